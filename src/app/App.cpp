@@ -1,0 +1,122 @@
+#include "app/App.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "content/Scenes.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/core/WallClock.h"
+#include "platform/core/World.h"
+#include "platform/store/PreferencesStore.h"
+
+namespace app {
+namespace {
+
+constexpr double kHeadlessFrame = 1.0 / 60.0;
+
+std::string EscapeLine(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n')
+      out += "\\n";
+    else if (c == '\r')
+      out += "\\r";
+    else
+      out += c;
+  }
+  return out;
+}
+
+/// Removes its log sinks when the run ends.
+struct SinkGuard {
+  std::vector<int> ids;
+  ~SinkGuard() {
+    for (int id : ids) platform::Log::RemoveSink(id);
+  }
+};
+
+}  // namespace
+
+std::string ResolveDataDir(const Options& options) {
+  if (!options.dataDir.empty()) return options.dataDir;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/blingroad";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/blingroad";
+  return "blingroad-data";
+}
+
+int Run(const Options& options) {
+  if (options.help) {
+    std::fputs(HelpText().c_str(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("%s %s\n", BLINGROAD_DISPLAY_NAME, BLINGROAD_VERSION_STRING);
+    return 0;
+  }
+
+  SinkGuard sinks;
+  sinks.ids.push_back(platform::Log::AddSink([](platform::LogLevel level, const std::string& text) {
+    std::fprintf(stderr, "[%s] %s\n", platform::LogLevelName(level), text.c_str());
+  }));
+  std::shared_ptr<std::ofstream> logFile;
+  if (!options.logFile.empty()) {
+    logFile = std::make_shared<std::ofstream>(options.logFile, std::ios::out | std::ios::trunc);
+    if (!*logFile) {
+      std::fprintf(stderr, "blingroad: cannot write the log file '%s'\n", options.logFile.c_str());
+      return 2;
+    }
+    sinks.ids.push_back(platform::Log::AddSink([logFile](platform::LogLevel level, const std::string& text) {
+      *logFile << platform::LogLevelName(level) << '\t' << EscapeLine(text) << '\n';
+      logFile->flush();
+    }));
+  }
+
+  std::string dataDir = ResolveDataDir(options);
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir, ec);
+  if (ec || !std::filesystem::is_directory(dataDir)) {
+    std::fprintf(stderr, "blingroad: cannot use the data folder '%s': %s\n", dataDir.c_str(),
+                 ec ? ec.message().c_str() : "not a folder");
+    return 2;
+  }
+
+  platform::World world;
+  if (options.seed) platform::Random::Seed(*options.seed);
+  if (options.clock) platform::WallClock::SetFake(*options.clock);
+  platform::Prefs::Install(platform::PreferencesStore::Open(dataDir + "/prefs.sqlite"));
+  content::RegisterScenes(world);
+
+  std::string first = options.scene.empty() ? content::kFirstScene : options.scene;
+  if (!world.HasScene(first)) {
+    std::string names;
+    for (auto& n : world.SceneNames()) names += (names.empty() ? "" : ", ") + n;
+    std::fprintf(stderr, "blingroad: unknown scene '%s' (scenes: %s)\n", first.c_str(), names.c_str());
+    platform::Prefs::Uninstall();
+    return 2;
+  }
+  if (!options.headless)
+    platform::Log::Warning("this build has no window yet; running headless");
+  world.LoadSceneNow(first);
+
+  int64_t frames = 0;
+  for (;;) {
+    if (options.frames && frames >= *options.frames) break;
+    if (options.seconds && platform::Time::timeD >= *options.seconds - 1e-9) break;
+    world.Frame(kHeadlessFrame);
+    ++frames;
+  }
+
+  std::printf("scene=%s frames=%lld time=%.3f\n", platform::SceneManager::ActiveSceneName().c_str(),
+              static_cast<long long>(frames), platform::Time::timeD);
+  std::fflush(stdout);
+  platform::Prefs::Uninstall();
+  platform::WallClock::ClearFake();
+  return 0;
+}
+
+}  // namespace app

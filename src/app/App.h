@@ -1,0 +1,19 @@
+// App: wires the engine, the platform services and the content together and
+// runs the frame loop, headless or in a window.
+#pragma once
+
+#include <string>
+
+#include "app/CommandLine.h"
+
+namespace app {
+
+/// Runs the game with `options`; returns the process exit code
+/// (0 done, 2 a bad command line value, 1 a failure at start).
+int Run(const Options& options);
+
+/// The data dir: --data-dir, else $XDG_DATA_HOME/blingroad, else
+/// ~/.local/share/blingroad.
+std::string ResolveDataDir(const Options& options);
+
+}  // namespace app

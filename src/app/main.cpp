@@ -1,0 +1,16 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "app/CommandLine.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  app::ParseResult parsed = app::ParseCommandLine(args);
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "blingroad: %s\n", parsed.error.c_str());
+    return 2;
+  }
+  return app::Run(parsed.options);
+}

@@ -1,0 +1,50 @@
+#include "platform/core/Format.h"
+
+#include <clocale>
+#include <optional>
+
+namespace platform {
+namespace {
+std::optional<std::string>& Separator() {
+  static std::optional<std::string> separator;
+  return separator;
+}
+
+std::string SeparatorFromLocale() {
+  // The locale the player's environment names; "C" has no grouping.
+  const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+  std::string saved = previous ? previous : "C";
+  std::string result = ",";
+  if (std::setlocale(LC_NUMERIC, "")) {
+    const std::lconv* conv = std::localeconv();
+    if (conv && conv->thousands_sep && conv->thousands_sep[0] != '\0') result = conv->thousands_sep;
+  }
+  std::setlocale(LC_NUMERIC, saved.c_str());
+  return result;
+}
+}  // namespace
+
+std::string Format::GroupSeparator() {
+  if (!Separator()) Separator() = SeparatorFromLocale();
+  return *Separator();
+}
+
+void Format::GroupSeparator(const std::string& separator) { Separator() = separator; }
+
+std::string Format::Grouped(int64_t value) {
+  bool negative = value < 0;
+  // Work on the unsigned magnitude so INT64_MIN is fine.
+  uint64_t magnitude = negative ? (~static_cast<uint64_t>(value) + 1) : static_cast<uint64_t>(value);
+  std::string digits = std::to_string(magnitude);
+  if (digits.size() < 2) digits.insert(digits.begin(), '0');
+  std::string sep = GroupSeparator();
+  std::string out;
+  size_t n = digits.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (i > 0 && (n - i) % 3 == 0) out += sep;
+    out += digits[i];
+  }
+  return negative ? "-" + out : out;
+}
+
+}  // namespace platform

@@ -1,0 +1,19 @@
+// Format: number patterns shown to the player.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+struct Format {
+  /// The "0,0" pattern: at least two digits, the culture's group separator
+  /// between groups of three (5 -> "05", 1234 -> "1,234", -20 -> "-20").
+  static std::string Grouped(int64_t value);
+  /// The group separator in use: taken from the environment's locale at
+  /// first use ("," when the locale has none).
+  static std::string GroupSeparator();
+  static void GroupSeparator(const std::string& separator);
+};
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+// Log: the debug log. Lines go to every installed sink (stderr in the app,
+// a file with --log, a capture in tests). Single-threaded, like the engine.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class LogLevel { Info, Warning, Error };
+
+/// "info", "warning" or "error".
+const char* LogLevelName(LogLevel level);
+
+struct LogLine {
+  LogLevel level;
+  std::string text;
+  bool operator==(const LogLine&) const = default;
+};
+
+struct Log {
+  using Sink = std::function<void(LogLevel, const std::string&)>;
+
+  static void Info(const std::string& text);
+  static void Warning(const std::string& text);
+  static void Error(const std::string& text);
+  static void Write(LogLevel level, const std::string& text);
+
+  /// Adds a sink; returns an id for RemoveSink. Sinks run in the order added.
+  static int AddSink(Sink sink);
+  static void RemoveSink(int id);
+};
+
+/// Collects every log line written while it lives. For tests.
+class LogCapture {
+ public:
+  LogCapture();
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  const std::vector<LogLine>& Lines() const { return lines_; }
+  /// Texts only, in order.
+  std::vector<std::string> Texts() const;
+  /// Texts of the lines at one level.
+  std::vector<std::string> Texts(LogLevel level) const;
+  /// True when some line's text contains `fragment`.
+  bool Contains(const std::string& fragment) const;
+  size_t Count(LogLevel level) const;
+  void Clear() { lines_.clear(); }
+
+ private:
+  int sinkId_;
+  std::vector<LogLine> lines_;
+};
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#include "platform/core/Random.h"
+
+#include <random>
+
+namespace platform {
+namespace {
+std::mt19937_64& Generator() {
+  static std::mt19937_64 gen(0x5eedu);
+  return gen;
+}
+}  // namespace
+
+int Random::Range(int min, int maxExclusive) {
+  if (maxExclusive <= min) return min;
+  std::uniform_int_distribution<int> dist(min, maxExclusive - 1);
+  return dist(Generator());
+}
+
+float Random::Range(float min, float maxInclusive) {
+  if (maxInclusive <= min) return min;
+  // 24 bits of mantissa, mapped onto the closed interval.
+  uint64_t bits = Generator()() >> 40;
+  double t = static_cast<double>(bits) / static_cast<double>((1u << 24) - 1);
+  return static_cast<float>(min + (maxInclusive - min) * t);
+}
+
+float Random::value() { return Range(0.0f, 1.0f); }
+
+void Random::Seed(uint64_t seed) { Generator().seed(seed); }
+
+}  // namespace platform

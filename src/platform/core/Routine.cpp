@@ -1,0 +1,17 @@
+#include "platform/core/Routine.h"
+
+#include "platform/core/World.h"
+
+namespace platform {
+
+void WaitFrame::await_suspend(Routine::Handle h) const { World::Get().ScheduleFrame(*h.promise().record); }
+
+void WaitSeconds::await_suspend(Routine::Handle h) const {
+  World::Get().ScheduleSeconds(*h.promise().record, seconds);
+}
+
+void WaitUntil::await_suspend(Routine::Handle h) const {
+  World::Get().SchedulePoll(*h.promise().record, predicate);
+}
+
+}  // namespace platform

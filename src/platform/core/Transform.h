@@ -1,0 +1,76 @@
+// Transform: an object's place in the hierarchy and in the world. Owned by
+// its GameObject; world values are derived from the parent chain on demand.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace platform {
+
+class GameObject;
+
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(&owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject& gameObject() const { return *owner_; }
+
+  // Hierarchy ---------------------------------------------------------------
+  Transform* parent() const { return parent_; }
+  /// Re-parents; keeps the world position, rotation and scale when
+  /// `worldPositionStays`, else keeps the local values.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform& GetChild(int index) const;
+  const std::vector<Transform*>& children() const { return children_; }
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  Transform& root();
+  /// The descendant at a '/'-separated path of child names, or nullptr.
+  Transform* Find(const std::string& path) const;
+  bool IsChildOf(const Transform& ancestor) const;
+
+  // Local values --------------------------------------------------------------
+  Vec3 localPosition() const { return localPosition_; }
+  void localPosition(Vec3 p) { localPosition_ = p; }
+  Quat localRotation() const { return localRotation_; }
+  void localRotation(Quat q) { localRotation_ = q; }
+  Vec3 localScale() const { return localScale_; }
+  void localScale(Vec3 s) { localScale_ = s; }
+  void localEulerAngles(Vec3 degrees) { localRotation_ = Quat::Euler(degrees); }
+
+  // World values (metres, degrees) ------------------------------------------
+  Vec3 position() const;
+  void position(Vec3 p);
+  Quat rotation() const;
+  void rotation(Quat q);
+  void eulerAngles(Vec3 degrees) { rotation(Quat::Euler(degrees)); }
+  /// World scale as the product of local scales (no skew).
+  Vec3 lossyScale() const;
+
+  Vec3 forward() const { return rotation() * Vec3{0, 0, 1}; }
+  Vec3 right() const { return rotation() * Vec3{1, 0, 0}; }
+  Vec3 up() const { return rotation() * Vec3{0, 1, 0}; }
+
+  Vec3 TransformPoint(Vec3 local) const;
+  Vec3 InverseTransformPoint(Vec3 world) const;
+  void Translate(Vec3 worldDelta) { position(position() + worldDelta); }
+
+ private:
+  friend class GameObject;
+  friend class World;
+  void DetachFromParent();
+
+  GameObject* owner_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  Vec3 localPosition_{};
+  Quat localRotation_{};
+  Vec3 localScale_{1, 1, 1};
+};
+
+}  // namespace platform

@@ -1,0 +1,128 @@
+#include "platform/core/WallClock.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "platform/core/Time.h"
+
+namespace platform {
+namespace {
+
+struct FakeState {
+  bool active = false;
+  int64_t startEpoch = 0;    // fake seconds at the moment it was set
+  double startGameTime = 0;  // Time::unscaledTimeD at that moment
+  int64_t offset = 0;        // Advance() on the real clock
+};
+
+FakeState& Fake() {
+  static FakeState state;
+  return state;
+}
+
+// Days from civil, Howard Hinnant's public-domain algorithm.
+int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
+  y -= m <= 2;
+  const int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const unsigned yoe = static_cast<unsigned>(y - era * 400);
+  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + static_cast<int64_t>(doe) - 719468;
+}
+
+void CivilFromDays(int64_t z, int& y, int& m, int& d) {
+  z += 719468;
+  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const unsigned doe = static_cast<unsigned>(z - era * 146097);
+  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const int64_t yy = static_cast<int64_t>(yoe) + era * 400;
+  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const unsigned mp = (5 * doy + 2) / 153;
+  d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  y = static_cast<int>(yy + (m <= 2));
+}
+
+bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+int DaysInMonth(int y, int m) {
+  static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return m == 2 && IsLeap(y) ? 29 : days[m - 1];
+}
+
+}  // namespace
+
+std::string LocalDateTime::ToString() const {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour, minute, second);
+  return buf;
+}
+
+std::optional<LocalDateTime> LocalDateTime::Parse(const std::string& text) {
+  LocalDateTime t;
+  char tail = 0;
+  int n = std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &t.year, &t.month, &t.day, &t.hour, &t.minute,
+                      &t.second, &tail);
+  if (n != 6) return std::nullopt;
+  if (t.year < 1970 || t.year > 9999 || t.month < 1 || t.month > 12) return std::nullopt;
+  if (t.day < 1 || t.day > DaysInMonth(t.year, t.month)) return std::nullopt;
+  if (t.hour < 0 || t.hour > 23 || t.minute < 0 || t.minute > 59 || t.second < 0 || t.second > 59)
+    return std::nullopt;
+  return t;
+}
+
+int64_t LocalDateTime::ToEpochSeconds() const {
+  return DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * 86400 + hour * 3600 +
+         minute * 60 + second;
+}
+
+LocalDateTime LocalDateTime::FromEpochSeconds(int64_t seconds) {
+  int64_t days = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
+  int64_t rest = seconds - days * 86400;
+  LocalDateTime t;
+  CivilFromDays(days, t.year, t.month, t.day);
+  t.hour = static_cast<int>(rest / 3600);
+  t.minute = static_cast<int>(rest % 3600 / 60);
+  t.second = static_cast<int>(rest % 60);
+  return t;
+}
+
+int LocalDateTime::DayOfYear() const {
+  return static_cast<int>(DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) -
+                          DaysFromCivil(year, 1, 1)) +
+         1;
+}
+
+LocalDateTime WallClock::Now() {
+  auto& f = Fake();
+  if (f.active) {
+    auto elapsed = static_cast<int64_t>(Time::unscaledTimeD - f.startGameTime + 1e-6);
+    return LocalDateTime::FromEpochSeconds(f.startEpoch + elapsed + f.offset);
+  }
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+#if defined(_WIN32)
+  localtime_s(&local, &now);
+#else
+  localtime_r(&now, &local);
+#endif
+  LocalDateTime t{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+  if (f.offset == 0) return t;
+  return LocalDateTime::FromEpochSeconds(t.ToEpochSeconds() + f.offset);
+}
+
+void WallClock::SetFake(const LocalDateTime& start) {
+  auto& f = Fake();
+  f.active = true;
+  f.startEpoch = start.ToEpochSeconds();
+  f.startGameTime = Time::unscaledTimeD;
+  f.offset = 0;
+}
+
+void WallClock::Advance(int64_t seconds) { Fake().offset += seconds; }
+
+void WallClock::ClearFake() { Fake() = FakeState{}; }
+
+bool WallClock::IsFake() { return Fake().active; }
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+// WallClock: the device's local date and time in whole seconds. A fake can be
+// installed (tests, --clock); the fake then moves with game time.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+struct LocalDateTime {
+  int year = 1970, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+  bool operator==(const LocalDateTime&) const = default;
+  /// "YYYY-MM-DD HH:MM:SS".
+  std::string ToString() const;
+  /// Parses "YYYY-MM-DD HH:MM:SS"; none when malformed or not a real date.
+  static std::optional<LocalDateTime> Parse(const std::string& text);
+  /// Seconds since 1970-01-01 00:00:00 of this calendar time (no time zone).
+  int64_t ToEpochSeconds() const;
+  static LocalDateTime FromEpochSeconds(int64_t seconds);
+  int DayOfYear() const;
+};
+
+struct WallClock {
+  /// The local date and time now.
+  static LocalDateTime Now();
+  /// Installs a fake clock starting at `start`; it advances with game time
+  /// (Time::unscaledTime) from the moment it is set.
+  static void SetFake(const LocalDateTime& start);
+  /// Moves the fake (or a real clock's offset) by `seconds`.
+  static void Advance(int64_t seconds);
+  /// Back to the device clock.
+  static void ClearFake();
+  static bool IsFake();
+};
+
+}  // namespace platform

@@ -1,0 +1,320 @@
+// World: the engine's one simulation. Owns every GameObject, the scene
+// registry, the frame loop and the routine and delayed-call scheduler.
+//
+// The frame, in order:
+//   1 input sampled (services' BeginFrame); deltaTime capped; time advanced
+//   2 a requested scene load takes effect (the last request wins)
+//   3 start phase: pending OnStart hooks
+//   4 fixed steps while time is owed (services' FixedStep)
+//   5 EveryFrame; then services' AfterEveryFrame (navigation, animators)
+//   6 services' BeforeRoutines (network); due routines and delayed calls
+//   7 services' AfterRoutines (tweens)
+//   8 LateEveryFrame
+//   9 destroyed objects freed; services' EndFrame (render)
+//
+// Hooks of one phase run in component-creation order. Objects are built in
+// two steps: while a builder runs, components and flags are only recorded;
+// when it returns every component is woken in creation order.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <queue>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Math.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+
+namespace platform {
+
+/// An engine module that takes part in the frame (physics, tweens, network,
+/// the renderer). Created on first use with World::Service<T>().
+class Subsystem {
+ public:
+  virtual ~Subsystem() = default;
+  virtual void BeginFrame() {}
+  virtual void FixedStep() {}
+  virtual void AfterEveryFrame() {}
+  virtual void BeforeRoutines() {}
+  virtual void AfterRoutines() {}
+  virtual void EndFrame() {}
+  /// A component is about to be freed; drop raw pointers to it.
+  virtual void OnComponentDestroyed(Component&) {}
+  /// A scene has been built and woken.
+  virtual void OnSceneLoaded(Scene&) {}
+};
+
+struct RoutineRecord {
+  uint32_t index = 0;
+  Routine::Handle handle;
+  Component* owner = nullptr;
+  std::string name;
+  uint32_t generation = 1;
+  bool live = false;
+  bool running = false;
+  bool cancelled = false;
+  std::function<bool()> predicate;  // while waiting on WaitUntil
+};
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  /// The current world. Exactly one exists while the game or a test runs.
+  static World& Get();
+  static bool Exists();
+
+  // Objects ------------------------------------------------------------------
+  /// A new object under `parent` (a root of the active scene when null).
+  GameObject& CreateObject(const std::string& name, Transform* parent = nullptr);
+  /// Builds a copy of `prefab` at a world position and rotation, then wakes it.
+  GameObject& Instantiate(const Prefab& prefab, Vec3 position, Quat rotation, Transform* parent = nullptr);
+  GameObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+  /// Deactivation hooks, then OnDestruction; Refs read as none at once and
+  /// memory is freed at the end of the frame.
+  void Destroy(GameObject& object);
+  void Destroy(Component& component);
+  /// Keeps a root object (and its subtree) across scene loads.
+  void DontDestroyOnLoad(GameObject& object);
+  bool IsPersistent(const GameObject& object) const;
+
+  /// Runs `build` as a build: Adds and SetActive are recorded and every new
+  /// component is woken when it returns. Nested builds wake at the outermost.
+  void Build(const std::function<void()>& build);
+  bool building() const { return buildDepth_ > 0; }
+
+  /// The first active component of type T: the active scene's objects in
+  /// creation order first, then the persistent ones.
+  template <class T>
+  T* FindFirst() const;
+  template <class T>
+  std::vector<T*> FindAll(bool includeInactive = false) const;
+  /// The object at a '/'-separated path of names from a root of the active
+  /// scene (then of the persistent objects), or nullptr.
+  GameObject* FindByPath(const std::string& path) const;
+  /// Root objects: the active scene's, then the persistent ones.
+  std::vector<GameObject*> Roots() const;
+
+  // Scenes -------------------------------------------------------------------
+  void RegisterScene(const std::string& name, SceneBuilder builder);
+  bool HasScene(const std::string& name) const;
+  std::vector<std::string> SceneNames() const;
+  /// Takes effect at step 2 of the next frame. Unknown name: error line, no load.
+  void LoadScene(const std::string& name);
+  std::shared_ptr<SceneLoadOperation> LoadSceneInBackground(const std::string& name);
+  /// Loads a scene right now (outside a frame): for start-up and tests.
+  bool LoadSceneNow(const std::string& name);
+  Scene* activeScene() const { return activeScene_.get(); }
+
+  // Frame ----------------------------------------------------------------------
+  /// Runs one frame of `deltaSeconds` (capped at Time::maximumDeltaTime).
+  void Frame(double deltaSeconds);
+
+  // Services -------------------------------------------------------------------
+  template <class T>
+  T& Service();
+  template <class T>
+  T* FindService() const;
+  /// Installs a service made elsewhere (the app's backend choice).
+  template <class T>
+  T& ProvideService(std::unique_ptr<T> service);
+
+  // Hook calls with the catch at the boundary --------------------------------
+  /// Runs `fn`; an escaping exception is logged as "<Type>.<what>: <message>".
+  template <class F>
+  void Guarded(const Component* c, const char* what, F&& fn);
+
+  // Routines and delayed calls (used through Component) ------------------------
+  RoutineHandle StartRoutine(Component& owner, const std::string& name, Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  bool IsRunning(RoutineHandle handle) const;
+  void ScheduleFrame(RoutineRecord& r);
+  void ScheduleSeconds(RoutineRecord& r, double seconds);
+  void SchedulePoll(RoutineRecord& r, std::function<bool()> predicate);
+  uint64_t AddInvoke(Component& owner, const std::string& name, double seconds, std::function<void()> fn);
+  void CancelInvoke(uint64_t id);
+  const std::string* InvokeName(uint64_t id) const;
+
+  size_t objectCount() const { return objects_.size(); }
+  /// Routines started and not yet ended.
+  size_t liveRoutineCount() const { return liveRoutines_; }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+
+  struct TimerEntry {
+    double due;
+    uint64_t seq;
+    bool isInvoke;
+    uint64_t id;            // invoke id
+    RoutineHandle routine;  // routine to resume
+    bool operator>(const TimerEntry& o) const { return due != o.due ? due > o.due : seq > o.seq; }
+  };
+  struct InvokeEntry {
+    Ref<Component> owner;
+    std::string name;
+    std::function<void()> fn;
+  };
+  struct FrameWait {
+    RoutineHandle routine;
+    int64_t frameIssued;
+  };
+
+  void RegisterComponent(Component& c, bool everyFrame, bool lateEveryFrame);
+  void OnActiveChanged(GameObject& object);
+  void OnEnabledChanged(Component& c);
+  void RunInvoke(uint64_t id);
+  void Wake(std::vector<Component*>& woken);
+  void RefreshActive(GameObject& object, bool parentActive);
+  void SetComponentActive(Component& c, bool active);
+  void QueueStart(Component& c);
+  void EndRoutinesOf(Component& c);
+  void DropInvokesOf(Component& c);
+  void DestroySubtree(GameObject& object);
+  void ProcessSceneLoads();
+  void SwitchScene(const std::string& name);
+  void RunStarts();
+  void RunRoutinesAndInvokes();
+  void Resume(RoutineHandle h);
+  RoutineRecord* Record(RoutineHandle h);
+  const RoutineRecord* Record(RoutineHandle h) const;
+  void FinishRoutine(RoutineRecord& r);
+  void FreeDestroyed();
+  void LogHookError(const Component* c, const char* what, const char* message);
+
+  std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
+  std::vector<Component*> components_;                // creation order
+  std::vector<Component*> everyFrame_;
+  std::vector<Component*> lateEveryFrame_;
+  std::vector<Component*> startQueue_;
+  std::vector<std::unique_ptr<GameObject>> graveyard_;
+  std::vector<std::unique_ptr<Component>> componentGraveyard_;
+  bool anyDestroyed_ = false;
+
+  int buildDepth_ = 0;
+  std::vector<Component*> buildList_;
+  std::vector<Ref<GameObject>> buildDirty_;  // existing objects whose state changed during a build
+
+  std::map<std::string, SceneBuilder> scenes_;
+  std::unique_ptr<Scene> activeScene_;
+  Scene persistentScene_{"DontDestroyOnLoad", 0};
+  std::vector<std::unique_ptr<Scene>> retiredScenes_;
+  int nextSceneId_ = 1;
+  std::string pendingLoad_;
+  std::vector<std::shared_ptr<SceneLoadOperation>> backgroundLoads_;
+
+  double fixedAccumulator_ = 0;
+
+  // Records are boxed so that a promise's pointer to its record stays valid.
+  std::vector<std::unique_ptr<RoutineRecord>> routines_;  // slot 0 unused
+  std::vector<uint32_t> freeRoutines_;
+  size_t liveRoutines_ = 0;
+  std::priority_queue<TimerEntry, std::vector<TimerEntry>, std::greater<>> timers_;
+  std::vector<FrameWait> frameWaits_;
+  std::vector<RoutineHandle> polls_;
+  uint64_t timerSeq_ = 0;
+  uint64_t nextInvokeId_ = 1;
+  std::unordered_map<uint64_t, InvokeEntry> invokes_;
+
+  std::vector<std::pair<std::type_index, std::unique_ptr<Subsystem>>> services_;
+};
+
+// Free forms, as the game code writes them ---------------------------------
+inline GameObject& CreateObject(const std::string& name, Transform* parent = nullptr) {
+  return World::Get().CreateObject(name, parent);
+}
+inline GameObject& Instantiate(const Prefab& prefab, Vec3 position, Quat rotation, Transform* parent = nullptr) {
+  return World::Get().Instantiate(prefab, position, rotation, parent);
+}
+inline void Destroy(GameObject& object) { World::Get().Destroy(object); }
+inline void DontDestroyOnLoad(GameObject& object) { World::Get().DontDestroyOnLoad(object); }
+template <class T>
+T* FindFirst() {
+  return World::Get().FindFirst<T>();
+}
+
+/// Scene loads by name, as the screens call them.
+struct SceneManager {
+  static void LoadScene(const std::string& name) { World::Get().LoadScene(name); }
+  static std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name) {
+    return World::Get().LoadSceneInBackground(name);
+  }
+  static std::string ActiveSceneName() {
+    auto* s = World::Get().activeScene();
+    return s ? s->name() : std::string();
+  }
+};
+
+// ---------------------------------------------------------------------------
+
+template <class T>
+T* World::FindFirst() const {
+  for (int pass = 0; pass < 2; ++pass) {
+    for (Component* c : components_) {
+      if (c->destroyed_ || !c->activeAndEnabled_) continue;
+      bool persistent = IsPersistent(c->gameObject());
+      if (persistent != (pass == 1)) continue;
+      if (auto* t = dynamic_cast<T*>(c)) return t;
+    }
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> World::FindAll(bool includeInactive) const {
+  std::vector<T*> out;
+  for (Component* c : components_) {
+    if (c->destroyed_ || (!includeInactive && !c->activeAndEnabled_)) continue;
+    if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+  }
+  return out;
+}
+
+template <class T>
+T& World::Service() {
+  if (auto* s = FindService<T>()) return *s;
+  return ProvideService(std::make_unique<T>());
+}
+
+template <class T>
+T* World::FindService() const {
+  for (auto& [type, s] : services_)
+    if (type == std::type_index(typeid(T))) return static_cast<T*>(s.get());
+  return nullptr;
+}
+
+template <class T>
+T& World::ProvideService(std::unique_ptr<T> service) {
+  T* raw = service.get();
+  for (auto& [type, s] : services_)
+    if (type == std::type_index(typeid(T))) {
+      s = std::move(service);
+      return *raw;
+    }
+  services_.emplace_back(std::type_index(typeid(T)), std::move(service));
+  return *raw;
+}
+
+template <class F>
+void World::Guarded(const Component* c, const char* what, F&& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    LogHookError(c, what, e.what());
+  } catch (...) {
+    LogHookError(c, what, "unknown exception");
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,75 @@
+// PreferencesStore: the saved key/value store of the game, on SQLite.
+//
+// One file, `prefs.sqlite` in the data dir, one table
+//   prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL)
+// with kind 'int', 'float' or 'string', so any SQLite client can read a save.
+// Every set is committed before it returns (WAL, synchronous NORMAL). A key
+// holds one type; reading it as another gives the reader's default.
+// Opening checks the file (schema read and quick_check); a bad file is moved
+// aside with its -wal and -shm files as prefs.sqlite.corrupt-<time>, an error
+// is logged and a fresh store starts. A second running game waits on SQLite's
+// busy timeout. Runtime failures are logged and return the default.
+// Main thread only.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class PreferencesStore {
+ public:
+  /// Opens or creates the store at `path` (a file path). Never throws: when
+  /// the file cannot be used at all the store runs in memory and says so in
+  /// an error line.
+  static std::unique_ptr<PreferencesStore> Open(const std::string& path);
+  /// A store that lives in memory only (tests, or a data dir that failed).
+  static std::unique_ptr<PreferencesStore> InMemory();
+  ~PreferencesStore();
+  PreferencesStore(const PreferencesStore&) = delete;
+  PreferencesStore& operator=(const PreferencesStore&) = delete;
+
+  int GetInt(const std::string& key, int defaultValue = 0) const;
+  float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
+  std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+  void SetInt(const std::string& key, int value);
+  void SetFloat(const std::string& key, float value);
+  void SetString(const std::string& key, const std::string& value);
+  bool HasKey(const std::string& key) const;
+  void DeleteKey(const std::string& key);
+  void DeleteAll();
+
+  /// The file behind the store ("" in memory).
+  const std::string& path() const { return path_; }
+
+ private:
+  struct Impl;
+  PreferencesStore(std::unique_ptr<Impl> impl, std::string path);
+  std::unique_ptr<Impl> impl_;
+  std::string path_;
+};
+
+/// The store the game uses, reached statically as the game code expects.
+/// The app installs one over the data dir; tests install one per TestWorld.
+struct Prefs {
+  static void Install(std::unique_ptr<PreferencesStore> store);
+  /// The installed store (an in-memory one if none was installed).
+  static PreferencesStore& Store();
+  static void Uninstall();
+
+  static int GetInt(const std::string& key, int defaultValue = 0) { return Store().GetInt(key, defaultValue); }
+  static float GetFloat(const std::string& key, float defaultValue = 0.0f) {
+    return Store().GetFloat(key, defaultValue);
+  }
+  static std::string GetString(const std::string& key, const std::string& defaultValue = "") {
+    return Store().GetString(key, defaultValue);
+  }
+  static void SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
+  static void SetFloat(const std::string& key, float value) { Store().SetFloat(key, value); }
+  static void SetString(const std::string& key, const std::string& value) { Store().SetString(key, value); }
+  static bool HasKey(const std::string& key) { return Store().HasKey(key); }
+  static void DeleteKey(const std::string& key) { Store().DeleteKey(key); }
+  static void DeleteAll() { Store().DeleteAll(); }
+};
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+
+#include "platform/core/Format.h"
+#include "platform/core/Random.h"
+
+namespace testing_support {
+
+TempDir::TempDir() {
+  static std::atomic<int> counter{0};
+  auto base = std::filesystem::temp_directory_path();
+  path_ = base / ("blingroad-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  std::filesystem::remove_all(path_);
+  std::filesystem::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+TestWorld::TestWorld() : dataDir_(dir_.str()) {
+  world_ = std::make_unique<platform::World>();
+  platform::Random::Seed(1234);
+  platform::Format::GroupSeparator(",");
+  platform::WallClock::SetFake(DefaultClock());
+  platform::Prefs::Install(platform::PreferencesStore::Open(dataDir_ + "/prefs.sqlite"));
+}
+
+TestWorld::~TestWorld() {
+  world_.reset();
+  platform::Prefs::Uninstall();
+  platform::WallClock::ClearFake();
+}
+
+void TestWorld::StepFrames(int n) {
+  for (int i = 0; i < n; ++i) world_->Frame(kFrame);
+}
+
+void TestWorld::StepSeconds(double seconds) {
+  double end = platform::Time::timeD + seconds - 1e-9;
+  while (platform::Time::timeD < end) world_->Frame(kFrame);
+}
+
+void TestWorld::LoadScene(const std::string& name) { ASSERT_TRUE(world_->LoadSceneNow(name)) << name; }
+
+void TestWorld::ReopenStore() {
+  platform::Prefs::Uninstall();
+  platform::Prefs::Install(platform::PreferencesStore::Open(dataDir_ + "/prefs.sqlite"));
+}
+
+}  // namespace testing_support

@@ -1,0 +1,59 @@
+// TestWorld: a headless engine for tests. 1/60 s frames, a fake wall clock,
+// a temporary data dir with its own preferences store, and a log capture.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/core/WallClock.h"
+#include "platform/core/World.h"
+#include "platform/store/PreferencesStore.h"
+
+namespace testing_support {
+
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  std::string str() const { return path_.string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+class TestWorld {
+ public:
+  static constexpr double kFrame = 1.0 / 60.0;
+  /// The fake wall clock starts here unless a test sets another.
+  static platform::LocalDateTime DefaultClock() { return {2026, 12, 22, 12, 0, 0}; }
+
+  TestWorld();
+  ~TestWorld();
+
+  platform::World& world() { return *world_; }
+  platform::LogCapture& log() { return log_; }
+  const std::string& dataDir() const { return dataDir_; }
+
+  /// Runs n frames of 1/60 s.
+  void StepFrames(int n);
+  /// Runs frames of 1/60 s until `seconds` more game time has passed.
+  void StepSeconds(double seconds);
+  /// Loads a registered scene now.
+  void LoadScene(const std::string& name);
+  /// Closes and reopens the preferences store on the same file.
+  void ReopenStore();
+
+ private:
+  TempDir dir_;
+  std::string dataDir_;
+  platform::LogCapture log_;
+  std::unique_ptr<platform::World> world_;
+};
+
+}  // namespace testing_support
