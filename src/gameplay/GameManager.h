@@ -1,0 +1,41 @@
+// GameManager: the state of the current level run, shared by the level's
+// components through static fields, and the game-over and game-win events.
+// Not saved; lives for the whole app and survives scene loads. The level
+// scene resets the fields it owns at each level start.
+#pragma once
+
+#include "gameplay/welthStatus.h"
+#include "platform/core/Event.h"
+
+class GameManager {
+ public:
+  GameManager() = default;
+
+  static bool isControllerOn;
+  static ::welthStatus welthStatus;  // the member shares the enum's name
+  static int CurrentMoney;
+  static int WinningThreshHold;
+  static int amountPerItem;
+  static int probablity;
+  static int minItemsPerPatch;
+  static int maxItemsPerPatch;
+  static int currentReward;
+  static float weight;
+  static float bounce;
+  // Written and read by the game's own code only.
+  static bool isGameOver;
+  static bool canStartHidePath;
+  static int HideProbablity;
+
+  static void RegisterOnGameOver(platform::Action<> onPress);
+  static void DeRegisterOnGameOver(const platform::Action<>& onPress);
+  static void RegisterOnGameWin(platform::Action<> onPress);
+  static void DeRegisterOnGameWin(const platform::Action<>& onPress);
+  /// Calls every game-over listener in registration order; changes no field.
+  static void CallGameOver();
+  static void CallOnGameWin();
+
+ private:
+  static platform::Event<> OnGameOver;
+  static platform::Event<> OnGameWin;
+};

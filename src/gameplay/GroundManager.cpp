@@ -1,0 +1,38 @@
+#include "gameplay/GroundManager.h"
+
+#include <algorithm>
+
+#include "platform/core/Random.h"
+#include "platform/core/World.h"
+#include "platform/store/PreferencesStore.h"
+
+using platform::Routine;
+using platform::WaitFrame;
+
+int GroundManager::CurrentLevel() const { return platform::Prefs::GetInt("SelectedLevel", 0); }
+
+int GroundManager::PatchPerLevel() const {
+  int n = static_cast<int>(static_cast<float>(CurrentLevel() + 1) * 1.2f);
+  return std::clamp(n, 1, std::max(1, maxNumberOfPatches));
+}
+
+void GroundManager::OnStart() { StartRoutine(BuildTrack()); }
+
+Routine GroundManager::BuildTrack() {
+  const int level = CurrentLevel();
+  unlockedPatch = changePatchAfterLevel != 0 ? (level + 1) / changePatchAfterLevel : 0;
+  const int total = PatchPerLevel();
+  // The parent is looked up at each placement: it may go away between frames.
+  auto parent = [this]() -> platform::Transform* { return PatchParent ? &PatchParent->transform() : nullptr; };
+  int p = 0;
+  for (int i = 0; i < total; ++i) {
+    co_await WaitFrame();
+    if (Patches.empty()) break;
+    int r = platform::Random::Range(0, 100);
+    const platform::Prefab& patch = Patches[static_cast<size_t>(r) % Patches.size()];
+    platform::Instantiate(patch, {0, 0, patchLength * static_cast<float>(p)}, platform::Quat::identity(), parent());
+    ++p;
+  }
+  if (endPatch)
+    platform::Instantiate(endPatch, {0, 0, patchLength * static_cast<float>(p)}, platform::Quat::identity(), parent());
+}

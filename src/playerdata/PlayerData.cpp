@@ -1,0 +1,91 @@
+#include "playerdata/PlayerData.h"
+
+#include "platform/store/PreferencesStore.h"
+#include "playerdata/GameConstants.h"
+
+using platform::Prefs;
+
+const std::string GameConstants::spinTimeKey = "SpinTime";
+const std::string GameConstants::DailyRewardTimeKey = "DailyRewardTime";
+const std::string GameConstants::spinFirstTime = "spinFirstTime";
+const int GameConstants::totalSpins = 5;
+
+platform::Event<int> PlayerData::OnCoinsChange;
+platform::Event<int> PlayerData::OnSpinsChange;
+platform::Event<> PlayerData::OnSelectedBallChange;
+
+int PlayerData::Coins() { return Prefs::GetInt("coins", 0); }
+void PlayerData::Coins(int value) {
+  Prefs::SetInt("coins", value);
+  // Listeners get the balance as stored, read back.
+  if (!OnCoinsChange.Empty()) OnCoinsChange.Invoke(Coins());
+}
+
+int PlayerData::Spins() { return Prefs::GetInt("spins", 0); }
+void PlayerData::Spins(int value) {
+  Prefs::SetInt("spins", value);
+  if (!OnSpinsChange.Empty()) OnSpinsChange.Invoke(Spins());
+}
+
+int PlayerData::AvilableDailyReward() { return Prefs::GetInt("AvilableDailyReward", 0); }
+void PlayerData::AvilableDailyReward(int value) { Prefs::SetInt("AvilableDailyReward", value); }
+
+int PlayerData::selectedSkin() { return Prefs::GetInt("_selectedSkin", 0); }
+void PlayerData::selectedSkin(int value) {
+  Prefs::SetInt("_selectedSkin", value);
+  if (!OnSelectedBallChange.Empty()) OnSelectedBallChange.Invoke();
+}
+
+float PlayerData::weight() { return Prefs::GetFloat("weight", 0.0f); }
+void PlayerData::weight(float value) { Prefs::SetFloat("weight", value); }
+float PlayerData::Bounciness() { return Prefs::GetFloat("Bounciness", 0.0f); }
+void PlayerData::Bounciness(float value) { Prefs::SetFloat("Bounciness", value); }
+
+int PlayerData::IsSpinsNotFirstTime() { return Prefs::GetInt(GameConstants::spinFirstTime, 0); }
+void PlayerData::IsSpinsNotFirstTime(int value) { Prefs::SetInt(GameConstants::spinFirstTime, value); }
+int PlayerData::IsDailyNotFirstTime() { return Prefs::GetInt("DailyRewardFirst", 0); }
+void PlayerData::IsDailyNotFirstTime(int value) { Prefs::SetInt("DailyRewardFirst", value); }
+
+std::string PlayerData::PlayerName() { return Prefs::GetString("name", ""); }
+void PlayerData::PlayerName(const std::string& value) { Prefs::SetString("name", value); }
+
+bool PlayerData::isHapticsOn() { return Prefs::GetInt("isHapticsOn", 0) == 0; }
+void PlayerData::isHapticsOn(bool value) { Prefs::SetInt("isHapticsOn", value ? 0 : 1); }
+
+bool PlayerData::isItemBaughted(const std::string& key) { return Prefs::GetInt(key, 0) == 1; }
+void PlayerData::setItemBaughted(const std::string& key) { Prefs::SetInt(key, 1); }
+
+void PlayerData::SetTime(const std::string& key, const CustomTime& time) {
+  Prefs::SetInt(key + "_date", time.date);
+  Prefs::SetInt(key + "_min", time.min);
+  Prefs::SetInt(key + "_year", time.year);
+  Prefs::SetInt(key + "_hour", time.hour);
+  Prefs::SetInt(key + "_month", time.month);
+  Prefs::SetInt(key + "_seconds", time.seconds);
+}
+
+CustomTime PlayerData::GetTime(const std::string& key) {
+  return CustomTime(Prefs::GetInt(key + "_year", 0), Prefs::GetInt(key + "_month", 0),
+                    Prefs::GetInt(key + "_date", 0), Prefs::GetInt(key + "_hour", 0), Prefs::GetInt(key + "_min", 0),
+                    Prefs::GetInt(key + "_seconds", 0));
+}
+
+void PlayerData::ResigterOnCoinsChange(platform::Action<int> listener) { OnCoinsChange.Add(std::move(listener)); }
+void PlayerData::DeResigterOnCoinsChange(const platform::Action<int>& listener) { OnCoinsChange.Remove(listener); }
+void PlayerData::ResigterOnSpinsChange(platform::Action<int> listener) { OnSpinsChange.Add(std::move(listener)); }
+void PlayerData::DeResigterOnSpinsChange(const platform::Action<int>& listener) { OnSpinsChange.Remove(listener); }
+void PlayerData::ResigterOnSelectedBallChange(platform::Action<> listener) {
+  OnSelectedBallChange.Add(std::move(listener));
+}
+void PlayerData::DeResigterOnSelectedBallChange(const platform::Action<>& listener) {
+  OnSelectedBallChange.Remove(listener);
+}
+
+int PlayerData::GetInt(const std::string& key, int defaultVal) { return Prefs::GetInt(key, defaultVal); }
+void PlayerData::SetInt(const std::string& key, int val) { Prefs::SetInt(key, val); }
+std::string PlayerData::GetString(const std::string& key, const std::string& defaultVal) {
+  return Prefs::GetString(key, defaultVal);
+}
+void PlayerData::SetString(const std::string& key, const std::string& str) { Prefs::SetString(key, str); }
+void PlayerData::SetFloat(const std::string& key, float str) { Prefs::SetFloat(key, str); }
+float PlayerData::GetFloat(const std::string& key) { return Prefs::GetFloat(key, 0.0f); }

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include "gameplay/GameManager.h"
+#include "gameplay/Ground.h"
+#include "gameplay/GroundManager.h"
+#include "gameplay/GroundPatch.h"
+#include "gameplay/Item.h"
+#include "gameplay/MoverItem.h"
+#include "platform/core/Random.h"
+#include "support/TestWorld.h"
+
+using platform::GameObject;
+using platform::Prefab;
+using platform::Prefs;
+
+namespace {
+
+// A patch template with `slots` pick-up slots, each with a rich object, a
+// poor object and two poor variants.
+Prefab PatchWithSlots(int slots, const std::string& name = "Patch") {
+  return Prefab{name, [slots](GameObject& root) {
+                  auto& patch = root.Add<GroundPatch>();
+                  for (int i = 0; i < slots; ++i) {
+                    auto& slotObj = platform::CreateObject("Slot" + std::to_string(i), &root.transform());
+                    auto& item = slotObj.Add<Item>();
+                    item.RichObj = platform::CreateObject("Money", &slotObj.transform());
+                    item.PoorObj = platform::CreateObject("Poor", &slotObj.transform());
+                    for (int v = 0; v < 2; ++v) {
+                      auto& variant = platform::CreateObject("Variant" + std::to_string(v), &item.PoorObj->transform());
+                      variant.SetActive(false);
+                      item.poorObjects.push_back(variant);
+                    }
+                    patch.allItems.push_back(item);
+                  }
+                }};
+}
+
+class Track : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GameManager::minItemsPerPatch = 3;
+    GameManager::maxItemsPerPatch = 8;
+    GameManager::probablity = 0;
+    GameManager::canStartHidePath = false;
+    GameManager::HideProbablity = 2;
+  }
+  void TearDown() override {
+    GameManager::minItemsPerPatch = 3;
+    GameManager::maxItemsPerPatch = 8;
+    GameManager::probablity = 0;
+  }
+  int ActiveSlots(GameObject& patch) {
+    int n = 0;
+    for (auto& item : patch.Get<GroundPatch>()->allItems) n += item->gameObject().activeInHierarchy() ? 1 : 0;
+    return n;
+  }
+  testing_support::TestWorld tw;
+};
+
+TEST_F(Track, PatchCountFollowsTheLevel) {
+  auto& manager = platform::CreateObject("Ground").Add<GroundManager>();
+  const int expected[] = {1, 2, 3, 4, 6, 7, 8, 9, 10, 10, 10, 10};
+  for (int level = 0; level < 12; ++level) {
+    Prefs::SetInt("SelectedLevel", level);
+    EXPECT_EQ(manager.PatchPerLevel(), expected[level]) << "level " << level;
+  }
+  manager.maxNumberOfPatches = 0;
+  EXPECT_EQ(manager.PatchPerLevel(), 1);
+}
+
+TEST_F(Track, TrackIsLaidOnePatchPerFrameThenTheFinish) {
+  Prefs::SetInt("SelectedLevel", 3);  // four patches
+  auto& parent = platform::CreateObject("Patches");
+  auto& manager = platform::CreateObject("Ground").Add<GroundManager>();
+  manager.PatchParent = parent;
+  manager.patchLength = 11;
+  manager.Patches = {PatchWithSlots(0, "A")};
+  manager.endPatch = Prefab{"Finish", [](GameObject&) {}};
+  tw.StepFrames(1);  // start phase: the routine waits a frame before each patch
+  EXPECT_EQ(parent.transform().childCount(), 0);
+  tw.StepFrames(1);
+  EXPECT_EQ(parent.transform().childCount(), 1);
+  tw.StepFrames(3);
+  ASSERT_EQ(parent.transform().childCount(), 5);  // the finish comes in the frame of the last patch
+  for (int i = 0; i < 5; ++i)
+    EXPECT_FLOAT_EQ(parent.transform().GetChild(i).position().z, 11.0f * static_cast<float>(i));
+  EXPECT_EQ(parent.transform().GetChild(4).gameObject().name(), "Finish");
+  EXPECT_EQ(manager.unlockedPatch, 4 / 3);
+  tw.StepFrames(5);
+  EXPECT_EQ(parent.transform().childCount(), 5);
+}
+
+TEST_F(Track, PatchShowsExactlyTheDrawnNumberOfSlots) {
+  struct Case {
+    int slots, min, max, expected;
+  };
+  // rand is fixed by min = max - 1; more wanted than there are shows them all.
+  const Case cases[] = {{10, 3, 4, 3}, {10, 7, 8, 7}, {10, 5, 6, 5}, {4, 6, 7, 4}, {1, 1, 2, 1}};
+  for (const Case& c : cases) {
+    GameManager::minItemsPerPatch = c.min;
+    GameManager::maxItemsPerPatch = c.max;
+    auto& patch = platform::Instantiate(PatchWithSlots(c.slots), {}, {});
+    tw.StepFrames(600);  // one attempt per frame
+    EXPECT_EQ(ActiveSlots(patch), c.expected) << c.slots << " slots, rand " << c.min;
+    platform::Destroy(patch);
+  }
+}
+
+TEST_F(Track, RichShareFollowsTheOdds) {
+  GameManager::minItemsPerPatch = 1000;  // more than there are: every slot shown
+  GameManager::maxItemsPerPatch = 1001;
+  for (int odds : {0, 9}) {
+    GameManager::probablity = odds;
+    auto& patch = platform::Instantiate(PatchWithSlots(400), {}, {});
+    tw.StepFrames(2);
+    int rich = 0;
+    for (auto& item : patch.Get<GroundPatch>()->allItems) {
+      rich += item->isRich ? 1 : 0;
+      EXPECT_EQ(item->RichObj->activeSelf(), item->isRich);
+      EXPECT_EQ(item->PoorObj->activeSelf(), !item->isRich);
+    }
+    if (odds == 9) {
+      EXPECT_EQ(rich, 400);
+    } else {
+      EXPECT_GT(rich, 20);  // one in ten on average
+      EXPECT_LT(rich, 70);
+    }
+    platform::Destroy(patch);
+  }
+}
+
+TEST_F(Track, APoorSlotShowsOneVariantAndNeverDrawsAgain) {
+  GameManager::minItemsPerPatch = 100;
+  GameManager::maxItemsPerPatch = 101;
+  auto& patch = platform::Instantiate(PatchWithSlots(20), {}, {});
+  tw.StepFrames(2);
+  for (auto& item : patch.Get<GroundPatch>()->allItems) {
+    int shown = 0;
+    for (auto& v : item->poorObjects) shown += v->activeSelf() ? 1 : 0;
+    EXPECT_EQ(shown, item->isRich ? 0 : 1);
+    bool before = item->isRich;
+    item->gameObject().SetActive(false);
+    item->gameObject().SetActive(true);
+    tw.StepFrames(1);
+    EXPECT_EQ(item->isRich, before);
+  }
+}
+
+TEST_F(Track, LanesStayWhenHidingIsOffAndOneGoesWhenItIsCertain) {
+  auto makeGround = [] {
+    auto& obj = platform::CreateObject("Stretch");
+    auto& g = obj.Add<Ground>();
+    g.LeftPath = platform::CreateObject("Left", &obj.transform());
+    g.RightPatch = platform::CreateObject("Right", &obj.transform());
+    return &g;
+  };
+  GameManager::HideProbablity = 10;
+  GameManager::canStartHidePath = false;
+  Ground* kept = makeGround();
+  tw.StepFrames(5);
+  EXPECT_TRUE(kept->LeftPath->activeSelf());
+  EXPECT_TRUE(kept->RightPatch->activeSelf());
+
+  GameManager::canStartHidePath = true;
+  Ground* hidden = makeGround();
+  tw.StepFrames(5);
+  EXPECT_NE(hidden->LeftPath->activeSelf(), hidden->RightPatch->activeSelf());
+}
+
+TEST_F(Track, MoverSwingsBetweenItsPoints) {
+  auto& obj = platform::CreateObject("Swing");
+  auto& mover = obj.Add<MoverItem>();
+  mover.Pos1 = {-2, 0, 0};
+  mover.Pos2 = {2, 0, 0};
+  mover.speed = 2;
+  tw.StepFrames(2);
+  float t = (std::sin(platform::Time::time() * 2.0f) + 1) * 0.5f;
+  EXPECT_NEAR(obj.transform().localPosition().x, -2 + 4 * t, 1e-4);
+}
+
+}  // namespace
