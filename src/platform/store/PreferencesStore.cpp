@@ -163,9 +163,16 @@ OpenResult OpenChecked(const std::string& path, bool inMemory) {
   // would write a damaged file's -wal into it and delete the -wal.
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
+  std::string error;
+  if (!inMemory) {
+    // Takes effect only while the file is still empty (a new store). Rows are
+    // a few dozen bytes, and every commit appends one page per touched page
+    // to the -wal, so 1 KiB pages cut the write cost of a set to about half
+    // of what the 4 KiB default costs on disk (see docs/benchmarks.md).
+    Exec(db, "PRAGMA page_size=1024", error);
+  }
   // SQLite reads the header lazily, so a file that is not a database is
   // only noticed here, at the first statement.
-  std::string error;
   std::string check;
   rc = Exec(db, "PRAGMA quick_check", [&](sqlite3_stmt* s) { check += (check.empty() ? "" : "; ") + ColumnText(s, 0); },
             error);
