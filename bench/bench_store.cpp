@@ -4,9 +4,8 @@
 // The store lives in a fresh folder under the system temp dir ($TMPDIR, else
 // /tmp); the folder is printed in the run's context so figures can be read
 // against the disk behind it. Single-threaded.
-#include <unistd.h>
-
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -21,8 +20,8 @@ namespace fs = std::filesystem;
 struct BenchDir {
   BenchDir() {
     static int counter = 0;
-    path = fs::temp_directory_path() / ("blingroad-bench-" + std::to_string(::getpid()) + "-" +
-                                        std::to_string(counter++));
+    path =
+        fs::temp_directory_path() / ("blingroad-bench-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     fs::remove_all(path);
     fs::create_directories(path);
   }

@@ -55,7 +55,7 @@ bool IsBadFileCode(int rc) {
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
-/// Runs `sql` and hands each row to `row` (may be null). Returns the final
+/// Runs `sql` and hands each row to `row`. Returns the final
 /// SQLite code (SQLITE_OK on success) and fills `error` on failure.
 template <typename RowFn>
 int Exec(sqlite3* db, const char* sql, RowFn&& row, std::string& error) {
@@ -72,13 +72,15 @@ int Exec(sqlite3* db, const char* sql, RowFn&& row, std::string& error) {
 }
 
 int Exec(sqlite3* db, const char* sql, std::string& error) {
-  return Exec(db, sql, [](sqlite3_stmt*) {}, error);
+  return Exec(
+      db, sql, [](sqlite3_stmt*) {}, error);
 }
 
 std::string ColumnText(sqlite3_stmt* stmt, int column) {
   const unsigned char* text = sqlite3_column_text(stmt, column);
-  return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(stmt, column)))
-              : std::string();
+  return text
+             ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(stmt, column)))
+             : std::string();
 }
 
 bool SameLetters(const std::string& a, const char* b) { return sqlite3_stricmp(a.c_str(), b) == 0; }
@@ -88,8 +90,9 @@ bool SameLetters(const std::string& a, const char* b) { return sqlite3_stricmp(a
 std::string CheckSchema(sqlite3* db, int& rc) {
   std::string error;
   std::optional<std::string> type;
-  rc = Exec(db, "SELECT type FROM sqlite_master WHERE name = 'prefs'",
-            [&](sqlite3_stmt* s) { type = ColumnText(s, 0); }, error);
+  rc = Exec(
+      db, "SELECT type FROM sqlite_master WHERE name = 'prefs'", [&](sqlite3_stmt* s) { type = ColumnText(s, 0); },
+      error);
   if (rc != SQLITE_OK) return error;
   if (!type) return "";
   if (*type != "table") return "'prefs' is a " + *type + ", not a table";
@@ -100,12 +103,13 @@ std::string CheckSchema(sqlite3* db, int& rc) {
     int pk;
   };
   std::vector<Column> columns;
-  rc = Exec(db, "PRAGMA table_info(prefs)",
-            [&](sqlite3_stmt* s) {
-              columns.push_back({ColumnText(s, 1), ColumnText(s, 2), sqlite3_column_int(s, 3) != 0,
-                                 sqlite3_column_int(s, 5)});
-            },
-            error);
+  rc = Exec(
+      db, "PRAGMA table_info(prefs)",
+      [&](sqlite3_stmt* s) {
+        columns.push_back(
+            {ColumnText(s, 1), ColumnText(s, 2), sqlite3_column_int(s, 3) != 0, sqlite3_column_int(s, 5)});
+      },
+      error);
   if (rc != SQLITE_OK) return error;
   bool ok = columns.size() == 3 &&  //
             SameLetters(columns[0].name, "key") && SameLetters(columns[0].type, "TEXT") && columns[0].pk == 1 &&
@@ -174,8 +178,9 @@ OpenResult OpenChecked(const std::string& path, bool inMemory) {
   // SQLite reads the header lazily, so a file that is not a database is
   // only noticed here, at the first statement.
   std::string check;
-  rc = Exec(db, "PRAGMA quick_check", [&](sqlite3_stmt* s) { check += (check.empty() ? "" : "; ") + ColumnText(s, 0); },
-            error);
+  rc = Exec(
+      db, "PRAGMA quick_check", [&](sqlite3_stmt* s) { check += (check.empty() ? "" : "; ") + ColumnText(s, 0); },
+      error);
   if (rc != SQLITE_OK) return fail(IsBadFileCode(rc) ? OpenFault::BadFile : OpenFault::Unusable, error);
   if (check != "ok") return fail(OpenFault::BadFile, "quick_check: " + check);
   std::string schemaFault = CheckSchema(db, rc);
@@ -184,7 +189,8 @@ OpenResult OpenChecked(const std::string& path, bool inMemory) {
 
   if (!inMemory) {
     std::string mode;
-    rc = Exec(db, "PRAGMA journal_mode=WAL", [&](sqlite3_stmt* s) { mode = ColumnText(s, 0); }, error);
+    rc = Exec(
+        db, "PRAGMA journal_mode=WAL", [&](sqlite3_stmt* s) { mode = ColumnText(s, 0); }, error);
     if (rc != SQLITE_OK) return fail(IsBadFileCode(rc) ? OpenFault::BadFile : OpenFault::Unusable, error);
     if (!SameLetters(mode, "wal"))
       Log::Warning("PreferencesStore: " + path + " runs in journal mode '" + mode + "' (WAL not available)");
@@ -340,17 +346,16 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::string& path
     std::string moveError;
     std::string movedTo = MoveAside(path, moveError);
     if (movedTo.empty()) {
-      Log::Error("PreferencesStore: " + path + " is not a usable store (" + why +
-                 ") and could not be moved aside (" + moveError + "); keeping preferences in memory this run");
+      Log::Error("PreferencesStore: " + path + " is not a usable store (" + why + ") and could not be moved aside (" +
+                 moveError + "); keeping preferences in memory this run");
       return InMemory();
     }
     opened = OpenChecked(path, false);
-    std::string outcome = opened.fault == OpenFault::None
-                              ? "starting a fresh store"
-                              : "a fresh store could not be made either (" + opened.reason +
-                                    "); keeping preferences in memory this run";
-    Log::Error("PreferencesStore: " + path + " is not a usable store (" + why + "); moved it to " +
-               movedTo + (moveError.empty() ? "" : " (" + moveError + ")") + "; " + outcome);
+    std::string outcome = opened.fault == OpenFault::None ? "starting a fresh store"
+                                                          : "a fresh store could not be made either (" + opened.reason +
+                                                                "); keeping preferences in memory this run";
+    Log::Error("PreferencesStore: " + path + " is not a usable store (" + why + "); moved it to " + movedTo +
+               (moveError.empty() ? "" : " (" + moveError + ")") + "; " + outcome);
     if (opened.fault != OpenFault::None) return InMemory();
   } else if (opened.fault == OpenFault::Unusable) {
     Log::Error("PreferencesStore: cannot use " + path + " (" + opened.reason +

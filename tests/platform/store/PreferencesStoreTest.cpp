@@ -1,8 +1,6 @@
 // Tests of the SQLite preferences store: typed values and defaults, lasting
 // across reopen and a killed process, bad files moved aside, lock waits, and
 // the file being plain SQLite for other tools.
-#include "platform/store/PreferencesStore.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -18,6 +16,7 @@
 #include <limits>
 #include <thread>
 
+#include "platform/store/PreferencesStore.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -33,9 +32,7 @@ std::string ReadFile(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+void WriteFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 /// Files in `dir` whose names start with `prefix`.
 std::vector<std::string> FilesStartingWith(const fs::path& dir, const std::string& prefix) {
@@ -97,9 +94,15 @@ const std::vector<TypedCase>& TypedCases() {
 
 void SetCase(PreferencesStore& store, const TypedCase& c) {
   switch (c.kind) {
-    case TypedCase::Int: store.SetInt(c.key, c.i); break;
-    case TypedCase::Float: store.SetFloat(c.key, c.f); break;
-    case TypedCase::String: store.SetString(c.key, c.s); break;
+    case TypedCase::Int:
+      store.SetInt(c.key, c.i);
+      break;
+    case TypedCase::Float:
+      store.SetFloat(c.key, c.f);
+      break;
+    case TypedCase::String:
+      store.SetString(c.key, c.s);
+      break;
   }
 }
 
@@ -320,8 +323,7 @@ TEST_F(PreferencesStoreTest, ASetWaitsForAnotherCopyHoldingTheWriteLock) {
 
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, "BEGIN IMMEDIATE; INSERT INTO prefs VALUES('held', 'int', 9);", nullptr, nullptr,
-                         nullptr),
+  ASSERT_EQ(sqlite3_exec(db, "BEGIN IMMEDIATE; INSERT INTO prefs VALUES('held', 'int', 9);", nullptr, nullptr, nullptr),
             SQLITE_OK);
   std::thread release([db] {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
