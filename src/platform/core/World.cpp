@@ -593,6 +593,9 @@ void World::RunInvoke(uint64_t id) {
 
 void World::RunRoutinesAndInvokes() {
   const int64_t frame = Time::frameCount();
+  // Timers and delayed calls issued from here on (by what this phase resumes)
+  // wait for a later frame, whatever resumed them.
+  const uint64_t seqLimit = timerSeq_;
 
   // WaitFrame: only those issued in an earlier frame.
   auto waits = std::move(frameWaits_);
@@ -606,8 +609,7 @@ void World::RunRoutinesAndInvokes() {
   }
   frameWaits_.insert(frameWaits_.begin(), later.begin(), later.end());
 
-  // Timers that are due, in due order; those created in this phase wait for a later frame.
-  const uint64_t seqLimit = timerSeq_;
+  // Timers that are due, in due order.
   std::vector<TimerEntry> deferred;
   while (!timers_.empty() && timers_.top().due <= Time::timeD) {
     TimerEntry e = timers_.top();
