@@ -239,6 +239,10 @@ inline GameObject& CreateObject(const std::string& name, Transform* parent = nul
 inline GameObject& Instantiate(const Prefab& prefab, Vec3 position, Quat rotation, Transform* parent = nullptr) {
   return World::Get().Instantiate(prefab, position, rotation, parent);
 }
+/// A copy of `prefab` as its factory placed it, under `parent` (a root when null).
+inline GameObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr) {
+  return World::Get().Instantiate(prefab, parent);
+}
 inline void Destroy(GameObject& object) { World::Get().Destroy(object); }
 inline void DontDestroyOnLoad(GameObject& object) { World::Get().DontDestroyOnLoad(object); }
 template <class T>
