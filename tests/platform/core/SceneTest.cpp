@@ -172,6 +172,18 @@ TEST(Templates, InstantiatePlacesTheRootUnderItsParentBeforeWaking) {
   EXPECT_EQ(second.name(), "copy");
 }
 
+TEST(Refs, AChildMovedOutByADestructionHookIsFreedWithoutDanglingInItsNewParent) {
+  TestWorld tw;
+  auto& live = platform::CreateObject("live");
+  auto& doomed = platform::CreateObject("doomed");
+  Probe& child = MakeProbe("child", &doomed.transform());
+  child.on["Deactivation"] = [&live](Probe& self) { self.transform().SetParent(&live.transform()); };
+  platform::Destroy(doomed);
+  tw.StepFrames(1);
+  EXPECT_EQ(live.transform().childCount(), 0) << "the destroyed child was unlinked when it was freed";
+  EXPECT_EQ(tw.world().objectCount(), 1u);
+}
+
 TEST(Refs, AReferenceToADestroyedObjectReadsAsNone) {
   TestWorld tw;
   auto& root = platform::CreateObject("root");
