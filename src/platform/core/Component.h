@@ -88,6 +88,7 @@ class Component : public Object {
   bool started_ = false;   // OnStart has run
   bool startQueued_ = false;
   bool destroyed_ = false;
+  uint64_t creationOrder_ = 0;  // position in the world's creation order; orders the start phase
   std::vector<RoutineHandle> routines_;
   std::vector<uint64_t> invokes_;
 };

@@ -14,9 +14,12 @@ std::string Demangle(const char* mangled) {
   char* out = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
   std::string name = status == 0 && out ? out : mangled;
   std::free(out);
-  // Engine types read better without their namespace in log lines.
+  // Engine types read better without their namespace in log lines, and a
+  // file-local type by its own name.
   const std::string prefix = "platform::";
   if (name.rfind(prefix, 0) == 0) name.erase(0, prefix.size());
+  const std::string anonymous = "(anonymous namespace)::";
+  for (size_t at; (at = name.find(anonymous)) != std::string::npos;) name.erase(at, anonymous.size());
   return name;
 }
 

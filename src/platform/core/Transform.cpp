@@ -10,6 +10,7 @@ namespace platform {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_) return;
   BL_ASSERT(parent != this && (!parent || !parent->IsChildOf(*this)), "a transform cannot become its own descendant");
+  BL_ASSERT(!parent || !parent->gameObject().destroyed(), "SetParent under a destroyed object");
   Vec3 p = position();
   Quat r = rotation();
   Vec3 s = lossyScale();

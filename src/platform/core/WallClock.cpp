@@ -59,11 +59,20 @@ std::string LocalDateTime::ToString() const {
 }
 
 std::optional<LocalDateTime> LocalDateTime::Parse(const std::string& text) {
-  LocalDateTime t;
-  char tail = 0;
-  int n = std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &t.year, &t.month, &t.day, &t.hour, &t.minute,
-                      &t.second, &tail);
-  if (n != 6) return std::nullopt;
+  // Exactly "YYYY-MM-DD HH:MM:SS": sscanf alone would take signs, spaces and
+  // one-digit fields ("2024-1-5 1:2:3", "2024-01-0510:00:00").
+  static const char kShape[] = "dddd-dd-dd dd:dd:dd";
+  if (text.size() != sizeof kShape - 1) return std::nullopt;
+  for (size_t i = 0; i < text.size(); ++i) {
+    bool digit = text[i] >= '0' && text[i] <= '9';
+    if (kShape[i] == 'd' ? !digit : text[i] != kShape[i]) return std::nullopt;
+  }
+  auto field = [&](size_t at, size_t len) {
+    int v = 0;
+    for (size_t i = at; i < at + len; ++i) v = v * 10 + (text[i] - '0');
+    return v;
+  };
+  LocalDateTime t{field(0, 4), field(5, 2), field(8, 2), field(11, 2), field(14, 2), field(17, 2)};
   if (t.year < 1970 || t.year > 9999 || t.month < 1 || t.month > 12) return std::nullopt;
   if (t.day < 1 || t.day > DaysInMonth(t.year, t.month)) return std::nullopt;
   if (t.hour < 0 || t.hour > 23 || t.minute < 0 || t.minute > 59 || t.second < 0 || t.second > 59)

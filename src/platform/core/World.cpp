@@ -1,6 +1,7 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "platform/core/Error.h"
 #include "platform/core/Time.h"
@@ -56,14 +57,20 @@ GameObject& World::CreateObject(const std::string& name, Transform* parent) {
 }
 
 void World::Build(const std::function<void()>& build) {
+  // A builder that throws still leaves its objects in the world: wake what it
+  // recorded so that they are in a consistent state, then pass the error on.
   ++buildDepth_;
+  std::exception_ptr failure;
   try {
     build();
   } catch (...) {
-    --buildDepth_;
-    throw;
+    failure = std::current_exception();
   }
-  if (--buildDepth_ > 0) return;
+  if (--buildDepth_ == 0) WakeBuilt();
+  if (failure) std::rethrow_exception(failure);
+}
+
+void World::WakeBuilt() {
   auto woken = std::move(buildList_);
   buildList_.clear();
   Wake(woken);
@@ -101,6 +108,7 @@ GameObject& World::Instantiate(const Prefab& prefab, Transform* parent) {
 }
 
 void World::RegisterComponent(Component& c, bool everyFrame, bool lateEveryFrame) {
+  c.creationOrder_ = nextCreationOrder_++;
   components_.push_back(&c);
   if (everyFrame) everyFrame_.push_back(&c);
   if (lateEveryFrame) lateEveryFrame_.push_back(&c);
@@ -275,6 +283,10 @@ void World::FreeDestroyed() {
   kept.reserve(objects_.size());
   for (auto& o : objects_) {
     if (o->destroyed_) {
+      // A destruction hook may have moved a child of a destroyed object under
+      // a live parent: unlink it so the live parent never holds a freed child.
+      Transform* p = o->transform_.parent();
+      if (p && !p->gameObject().destroyed_) o->transform_.DetachFromParent();
       freed.push_back(std::move(o));
       continue;
     }
@@ -354,16 +366,32 @@ void World::ProcessSceneLoads() {
 }
 
 void World::SwitchScene(const std::string& name) {
-  std::vector<GameObject*> oldRoots;
-  for (auto& o : objects_)
-    if (!o->destroyed_ && !o->transform_.parent() && o->scene_ == activeScene_.get()) oldRoots.push_back(o.get());
-  for (GameObject* o : oldRoots)
-    if (o->alive()) Destroy(*o);
+  // Every root that is not persistent goes. Teardown hooks may create objects
+  // (an effect spawned in OnDestruction); they belong to the old scene too, so
+  // sweep again until none is left rather than let them outlive their scene.
+  for (int pass = 0;; ++pass) {
+    std::vector<Ref<GameObject>> oldRoots;
+    for (auto& o : objects_)
+      if (!o->destroyed_ && !o->transform_.parent() && !IsPersistent(*o)) oldRoots.emplace_back(*o);
+    if (oldRoots.empty()) break;
+    if (pass == 16) {
+      Log::Error("LoadScene '" + name + "': objects keep being created while the old scene is destroyed");
+      break;
+    }
+    for (auto& ref : oldRoots)
+      if (GameObject* o = ref.get(); o && !o->transform_.parent()) Destroy(*o);
+  }
   retiredScenes_.push_back(std::move(activeScene_));
   activeScene_ = std::make_unique<Scene>(name, nextSceneId_++);
   Scene& scene = *activeScene_;
   SceneBuilder builder = scenes_.at(name);
-  Build([&] { builder(scene); });
+  try {
+    Build([&] { builder(scene); });
+  } catch (const std::exception& e) {
+    Log::Error("scene '" + name + "' builder: " + e.what());
+  } catch (...) {
+    Log::Error("scene '" + name + "' builder: unknown exception");
+  }
   for (size_t i = 0; i < services_.size(); ++i) services_[i].second->OnSceneLoaded(scene);
 }
 
@@ -408,15 +436,21 @@ void World::Frame(double deltaSeconds) {
 }
 
 void World::RunStarts() {
-  // Components woken by an OnStart start in this same phase.
-  for (size_t i = 0; i < startQueue_.size(); ++i) {
-    Component* c = startQueue_[i];
-    c->startQueued_ = false;
-    if (c->destroyed_ || c->started_ || !c->activeAndEnabled_) continue;
-    c->started_ = true;
-    Guarded(c, "OnStart", [c] { c->OnStart(); });
+  // The queue is in activation order; the phase runs in creation order, like
+  // every other phase. Components woken by an OnStart start in this same
+  // phase, in a further round after the one that woke them.
+  while (!startQueue_.empty()) {
+    std::vector<Component*> round = std::move(startQueue_);
+    startQueue_.clear();
+    std::sort(round.begin(), round.end(),
+              [](const Component* a, const Component* b) { return a->creationOrder_ < b->creationOrder_; });
+    for (Component* c : round) {
+      c->startQueued_ = false;
+      if (c->destroyed_ || c->started_ || !c->activeAndEnabled_) continue;
+      c->started_ = true;
+      Guarded(c, "OnStart", [c] { c->OnStart(); });
+    }
   }
-  startQueue_.clear();
 }
 
 // Routines -------------------------------------------------------------------------
@@ -559,6 +593,9 @@ void World::RunInvoke(uint64_t id) {
 
 void World::RunRoutinesAndInvokes() {
   const int64_t frame = Time::frameCount();
+  // Timers and delayed calls issued from here on (by what this phase resumes)
+  // wait for a later frame, whatever resumed them.
+  const uint64_t seqLimit = timerSeq_;
 
   // WaitFrame: only those issued in an earlier frame.
   auto waits = std::move(frameWaits_);
@@ -572,8 +609,7 @@ void World::RunRoutinesAndInvokes() {
   }
   frameWaits_.insert(frameWaits_.begin(), later.begin(), later.end());
 
-  // Timers that are due, in due order; those created in this phase wait for a later frame.
-  const uint64_t seqLimit = timerSeq_;
+  // Timers that are due, in due order.
   std::vector<TimerEntry> deferred;
   while (!timers_.empty() && timers_.top().due <= Time::timeD) {
     TimerEntry e = timers_.top();

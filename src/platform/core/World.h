@@ -176,6 +176,7 @@ class World {
   void OnEnabledChanged(Component& c);
   void RunInvoke(uint64_t id);
   void Wake(std::vector<Component*>& woken);
+  void WakeBuilt();
   void RefreshActive(GameObject& object, bool parentActive);
   void SetComponentActive(Component& c, bool active);
   void QueueStart(Component& c);
@@ -201,6 +202,7 @@ class World {
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
   bool anyDestroyed_ = false;
+  uint64_t nextCreationOrder_ = 0;
 
   int buildDepth_ = 0;
   std::vector<Component*> buildList_;
@@ -236,6 +238,10 @@ inline GameObject& CreateObject(const std::string& name, Transform* parent = nul
 }
 inline GameObject& Instantiate(const Prefab& prefab, Vec3 position, Quat rotation, Transform* parent = nullptr) {
   return World::Get().Instantiate(prefab, position, rotation, parent);
+}
+/// A copy of `prefab` as its factory placed it, under `parent` (a root when null).
+inline GameObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr) {
+  return World::Get().Instantiate(prefab, parent);
 }
 inline void Destroy(GameObject& object) { World::Get().Destroy(object); }
 inline void DontDestroyOnLoad(GameObject& object) { World::Get().DontDestroyOnLoad(object); }
