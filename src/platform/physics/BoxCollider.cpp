@@ -12,8 +12,8 @@ TriggerShape BoxCollider::WorldShape() const {
   Vec3 s = t.lossyScale();
   TriggerShape shape;
   shape.kind = TriggerShape::Kind::Box;
-  shape.centre = t.TransformPoint(center);
   shape.rotation = t.rotation();
+  shape.centre = t.position() + shape.rotation * Vec3::Scale(s, center);
   shape.halfExtents = {std::abs(size.x * s.x) * 0.5f, std::abs(size.y * s.y) * 0.5f, std::abs(size.z * s.z) * 0.5f};
   return shape;
 }

@@ -11,7 +11,7 @@ Collider::Collider() : order_(World::Get().Service<PhysicsSystem>().triggers().N
 
 Rigidbody* Collider::attachedRigidbody() const {
   for (const Transform* t = &transform(); t; t = t->parent())
-    if (auto* body = t->gameObject().Get<Rigidbody>()) return body;
+    if (auto* body = t->gameObject().Get<Rigidbody>(); body && body->isActiveAndEnabled()) return body;
   return nullptr;
 }
 

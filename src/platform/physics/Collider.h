@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -14,6 +15,7 @@
 namespace platform {
 
 class Rigidbody;
+class Transform;
 
 /// A collider's shape in world space, for one fixed step.
 struct TriggerShape {
@@ -49,6 +51,14 @@ class Collider : public Component {
   uint64_t order_;
   uint32_t serial_ = 0;  // per activation; a reactivated collider is a new partner
   int32_t slot_ = -1;    // index in TriggerWorld while active
+  // Serials of later-activated partners overlapping at the previous and at
+  // this step. Small: a collider touches a handful of others.
+  std::vector<uint32_t> touchedBefore_, touchedNow_;
+  // The body found for this collider, valid while no Rigidbody came or went
+  // (bodyVersion_) and its ancestors are still those in bodyChain_.
+  const GameObject* body_ = nullptr;
+  uint64_t bodyVersion_ = 0;
+  std::vector<const Transform*> bodyChain_;
 };
 
 }  // namespace platform

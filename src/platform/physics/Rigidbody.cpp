@@ -5,7 +5,7 @@
 
 namespace platform {
 
-void Rigidbody::OnActivation() { World::Get().Service<PhysicsSystem>().triggers().AddBody(*this); }
-void Rigidbody::OnDeactivation() { World::Get().Service<PhysicsSystem>().triggers().RemoveBody(*this); }
+void Rigidbody::OnActivation() { World::Get().Service<PhysicsSystem>().triggers().BodiesChanged(); }
+void Rigidbody::OnDeactivation() { World::Get().Service<PhysicsSystem>().triggers().BodiesChanged(); }
 
 }  // namespace platform

@@ -13,7 +13,8 @@ TriggerShape SphereCollider::WorldShape() const {
   Vec3 s = t.lossyScale();
   TriggerShape shape;
   shape.kind = TriggerShape::Kind::Sphere;
-  shape.centre = t.TransformPoint(center);
+  Vec3 p = t.position();
+  shape.centre = center == Vec3{} ? p : p + t.rotation() * Vec3::Scale(s, center);
   shape.radius = std::abs(radius) * std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
   return shape;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
@@ -12,18 +13,6 @@ namespace platform {
 namespace {
 
 float Axis(const Vec3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
-
-uint64_t PairKey(uint32_t a, uint32_t b) {
-  if (a > b) std::swap(a, b);
-  return (static_cast<uint64_t>(a) << 32) | b;
-}
-
-size_t Bucket(uint64_t key, size_t mask) {
-  key ^= key >> 33;
-  key *= 0xff51afd7ed558ccdULL;
-  key ^= key >> 33;
-  return static_cast<size_t>(key) & mask;
-}
 
 struct Axes {
   Vec3 u, v, w;
@@ -78,6 +67,8 @@ bool BoxBox(const TriggerShape& a, const TriggerShape& b) {
 void TriggerWorld::Add(Collider& c) {
   if (c.slot_ >= 0) return;
   c.serial_ = nextSerial_++;
+  c.touchedBefore_.clear();
+  c.touchedNow_.clear();
   c.slot_ = static_cast<int32_t>(colliders_.size());
   colliders_.push_back(&c);
   membershipChanged_ = true;
@@ -93,17 +84,16 @@ void TriggerWorld::Remove(Collider& c) {
   membershipChanged_ = true;
 }
 
-void TriggerWorld::AddBody(Rigidbody& body) { ++bodies_[&body.gameObject()]; }
-
-void TriggerWorld::RemoveBody(Rigidbody& body) {
-  auto it = bodies_.find(&body.gameObject());
-  if (it != bodies_.end() && --it->second <= 0) bodies_.erase(it);
+GameObject* TriggerWorld::BodyObjectOf(const Collider& c) {
+  for (const Transform* t = &c.transform(); t; t = t->parent())
+    for (auto& component : t->gameObject().components())
+      if (typeid(*component) == typeid(Rigidbody) && component->isActiveAndEnabled()) return &t->gameObject();
+  return nullptr;
 }
 
 // Detection -------------------------------------------------------------------------
 
 void TriggerWorld::Detect(const LayerMasks& meet) {
-  ++step_;
   overlaps_ = 0;
   began_.clear();
   BuildProxies();
@@ -115,7 +105,9 @@ void TriggerWorld::Detect(const LayerMasks& meet) {
 void TriggerWorld::BuildProxies() {
   proxies_.resize(colliders_.size());
   for (size_t i = 0; i < colliders_.size(); ++i) {
-    const Collider& c = *colliders_[i];
+    Collider& c = *colliders_[i];
+    std::swap(c.touchedBefore_, c.touchedNow_);
+    c.touchedNow_.clear();
     Proxy& p = proxies_[i];
     p.shape = c.WorldShape();
     Vec3 extent;
@@ -130,16 +122,9 @@ void TriggerWorld::BuildProxies() {
     }
     p.min = p.shape.centre - extent;
     p.max = p.shape.centre + extent;
+    p.body = CachedBodyOf(c);
     p.layer = c.gameObject().layer();
     p.trigger = c.isTrigger;
-    p.serial = c.serial_;
-    p.body = nullptr;
-    if (!bodies_.empty())
-      for (const Transform* t = &c.transform(); t; t = t->parent())
-        if (bodies_.count(&t->gameObject())) {
-          p.body = &t->gameObject();
-          break;
-        }
   }
 }
 
@@ -190,44 +175,71 @@ void TriggerWorld::SortAxis() {
 }
 
 void TriggerWorld::Sweep(const LayerMasks& meet) {
+  const int axis = axis_, axis1 = (axis_ + 1) % 3, axis2 = (axis_ + 2) % 3;
+  items_.resize(sorted_.size());
+  for (size_t k = 0; k < sorted_.size(); ++k) {
+    uint32_t slot = sorted_[k].second;
+    const Proxy& p = proxies_[slot];
+    items_[k] = {Axis(p.min, axis), Axis(p.max, axis), Axis(p.min, axis1), Axis(p.max, axis1), Axis(p.min, axis2),
+                 Axis(p.max, axis2), p.body, slot, p.layer, p.trigger};
+  }
   for (auto& list : open_) list.clear();
   uint32_t nonEmpty = 0;
-  const int axis = axis_;
-  for (const auto& [lo, i] : sorted_) {
-    const Proxy& p = proxies_[i];
-    for (uint32_t mask = meet[static_cast<size_t>(p.layer)] & nonEmpty; mask; mask &= mask - 1) {
+  for (uint32_t i = 0; i < items_.size(); ++i) {
+    const Item& item = items_[i];
+    for (uint32_t mask = meet[static_cast<size_t>(item.layer)] & nonEmpty; mask; mask &= mask - 1) {
       int layer = __builtin_ctz(mask);
       auto& list = open_[static_cast<size_t>(layer)];
       for (size_t k = 0; k < list.size();) {
-        uint32_t j = list[k];
-        if (Axis(proxies_[j].max, axis) < lo) {  // ends before everything still to come
+        const Item& other = items_[list[k]];
+        if (other.hi < item.lo) {  // ends before everything still to come
           list[k] = list.back();
           list.pop_back();
           continue;
         }
-        Test(i, j);
+        Test(item, other);
         ++k;
       }
       if (list.empty()) nonEmpty &= ~(1u << layer);
     }
-    open_[static_cast<size_t>(p.layer)].push_back(i);
-    nonEmpty |= 1u << p.layer;
+    open_[static_cast<size_t>(item.layer)].push_back(i);
+    nonEmpty |= 1u << item.layer;
   }
 }
 
-void TriggerWorld::Test(uint32_t i, uint32_t j) {
-  const Proxy& a = proxies_[i];
-  const Proxy& b = proxies_[j];
+const GameObject* TriggerWorld::CachedBodyOf(Collider& c) {
+  bool valid = c.bodyVersion_ == bodiesVersion_;
+  if (valid) {
+    // A walk up the parents is cheap next to a search of every ancestor's components.
+    size_t k = 0;
+    for (const Transform* t = c.gameObject().transform().parent(); t && valid; t = t->parent(), ++k)
+      valid = k < c.bodyChain_.size() && c.bodyChain_[k] == t;
+    valid = valid && k == c.bodyChain_.size();
+  }
+  if (!valid) {
+    c.body_ = BodyObjectOf(c);
+    c.bodyVersion_ = bodiesVersion_;
+    c.bodyChain_.clear();
+    for (const Transform* t = c.gameObject().transform().parent(); t; t = t->parent()) c.bodyChain_.push_back(t);
+  }
+  return c.body_;
+}
+
+void TriggerWorld::Test(const Item& a, const Item& b) {
   if (!a.trigger && !b.trigger) return;
   if (a.body == b.body) return;  // neither on a body, or both on the same one
-  if (a.min.x > b.max.x || b.min.x > a.max.x || a.min.y > b.max.y || b.min.y > a.max.y || a.min.z > b.max.z ||
-      b.min.z > a.max.z)
-    return;
-  if (!Overlaps(a.shape, b.shape)) return;
+  if (a.lo1 > b.hi1 || b.lo1 > a.hi1 || a.lo2 > b.hi2 || b.lo2 > a.hi2) return;
+  if (!Overlaps(proxies_[a.slot].shape, proxies_[b.slot].shape)) return;
   ++overlaps_;
-  if (!pairs_.Touch(PairKey(a.serial, b.serial), step_)) return;
-  Collider* ca = colliders_[i];
-  Collider* cb = colliders_[j];
+  // The side activated first keeps the pair's record.
+  Collider* keeper = colliders_[a.slot];
+  Collider* partner = colliders_[b.slot];
+  if (keeper->serial_ > partner->serial_) std::swap(keeper, partner);
+  keeper->touchedNow_.push_back(partner->serial_);
+  const auto& before = keeper->touchedBefore_;
+  if (std::find(before.begin(), before.end(), partner->serial_) != before.end()) return;
+  Collider* ca = keeper;
+  Collider* cb = partner;
   if (ca->order_ > cb->order_) std::swap(ca, cb);
   began_.push_back({ca->order_, cb->order_, Ref<Collider>(ca), Ref<Collider>(cb), ca->serial_, cb->serial_});
 }
@@ -252,11 +264,6 @@ void TriggerWorld::Dispatch() {
   std::sort(list.begin(), list.end(),
             [](const Began& x, const Began& y) { return x.orderA != y.orderA ? x.orderA < y.orderA : x.orderB < y.orderB; });
 
-  auto bodyObject = [this](Collider& c) -> GameObject* {
-    for (Transform* t = &c.transform(); t; t = t->parent())
-      if (bodies_.count(&t->gameObject())) return &t->gameObject();
-    return nullptr;
-  };
   auto deliver = [](GameObject& target, Collider& other) {
     // A snapshot: hooks may add or destroy components of the same object.
     std::vector<Ref<Component>> receivers;
@@ -277,8 +284,8 @@ void TriggerWorld::Dispatch() {
     if (!a || !b || !a->isActiveAndEnabled() || !b->isActiveAndEnabled() || a->serial_ != pair.serialA ||
         b->serial_ != pair.serialB)
       continue;
-    GameObject* bodyA = bodyObject(*a);
-    GameObject* bodyB = bodyObject(*b);
+    GameObject* bodyA = BodyObjectOf(*a);
+    GameObject* bodyB = BodyObjectOf(*b);
     deliver(a->gameObject(), *b);
     if (bodyA && bodyA != &a->gameObject()) deliver(*bodyA, *b);
     deliver(b->gameObject(), *a);
@@ -286,48 +293,5 @@ void TriggerWorld::Dispatch() {
   }
 }
 
-// Pair table ---------------------------------------------------------------------------
-
-bool TriggerWorld::PairTable::Touch(uint64_t key, uint32_t step) {
-  if ((used_ + 1) * 2 > keys_.size()) Rehash(step, keys_.size());
-  size_t mask = keys_.size() - 1;
-  for (size_t i = Bucket(key, mask);; i = (i + 1) & mask) {
-    if (keys_[i] == key) {
-      uint32_t previous = seen_[i];
-      seen_[i] = step;
-      return previous + 1 != step;
-    }
-    if (keys_[i] == 0) {
-      keys_[i] = key;
-      seen_[i] = step;
-      ++used_;
-      return true;
-    }
-  }
-}
-
-void TriggerWorld::PairTable::Rehash(uint32_t step, size_t capacity) {
-  // Only pairs seen at this step or the previous one still matter: an older
-  // entry would report as new anyway.
-  std::vector<uint64_t> oldKeys = std::move(keys_);
-  std::vector<uint32_t> oldSeen = std::move(seen_);
-  size_t kept = 0;
-  for (size_t i = 0; i < oldKeys.size(); ++i)
-    if (oldKeys[i] && oldSeen[i] + 1 >= step) ++kept;
-  size_t size = std::max<size_t>(64, capacity);
-  while (size < kept * 4) size *= 2;
-  keys_.assign(size, 0);
-  seen_.assign(size, 0);
-  used_ = 0;
-  size_t mask = size - 1;
-  for (size_t i = 0; i < oldKeys.size(); ++i) {
-    if (!oldKeys[i] || oldSeen[i] + 1 < step) continue;
-    size_t b = Bucket(oldKeys[i], mask);
-    while (keys_[b]) b = (b + 1) & mask;
-    keys_[b] = oldKeys[i];
-    seen_[b] = oldSeen[i];
-    ++used_;
-  }
-}
 
 }  // namespace platform
