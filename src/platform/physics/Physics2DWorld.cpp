@@ -56,14 +56,9 @@ Physics2DWorld::Physics2DWorld(PhysicsSystem& owner) : owner_(owner), world_(b2V
   world_.SetContactFilter(this);
 }
 
-Physics2DWorld::~Physics2DWorld() {
-  // The b2World frees every body and fixture; leave no component pointing into it.
-  for (Rigidbody2D* rb : bodies_) rb->body_ = nullptr;
-  for (Collider2D* c : colliders_) {
-    c->fixture_ = nullptr;
-    c->attachedBody_ = nullptr;
-  }
-}
+// The b2World frees every body and fixture. Components are not touched here:
+// the World frees its objects before its services, so they are gone already.
+Physics2DWorld::~Physics2DWorld() = default;
 
 Vec2 Physics2DWorld::gravity() const { return FromB2(world_.GetGravity()); }
 void Physics2DWorld::gravity(Vec2 g) { world_.SetGravity(ToB2(g)); }
