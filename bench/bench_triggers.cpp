@@ -22,6 +22,7 @@ namespace {
 constexpr float kTrackLength = 300;
 constexpr float kHalfWidth = 6;
 constexpr int kMine = 8, kEnemy = 9;
+constexpr size_t kHalfCycle = 240;  // fixed steps
 
 struct Giant {
   Transform* t;
@@ -63,10 +64,12 @@ void BM_TriggerStep(benchmark::State& state) {
   size_t overlaps = 0, steps = 0;
   for (auto _ : state) {
     state.PauseTiming();
+    // The fronts walk into each other for 4 s (14 m each way), then back
+    // out: a repeating cycle, so every run length measures the same mix.
+    float dir = (steps / kHalfCycle) % 2 == 0 ? 1.0f : -1.0f;
     for (Giant& g : giants) {
       Vec3 p = g.t->localPosition();
-      p.z += g.speed;
-      if (p.z < 0 || p.z > kTrackLength) g.speed = -g.speed;  // turn at the ends: the crowd stays mixed
+      p.z += g.speed * dir;
       g.t->localPosition(p);
     }
     state.ResumeTiming();
