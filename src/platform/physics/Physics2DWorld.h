@@ -1,6 +1,7 @@
 // Physics2DWorld: the Box2D 2.4 world behind Rigidbody2D and Collider2D.
 // Owns the b2World and with it every b2Body and b2Fixture; components hold
-// raw Box2D pointers that this class clears before it frees them. Contacts
+// raw Box2D pointers that this class clears whenever it frees a body or
+// fixture while they live (the World frees objects before services). Contacts
 // are buffered inside Box2D's callbacks (the world is locked there) and
 // dispatched after the step, skipping pairs a hook has made stale. Part of
 // PhysicsSystem; main thread only.
