@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "content/Scenes.h"
@@ -12,6 +13,9 @@
 #include "platform/core/Time.h"
 #include "platform/core/WallClock.h"
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/Script.h"
 #include "platform/store/PreferencesStore.h"
 
 namespace app {
@@ -99,8 +103,32 @@ int Run(const Options& options) {
     platform::Prefs::Uninstall();
     return 2;
   }
+  // The script is checked whole before the run starts: a bad line ends it here.
+  platform::ScriptRunner* script = nullptr;
+  if (!options.scriptFile.empty()) {
+    std::ifstream in(options.scriptFile);
+    if (!in) {
+      std::fprintf(stderr, "blingroad: cannot read the script '%s'\n", options.scriptFile.c_str());
+      platform::Prefs::Uninstall();
+      return 2;
+    }
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    platform::ScriptCommands commands;
+    platform::AddBuiltinScriptCommands(commands);
+    platform::ScriptParseResult parsed = platform::ParseScript(text, commands);
+    if (!parsed.error.empty()) {
+      std::fprintf(stderr, "blingroad: %s: %s\n", options.scriptFile.c_str(), parsed.error.c_str());
+      platform::Prefs::Uninstall();
+      return 2;
+    }
+    script = &world.Service<platform::InputSystem>().AddSource(
+        std::make_unique<platform::ScriptRunner>(std::move(parsed.lines), std::move(commands)));
+  }
+
   if (!options.headless)
     platform::Log::Warning("this build has no window yet; running headless");
+  platform::Input::Reset();  // the headless screen: 1080x1920 until a backend says otherwise
+  world.Service<platform::InputSystem>();
   world.LoadSceneNow(first);
 
   int64_t frames = 0;
@@ -109,6 +137,7 @@ int Run(const Options& options) {
     if (options.seconds && platform::Time::timeD >= *options.seconds - 1e-9) break;
     world.Frame(kHeadlessFrame);
     ++frames;
+    if (script && script->quitRequested()) break;
   }
 
   std::printf("scene=%s frames=%lld time=%.3f\n", platform::SceneManager::ActiveSceneName().c_str(),

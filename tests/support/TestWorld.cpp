@@ -8,6 +8,7 @@
 
 #include "platform/core/Format.h"
 #include "platform/core/Random.h"
+#include "platform/input/Input.h"
 
 namespace testing_support {
 
@@ -26,6 +27,7 @@ TempDir::~TempDir() {
 
 TestWorld::TestWorld() : dataDir_(dir_.str()) {
   world_ = std::make_unique<platform::World>();
+  platform::Input::Reset();
   platform::Random::Seed(1234);
   platform::Format::GroupSeparator(",");
   platform::WallClock::SetFake(DefaultClock());
@@ -45,6 +47,21 @@ void TestWorld::StepFrames(int n) {
 void TestWorld::StepSeconds(double seconds) {
   double end = platform::Time::timeD + seconds - 1e-9;
   while (platform::Time::timeD < end) world_->Frame(kFrame);
+}
+
+void TestWorld::Hold(float x) {
+  held_ = true;
+  platform::Input::SetPointer(true, x * platform::Input::screenWidth(), platform::Input::screenHeight() * 0.5f);
+}
+
+void TestWorld::Move(float x) {
+  platform::Input::SetPointer(held_, x * platform::Input::screenWidth(),
+                              platform::Input::screenHeight() * 0.5f);
+}
+
+void TestWorld::Release() {
+  held_ = false;
+  platform::Input::SetPointer(false, platform::Input::pointerX(), platform::Input::screenHeight() * 0.5f);
 }
 
 void TestWorld::LoadScene(const std::string& name) { ASSERT_TRUE(world_->LoadSceneNow(name)) << name; }

@@ -44,6 +44,11 @@ class TestWorld {
   void StepFrames(int n);
   /// Runs frames of 1/60 s until `seconds` more game time has passed.
   void StepSeconds(double seconds);
+  /// The primary pointer, for the next frame: down at x (0 left edge .. 1
+  /// right edge of the screen), moved while held, and up.
+  void Hold(float x);
+  void Move(float x);
+  void Release();
   /// Loads a registered scene now.
   void LoadScene(const std::string& name);
   /// Closes and reopens the preferences store on the same file.
@@ -54,6 +59,7 @@ class TestWorld {
   std::string dataDir_;
   platform::LogCapture log_;
   std::unique_ptr<platform::World> world_;
+  bool held_ = false;  // the pointer as fed, ahead of the next frame's latch
 };
 
 }  // namespace testing_support

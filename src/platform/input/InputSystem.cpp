@@ -1,0 +1,14 @@
+// InputSystem: see InputSystem.h.
+#include "platform/input/InputSystem.h"
+
+#include "platform/input/Input.h"
+
+namespace platform {
+
+void InputSystem::BeginFrame() {
+  // By index: a source may add another while it feeds.
+  for (size_t i = 0; i < sources_.size(); ++i) sources_[i]->Feed();
+  Input::BeginFrame();
+}
+
+}  // namespace platform

@@ -1,0 +1,152 @@
+// Script: see Script.h.
+#include "platform/input/Script.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+
+namespace platform {
+namespace {
+
+constexpr double kTimeTolerance = 1e-6;
+ScriptRunner* current = nullptr;
+
+bool ParseNumber(const std::string& text, double& out) {
+  if (text.empty()) return false;
+  try {
+    size_t used = 0;
+    out = std::stod(text, &used);
+    return used == text.size() && std::isfinite(out);
+  } catch (...) {
+    return false;
+  }
+}
+
+std::string CheckFraction(const ScriptArgs& args) {
+  double x;
+  if (args.size() != 1 || !ParseNumber(args[0], x) || x < 0 || x > 1)
+    return "X must be one number from 0 (left edge) to 1 (right edge)";
+  return "";
+}
+
+float PixelX(const std::string& arg) {
+  return static_cast<float>(std::stod(arg)) * static_cast<float>(Input::screenWidth());
+}
+
+/// A scripted pointer is held at mid-height; only x matters to the game.
+float PixelY() { return static_cast<float>(Input::screenHeight()) * 0.5f; }
+
+std::string CheckNone(const ScriptArgs& args) { return args.empty() ? "" : "takes no arguments"; }
+
+}  // namespace
+
+const ScriptCommandSpec* ScriptCommands::Find(const std::string& name) const {
+  auto it = specs_.find(name);
+  return it == specs_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> ScriptCommands::Names() const {
+  std::vector<std::string> names;
+  for (auto& [n, s] : specs_) names.push_back(n);
+  return names;
+}
+
+void AddBuiltinScriptCommands(ScriptCommands& commands) {
+  commands.Add("hold", {CheckFraction, [](const ScriptArgs& a) { Input::SetPointer(true, PixelX(a[0]), PixelY()); }});
+  commands.Add("move", {CheckFraction, [](const ScriptArgs& a) {
+                          // Moving a pointer that is up only changes where the next hold starts.
+                          Input::SetPointer(Input::pointerHeld(), PixelX(a[0]), PixelY());
+                        }});
+  commands.Add("release", {CheckNone, [](const ScriptArgs&) { Input::SetPointer(false, Input::pointerX(), PixelY()); }});
+  commands.Add("key", {[](const ScriptArgs& a) -> std::string {
+                         Key k;
+                         if (a.size() != 1 || !Input::KeyFromName(a[0], k))
+                           return "NAME must be one of space, left, right, escape";
+                         return "";
+                       },
+                       [](const ScriptArgs& a) {
+                         Key k;
+                         Input::KeyFromName(a[0], k);
+                         Input::PressKey(k);
+                       }});
+  commands.Add("scene", {[](const ScriptArgs& a) -> std::string {
+                           if (a.size() != 1) return "needs one scene name";
+                           if (World::Exists() && !World::Get().HasScene(a[0]))
+                             return "there is no scene named '" + a[0] + "'";
+                           return "";
+                         },
+                         [](const ScriptArgs& a) { World::Get().LoadScene(a[0]); }});
+  commands.Add("quit", {CheckNone, [](const ScriptArgs&) {
+                          if (ScriptRunner* r = ScriptRunner::running()) r->RequestQuit();
+                        }});
+}
+
+ScriptParseResult ParseScript(const std::string& text, const ScriptCommands& commands) {
+  ScriptParseResult result;
+  std::istringstream in(text);
+  std::string raw;
+  int number = 0;
+  while (std::getline(in, raw)) {
+    ++number;
+    std::string line = raw.substr(0, raw.find('#'));
+    std::istringstream words(line);
+    std::vector<std::string> tokens;
+    for (std::string w; words >> w;) tokens.push_back(w);
+    if (tokens.empty()) continue;
+    auto fail = [&](const std::string& why) {
+      result.error = "script line " + std::to_string(number) + ": " + why;
+      result.lines.clear();
+    };
+    ScriptLine parsed;
+    parsed.lineNumber = number;
+    if (!ParseNumber(tokens[0], parsed.time) || parsed.time < 0) {
+      fail("TIME must be a number of seconds, 0 or more (got '" + tokens[0] + "')");
+      return result;
+    }
+    if (tokens.size() < 2) {
+      fail("a command must follow the time");
+      return result;
+    }
+    parsed.command = tokens[1];
+    parsed.args.assign(tokens.begin() + 2, tokens.end());
+    const ScriptCommandSpec* spec = commands.Find(parsed.command);
+    if (!spec) {
+      fail("unknown command '" + parsed.command + "'");
+      return result;
+    }
+    if (std::string why = spec->check ? spec->check(parsed.args) : ""; !why.empty()) {
+      fail(parsed.command + ": " + why);
+      return result;
+    }
+    result.lines.push_back(std::move(parsed));
+  }
+  std::stable_sort(result.lines.begin(), result.lines.end(),
+                   [](const ScriptLine& a, const ScriptLine& b) { return a.time < b.time; });
+  return result;
+}
+
+ScriptRunner::ScriptRunner(std::vector<ScriptLine> lines, ScriptCommands commands)
+    : lines_(std::move(lines)), commands_(std::move(commands)) {}
+
+ScriptRunner* ScriptRunner::running() { return current; }
+
+void ScriptRunner::Feed() {
+  while (!quit_ && next_ < lines_.size() && lines_[next_].time <= Time::timeD + kTimeTolerance) {
+    const ScriptLine& line = lines_[next_++];
+    const ScriptCommandSpec* spec = commands_.Find(line.command);
+    if (!spec || !spec->run) continue;  // checked at parse time; a later Add may have dropped it
+    ScriptRunner* outer = std::exchange(current, this);
+    try {
+      spec->run(line.args);
+    } catch (const std::exception& e) {
+      Log::Error("script line " + std::to_string(line.lineNumber) + ": " + line.command + ": " + e.what());
+    }
+    current = outer;
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,11 @@
+// Rigidbody: see Rigidbody.h.
+#include "platform/physics/Rigidbody.h"
+
+#include "platform/physics/PhysicsSystem.h"
+
+namespace platform {
+
+void Rigidbody::OnActivation() { World::Get().Service<PhysicsSystem>().triggers().BodiesChanged(); }
+void Rigidbody::OnDeactivation() { World::Get().Service<PhysicsSystem>().triggers().BodiesChanged(); }
+
+}  // namespace platform

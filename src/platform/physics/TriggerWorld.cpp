@@ -1,0 +1,297 @@
+// TriggerWorld: see TriggerWorld.h.
+#include "platform/physics/TriggerWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <typeinfo>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace platform {
+namespace {
+
+float Axis(const Vec3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
+
+struct Axes {
+  Vec3 u, v, w;
+};
+Axes AxesOf(Quat q) { return {q * Vec3{1, 0, 0}, q * Vec3{0, 1, 0}, q * Vec3{0, 0, 1}}; }
+
+bool SphereBox(Vec3 c, float r, const TriggerShape& box) {
+  Vec3 local = box.rotation.Inverse() * (c - box.centre);
+  Vec3 h = box.halfExtents;
+  Vec3 nearest{std::clamp(local.x, -h.x, h.x), std::clamp(local.y, -h.y, h.y), std::clamp(local.z, -h.z, h.z)};
+  return (local - nearest).SqrLength() <= r * r;
+}
+
+/// Separating-axis test of two oriented boxes (15 axes).
+bool BoxBox(const TriggerShape& a, const TriggerShape& b) {
+  Axes aa = AxesOf(a.rotation), ba = AxesOf(b.rotation);
+  const Vec3 A[3] = {aa.u, aa.v, aa.w};
+  const Vec3 B[3] = {ba.u, ba.v, ba.w};
+  const float ha[3] = {a.halfExtents.x, a.halfExtents.y, a.halfExtents.z};
+  const float hb[3] = {b.halfExtents.x, b.halfExtents.y, b.halfExtents.z};
+  constexpr float kEpsilon = 1e-6f;  // keeps near-parallel edge axes from false separations
+  float R[3][3], AbsR[3][3];
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      R[i][j] = Vec3::Dot(A[i], B[j]);
+      AbsR[i][j] = std::abs(R[i][j]) + kEpsilon;
+    }
+  Vec3 d = b.centre - a.centre;
+  const float t[3] = {Vec3::Dot(d, A[0]), Vec3::Dot(d, A[1]), Vec3::Dot(d, A[2])};
+  for (int i = 0; i < 3; ++i)
+    if (std::abs(t[i]) > ha[i] + hb[0] * AbsR[i][0] + hb[1] * AbsR[i][1] + hb[2] * AbsR[i][2]) return false;
+  for (int j = 0; j < 3; ++j) {
+    float tb = t[0] * R[0][j] + t[1] * R[1][j] + t[2] * R[2][j];
+    if (std::abs(tb) > hb[j] + ha[0] * AbsR[0][j] + ha[1] * AbsR[1][j] + ha[2] * AbsR[2][j]) return false;
+  }
+  for (int i = 0; i < 3; ++i) {
+    int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+    for (int j = 0; j < 3; ++j) {
+      int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+      float ra = ha[i1] * AbsR[i2][j] + ha[i2] * AbsR[i1][j];
+      float rb = hb[j1] * AbsR[i][j2] + hb[j2] * AbsR[i][j1];
+      if (std::abs(t[i2] * R[i1][j] - t[i1] * R[i2][j]) > ra + rb) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+// Membership --------------------------------------------------------------------
+
+void TriggerWorld::Add(Collider& c) {
+  if (c.slot_ >= 0) return;
+  c.serial_ = nextSerial_++;
+  c.touchedBefore_.clear();
+  c.touchedNow_.clear();
+  c.slot_ = static_cast<int32_t>(colliders_.size());
+  colliders_.push_back(&c);
+  membershipChanged_ = true;
+}
+
+void TriggerWorld::Remove(Collider& c) {
+  if (c.slot_ < 0) return;
+  size_t slot = static_cast<size_t>(c.slot_);
+  colliders_[slot] = colliders_.back();
+  colliders_[slot]->slot_ = static_cast<int32_t>(slot);
+  colliders_.pop_back();
+  c.slot_ = -1;
+  membershipChanged_ = true;
+}
+
+GameObject* TriggerWorld::BodyObjectOf(const Collider& c) {
+  for (const Transform* t = &c.transform(); t; t = t->parent())
+    for (auto& component : t->gameObject().components())
+      if (typeid(*component) == typeid(Rigidbody) && component->isActiveAndEnabled()) return &t->gameObject();
+  return nullptr;
+}
+
+// Detection -------------------------------------------------------------------------
+
+void TriggerWorld::Detect(const LayerMasks& meet) {
+  overlaps_ = 0;
+  began_.clear();
+  BuildProxies();
+  SortAxis();
+  Sweep(meet);
+  membershipChanged_ = false;
+}
+
+void TriggerWorld::BuildProxies() {
+  proxies_.resize(colliders_.size());
+  for (size_t i = 0; i < colliders_.size(); ++i) {
+    Collider& c = *colliders_[i];
+    std::swap(c.touchedBefore_, c.touchedNow_);
+    c.touchedNow_.clear();
+    Proxy& p = proxies_[i];
+    p.shape = c.WorldShape();
+    Vec3 extent;
+    if (p.shape.kind == TriggerShape::Kind::Sphere) {
+      extent = {p.shape.radius, p.shape.radius, p.shape.radius};
+    } else {
+      Axes ax = AxesOf(p.shape.rotation);
+      Vec3 h = p.shape.halfExtents;
+      extent = {std::abs(ax.u.x) * h.x + std::abs(ax.v.x) * h.y + std::abs(ax.w.x) * h.z,
+                std::abs(ax.u.y) * h.x + std::abs(ax.v.y) * h.y + std::abs(ax.w.y) * h.z,
+                std::abs(ax.u.z) * h.x + std::abs(ax.v.z) * h.y + std::abs(ax.w.z) * h.z};
+    }
+    p.min = p.shape.centre - extent;
+    p.max = p.shape.centre + extent;
+    p.body = CachedBodyOf(c);
+    p.layer = c.gameObject().layer();
+    p.trigger = c.isTrigger;
+  }
+}
+
+void TriggerWorld::SortAxis() {
+  const size_t n = proxies_.size();
+  // Sweep along the axis on which the centres spread the most (the track's
+  // length in a level), so that few pairs share an interval.
+  int axis = axis_;
+  if (n > 1) {
+    double sum[3] = {0, 0, 0}, sq[3] = {0, 0, 0};
+    for (const Proxy& p : proxies_)
+      for (int a = 0; a < 3; ++a) {
+        double c = 0.5 * (Axis(p.min, a) + Axis(p.max, a));
+        sum[a] += c;
+        sq[a] += c * c;
+      }
+    double var[3];
+    for (int a = 0; a < 3; ++a) var[a] = sq[a] - sum[a] * sum[a] / static_cast<double>(n);
+    int best = static_cast<int>(std::max_element(var, var + 3) - var);
+    if (var[best] > 1.25 * var[axis_]) axis = best;  // hysteresis: no flapping between near ties
+  }
+  bool rebuild = membershipChanged_ || axis != axis_ || sorted_.size() != n;
+  axis_ = axis;
+  if (rebuild) {
+    sorted_.resize(n);
+    for (uint32_t i = 0; i < n; ++i) sorted_[i] = {Axis(proxies_[i].min, axis_), i};
+    std::sort(sorted_.begin(), sorted_.end());
+    return;
+  }
+  for (auto& e : sorted_) e.first = Axis(proxies_[e.second].min, axis_);
+  // Nearly sorted after one step of motion: insertion sort is linear then.
+  // Past a budget of moves (a big jump), finish with a full sort instead.
+  size_t budget = 8 * n + 64;
+  for (size_t i = 1; i < n; ++i) {
+    auto e = sorted_[i];
+    size_t j = i;
+    while (j > 0 && e < sorted_[j - 1]) {
+      sorted_[j] = sorted_[j - 1];
+      --j;
+      if (--budget == 0) break;
+    }
+    sorted_[j] = e;
+    if (budget == 0) {
+      std::sort(sorted_.begin(), sorted_.end());
+      return;
+    }
+  }
+}
+
+void TriggerWorld::Sweep(const LayerMasks& meet) {
+  const int axis = axis_, axis1 = (axis_ + 1) % 3, axis2 = (axis_ + 2) % 3;
+  items_.resize(sorted_.size());
+  for (size_t k = 0; k < sorted_.size(); ++k) {
+    uint32_t slot = sorted_[k].second;
+    const Proxy& p = proxies_[slot];
+    items_[k] = {Axis(p.min, axis), Axis(p.max, axis), Axis(p.min, axis1), Axis(p.max, axis1), Axis(p.min, axis2),
+                 Axis(p.max, axis2), p.body, slot, p.layer, p.trigger};
+  }
+  for (auto& list : open_) list.clear();
+  uint32_t nonEmpty = 0;
+  for (uint32_t i = 0; i < items_.size(); ++i) {
+    const Item& item = items_[i];
+    for (uint32_t mask = meet[static_cast<size_t>(item.layer)] & nonEmpty; mask; mask &= mask - 1) {
+      int layer = __builtin_ctz(mask);
+      auto& list = open_[static_cast<size_t>(layer)];
+      for (size_t k = 0; k < list.size();) {
+        const Item& other = items_[list[k]];
+        if (other.hi < item.lo) {  // ends before everything still to come
+          list[k] = list.back();
+          list.pop_back();
+          continue;
+        }
+        Test(item, other);
+        ++k;
+      }
+      if (list.empty()) nonEmpty &= ~(1u << layer);
+    }
+    open_[static_cast<size_t>(item.layer)].push_back(i);
+    nonEmpty |= 1u << item.layer;
+  }
+}
+
+const GameObject* TriggerWorld::CachedBodyOf(Collider& c) {
+  bool valid = c.bodyVersion_ == bodiesVersion_;
+  if (valid) {
+    // A walk up the parents is cheap next to a search of every ancestor's components.
+    size_t k = 0;
+    for (const Transform* t = c.gameObject().transform().parent(); t && valid; t = t->parent(), ++k)
+      valid = k < c.bodyChain_.size() && c.bodyChain_[k] == t;
+    valid = valid && k == c.bodyChain_.size();
+  }
+  if (!valid) {
+    c.body_ = BodyObjectOf(c);
+    c.bodyVersion_ = bodiesVersion_;
+    c.bodyChain_.clear();
+    for (const Transform* t = c.gameObject().transform().parent(); t; t = t->parent()) c.bodyChain_.push_back(t);
+  }
+  return c.body_;
+}
+
+void TriggerWorld::Test(const Item& a, const Item& b) {
+  if (!a.trigger && !b.trigger) return;
+  if (a.body == b.body) return;  // neither on a body, or both on the same one
+  if (a.lo1 > b.hi1 || b.lo1 > a.hi1 || a.lo2 > b.hi2 || b.lo2 > a.hi2) return;
+  if (!Overlaps(proxies_[a.slot].shape, proxies_[b.slot].shape)) return;
+  ++overlaps_;
+  // The side activated first keeps the pair's record.
+  Collider* keeper = colliders_[a.slot];
+  Collider* partner = colliders_[b.slot];
+  if (keeper->serial_ > partner->serial_) std::swap(keeper, partner);
+  keeper->touchedNow_.push_back(partner->serial_);
+  const auto& before = keeper->touchedBefore_;
+  if (std::find(before.begin(), before.end(), partner->serial_) != before.end()) return;
+  Collider* ca = keeper;
+  Collider* cb = partner;
+  if (ca->order_ > cb->order_) std::swap(ca, cb);
+  began_.push_back({ca->order_, cb->order_, Ref<Collider>(ca), Ref<Collider>(cb), ca->serial_, cb->serial_});
+}
+
+bool TriggerWorld::Overlaps(const TriggerShape& a, const TriggerShape& b) {
+  using K = TriggerShape::Kind;
+  if (a.kind == K::Sphere && b.kind == K::Sphere) {
+    float r = a.radius + b.radius;
+    return (a.centre - b.centre).SqrLength() <= r * r;
+  }
+  if (a.kind == K::Sphere) return SphereBox(a.centre, a.radius, b);
+  if (b.kind == K::Sphere) return SphereBox(b.centre, b.radius, a);
+  return BoxBox(a, b);
+}
+
+// Reports ------------------------------------------------------------------------------
+
+void TriggerWorld::Dispatch() {
+  if (began_.empty()) return;
+  std::vector<Began> list = std::move(began_);
+  began_.clear();
+  std::sort(list.begin(), list.end(),
+            [](const Began& x, const Began& y) { return x.orderA != y.orderA ? x.orderA < y.orderA : x.orderB < y.orderB; });
+
+  auto deliver = [](GameObject& target, Collider& other) {
+    // A snapshot: hooks may add or destroy components of the same object.
+    std::vector<Ref<Component>> receivers;
+    receivers.reserve(target.components().size());
+    for (auto& c : target.components()) receivers.emplace_back(c.get());
+    for (auto& ref : receivers) {
+      Component* c = ref.get();
+      if (!c || !target.activeInHierarchy()) continue;
+      World::Get().Guarded(c, "OnTriggerEntry", [c, &other] { c->OnTriggerEntry(other); });
+    }
+  };
+
+  for (const Began& pair : list) {
+    Collider* a = pair.a.get();
+    Collider* b = pair.b.get();
+    // Stale: a hook earlier in this dispatch deactivated or destroyed a side
+    // (a side reactivated since is a new partner and reports on its own).
+    if (!a || !b || !a->isActiveAndEnabled() || !b->isActiveAndEnabled() || a->serial_ != pair.serialA ||
+        b->serial_ != pair.serialB)
+      continue;
+    GameObject* bodyA = BodyObjectOf(*a);
+    GameObject* bodyB = BodyObjectOf(*b);
+    deliver(a->gameObject(), *b);
+    if (bodyA && bodyA != &a->gameObject()) deliver(*bodyA, *b);
+    deliver(b->gameObject(), *a);
+    if (bodyB && bodyB != &b->gameObject()) deliver(*bodyB, *a);
+  }
+}
+
+
+}  // namespace platform

@@ -1,0 +1,88 @@
+// TriggerWorld: 3D trigger detection. Owns the set of active colliders and
+// bodies, the broad phase (sort and sweep along the axis of widest spread,
+// kept nearly sorted between steps, with one sweep list per layer so pairs
+// that the layer matrix rules out are never looked at) and the record of
+// which pairs overlapped at the previous step (each collider keeps the
+// partners it overlapped, held by the side activated first). Detect() runs no game code;
+// Dispatch() then reports each pair whose overlap began, by collider
+// creation order. Part of PhysicsSystem; main thread only.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/physics/Collider.h"
+
+namespace platform {
+
+class GameObject;
+class Rigidbody;
+
+class TriggerWorld {
+ public:
+  using LayerMasks = std::array<uint32_t, 32>;  // bit b of [a]: layers a and b meet
+
+  void Add(Collider& c);
+  void Remove(Collider& c);
+  /// The object of the nearest active Rigidbody on c's object or an ancestor.
+  static GameObject* BodyObjectOf(const Collider& c);
+  /// A Rigidbody became active or inactive somewhere: cached bodies are stale.
+  void BodiesChanged() { ++bodiesVersion_; }
+  uint64_t NextCreationOrder() { return nextOrder_++; }
+
+  /// Finds the pairs whose overlap begins at this step. No game code runs.
+  void Detect(const LayerMasks& meet);
+  /// Reports the pairs found by Detect to both sides and their bodies.
+  void Dispatch();
+
+  size_t colliderCount() const { return colliders_.size(); }
+  /// Pairs overlapping at the last Detect.
+  size_t overlapCount() const { return overlaps_; }
+
+ private:
+  struct Proxy {
+    Vec3 min, max;  // world AABB
+    TriggerShape shape;
+    const GameObject* body;  // object of the body, or nullptr
+    int32_t layer;
+    bool trigger;
+  };
+  /// What the sweep reads, packed and laid out in sweep order for locality.
+  struct Item {
+    float lo, hi;          // on the sweep axis
+    float lo1, hi1, lo2, hi2;  // on the two other axes
+    const GameObject* body;    // object of the body, or nullptr
+    uint32_t slot;
+    int32_t layer;
+    bool trigger;
+  };
+  struct Began {
+    uint64_t orderA, orderB;  // orderA < orderB
+    Ref<Collider> a, b;
+    uint32_t serialA, serialB;
+  };
+
+  void BuildProxies();
+  void SortAxis();
+  void Sweep(const LayerMasks& meet);
+  void Test(const Item& a, const Item& b);
+  const GameObject* CachedBodyOf(Collider& c);
+  static bool Overlaps(const TriggerShape& a, const TriggerShape& b);
+
+  std::vector<Collider*> colliders_;  // active; slot_ is the index
+  std::vector<Proxy> proxies_;        // parallel to colliders_
+  std::vector<std::pair<float, uint32_t>> sorted_;  // (min on axis, slot)
+  std::vector<Item> items_;                         // in sorted_ order
+  std::array<std::vector<uint32_t>, 32> open_;      // sweep lists by layer (indices into items_)
+  bool membershipChanged_ = true;
+  int axis_ = 2;
+  uint64_t nextOrder_ = 1;
+  uint64_t bodiesVersion_ = 1;
+  uint32_t nextSerial_ = 1;
+  size_t overlaps_ = 0;
+  std::vector<Began> began_;
+};
+
+}  // namespace platform
