@@ -75,13 +75,15 @@ inline void SoftwareRenderer::BlendPixel(uint32_t* p, uint32_t rgb, unsigned alp
     return;
   }
   if (alpha == 0) return;
-  uint8_t d[4], s[4];
-  std::memcpy(d, p, 4);
-  std::memcpy(s, &rgb, 4);
-  unsigned inv = 255 - alpha;
-  for (int k = 0; k < 3; ++k) d[k] = static_cast<uint8_t>((s[k] * alpha + d[k] * inv + 127) / 255);
-  d[3] = 255;
-  std::memcpy(p, d, 4);
+  // Two channels at a time in one integer; which channels sit where does not
+  // matter, and the alpha byte is set afterwards, so this is endian-neutral.
+  uint32_t a = alpha + (alpha >> 7);  // 0..256, so 255 keeps the source exactly
+  uint32_t inv = 256 - a;
+  uint32_t d = *p;
+  uint32_t rb = (((rgb & 0x00ff00ffu) * a + (d & 0x00ff00ffu) * inv) >> 8) & 0x00ff00ffu;
+  uint32_t g = (((rgb & 0x0000ff00u) * a + (d & 0x0000ff00u) * inv) >> 8) & 0x0000ff00u;
+  uint32_t hi = ((((rgb >> 24) & 0xffu) * a + ((d >> 24) & 0xffu) * inv) >> 8) << 24;
+  *p = Opaque(rb | g | hi);
 }
 
 // 3D pass ------------------------------------------------------------------
@@ -298,6 +300,33 @@ void SoftwareRenderer::DrawImage(const DrawCommand& c) {
   const Texture* tex = sprite && sprite->texture ? sprite->texture.get() : nullptr;
   if (sprite && (!tex || sprite->width <= 0 || sprite->height <= 0)) return;  // an empty sprite draws nothing
 
+  // Plain unrotated rects (panels, bars) are most of a UI: fill whole spans.
+  if (!tex && c.rotation == 0 && (amount >= 1 || c.fill.method != FillMethod::Radial360)) {
+    UiRect shown = c.rect;
+    if (amount < 1 && c.fill.method == FillMethod::Horizontal) {
+      shown.width = c.rect.width * amount;
+      if (c.fill.origin != 0) shown.x = c.rect.x + c.rect.width - shown.width;
+    } else if (amount < 1) {
+      shown.height = c.rect.height * amount;
+      if (c.fill.origin != 0) shown.y = c.rect.y + c.rect.height - shown.height;
+    }
+    PixelRect r = ToPixels(shown);
+    PixelRect clip = ToPixels(c.clip);
+    r.x0 = std::max(r.x0, clip.x0), r.x1 = std::min(r.x1, clip.x1);
+    r.y0 = std::max(r.y0, clip.y0), r.y1 = std::min(r.y1, clip.y1);
+    if (r.x0 >= r.x1 || r.y0 >= r.y1) return;
+    uint32_t rgb = PackRgb(c.color);
+    unsigned alpha = ToByte(c.color.a);
+    for (int y = r.y0; y < r.y1; ++y) {
+      uint32_t* row = pixels_ + static_cast<size_t>(y) * width_;
+      if (alpha >= 255)
+        std::fill(row + r.x0, row + r.x1, Opaque(rgb));
+      else
+        for (int x = r.x0; x < r.x1; ++x) BlendPixel(row + x, rgb, alpha);
+    }
+    return;
+  }
+
   // Bounding box of the (possibly rotated) rect, in canvas units.
   float px = c.rect.x + c.pivot.x * c.rect.width, py = c.rect.y + c.pivot.y * c.rect.height;
   float cs = std::cos(c.rotation * kDeg2Rad), sn = std::sin(c.rotation * kDeg2Rad);
@@ -316,7 +345,6 @@ void SoftwareRenderer::DrawImage(const DrawCommand& c) {
 
   const uint32_t tint = PackRgb(c.color);
   const unsigned tintA = ToByte(c.color.a);
-  const bool plain = !tex && c.rotation == 0;
   const float invScale = 1.0f / scale_;
   const float invW = 1.0f / c.rect.width, invH = 1.0f / c.rect.height;
   for (int y = box.y0; y < box.y1; ++y) {
@@ -345,7 +373,7 @@ void SoftwareRenderer::DrawImage(const DrawCommand& c) {
         }
         if (!shown) continue;
       }
-      if (plain || !tex) {
+      if (!tex) {
         BlendPixel(row + x, tint, tintA);
         continue;
       }
