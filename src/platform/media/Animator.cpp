@@ -79,7 +79,7 @@ void Animator::Advance(float seconds) {
   atPassStart_ = false;
   // A long frame may cover several passes; each pass fires each event once.
   for (int guard = 0; guard < 1000; ++guard) {
-    float passEnd = clip->loop ? std::min(to, clip->length) : std::min(to, clip->length);
+    float passEnd = std::min(to, clip->length);
     for (auto& e : clip->events) {
       bool due = (includeStart ? e.time >= from : e.time > from) && e.time <= passEnd;
       if (due && e.function) {
