@@ -8,6 +8,14 @@
 #include <memory>
 
 #include "content/Scenes.h"
+#include "platform/backend/GameWindow.h"
+#include "platform/backend/GamepadRumble.h"
+#include "platform/backend/PngWriter.h"
+#include "platform/backend/SdlAudioOutput.h"
+#include "platform/backend/SoftwareRenderer.h"
+#include "platform/core/Error.h"
+#include "platform/input/Input.h"
+#include "platform/media/AudioMixer.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -125,19 +133,64 @@ int Run(const Options& options) {
         std::make_unique<platform::ScriptRunner>(std::move(parsed.lines), std::move(commands)));
   }
 
-  if (!options.headless)
-    platform::Log::Warning("this build has no window yet; running headless");
-  platform::Input::Reset();  // the headless screen: 1080x1920 until a backend says otherwise
+  platform::Input::Reset();
   world.Service<platform::InputSystem>();
+
+  // The window, or none: headless runs never touch SDL video, so they work
+  // without a display (a screenshot needs only the software renderer).
+  std::unique_ptr<platform::GameWindow> window;
+  std::unique_ptr<platform::GamepadRumble> rumble;
+  if (!options.headless) {
+    try {
+      window = std::make_unique<platform::GameWindow>(options.windowWidth, options.windowHeight, BLINGROAD_DISPLAY_NAME);
+    } catch (const platform::Error& e) {
+      std::fprintf(stderr, "blingroad: %s (use --headless to run without a window)\n", e.what());
+      platform::Prefs::Uninstall();
+      return 1;
+    }
+    rumble = std::make_unique<platform::GamepadRumble>();
+    platform::Input::SetScreenSize(window->screenWidth(), window->screenHeight());
+  } else {
+    platform::Input::SetScreenSize(options.windowWidth, options.windowHeight);
+  }
+  world.Service<platform::AudioMixer>().SetOutput(platform::SdlAudioOutput::Open(options.headless));
+
+  std::unique_ptr<platform::SoftwareRenderer> renderer;
+  platform::Texture frame(0, 0);
+  auto render = [&](int width, int height) {
+    if (!renderer) renderer = std::make_unique<platform::SoftwareRenderer>();
+    if (frame.width() != width || frame.height() != height) frame = platform::Texture(width, height);
+    renderer->RenderFrame(world, frame);
+  };
+
   world.LoadSceneNow(first);
 
   int64_t frames = 0;
   for (;;) {
     if (options.frames && frames >= *options.frames) break;
     if (options.seconds && platform::Time::timeD >= *options.seconds - 1e-9) break;
-    world.Frame(kHeadlessFrame);
+    if (window && !window->PumpEvents()) break;
+    world.Frame(window ? window->NextFrameTime() : kHeadlessFrame);
     ++frames;
+    if (window) {
+      render(window->screenWidth(), window->screenHeight());
+      window->Present(frame);
+    }
     if (script && script->quitRequested()) break;
+  }
+
+  int exitCode = 0;
+  if (!options.screenshotFile.empty()) {
+    try {
+      if (!window)
+        render(options.windowWidth, options.windowHeight);
+      else if (frame.width() == 0)  // no frame ran (--frames 0)
+        render(window->screenWidth(), window->screenHeight());
+      platform::WritePng(options.screenshotFile, frame);
+    } catch (const platform::Error& e) {
+      std::fprintf(stderr, "blingroad: screenshot: %s\n", e.what());
+      exitCode = 1;
+    }
   }
 
   std::printf("scene=%s frames=%lld time=%.3f\n", platform::SceneManager::ActiveSceneName().c_str(),
@@ -145,7 +198,7 @@ int Run(const Options& options) {
   std::fflush(stdout);
   platform::Prefs::Uninstall();
   platform::WallClock::ClearFake();
-  return 0;
+  return exitCode;
 }
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #include "content/Scenes.h"
 
+#include "content/DemoScene.h"
+
 namespace content {
 
 const char* const kFirstScene = "Splash";
@@ -8,6 +10,8 @@ void RegisterScenes(platform::World& world) {
   // The splash holds the first moments of the game; its screen content comes
   // with the start-up flow.
   world.RegisterScene(kFirstScene, [](platform::Scene&) {});
+  // A show of what the renderer draws; replaced by the game's scenes later.
+  world.RegisterScene("Demo", BuildDemoScene);
 }
 
 }  // namespace content

@@ -1,0 +1,161 @@
+// GameWindow: SDL window, events to Input, letterboxed presentation.
+#include "platform/backend/GameWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Error.h"
+#include "platform/input/Input.h"
+#include "platform/media/DrawList.h"
+
+namespace platform {
+namespace {
+
+bool KeyOf(SDL_Keycode code, Key& out) {
+  switch (code) {
+    case SDLK_SPACE: out = Key::Space; return true;
+    case SDLK_LEFT: out = Key::Left; return true;
+    case SDLK_RIGHT: out = Key::Right; return true;
+    case SDLK_ESCAPE: out = Key::Escape; return true;
+    case SDLK_UP: out = Key::Up; return true;
+    case SDLK_DOWN: out = Key::Down; return true;
+    case SDLK_RETURN: out = Key::Enter; return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+GameWindow::GameWindow(int width, int height, const std::string& title) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    throw Error(std::string("cannot open the window: ") + SDL_GetError());
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                             SDL_WINDOW_RESIZABLE);
+  if (!window_) {
+    std::string reason = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    throw Error("cannot open the window: " + reason);
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    std::string reason = SDL_GetError();
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    throw Error("cannot draw in the window: " + reason);
+  }
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  Layout();
+}
+
+GameWindow::~GameWindow() {
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void GameWindow::Layout() {
+  SDL_GetWindowSize(window_, &windowW_, &windowH_);
+  windowW_ = std::max(windowW_, 1);
+  windowH_ = std::max(windowH_, 1);
+  // The largest 9:16 area that fits, centred; the rest are bars.
+  float s = std::min(windowW_ / kCanvasWidth, windowH_ / kCanvasHeight);
+  viewW_ = std::clamp(static_cast<int>(std::lround(kCanvasWidth * s)), 1, windowW_);
+  viewH_ = std::clamp(static_cast<int>(std::lround(kCanvasHeight * s)), 1, windowH_);
+  viewX_ = (windowW_ - viewW_) / 2;
+  viewY_ = (windowH_ - viewH_) / 2;
+  Input::SetScreenSize(viewW_, viewH_);
+}
+
+void GameWindow::FeedPointer(bool held, int windowX, int windowY) {
+  // Input wants screen pixels with the origin bottom-left.
+  float x = static_cast<float>(windowX - viewX_);
+  float y = static_cast<float>(viewH_ - (windowY - viewY_));
+  Input::SetPointer(held, x, y);
+}
+
+bool GameWindow::PumpEvents() {
+  SDL_Event e;
+  bool open = true;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: open = false; break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) Layout();
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        // Touches arrive as finger events; SDL's mouse copies of them are skipped.
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        mouseHeld_ = e.type == SDL_MOUSEBUTTONDOWN;
+        FeedPointer(mouseHeld_, e.button.x, e.button.y);
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        FeedPointer(mouseHeld_, e.motion.x, e.motion.y);
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        if (finger_ < 0 && e.type == SDL_FINGERDOWN) finger_ = e.tfinger.fingerId;
+        if (e.tfinger.fingerId != finger_) break;
+        bool held = e.type != SDL_FINGERUP;
+        FeedPointer(held, static_cast<int>(e.tfinger.x * windowW_), static_cast<int>(e.tfinger.y * windowH_));
+        if (!held) finger_ = -1;
+        break;
+      }
+      case SDL_KEYDOWN: {
+        Key k;
+        if (!e.key.repeat && KeyOf(e.key.keysym.sym, k)) Input::PressKey(k);
+        break;
+      }
+      default: break;
+    }
+  }
+  return open;
+}
+
+void GameWindow::Present(const Texture& frame) {
+  if (!texture_ || textureW_ != frame.width() || textureH_ != frame.height()) {
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, frame.width(),
+                                 frame.height());
+    textureW_ = frame.width();
+    textureH_ = frame.height();
+  }
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  if (texture_) {
+    SDL_UpdateTexture(texture_, nullptr, frame.pixels().data(), frame.width() * 4);
+    SDL_Rect dst{viewX_, viewY_, viewW_, viewH_};
+    SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
+  }
+  SDL_RenderPresent(renderer_);
+}
+
+double GameWindow::NextFrameTime() {
+  const uint64_t freq = SDL_GetPerformanceFrequency();
+  uint64_t now = SDL_GetPerformanceCounter();
+  if (lastTick_ == 0) {
+    lastTick_ = now;
+    return 1.0 / 60.0;
+  }
+  if (!vsync_) {
+    const uint64_t frame = freq / 60;
+    while (now - lastTick_ < frame) {
+      uint64_t left = frame - (now - lastTick_);
+      uint32_t ms = static_cast<uint32_t>(left * 1000 / freq);
+      if (ms > 1) SDL_Delay(ms - 1);
+      now = SDL_GetPerformanceCounter();
+    }
+  }
+  double seconds = static_cast<double>(now - lastTick_) / static_cast<double>(freq);
+  lastTick_ = now;
+  return seconds;
+}
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+// GameWindow: the desktop window. Opens a resizable SDL window, shows each
+// frame of the software renderer as a streaming texture letterboxed at the
+// canvas's 9:16 aspect, feeds pointer, touches, keys and resizes into
+// platform::Input, and paces frames (vsync where the renderer has it,
+// otherwise a 60 Hz limiter). Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/media/Texture.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform {
+
+class GameWindow {
+ public:
+  /// Opens the window; throws Error with SDL's reason when it cannot.
+  GameWindow(int width, int height, const std::string& title);
+  ~GameWindow();
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+
+  /// Handles pending events. False once the player closed the window.
+  bool PumpEvents();
+  /// Size in pixels of the game's screen inside the window (letterboxed).
+  int screenWidth() const { return viewW_; }
+  int screenHeight() const { return viewH_; }
+  /// Shows `frame` (screenWidth × screenHeight) with black bars around it.
+  void Present(const Texture& frame);
+  /// Seconds since the previous call (the first call: 1/60), after waiting
+  /// out the rest of a 1/60 s frame when there is no vsync.
+  double NextFrameTime();
+  bool vsync() const { return vsync_; }
+
+ private:
+  void Layout();
+  void FeedPointer(bool held, int windowX, int windowY);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int textureW_ = 0, textureH_ = 0;
+  int windowW_ = 0, windowH_ = 0;
+  int viewX_ = 0, viewY_ = 0, viewW_ = 0, viewH_ = 0;
+  bool vsync_ = false;
+  bool mouseHeld_ = false;
+  int64_t finger_ = -1;  // id of the touch that is the primary pointer
+  uint64_t lastTick_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,106 @@
+// SoftwareRenderer: draws one frame of the game into an RGBA texture, with no
+// GPU and no display. The window uploads the result each frame and
+// --screenshot writes it as PNG, so both show the same pixels.
+//
+// A frame is: clear to the camera's background; the 3D pass (every active
+// MeshRenderer seen from Camera::main(), flat-shaded from one light, back
+// faces and what lies outside the view culled, clipped at the near plane,
+// then painted far to near with the ground layer first; particles and world
+// texts sorted in with the triangles); then the UI pass, the DrawList that
+// the DrawSources painters fill, scaled from the 1080×1920 canvas into the
+// target (letterboxed when the aspect differs). Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/backend/TextRasterizer.h"
+#include "platform/core/Math.h"
+#include "platform/media/DrawList.h"
+#include "platform/media/Texture.h"
+
+namespace platform {
+
+class World;
+
+/// Counts of the last frame, for benchmarks and tests.
+struct RenderStats {
+  int objects = 0;          ///< mesh renderers drawn (not culled whole)
+  int triangles = 0;        ///< triangles painted after culling and clipping
+  int particles = 0;
+  int uiCommands = 0;
+};
+
+class SoftwareRenderer {
+ public:
+  /// The direction light travels in, world space.
+  Vec3 lightDirection = Vec3{0.35f, -1.0f, 0.55f}.Normalized();
+  /// Share of a face's colour it keeps when facing away from the light.
+  float ambient = 0.55f;
+
+  /// Draws the whole frame of `world` into `target` (its size is the screen).
+  void RenderFrame(World& world, Texture& target);
+
+  // Building blocks, used by RenderFrame and by tests -------------------------
+  void Begin(Texture& target);
+  void Clear(Color color);
+  /// The 3D pass; `worldTexts` may be null.
+  void DrawScene(World& world, const std::vector<WorldText>* worldTexts);
+  /// The UI pass: commands in order, over what is there.
+  void DrawUi(const DrawList& list);
+  /// Canvas units to target pixels (1 canvas unit = scale() pixels).
+  float scale() const { return scale_; }
+
+  const RenderStats& stats() const { return stats_; }
+  TextRasterizer& text() { return text_; }
+
+ private:
+  struct ScreenTri {
+    float x[3], y[3];
+    uint32_t color;
+    uint8_t alpha;
+  };
+  struct Dot {
+    float x, y, radius;
+    uint32_t color;
+    uint8_t alpha;
+  };
+  struct Label {
+    float x, y;
+    int pixelSize;
+    const WorldText* text;
+  };
+  struct Item {
+    float depth;
+    float height;    // ground layer: world y of the object, lower drawn first
+    uint8_t ground;  // 1: ground layer, drawn first
+    uint8_t kind;    // 0 triangle, 1 dot, 2 label
+    uint32_t index;
+  };
+  struct PixelRect {
+    int x0, y0, x1, y1;  // x1, y1 exclusive
+  };
+
+  void FillTriangle(const ScreenTri& t);
+  void FillDisc(const Dot& d);
+  void DrawImage(const DrawCommand& c);
+  void DrawTextBlock(float left, float top, float width, float height, const std::string& text,
+                     const TextStyle& style, int pixelSize, PixelRect clip, bool wrap);
+  PixelRect ToPixels(const UiRect& r) const;
+  void BlendPixel(uint32_t* p, uint32_t rgb, unsigned alpha);
+
+  Texture* target_ = nullptr;
+  uint32_t* pixels_ = nullptr;
+  int width_ = 0, height_ = 0;
+  float scale_ = 1, offsetX_ = 0, offsetY_ = 0;
+
+  std::vector<ScreenTri> tris_;
+  std::vector<Dot> dots_;
+  std::vector<Label> labels_;
+  std::vector<Item> items_;
+  DrawList frameList_;
+  TextRasterizer text_;
+  RenderStats stats_;
+};
+
+}  // namespace platform

@@ -1,0 +1,19 @@
+// AudioOutput: where mixed sound goes. The window backend implements it with
+// SDL audio; without one the mixer still keeps time, so sources end when
+// their clip would have ended. Called from the main thread only.
+#pragma once
+
+#include <cstddef>
+
+namespace platform {
+
+class AudioOutput {
+ public:
+  virtual ~AudioOutput() = default;
+  /// Mono float samples at AudioMixer::kSampleRate, in play order.
+  virtual void Queue(const float* samples, size_t count) = 0;
+  /// Samples queued and not yet played.
+  virtual size_t QueuedSamples() const = 0;
+};
+
+}  // namespace platform

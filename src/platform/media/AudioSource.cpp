@@ -1,0 +1,35 @@
+// AudioSource: start and stop through the mixer.
+#include "platform/media/AudioSource.h"
+
+#include "platform/core/World.h"
+#include "platform/media/AudioMixer.h"
+
+namespace platform {
+
+void AudioSource::Play() {
+  position_ = 0;
+  if (!clip || clip->samples.empty()) {
+    playing_ = false;
+    return;
+  }
+  playing_ = true;
+  World::Get().Service<AudioMixer>().Start(*this);
+}
+
+void AudioSource::Stop() {
+  if (!playing_) return;
+  playing_ = false;
+  World::Get().Service<AudioMixer>().Stop(*this);
+}
+
+float AudioSource::time() const {
+  return clip && clip->sampleRate > 0 ? static_cast<float>(position_ / clip->sampleRate) : 0.0f;
+}
+
+void AudioSource::OnActivation() {
+  if (playOnAwake) Play();
+}
+
+void AudioSource::OnDeactivation() { Stop(); }
+
+}  // namespace platform

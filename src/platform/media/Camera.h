@@ -1,0 +1,24 @@
+// Camera: a perspective view from its object's transform (looking along the
+// object's forward, +z local). The scene's camera is the first active one in
+// object-creation order. Read by the renderer.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace platform {
+
+class Camera : public Component {
+ public:
+  /// Vertical field of view in degrees.
+  float fieldOfView = 60;
+  /// Metres from the camera to the near and far clip planes.
+  float nearClipPlane = 0.3f;
+  float farClipPlane = 1000;
+  Color backgroundColor = Color::Hex(0x6fc3ff);
+
+  /// The scene's camera: the first active and enabled Camera, or nullptr.
+  static Camera* main();
+};
+
+}  // namespace platform

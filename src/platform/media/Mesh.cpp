@@ -1,0 +1,128 @@
+// Mesh: generation of the primitive shapes.
+#include "platform/media/Mesh.h"
+
+#include <cmath>
+
+namespace platform {
+namespace {
+
+constexpr int kSegments = 16;  // around the y axis
+constexpr int kRings = 8;      // pole to pole of a sphere
+
+void AddTriangle(Mesh& m, Vec3 a, Vec3 b, Vec3 c) {
+  auto base = static_cast<uint32_t>(m.positions.size());
+  m.positions.insert(m.positions.end(), {a, b, c});
+  m.indices.insert(m.indices.end(), {base, base + 1, base + 2});
+}
+
+/// Adds a, b, c as a triangle or with reversed winding so it faces away from `inside`.
+void AddOutward(Mesh& m, Vec3 a, Vec3 b, Vec3 c, Vec3 inside) {
+  Vec3 n = Vec3::Cross(b - a, c - a);
+  if (n.SqrLength() < 1e-12f) return;  // degenerate at a pole
+  if (Vec3::Dot(n, (a + b + c) / 3 - inside) < 0) std::swap(b, c);
+  AddTriangle(m, a, b, c);
+}
+
+void AddQuadOutward(Mesh& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 inside) {
+  AddOutward(m, a, b, c, inside);
+  AddOutward(m, a, c, d, inside);
+}
+
+Mesh Box() {
+  Mesh m;
+  const float h = 0.5f;
+  Vec3 o{};
+  for (int axis = 0; axis < 3; ++axis)
+    for (int sign = -1; sign <= 1; sign += 2) {
+      Vec3 v[4];
+      for (int k = 0; k < 4; ++k) {
+        float u = (k == 1 || k == 2) ? h : -h;
+        float w = (k >= 2) ? h : -h;
+        float p[3];
+        p[axis] = sign * h;
+        p[(axis + 1) % 3] = u;
+        p[(axis + 2) % 3] = w;
+        v[k] = {p[0], p[1], p[2]};
+      }
+      AddQuadOutward(m, v[0], v[1], v[2], v[3], o);
+    }
+  return m;
+}
+
+/// A surface of revolution about y: profile points (radius, y) from bottom to top.
+Mesh Revolve(const std::vector<Vec2>& profile, bool capEnds) {
+  Mesh m;
+  auto at = [&](size_t i, int s) {
+    float a = 2 * kPi * static_cast<float>(s) / kSegments;
+    return Vec3{profile[i].x * std::cos(a), profile[i].y, profile[i].x * std::sin(a)};
+  };
+  for (size_t i = 0; i + 1 < profile.size(); ++i) {
+    Vec3 inside{0, (profile[i].y + profile[i + 1].y) / 2, 0};
+    for (int s = 0; s < kSegments; ++s)
+      AddQuadOutward(m, at(i, s), at(i, s + 1), at(i + 1, s + 1), at(i + 1, s), inside);
+  }
+  if (capEnds) {
+    Vec3 bottom{0, profile.front().y, 0}, top{0, profile.back().y, 0};
+    for (int s = 0; s < kSegments; ++s) {
+      AddOutward(m, bottom, at(0, s), at(0, s + 1), bottom + Vec3{0, 1, 0});
+      AddOutward(m, top, at(profile.size() - 1, s), at(profile.size() - 1, s + 1), top - Vec3{0, 1, 0});
+    }
+  }
+  return m;
+}
+
+Mesh Sphere() {
+  std::vector<Vec2> profile;
+  for (int r = 0; r <= kRings; ++r) {
+    float a = -kPi / 2 + kPi * static_cast<float>(r) / kRings;
+    profile.push_back({0.5f * std::cos(a), 0.5f * std::sin(a)});
+  }
+  return Revolve(profile, false);
+}
+
+Mesh Cylinder() { return Revolve({{0.5f, -1}, {0.5f, 1}}, true); }
+
+Mesh Capsule() {
+  std::vector<Vec2> profile;
+  const int half = kRings / 2;
+  for (int r = 0; r <= half; ++r) {  // bottom hemisphere
+    float a = -kPi / 2 + (kPi / 2) * static_cast<float>(r) / half;
+    profile.push_back({0.5f * std::cos(a), -0.5f + 0.5f * std::sin(a)});
+  }
+  for (int r = 0; r <= half; ++r) {  // top hemisphere
+    float a = (kPi / 2) * static_cast<float>(r) / half;
+    profile.push_back({0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
+  }
+  return Revolve(profile, false);
+}
+
+Mesh Plane() {
+  Mesh m;
+  AddQuadOutward(m, {-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}, {0, -1, 0});
+  return m;
+}
+
+Mesh Finish(Mesh m) {
+  for (Vec3 p : m.positions) m.radius = std::max(m.radius, p.Length());
+  return m;
+}
+
+}  // namespace
+
+const Mesh& Mesh::Primitive(PrimitiveType type) {
+  static const Mesh box = Finish(Box());
+  static const Mesh sphere = Finish(Sphere());
+  static const Mesh cylinder = Finish(Cylinder());
+  static const Mesh capsule = Finish(Capsule());
+  static const Mesh plane = Finish(Plane());
+  switch (type) {
+    case PrimitiveType::Box: return box;
+    case PrimitiveType::Sphere: return sphere;
+    case PrimitiveType::Cylinder: return cylinder;
+    case PrimitiveType::Capsule: return capsule;
+    case PrimitiveType::Plane: return plane;
+  }
+  return box;
+}
+
+}  // namespace platform

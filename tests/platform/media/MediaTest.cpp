@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/core/Error.h"
+#include "platform/media/AudioMixer.h"
+#include "platform/media/AudioSource.h"
+#include "platform/media/Mesh.h"
+#include "platform/media/ParticleSystem.h"
+#include "platform/media/Texture.h"
+#include "support/TestWorld.h"
+
+using namespace platform;
+
+TEST(Texture, BadImagesAreErrors) {
+  // A valid 1×1 PNG's signature and IHDR, with the width forged to 100000.
+  std::vector<uint8_t> forged = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                 0, 1, 0x86, 0xa0, 0, 0, 0, 1, 8, 6, 0, 0, 0, 0, 0, 0, 0};
+  std::vector<uint8_t> truncated(forged.begin(), forged.begin() + 12);
+  const std::vector<std::vector<uint8_t>> bad = {{}, {1, 2, 3, 4, 5}, truncated, forged, std::vector<uint8_t>(5000, 0xff)};
+  for (size_t i = 0; i < bad.size(); ++i) EXPECT_THROW(Texture::Decode(bad[i]), Error) << "case " << i;
+}
+
+TEST(Mesh, EveryPrimitiveFacesOutward) {
+  for (auto type : {PrimitiveType::Box, PrimitiveType::Sphere, PrimitiveType::Cylinder, PrimitiveType::Capsule}) {
+    const Mesh& m = Mesh::Primitive(type);
+    ASSERT_GT(m.triangleCount(), 0u);
+    for (size_t i = 0; i < m.indices.size(); i += 3) {
+      Vec3 a = m.positions[m.indices[i]], b = m.positions[m.indices[i + 1]], c = m.positions[m.indices[i + 2]];
+      ASSERT_GT(Vec3::Dot(Vec3::Cross(b - a, c - a), (a + b + c) / 3), 0) << static_cast<int>(type) << " tri " << i / 3;
+    }
+  }
+  const Mesh& plane = Mesh::Primitive(PrimitiveType::Plane);
+  for (size_t i = 0; i < plane.indices.size(); i += 3) {
+    Vec3 a = plane.positions[plane.indices[i]], b = plane.positions[plane.indices[i + 1]], c = plane.positions[plane.indices[i + 2]];
+    EXPECT_GT(Vec3::Cross(b - a, c - a).y, 0);
+  }
+}
+
+TEST(ParticleSystem, BurstLifetimeRateAndStop) {
+  testing_support::TestWorld tw;
+  auto& ps = CreateObject("Fx").Add<ParticleSystem>();
+  ps.firstBurstCount(40);
+  ps.startLifetime = 0.5f;
+  ps.duration = 0.3f;
+  ps.Play();
+  EXPECT_EQ(ps.particleCount(), 40);
+  tw.StepSeconds(0.6);
+  EXPECT_EQ(ps.particleCount(), 0);
+  EXPECT_FALSE(ps.isPlaying());
+
+  ps.firstBurstCount(0);
+  ps.rateOverTime = 60;
+  ps.duration = 10;
+  ps.startLifetime = 5;
+  ps.Play();
+  EXPECT_EQ(ps.particleCount(), 0);
+  tw.StepSeconds(0.5);
+  EXPECT_NEAR(ps.particleCount(), 30, 1);
+  ps.Stop();
+  int atStop = ps.particleCount();
+  tw.StepSeconds(0.5);
+  EXPECT_EQ(ps.particleCount(), atStop);
+  EXPECT_TRUE(ps.isPlaying());  // particles still alive
+}
+
+namespace {
+struct FakeOutput : AudioOutput {
+  std::vector<float>* sink;
+  explicit FakeOutput(std::vector<float>* s) : sink(s) {}
+  void Queue(const float* samples, size_t count) override { sink->insert(sink->end(), samples, samples + count); }
+  size_t QueuedSamples() const override { return 0; }
+};
+}  // namespace
+
+TEST(AudioSource, PlaysAtItsVolumeFromTheStartAndEnds) {
+  testing_support::TestWorld tw;
+  std::vector<float> played;
+  auto& mixer = World::Get().Service<AudioMixer>();
+  mixer.SetOutput(std::make_unique<FakeOutput>(&played));
+  auto& source = CreateObject("Speaker").Add<AudioSource>();
+  source.clip = AudioClip::Tone("beep", 440, 0.1f, 0.8f, Waveform::Square);
+  source.volume = 0.5f;
+  source.Play();
+  tw.StepFrames(3);  // 0.05 s: half the clip
+  EXPECT_TRUE(source.isPlaying());
+  EXPECT_NEAR(source.time(), 0.05f, 1e-3f);
+  ASSERT_EQ(played.size(), 3u * 735u);
+  float peak = 0;
+  for (float v : played) peak = std::max(peak, std::fabs(v));
+  EXPECT_GT(peak, 0.2f);
+  EXPECT_LE(peak, 0.4f + 1e-5f);  // 0.8 amplitude × 0.5 volume
+  // Samples are the clip's own, scaled by the volume.
+  for (size_t i = 0; i < 100; ++i) ASSERT_FLOAT_EQ(played[i], source.clip->samples[i] * 0.5f);
+
+  source.Play();
+  EXPECT_FLOAT_EQ(source.time(), 0);
+  tw.StepSeconds(0.2);
+  EXPECT_FALSE(source.isPlaying());
+  EXPECT_FLOAT_EQ(played.back(), 0);
+
+  source.loop = true;
+  source.Play();
+  source.gameObject().SetActive(false);
+  EXPECT_FALSE(source.isPlaying());
+}
