@@ -25,19 +25,13 @@ TweenSystem& System() { return World::Get().Service<TweenSystem>(); }
 TweenId TweenSystem::Start(TweenDef def) {
   BL_ASSERT(def.property == TweenProperty::Float || def.target, "a tween of an object property needs a target");
   BL_ASSERT(def.property != TweenProperty::Float || def.setter, "a Float tween needs a setter");
-  uint32_t index;
-  if (!free_.empty()) {
-    index = free_.back();
-    free_.pop_back();
-  } else {
-    index = static_cast<uint32_t>(records_.size());
-    records_.emplace_back();
-  }
-  Record& r = records_[index];
+  uint32_t index = NewSlot();
+  Record& r = At(index);
   uint32_t generation = r.generation;
   r = Record{};
   r.generation = generation;
   r.live = true;
+  r.slot = index;
   r.property = def.property;
   r.ease = def.ease;
   r.loop = def.loop;
@@ -61,18 +55,34 @@ TweenId TweenSystem::Start(TweenDef def) {
     r.hasOwner = true;
     r.owner = def.owner;
   }
-  r.setter = std::move(def.setter);
-  r.onUpdate = std::move(def.onUpdate);
-  r.onComplete = std::move(def.onComplete);
+  r.hasUpdate = static_cast<bool>(def.onUpdate);
+  r.hasComplete = static_cast<bool>(def.onComplete);
+  Callbacks& cb = CallbacksOf(index);
+  cb.setter = std::move(def.setter);
+  cb.onUpdate = std::move(def.onUpdate);
+  cb.onComplete = std::move(def.onComplete);
   ++live_;
   TweenId id{index, generation};
   order_.push_back(id);
   return id;
 }
 
+uint32_t TweenSystem::NewSlot() {
+  if (!free_.empty()) {
+    uint32_t index = free_.back();
+    free_.pop_back();
+    return index;
+  }
+  if ((slotCount_ >> kChunkBits) >= chunks_.size()) {
+    chunks_.push_back(std::make_unique<Record[]>(kChunk));
+    callbackChunks_.push_back(std::make_unique<Callbacks[]>(kChunk));
+  }
+  return slotCount_++;
+}
+
 TweenSystem::Record* TweenSystem::Find(TweenId id) {
-  if (!id || id.index >= records_.size()) return nullptr;
-  Record& r = records_[id.index];
+  if (!id || id.index >= slotCount_) return nullptr;
+  Record& r = At(id.index);
   return r.live && r.generation == id.generation ? &r : nullptr;
 }
 
@@ -91,8 +101,8 @@ void TweenSystem::Cancel(TweenId id) {
 }
 
 void TweenSystem::CancelAll(const GameObject& object) {
-  for (uint32_t i = 1; i < records_.size(); ++i)
-    if (records_[i].live && records_[i].target.get() == &object) End(i);
+  for (uint32_t i = 1; i < slotCount_; ++i)
+    if (At(i).live && At(i).target.get() == &object) End(i);
 }
 
 bool TweenSystem::IsRunning(TweenId id) const { return Find(id) != nullptr; }
@@ -103,22 +113,29 @@ bool TweenSystem::IsPaused(TweenId id) const {
 }
 
 void TweenSystem::End(uint32_t index) {
-  Record& r = records_[index];
+  Record& r = At(index);
   r.live = false;
   ++r.generation;
   if (r.generation == 0) r.generation = 1;
-  // Callbacks may hold captures that own resources; release them now.
-  r.setter = nullptr;
-  r.onUpdate = nullptr;
-  r.onComplete = nullptr;
-  free_.push_back(index);
   --live_;
   anyEnded_ = true;
+  // A tween may end from inside one of its own callbacks: keep them alive
+  // until the pass is over.
+  ended_.push_back(index);
+  if (!advancing_) ReleaseEnded();
 }
 
-bool TweenSystem::TargetsGone(const Record& r) const {
-  if (r.hasTarget && (!r.target || (UsesRect(r.property) && !r.rect))) return true;
-  return r.hasOwner && !r.owner;
+void TweenSystem::ReleaseEnded() {
+  for (uint32_t index : ended_) {
+    Record& r = At(index);
+    if (r.live) continue;
+    Callbacks& cb = CallbacksOf(index);
+    cb.setter = nullptr;  // callbacks may hold captures that own resources
+    cb.onUpdate = nullptr;
+    cb.onComplete = nullptr;
+    free_.push_back(index);
+  }
+  ended_.clear();
 }
 
 Vec3 TweenSystem::Read(const Record& r) const {
@@ -144,18 +161,17 @@ Vec3 TweenSystem::Read(const Record& r) const {
   return r.from;
 }
 
-void TweenSystem::Write(uint32_t index, float progress) {
-  Record& r = records_[index];
+void TweenSystem::Write(Record& r, GameObject* target, RectTransform* rect, float progress) {
   float e = EaseValue(r.ease, r.backward ? 1 - progress : progress);
   Vec3 v = r.from + (r.to - r.from) * e;
   switch (r.property) {
-    case TweenProperty::Position: r.target->transform().position(v); break;
-    case TweenProperty::LocalPosition: r.target->transform().localPosition(v); break;
-    case TweenProperty::Scale: r.target->transform().localScale(v); break;
+    case TweenProperty::Position: target->transform().position(v); break;
+    case TweenProperty::LocalPosition: target->transform().localPosition(v); break;
+    case TweenProperty::Scale: target->transform().localScale(v); break;
     case TweenProperty::PositionX:
     case TweenProperty::PositionY:
     case TweenProperty::PositionZ: {
-      Transform& t = r.target->transform();
+      Transform& t = target->transform();
       Vec3 p = t.position();
       int axis = static_cast<int>(r.property) - static_cast<int>(TweenProperty::PositionX);
       (axis == 0 ? p.x : axis == 1 ? p.y : p.z) = v.x;
@@ -165,92 +181,90 @@ void TweenSystem::Write(uint32_t index, float progress) {
     case TweenProperty::LocalPositionX:
     case TweenProperty::LocalPositionY:
     case TweenProperty::LocalPositionZ: {
-      Transform& t = r.target->transform();
+      Transform& t = target->transform();
       Vec3 p = t.localPosition();
       int axis = static_cast<int>(r.property) - static_cast<int>(TweenProperty::LocalPositionX);
       (axis == 0 ? p.x : axis == 1 ? p.y : p.z) = v.x;
       t.localPosition(p);
       break;
     }
-    case TweenProperty::AnchoredPosition: r.rect->anchoredPosition = {v.x, v.y}; break;
-    case TweenProperty::AnchoredX: r.rect->anchoredPosition.x = v.x; break;
-    case TweenProperty::AnchoredY: r.rect->anchoredPosition.y = v.x; break;
-    case TweenProperty::Float: {
-      auto setter = r.setter;  // the setter may start tweens and move the records
-      World::Get().Guarded(r.owner.get(), "tween setter", [&] { setter(v.x); });
+    case TweenProperty::AnchoredPosition: rect->anchoredPosition = {v.x, v.y}; break;
+    case TweenProperty::AnchoredX: rect->anchoredPosition.x = v.x; break;
+    case TweenProperty::AnchoredY: rect->anchoredPosition.y = v.x; break;
+    case TweenProperty::Float:
+      World::Get().Guarded(r.owner.get(), "tween setter", [&] { CallbacksOf(r.slot).setter(v.x); });
       break;
-    }
   }
 }
 
-void TweenSystem::Step(uint32_t index, double dt) {
-  Record* r = &records_[index];
-  if (r->paused) return;
-  if (TargetsGone(*r)) {
-    End(index);
+void TweenSystem::Step(Record& r, double dt) {
+  if (r.paused) return;
+  // Each Ref is resolved once per step.
+  GameObject* target = r.hasTarget ? r.target.get() : nullptr;
+  RectTransform* rect = r.hasTarget && UsesRect(r.property) ? r.rect.get() : nullptr;
+  if ((r.hasTarget && (!target || (UsesRect(r.property) && !rect))) || (r.hasOwner && !r.owner)) {
+    End(r.slot);  // silently: the target is gone
     return;
   }
-  r->elapsed += dt;
-  if (!r->begun) {
-    if (r->elapsed < r->delay - kTimeTolerance) return;
-    r->elapsed = std::max(0.0, r->elapsed - r->delay);
-    r->begun = true;
-    if (!r->hasFrom) r->from = Read(*r);
+  r.elapsed += dt;
+  if (!r.begun) {
+    if (r.elapsed < r.delay - kTimeTolerance) return;
+    r.elapsed = std::max(0.0, r.elapsed - r.delay);
+    r.begun = true;
+    if (!r.hasFrom) r.from = Read(r);
   }
-  const uint32_t generation = r->generation;
+  const uint32_t generation = r.generation;
   bool finished = false;
-  if (r->duration <= 0) {
+  float progress = 1;
+  if (r.duration <= 0) {
     // No time to spread over: each frame plays one whole pass.
-    Write(index, 1);
-    r = &records_[index];
-    ++r->passesDone;
-    finished = r->loop == LoopType::Once || (r->passes > 0 && r->passesDone >= r->passes);
-    if (!finished && r->loop == LoopType::PingPong) r->backward = !r->backward;
-    r->elapsed = 0;
+    ++r.passesDone;
+    finished = r.loop == LoopType::Once || (r.passes > 0 && r.passesDone >= r.passes);
+    r.elapsed = 0;
+    Write(r, target, rect, progress);
+    if (!finished && r.loop == LoopType::PingPong) r.backward = !r.backward;
   } else {
-    const double duration = r->duration;
+    const double duration = r.duration;
     for (;;) {
-      if (r->elapsed < duration - kTimeTolerance) {
-        Write(index, static_cast<float>(r->elapsed / duration));
+      if (r.elapsed < duration - kTimeTolerance) {
+        progress = static_cast<float>(r.elapsed / duration);
         break;
       }
-      ++r->passesDone;
-      if (r->loop == LoopType::Once || (r->passes > 0 && r->passesDone >= r->passes)) {
-        Write(index, 1);
+      ++r.passesDone;
+      if (r.loop == LoopType::Once || (r.passes > 0 && r.passesDone >= r.passes)) {
         finished = true;
         break;
       }
-      r->elapsed = std::max(0.0, r->elapsed - duration);
-      if (r->loop == LoopType::PingPong) r->backward = !r->backward;
+      r.elapsed = std::max(0.0, r.elapsed - duration);
+      if (r.loop == LoopType::PingPong) r.backward = !r.backward;
     }
+    Write(r, target, rect, progress);
   }
-  r = &records_[index];
-  if (!r->live || r->generation != generation) return;  // the setter cancelled it
-  if (r->onUpdate) {
-    auto onUpdate = r->onUpdate;  // may start tweens, which moves the records
-    World::Get().Guarded(r->owner.get(), "tween onUpdate", [&] { onUpdate(); });
-    r = &records_[index];
-    if (!r->live || r->generation != generation) return;  // cancelled from its own update
+  if (!r.live || r.generation != generation) return;  // the setter cancelled it
+  if (r.hasUpdate) {
+    World::Get().Guarded(r.owner.get(), "tween onUpdate", [&] { CallbacksOf(r.slot).onUpdate(); });
+    if (!r.live || r.generation != generation) return;  // cancelled from its own update
   }
   if (!finished) return;
-  auto onComplete = std::move(r->onComplete);
-  Component* owner = r->owner.get();
-  End(index);
-  if (onComplete) World::Get().Guarded(owner, "tween onComplete", [&] { onComplete(); });
+  End(r.slot);
+  if (r.hasComplete)
+    World::Get().Guarded(r.owner.get(), "tween onComplete", [&] { CallbacksOf(r.slot).onComplete(); });
 }
 
 void TweenSystem::AfterRoutines() {
   const int64_t frame = Time::frameCount();
   const double dt = Time::deltaTimeD;
+  advancing_ = true;
   // Tweens started below (from callbacks) are appended and skipped, since
   // they were created in this frame.
   const size_t n = order_.size();
   for (size_t i = 0; i < n; ++i) {
-    TweenId id = order_[i];
-    const Record* r = Find(id);
+    Record* r = Find(order_[i]);
     if (!r || r->createdFrame == frame) continue;
-    Step(id.index, dt);
+    Step(*r, dt);
   }
+  advancing_ = false;
+  ReleaseEnded();
   if (anyEnded_) {
     anyEnded_ = false;
     std::erase_if(order_, [this](TweenId id) { return Find(id) == nullptr; });
@@ -288,12 +302,20 @@ TweenHandle& TweenHandle::SetFrom(Vec3 from) {
 TweenHandle& TweenHandle::SetFrom(float from) { return SetFrom(Vec3{from, 0, 0}); }
 
 TweenHandle& TweenHandle::OnUpdate(std::function<void()> fn) {
-  if (auto* r = System().Find(id_)) r->onUpdate = std::move(fn);
+  TweenSystem& s = System();
+  if (auto* r = s.Find(id_)) {
+    r->hasUpdate = static_cast<bool>(fn);
+    s.CallbacksOf(id_.index).onUpdate = std::move(fn);
+  }
   return *this;
 }
 
 TweenHandle& TweenHandle::OnComplete(std::function<void()> fn) {
-  if (auto* r = System().Find(id_)) r->onComplete = std::move(fn);
+  TweenSystem& s = System();
+  if (auto* r = s.Find(id_)) {
+    r->hasComplete = static_cast<bool>(fn);
+    s.CallbacksOf(id_.index).onComplete = std::move(fn);
+  }
   return *this;
 }
 

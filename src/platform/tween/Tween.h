@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <functional>
 #include <vector>
 
@@ -134,6 +135,7 @@ class TweenSystem final : public Subsystem {
   friend class TweenHandle;
   struct Record {
     uint32_t generation = 1;
+    uint32_t slot = 0;  // its own index
     bool live = false;
     bool paused = false;
     bool begun = false;     // the delay is over and `from` is known
@@ -154,6 +156,13 @@ class TweenSystem final : public Subsystem {
     Ref<GameObject> target;
     Ref<RectTransform> rect;
     Ref<Component> owner;
+    bool hasUpdate = false;
+    bool hasComplete = false;
+  };
+
+  // The callbacks, kept apart from the records so that stepping touches
+  // little memory per tween.
+  struct Callbacks {
     std::function<void(float)> setter;
     std::function<void()> onUpdate;
     std::function<void()> onComplete;
@@ -162,13 +171,25 @@ class TweenSystem final : public Subsystem {
   Record* Find(TweenId id);
   const Record* Find(TweenId id) const;
   void End(uint32_t index);
-  bool TargetsGone(const Record& r) const;
   Vec3 Read(const Record& r) const;
-  void Write(uint32_t index, float progress);
-  void Step(uint32_t index, double dt);
+  void Write(Record& r, GameObject* target, RectTransform* rect, float progress);
+  void Step(Record& r, double dt);
+  void ReleaseEnded();
 
-  std::vector<Record> records_{Record{}};  // slot 0 unused: index 0 reads as none
+  // Records live in fixed chunks, so that one stays put while its callbacks
+  // start tweens; slots of tweens ended during a pass are reused only after it.
+  static constexpr uint32_t kChunkBits = 10;
+  static constexpr uint32_t kChunk = 1u << kChunkBits;
+  Record& At(uint32_t index) { return chunks_[index >> kChunkBits][index & (kChunk - 1)]; }
+  Callbacks& CallbacksOf(uint32_t index) { return callbackChunks_[index >> kChunkBits][index & (kChunk - 1)]; }
+  const Record& At(uint32_t index) const { return chunks_[index >> kChunkBits][index & (kChunk - 1)]; }
+  uint32_t NewSlot();
+  std::vector<std::unique_ptr<Record[]>> chunks_;
+  std::vector<std::unique_ptr<Callbacks[]>> callbackChunks_;
+  uint32_t slotCount_ = 1;  // slot 0 unused: index 0 reads as none
   std::vector<uint32_t> free_;
+  std::vector<uint32_t> ended_;
+  bool advancing_ = false;
   std::vector<TweenId> order_;  // creation order; entries of ended tweens are dropped after each pass
   size_t live_ = 0;
   bool anyEnded_ = false;

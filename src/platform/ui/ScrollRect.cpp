@@ -129,7 +129,9 @@ void ScrollRect::SetContentPosition(Vec2 p) {
 void ScrollRect::OnBeginDrag(const PointerEventData& e) {
   if (content) {
     dragging_ = true;
-    pointerStart_ = e.position;
+    // From where the press began, so the content keeps to the finger
+    // through the drag threshold.
+    pointerStart_ = e.pressPosition;
     contentStart_ = content->anchoredPosition;
   }
   onBeginDrag.Invoke(e);
