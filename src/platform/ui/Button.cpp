@@ -1,0 +1,19 @@
+#include "platform/ui/Button.h"
+
+namespace platform {
+
+bool Button::Click() {
+  if (!interactable || !isActiveAndEnabled()) return false;
+  onClick.Invoke();
+  return true;
+}
+
+void Button::OnPointerDown(const PointerEventData&) { pressed_ = interactable; }
+
+void Button::OnPointerUp(const PointerEventData&) { pressed_ = false; }
+
+void Button::OnPointerClick(const PointerEventData&) { Click(); }
+
+void Button::OnDeactivation() { pressed_ = false; }
+
+}  // namespace platform
