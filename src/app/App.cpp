@@ -25,6 +25,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/Script.h"
 #include "platform/store/PreferencesStore.h"
+#include "platform/ui/UiScriptCommands.h"
 
 namespace app {
 namespace {
@@ -123,6 +124,7 @@ int Run(const Options& options) {
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     platform::ScriptCommands commands;
     platform::AddBuiltinScriptCommands(commands);
+    platform::AddUiScriptCommands(commands);
     platform::ScriptParseResult parsed = platform::ParseScript(text, commands);
     if (!parsed.error.empty()) {
       std::fprintf(stderr, "blingroad: %s: %s\n", options.scriptFile.c_str(), parsed.error.c_str());

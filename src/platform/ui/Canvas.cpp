@@ -1,5 +1,7 @@
 #include "platform/ui/Canvas.h"
 
+#include "platform/ui/UiPainter.h"
+
 #include <algorithm>
 
 #include "platform/core/World.h"
@@ -29,7 +31,10 @@ Vec2 Canvas::size() const {
   return s > 0 ? screen / s : referenceResolution;
 }
 
-void Canvas::OnActivation() { World::Get().Service<UiSystem>().Register(*this); }
+void Canvas::OnActivation() {
+  World::Get().Service<UiSystem>().Register(*this);
+  UiPainter::Ensure();
+}
 
 void Canvas::OnDeactivation() {
   if (auto* ui = World::Get().FindService<UiSystem>()) ui->Unregister(*this);

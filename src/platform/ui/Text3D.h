@@ -19,6 +19,8 @@ class Text3D : public Component {
   Color color = Color::white();
   TextAnchor alignment = TextAnchor::MiddleCenter;
   bool bold = false;
+
+  void OnActivation() override;
 };
 
 }  // namespace platform

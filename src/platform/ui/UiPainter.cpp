@@ -1,0 +1,84 @@
+#include "platform/ui/UiPainter.h"
+
+#include <algorithm>
+
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Text3D.h"
+#include "platform/ui/UiSystem.h"
+
+namespace platform {
+namespace {
+
+UiRect ToUiRect(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
+
+TextAlignment ToAlignment(TextAnchor a) { return static_cast<TextAlignment>(static_cast<int>(a)); }
+
+FillMethod ToFill(Image::FillMethod m) {
+  switch (m) {
+    case Image::FillMethod::Horizontal: return FillMethod::Horizontal;
+    case Image::FillMethod::Vertical: return FillMethod::Vertical;
+    case Image::FillMethod::Radial360: return FillMethod::Radial360;
+  }
+  return FillMethod::Horizontal;
+}
+
+void PaintImage(const Image& image, DrawList& list) {
+  Rect r = image.CanvasRect();
+  if (image.preserveAspect && image.sprite && image.sprite->width > 0 && image.sprite->height > 0) {
+    float aspect = static_cast<float>(image.sprite->width) / static_cast<float>(image.sprite->height);
+    float w = std::min(r.width, r.height * aspect);
+    float h = w / aspect;
+    r = Rect(r.x + (r.width - w) / 2, r.y + (r.height - h) / 2, w, h);
+  }
+  ImageFill fill;
+  if (image.type == Image::Type::Filled) {
+    fill.method = ToFill(image.fillMethod);
+    fill.origin = image.fillOrigin;
+    fill.amount = image.fillAmount();
+  }
+  list.DrawImage(ToUiRect(r), image.sprite, image.color, fill);
+}
+
+void PaintText(const Text& text, DrawList& list) {
+  if (text.text.empty()) return;
+  TextStyle style;
+  style.fontSize = static_cast<float>(text.fontSize);
+  style.color = text.color;
+  style.bold = text.bold;
+  style.alignment = ToAlignment(text.alignment);
+  style.wrap = true;
+  list.DrawText(ToUiRect(text.CanvasRect()), text.text, style);
+}
+
+}  // namespace
+
+UiPainter::UiPainter() {
+  World::Get().Service<DrawSources>().paint.Add([this](DrawList& list) { Paint(list); });
+}
+
+void UiPainter::Ensure() { World::Get().Service<UiPainter>(); }
+
+void UiPainter::Paint(DrawList& list) {
+  World& world = World::Get();
+  for (Text3D* t : world.FindAll<Text3D>()) {
+    if (t->text.empty()) continue;
+    TextStyle style;
+    Vec3 scale = t->transform().lossyScale();
+    style.fontSize = t->lineHeight * std::max({scale.x, scale.y, scale.z});
+    style.color = t->color;
+    style.bold = t->bold;
+    style.alignment = ToAlignment(t->alignment);
+    list.DrawWorldText(t->transform().position(), t->text, style);
+  }
+  auto* ui = world.FindService<UiSystem>();
+  if (!ui) return;
+  for (Graphic* g : ui->DrawList()) {
+    if (auto* image = dynamic_cast<Image*>(g))
+      PaintImage(*image, list);
+    else if (auto* text = dynamic_cast<Text*>(g))
+      PaintText(*text, list);
+  }
+}
+
+}  // namespace platform
