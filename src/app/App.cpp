@@ -12,6 +12,8 @@
 #include "platform/core/Time.h"
 #include "platform/core/WallClock.h"
 #include "platform/core/World.h"
+#include "platform/services/AdNetworks.h"
+#include "platform/services/Notifications.h"
 #include "platform/store/PreferencesStore.h"
 
 namespace app {
@@ -85,10 +87,27 @@ int Run(const Options& options) {
     return 2;
   }
 
+  const std::string schedulePath = dataDir + "/notifications.sqlite";
+  if (options.listNotifications) {
+    if (options.clock) platform::WallClock::SetFake(*options.clock);
+    platform::NotificationService schedule;
+    schedule.Open(schedulePath);
+    std::fputs(platform::FormatSchedule(schedule.List()).c_str(), stdout);
+    std::fflush(stdout);
+    platform::WallClock::ClearFake();
+    return 0;
+  }
+
   platform::World world;
   if (options.seed) platform::Random::Seed(*options.seed);
   if (options.clock) platform::WallClock::SetFake(*options.clock);
   platform::Prefs::Install(platform::PreferencesStore::Open(dataDir + "/prefs.sqlite"));
+  auto& notifications = world.Service<platform::NotificationService>();
+  notifications.Open(schedulePath);
+  if (options.openNotification) notifications.OpenFromNotification(*options.openNotification);
+  // Headless runs start with both sandbox networks empty (a script says
+  // `ads ... fill`); in the window they fill, as a live network would.
+  platform::ads::ScriptFill(platform::ads::Network::Both, !options.headless);
   content::RegisterScenes(world);
 
   std::string first = options.scene.empty() ? content::kFirstScene : options.scene;

@@ -110,6 +110,8 @@ TEST_F(NotificationsTest, OpenFromIdHandsOverTheDataString) {
 }
 
 TEST_F(NotificationsTest, DamagedFileIsMovedAsideNotOverwritten) {
+  tw.world().ProvideService(std::make_unique<NotificationService>());  // closes the fixture's file
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path() + suffix);
   {
     std::ofstream(path()) << "this is not a database, but someone's data";
   }
