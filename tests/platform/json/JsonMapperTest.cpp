@@ -64,10 +64,13 @@ TEST(JsonMapper, MissingExtraAndWrongTypedKeysLeaveDefaults) {
 }
 
 TEST(JsonMapper, InvalidTextThrowsWithAMessage) {
-  for (const char* text : {"", "{", R"({"frequency": 3,})", "not json", "[1, 2]", "42", R"({"a": "\u12"})"}) {
+  const std::string deep = "{\"games\": " + std::string(200000, '[');  // no stack overflow
+  for (const std::string& text :
+       {std::string(), std::string("{"), std::string(R"({"frequency": 3,})"), std::string("not json"),
+        std::string("[1, 2]"), std::string("42"), std::string(R"({"a": "\u12"})"), deep}) {
     try {
       platform::Json::FromJson<Record>(text);
-      ADD_FAILURE() << "no error for: " << text;
+      ADD_FAILURE() << "no error for: " << text.substr(0, 40);
     } catch (const platform::Error& e) {
       EXPECT_NE(std::string(e.what()).find("invalid JSON"), std::string::npos) << e.what();
     }
