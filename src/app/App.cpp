@@ -24,6 +24,9 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/Script.h"
+#include "platform/services/AdNetworks.h"
+#include "platform/services/Notifications.h"
+#include "platform/services/ServiceScriptCommands.h"
 #include "platform/store/PreferencesStore.h"
 #include "platform/ui/UiScriptCommands.h"
 
@@ -98,10 +101,27 @@ int Run(const Options& options) {
     return 2;
   }
 
+  const std::string schedulePath = dataDir + "/notifications.sqlite";
+  if (options.listNotifications) {
+    if (options.clock) platform::WallClock::SetFake(*options.clock);
+    platform::NotificationService schedule;
+    schedule.Open(schedulePath);
+    std::fputs(platform::FormatSchedule(schedule.List()).c_str(), stdout);
+    std::fflush(stdout);
+    platform::WallClock::ClearFake();
+    return 0;
+  }
+
   platform::World world;
   if (options.seed) platform::Random::Seed(*options.seed);
   if (options.clock) platform::WallClock::SetFake(*options.clock);
   platform::Prefs::Install(platform::PreferencesStore::Open(dataDir + "/prefs.sqlite"));
+  auto& notifications = world.Service<platform::NotificationService>();
+  notifications.Open(schedulePath);
+  if (options.openNotification) notifications.OpenFromNotification(*options.openNotification);
+  // Headless runs start with both sandbox networks empty (a script says
+  // `ads ... fill`); in the window they fill, as a live network would.
+  platform::ads::ScriptFill(platform::ads::Network::Both, !options.headless);
   content::RegisterScenes(world);
 
   std::string first = options.scene.empty() ? content::kFirstScene : options.scene;
@@ -125,6 +145,7 @@ int Run(const Options& options) {
     platform::ScriptCommands commands;
     platform::AddBuiltinScriptCommands(commands);
     platform::AddUiScriptCommands(commands);
+    platform::AddServiceScriptCommands(commands);
     platform::ScriptParseResult parsed = platform::ParseScript(text, commands);
     if (!parsed.error.empty()) {
       std::fprintf(stderr, "blingroad: %s: %s\n", options.scriptFile.c_str(), parsed.error.c_str());

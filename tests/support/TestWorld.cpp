@@ -9,6 +9,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
+#include "platform/services/Notifications.h"
 
 namespace testing_support {
 
@@ -32,6 +33,9 @@ TestWorld::TestWorld() : dataDir_(dir_.str()) {
   platform::Format::GroupSeparator(",");
   platform::WallClock::SetFake(DefaultClock());
   platform::Prefs::Install(platform::PreferencesStore::Open(dataDir_ + "/prefs.sqlite"));
+  // The notification schedule in the temporary data dir; the ad sandboxes are
+  // created empty on first use (tests script them with platform::ads::ScriptFill).
+  world_->Service<platform::NotificationService>().Open(dataDir_ + "/notifications.sqlite");
 }
 
 TestWorld::~TestWorld() {

@@ -1,5 +1,6 @@
 // TestWorld: a headless engine for tests. 1/60 s frames, a fake wall clock,
-// a temporary data dir with its own preferences store, and a log capture.
+// a temporary data dir with its own preferences store and notification
+// schedule, empty sandbox ad networks, and a log capture.
 #pragma once
 
 #include <filesystem>

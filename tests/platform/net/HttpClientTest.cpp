@@ -1,0 +1,293 @@
+// HttpClient against loopback servers that each test starts on 127.0.0.1 with
+// an ephemeral port. Nothing here connects anywhere else.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "platform/backend/PngWriter.h"
+
+#include "platform/core/Component.h"
+#include "platform/media/Texture.h"
+#include "platform/net/HttpClient.h"
+#include "support/TestWorld.h"
+
+using platform::HttpClient;
+using platform::Request;
+using testing_support::TestWorld;
+
+namespace {
+
+/// A cpp-httplib server on 127.0.0.1, serving from its own thread.
+template <class ServerT = httplib::Server>
+class Loopback {
+ public:
+  template <class... A>
+  explicit Loopback(A&&... args) : server(std::forward<A>(args)...) {}
+  void Start() {
+    port = server.bind_to_any_port("127.0.0.1");  // already listening: no start-up race
+    ASSERT_GT(port, 0);
+    thread = std::thread([this] { server.listen_after_bind(); });
+    // stop() is a no-op until the accept loop runs: wait for it.
+    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ~Loopback() {
+    releaseStalls = true;
+    server.stop();
+    if (thread.joinable()) thread.join();
+  }
+  std::string Url(const std::string& path, const char* scheme = "http") const {
+    return std::string(scheme) + "://127.0.0.1:" + std::to_string(port) + path;
+  }
+
+  ServerT server;
+  int port = 0;
+  std::thread thread;
+  std::atomic<bool> releaseStalls{false};
+  std::atomic<int> hits{0};
+};
+
+/// Steps 1/60 s frames until the request ends (at most 10 s of real time).
+void StepUntilDone(TestWorld& tw, const std::shared_ptr<Request>& request) {
+  auto& client = tw.world().Service<HttpClient>();
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!request->isDone() && std::chrono::steady_clock::now() < deadline) {
+    client.WaitForActivity(5);
+    tw.StepFrames(1);
+  }
+  ASSERT_TRUE(request->isDone()) << request->url();
+}
+
+std::shared_ptr<Request> Fetch(TestWorld& tw, const std::string& url) {
+  auto request = HttpClient::GetText(url);
+  StepUntilDone(tw, request);
+  return request;
+}
+
+/// A port on 127.0.0.1 that nobody listens on.
+int ClosedPort() {
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = 0;
+  ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+  socklen_t len = sizeof addr;
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+  ::close(fd);
+  return ntohs(addr.sin_port);
+}
+
+std::vector<uint8_t> TwoByOnePng() {
+  platform::Texture image(2, 1);
+  image.SetPixel(0, 0, platform::Color(1, 0, 0, 1));
+  image.SetPixel(1, 0, platform::Color(0, 0, 1, 1));
+  return platform::EncodePng(image);
+}
+
+class HttpClientTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto& s = web.server;
+    s.Get("/hello", [](const httplib::Request&, httplib::Response& res) { res.set_content("hello, road", "text/plain"); });
+    s.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+      res.status = 404;
+      res.set_content("no such page", "text/plain");
+    });
+    s.Get("/broken", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
+    s.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
+      ++web.hits;
+      for (int i = 0; i < 500 && !web.releaseStalls; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      res.set_content("late", "text/plain");
+    });
+    s.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(std::string(5000, 'x'), "text/plain");  // sent with a Content-Length
+    });
+    s.Get("/big-chunked", [](const httplib::Request&, httplib::Response& res) {
+      res.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
+        if (offset >= 100000) {
+          sink.done();
+          return true;
+        }
+        std::string chunk(1000, 'y');
+        return sink.write(chunk.data(), chunk.size());
+      });
+    });
+    s.Get("/picture.png", [](const httplib::Request&, httplib::Response& res) {
+      auto png = TwoByOnePng();
+      res.set_content(std::string(png.begin(), png.end()), "image/png");
+    });
+    web.Start();
+    tw.world().Service<HttpClient>().limits({/*timeoutSeconds*/ 0.5, /*maxBodyBytes*/ 4096});
+  }
+
+  Loopback<> web;
+  TestWorld tw;  // destroyed first: the client closes its kept-alive connections before the server stops
+};
+
+TEST_F(HttpClientTest, TextBodyAndHttpErrorStatuses) {
+  auto ok = Fetch(tw, web.Url("/hello"));
+  EXPECT_FALSE(ok->isNetworkError());
+  EXPECT_FALSE(ok->isHttpError());
+  EXPECT_EQ(ok->status(), 200);
+  EXPECT_EQ(ok->text(), "hello, road");
+  EXPECT_EQ(ok->error(), "");
+
+  struct Case {
+    const char* path;
+    long status;
+  };
+  for (Case c : {Case{"/missing", 404}, Case{"/broken", 500}}) {
+    auto r = Fetch(tw, web.Url(c.path));
+    EXPECT_TRUE(r->isHttpError()) << c.path;
+    EXPECT_FALSE(r->isNetworkError()) << c.path;
+    EXPECT_EQ(r->status(), c.status);
+    EXPECT_NE(r->error().find(std::to_string(c.status)), std::string::npos) << r->error();
+  }
+  EXPECT_EQ(Fetch(tw, web.Url("/missing"))->text(), "no such page");
+}
+
+TEST_F(HttpClientTest, TransportFailuresAreNetworkErrors) {
+  struct Case {
+    std::string url;
+    std::string errorFragment;
+  };
+  const Case cases[] = {
+      {"http://127.0.0.1:" + std::to_string(ClosedPort()) + "/x", "127.0.0.1"},  // refused
+      {web.Url("/stall"), "timed out"},
+      {web.Url("/big"), "exceeds 4096 bytes"},
+      {web.Url("/big-chunked"), "exceeds 4096 bytes"},
+      {"ftp://127.0.0.1/file", "unsupported URL"},
+      {"file:///nonexistent/blingroad/none.json", "none.json"},
+  };
+  for (const Case& c : cases) {
+    auto r = Fetch(tw, c.url);
+    EXPECT_TRUE(r->isNetworkError()) << c.url;
+    EXPECT_FALSE(r->isHttpError()) << c.url;
+    EXPECT_TRUE(r->body().empty()) << c.url;
+    EXPECT_NE(r->error().find(c.errorFragment), std::string::npos) << c.url << ": " << r->error();
+  }
+  EXPECT_EQ(tw.world().Service<HttpClient>().activeCount(), 0u);
+}
+
+TEST_F(HttpClientTest, FileUrlIsRead) {
+  std::string path = tw.dataDir() + "/settings.json";
+  std::ofstream(path) << R"({"frequency": 3})";
+  auto r = Fetch(tw, "file://" + path);
+  EXPECT_FALSE(r->isNetworkError()) << r->error();
+  EXPECT_FALSE(r->isHttpError());
+  EXPECT_EQ(r->text(), R"({"frequency": 3})");
+}
+
+TEST_F(HttpClientTest, ImageIsDecodedAndNonImageIsAnError) {
+  auto r = HttpClient::GetTexture(web.Url("/picture.png"));
+  StepUntilDone(tw, r);
+  ASSERT_FALSE(r->isNetworkError()) << r->error();
+  ASSERT_TRUE(r->texture());
+  EXPECT_EQ(r->texture()->width(), 2);
+  EXPECT_EQ(r->texture()->height(), 1);
+  EXPECT_EQ(r->texture()->GetPixel(1, 0), platform::Color(0, 0, 1, 1));
+
+  auto bad = HttpClient::GetTexture(web.Url("/hello"));
+  StepUntilDone(tw, bad);
+  EXPECT_TRUE(bad->isNetworkError());
+  EXPECT_FALSE(bad->texture());
+  EXPECT_NE(bad->error().find("not a picture"), std::string::npos) << bad->error();
+}
+
+// A certificate that no root vouches for.
+struct SelfSigned {
+  EVP_PKEY* key = nullptr;
+  X509* cert = nullptr;
+  SelfSigned() {
+    key = EVP_EC_gen("P-256");
+    cert = X509_new();
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert), 0);
+    X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
+    X509_set_pubkey(cert, key);
+    X509_NAME* name = X509_get_subject_name(cert);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(cert, name);
+    X509_sign(cert, key, EVP_sha256());
+  }
+  ~SelfSigned() {
+    X509_free(cert);
+    EVP_PKEY_free(key);
+  }
+};
+
+TEST_F(HttpClientTest, SelfSignedHttpsServerIsRefused) {
+  SelfSigned id;
+  ASSERT_TRUE(id.key && id.cert);
+  Loopback<httplib::SSLServer> tls(id.cert, id.key);
+  ASSERT_TRUE(tls.server.is_valid());
+  tls.server.Get("/hello", [&](const httplib::Request&, httplib::Response& res) {
+    ++tls.hits;
+    res.set_content("secret", "text/plain");
+  });
+  tls.Start();
+  auto r = Fetch(tw, tls.Url("/hello", "https"));
+  EXPECT_TRUE(r->isNetworkError());
+  EXPECT_TRUE(r->body().empty());
+  EXPECT_NE(r->error().find("certificate"), std::string::npos) << r->error();
+  EXPECT_EQ(tls.hits, 0);
+}
+
+class Downloader : public platform::Component {
+ public:
+  std::shared_ptr<Request> request;
+  std::string text;
+  bool finished = false;
+
+  platform::Routine Download(std::string url) {
+    request = HttpClient::GetText(url);
+    co_await request;
+    text = request->text();
+    finished = true;
+  }
+};
+
+TEST_F(HttpClientTest, RoutineAwaitsItsRequest) {
+  auto& d = platform::CreateObject("downloader").Add<Downloader>();
+  d.StartRoutine(d.Download(web.Url("/hello")));
+  EXPECT_FALSE(d.finished);
+  StepUntilDone(tw, d.request);
+  // The routine resumes in the frame its transfer ended (network pump runs
+  // just before the routines).
+  EXPECT_TRUE(d.finished);
+  EXPECT_EQ(d.text, "hello, road");
+}
+
+TEST_F(HttpClientTest, RequestIsCancelledWhenItsRoutineEnds) {
+  auto& client = tw.world().Service<HttpClient>();
+  client.limits({5.0, 4096});
+  auto& object = platform::CreateObject("downloader");
+  auto& d = object.Add<Downloader>();
+  d.StartRoutine(d.Download(web.Url("/stall")));
+  for (int i = 0; i < 100 && web.hits == 0; ++i) {
+    client.WaitForActivity(5);
+    tw.StepFrames(1);
+  }
+  ASSERT_EQ(web.hits, 1);
+  ASSERT_EQ(client.activeCount(), 1u);
+  object.SetActive(false);  // ends the routine
+  EXPECT_TRUE(d.request->isDone());
+  EXPECT_TRUE(d.request->isNetworkError());
+  EXPECT_NE(d.request->error().find("cancelled"), std::string::npos);
+  EXPECT_EQ(client.activeCount(), 0u);
+  tw.StepFrames(2);
+  EXPECT_FALSE(d.finished);
+}
+
+}  // namespace
