@@ -1,6 +1,7 @@
 #include "content/Scenes.h"
 
 #include "content/DemoScene.h"
+#include "content/GameScene.h"
 
 namespace content {
 
@@ -12,6 +13,7 @@ void RegisterScenes(platform::World& world) {
   world.RegisterScene(kFirstScene, [](platform::Scene&) {});
   // A show of what the renderer draws; replaced by the game's scenes later.
   world.RegisterScene("Demo", BuildDemoScene);
+  world.RegisterScene(kGameScene, BuildGameScene);
 }
 
 }  // namespace content

@@ -1,0 +1,44 @@
+// ContentKit: small builders shared by the scene files: shapes with a
+// colour, UI elements on a canvas, and sprites drawn in code.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
+#include "platform/media/Mesh.h"
+#include "platform/media/MeshRenderer.h"
+#include "platform/media/Texture.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace content {
+
+/// A shape under `parent` at a local position and scale.
+platform::GameObject& Shape(const std::string& name, platform::PrimitiveType type, platform::Transform* parent,
+                            platform::Vec3 localPosition, platform::Vec3 scale, platform::Color color);
+
+/// A UI element: a RectTransform under `parent` anchored at `anchor` (0..1 of
+/// the parent) with a size and an offset in canvas units.
+platform::RectTransform& UiElement(const std::string& name, platform::Transform& parent, platform::Vec2 anchor,
+                                   platform::Vec2 size, platform::Vec2 offset = {});
+platform::Image& UiImage(const std::string& name, platform::Transform& parent, platform::Vec2 anchor,
+                         platform::Vec2 size, platform::Vec2 offset, platform::Color color,
+                         std::shared_ptr<platform::Sprite> sprite = nullptr);
+platform::Text& UiText(const std::string& name, platform::Transform& parent, platform::Vec2 anchor,
+                       platform::Vec2 size, platform::Vec2 offset, const std::string& text, int fontSize,
+                       platform::Color color = platform::Color::white(), bool bold = false);
+/// A canvas object filling the screen.
+platform::GameObject& CreateCanvas(const std::string& name, int sortingOrder = 0);
+
+// Sprites drawn in code (cached: each is drawn once per run) -------------------
+/// A white rounded rectangle, to be tinted.
+std::shared_ptr<platform::Sprite> RoundedRectSprite();
+/// A white disc, to be tinted.
+std::shared_ptr<platform::Sprite> DiscSprite();
+/// A gold coin with a rim and a mark.
+std::shared_ptr<platform::Sprite> CoinSprite();
+
+}  // namespace content

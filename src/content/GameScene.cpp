@@ -1,0 +1,129 @@
+#include "content/GameScene.h"
+
+#include "content/Character.h"
+#include "content/ContentKit.h"
+#include "content/GameHud.h"
+#include "content/TrackPieces.h"
+#include "gameplay/GroundManager.h"
+#include "gameplay/LevelManager.h"
+#include "gameplay/PlayerBehaviorController.h"
+#include "gameplay/PlayerController.h"
+#include "platform/core/World.h"
+#include "platform/media/Camera.h"
+
+namespace content {
+
+using namespace platform;
+
+const char* const kGameScene = "Game";
+
+namespace {
+
+// How far the level's surroundings reach along +z: ten patches and the finish.
+constexpr float kLevelReach = 12 * kPatchLength + 30;
+
+void Tree(Transform& parent, Vec3 at, float size, Color leaves) {
+  GameObject& tree = CreateObject("Tree", &parent);
+  tree.transform().localPosition(at);
+  Shape("Trunk", PrimitiveType::Cylinder, &tree.transform(), {0, 0.6f * size, 0}, {0.3f * size, 0.6f * size, 0.3f * size},
+        Color::Hex(0x8b5a2b));
+  Shape("Leaves", PrimitiveType::Sphere, &tree.transform(), {0, 1.7f * size, 0}, {1.6f * size, 1.5f * size, 1.6f * size},
+        leaves);
+}
+
+void Tower(Transform& parent, Vec3 at, Vec3 size, Color color) {
+  GameObject& o = Shape("Building", PrimitiveType::Box, &parent, {at.x, size.y / 2, at.z}, size, color);
+  // Rows of windows on the side that faces the track.
+  float face = at.x < 0 ? size.x / 2 + 0.01f : -size.x / 2 - 0.01f;
+  for (float y = 1.5f; y < size.y - 0.5f; y += 2.2f)
+    Shape("Windows", PrimitiveType::Box, &o.transform(), {face / size.x, (y - size.y / 2) / size.y, 0},
+          {0.02f / size.x, 0.8f / size.y, 0.8f}, Color::Hex(0xbfe3ff));
+}
+
+GameObject& Field(Transform& parent, Color color) {
+  GameObject& f = Shape("Field", PrimitiveType::Plane, &parent, {0, -0.45f, kLevelReach / 2 - 20},
+                        {10, 1, kLevelReach / 10 + 4}, color);
+  return f;
+}
+
+// Three looks for a level; the level manager turns one of them on.
+void LayoutVariants(Transform& levelParent) {
+  GameObject& meadow = CreateObject("Meadow", &levelParent);
+  Field(meadow.transform(), Color::Hex(0x6ccf5f));
+  for (float z = 4; z < kLevelReach; z += 9) {
+    Tree(meadow.transform(), {-8.5f, -0.45f, z}, 1.2f, Color::Hex(0x2f9e44));
+    Tree(meadow.transform(), {8.5f + (static_cast<int>(z) % 3), -0.45f, z + 4}, 1.0f, Color::Hex(0x40c057));
+  }
+  meadow.SetActive(false);
+
+  GameObject& city = CreateObject("City", &levelParent);
+  Field(city.transform(), Color::Hex(0x9aa5b1));
+  const Color towers[] = {Color::Hex(0x6c7a89), Color::Hex(0xf59f00), Color::Hex(0x748ffc), Color::Hex(0xe64980)};
+  int i = 0;
+  for (float z = 6; z < kLevelReach; z += 12, ++i) {
+    Tower(city.transform(), {-11, 0, z}, {5, 6.0f + (i % 3) * 3, 6}, towers[i % 4]);
+    Tower(city.transform(), {12, 0, z + 6}, {5, 8.0f + (i % 2) * 4, 6}, towers[(i + 2) % 4]);
+  }
+  city.SetActive(false);
+
+  GameObject& beach = CreateObject("Beach", &levelParent);
+  Field(beach.transform(), Color::Hex(0xf4d58d));
+  Shape("Sea", PrimitiveType::Plane, &beach.transform(), {-40, -0.5f, kLevelReach / 2}, {6, 1, kLevelReach / 10 + 4},
+        Color::Hex(0x3bc9db));
+  for (float z = 8; z < kLevelReach; z += 14) {
+    Tree(beach.transform(), {-9, -0.45f, z}, 1.3f, Color::Hex(0x37b24d));
+    Shape("Umbrella", PrimitiveType::Cylinder, &beach.transform(), {9, 1.6f, z + 5}, {2.4f, 0.1f, 2.4f},
+          Color::Hex(0xff6b6b));
+    Shape("Pole", PrimitiveType::Cylinder, &beach.transform(), {9, 0.4f, z + 5}, {0.1f, 1.0f, 0.1f}, Color::white());
+  }
+  beach.SetActive(false);
+}
+
+}  // namespace
+
+void BuildGameScene(Scene&) {
+  // The level parameters come first: the character copies its threshold when it wakes.
+  GameObject& levelObj = CreateObject("LevelManager");
+  auto& level = levelObj.Add<LevelManager>();
+  GameObject& layouts = CreateObject("Level");
+  level.levelParent = layouts;
+  LayoutVariants(layouts.transform());
+
+  GameObject& camObj = CreateObject("Main Camera");
+  camObj.transform().position({0, 7.2f, -8.5f});
+  camObj.transform().eulerAngles({27, 0, 0});
+  auto& camera = camObj.Add<Camera>();
+  camera.fieldOfView = 62;
+  camera.farClipPlane = 220;
+  camera.backgroundColor = Color::Hex(0x7fd3ff);
+
+  GameObject& track = CreateObject("Track");
+  // Where the character stands before the first patch.
+  GameObject& start = Shape("StartPad", PrimitiveType::Box, &track.transform(), {0, -0.2f, -6}, {2 * kTrackHalfWidth, 0.4f, 12},
+                            Color::Hex(0xeeeaf6));
+  start.Get<MeshRenderer>()->ground = true;
+  GameObject& patches = CreateObject("Patches", &track.transform());
+  auto& ground = track.Add<GroundManager>();
+  ground.PatchParent = patches;
+  ground.Patches = PatchTemplates();
+  ground.endPatch = FinishPatchTemplate();
+  ground.patchLength = kPatchLength;
+
+  GameHudParts hud = BuildGameHud();
+  CharacterParts character = BuildCharacter();
+  PlayerBehaviorController& behaviour = *character.behaviour;
+  behaviour.fill = hud.statusFill;
+  behaviour.statusTxt = hud.statusText;
+  behaviour.gradient.SetKeys({{Color::Hex(0xe03131), 0}, {Color::Hex(0xfab005), 0.5f}, {Color::Hex(0x2fbf4a), 1}},
+                             {{1, 0}, {1, 1}});
+
+  auto& controller = CreateObject("PlayerController").Add<PlayerController>();
+  controller.playerParent = *character.root;
+  // Forward metres per step, Poor to Bling: the richer, the faster.
+  controller.speedWalk = {0.8f, 0.95f, 1.1f, 1.25f, 1.4f, 1.6f, 1.85f};
+  controller.speedBounceInSeconds = 0.3f;
+  controller.camGame = camera;
+  controller.CameraOfSet = {0, 0, 8.5f};
+}
+
+}  // namespace content

@@ -1,0 +1,7 @@
+#include "gameplay/TriggerCaller.h"
+
+void TriggerCaller::OnActivation() { playerBehavior = gameObject().GetInChildren<PlayerBehaviorController>(); }
+
+void TriggerCaller::OnTriggerEntry(platform::Collider& other) {
+  if (playerBehavior) playerBehavior->OnTriggerEntry(other);
+}
