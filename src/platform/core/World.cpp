@@ -21,7 +21,18 @@ World::World() {
 }
 
 World::~World() {
-  // Coroutine frames first: their locals may cancel requests of services.
+  // Shutting down ends every object the way a scene unload does, so that
+  // components leave the static events they joined (their deactivation and
+  // destruction hooks run while the services still exist).
+  for (int pass = 0; pass < 16; ++pass) {
+    std::vector<GameObject*> roots;
+    for (auto& o : objects_)
+      if (!o->destroyed_ && !o->transform_.parent()) roots.push_back(o.get());
+    if (roots.empty()) break;
+    for (GameObject* o : roots)
+      if (o->alive()) Destroy(*o);
+  }
+  // Coroutine frames next: their locals may cancel requests of services.
   for (auto& r : routines_)
     if (r->live) {
       r->handle.destroy();

@@ -221,3 +221,32 @@ TEST(Refs, AReferenceToADestroyedObjectReadsAsNone) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Leaver : platform::Component {
+  static inline int deactivated = 0, destroyed = 0;
+  void OnDeactivation() override { ++deactivated; }
+  void OnDestruction() override { ++destroyed; }
+};
+
+TEST(WorldShutdown, EndsEveryObjectWithItsHooksSoListenersLeaveStaticEvents) {
+  Leaver::deactivated = Leaver::destroyed = 0;
+  {
+    platform::World world;
+    platform::CreateObject("scene object").Add<Leaver>();
+    auto& kept = platform::CreateObject("persistent");
+    kept.Add<Leaver>();
+    platform::DontDestroyOnLoad(kept);
+    world.Build([] {
+      auto& hidden = platform::CreateObject("built inactive");
+      hidden.Add<Leaver>();
+      hidden.SetActive(false);  // never woken: no hooks at all
+    });
+    world.Frame(1.0 / 60);
+  }
+  EXPECT_EQ(Leaver::deactivated, 2);
+  EXPECT_EQ(Leaver::destroyed, 2);
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+// Plays the real "Game" scene headless.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/Scenes.h"
+#include "gameplay/CollectableItem.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/PlayerBehaviorController.h"
+#include "gameplay/PlayerController.h"
+#include "platform/core/Time.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+int wins = 0, losses = 0;
+void CountWin() { ++wins; }
+void CountLoss() { ++losses; }
+
+class GameSceneTest : public ::testing::Test {
+ protected:
+  GameSceneTest() {
+    wins = losses = 0;
+    content::RegisterScenes(tw.world());
+    GameManager::RegisterOnGameWin(CountWin);
+    GameManager::RegisterOnGameOver(CountLoss);
+  }
+  ~GameSceneTest() override {
+    GameManager::DeRegisterOnGameWin(CountWin);
+    GameManager::DeRegisterOnGameOver(CountLoss);
+  }
+  PlayerController& Controller() { return *platform::FindFirst<PlayerController>(); }
+  float PlayerZ() { return Controller().playerParent->transform().position().z; }
+
+  /// Steers toward the nearest active pick-up with `tag` ahead of the character.
+  void SteerToward(const char* tag) {
+    float z = PlayerZ();
+    float bestZ = 1e9f, bestX = 0;
+    for (auto* item : platform::World::Get().FindAll<CollectableItem>()) {
+      if (!item->gameObject().CompareTag(tag)) continue;
+      platform::Vec3 p = item->transform().position();
+      if (p.z > z + 0.3f && p.z < bestZ) bestZ = p.z, bestX = p.x;
+    }
+    tw.Move(std::clamp(bestX / 7.0f + 0.5f, 0.0f, 1.0f));
+  }
+
+  testing_support::TestWorld tw;
+};
+
+TEST_F(GameSceneTest, HoldingTheScreenWalksTheFirstLevelToItsWin) {
+  platform::Prefs::SetInt("SelectedLevel", 0);
+  tw.LoadScene("Game");
+  tw.Hold(0.5f);
+  double start = platform::Time::timeD;
+  while (wins == 0 && platform::Time::timeD - start < 30) tw.StepFrames(1);
+  EXPECT_EQ(wins, 1);
+  EXPECT_LT(platform::Time::timeD - start, 15);  // a short opening run
+  tw.StepSeconds(3);
+  EXPECT_EQ(wins, 1);
+  EXPECT_EQ(losses, 0);
+  EXPECT_EQ(tw.log().Count(platform::LogLevel::Error), 0u);
+}
+
+TEST_F(GameSceneTest, ATenPatchLevelLastsHalfAMinuteToAMinuteOfHolding) {
+  platform::Prefs::SetInt("SelectedLevel", 8);
+  tw.LoadScene("Game");
+  GameManager::amountPerItem = 0;  // walk at a steady status whatever is picked up
+  tw.Hold(0.5f);
+  double start = platform::Time::timeD;
+  while (wins == 0 && platform::Time::timeD - start < 90) tw.StepFrames(1);
+  GameManager::amountPerItem = 50;
+  EXPECT_EQ(wins, 1);
+  double took = platform::Time::timeD - start;
+  EXPECT_GT(took, 30);
+  EXPECT_LT(took, 60);
+}
+
+TEST_F(GameSceneTest, ARunOfPoorPickUpsLosesFiveSecondsAfterThePointsFallBelowZero) {
+  platform::Prefs::SetInt("SelectedLevel", 8);
+  tw.LoadScene("Game");
+  GameManager::probablity = -1;  // every slot comes out poor
+  tw.Hold(0.5f);
+  double belowZeroAt = -1;
+  double start = platform::Time::timeD;
+  while (losses == 0 && platform::Time::timeD - start < 90) {
+    if (belowZeroAt < 0) SteerToward("MakePoor");
+    tw.StepFrames(1);
+    if (belowZeroAt < 0 && GameManager::CurrentMoney < 0) belowZeroAt = platform::Time::timeD;
+  }
+  ASSERT_GE(belowZeroAt, 0);
+  EXPECT_EQ(losses, 1);
+  EXPECT_NEAR(platform::Time::timeD - belowZeroAt, 5.0, 0.02);
+  EXPECT_EQ(wins, 0);
+  EXPECT_EQ(GameManager::welthStatus, welthStatus::Poor);
+}
+
+}  // namespace
