@@ -68,6 +68,14 @@ void TestWorld::Release() {
   platform::Input::SetPointer(false, platform::Input::pointerX(), platform::Input::screenHeight() * 0.5f);
 }
 
+void TestWorld::Tap(float x, float y) {
+  float px = x * platform::Input::screenWidth(), py = y * platform::Input::screenHeight();
+  platform::Input::SetPointer(true, px, py);
+  StepFrames(1);
+  platform::Input::SetPointer(false, px, py);
+  StepFrames(1);
+}
+
 void TestWorld::LoadScene(const std::string& name) { ASSERT_TRUE(world_->LoadSceneNow(name)) << name; }
 
 void TestWorld::ReopenStore() {

@@ -50,6 +50,9 @@ class TestWorld {
   void Hold(float x);
   void Move(float x);
   void Release();
+  /// Presses and releases the primary pointer at (x, y), fractions of the
+  /// screen from its bottom-left corner, one frame each.
+  void Tap(float x, float y);
   /// Loads a registered scene now.
   void LoadScene(const std::string& name);
   /// Closes and reopens the preferences store on the same file.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Text3D.h"
@@ -37,7 +38,15 @@ void PaintImage(const Image& image, DrawList& list) {
     fill.origin = image.fillOrigin;
     fill.amount = image.fillAmount();
   }
-  list.DrawImage(ToUiRect(r), image.sprite, image.color, fill);
+  Color tint = image.color;
+  // A button's own image shows it: darker while pressed, faded while it cannot be used.
+  if (auto* button = image.Get<Button>()) {
+    if (!button->interactable)
+      tint = Color(tint.r * 0.6f, tint.g * 0.6f, tint.b * 0.6f, tint.a * 0.6f);
+    else if (button->pressed())
+      tint = Color(tint.r * 0.75f, tint.g * 0.75f, tint.b * 0.75f, tint.a);
+  }
+  list.DrawImage(ToUiRect(r), image.sprite, tint, fill);
 }
 
 void PaintText(const Text& text, DrawList& list) {
