@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "playerdata/GameConstants.h"
 #include "playerdata/PlayerData.h"
@@ -91,6 +92,19 @@ TEST_F(SavedState, TimeStampsUseSixSuffixedKeys) {
   EXPECT_EQ(PlayerData::GetTime("SpinTime"), t);
   tw.ReopenStore();
   EXPECT_EQ(PlayerData::GetTime("SpinTime"), t);
+
+  // New keys land in the table in the order they were first written.
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2((tw.dataDir() + "/prefs.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* st = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "select key from prefs where key like 'SpinTime%' order by rowid", -1, &st, nullptr),
+            SQLITE_OK);
+  std::vector<std::string> order;
+  while (sqlite3_step(st) == SQLITE_ROW) order.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  EXPECT_EQ(order, (std::vector<std::string>{"SpinTime_date", "SpinTime_min", "SpinTime_year", "SpinTime_hour",
+                                             "SpinTime_month", "SpinTime_seconds"}));
 }
 
 }  // namespace
