@@ -127,7 +127,9 @@ class HttpClientTest : public ::testing::Test {
       res.set_content(std::string(png.begin(), png.end()), "image/png");
     });
     web.Start();
-    tw.world().Service<HttpClient>().limits({/*timeoutSeconds*/ 0.5, /*maxBodyBytes*/ 4096});
+    // Roomy enough for a TLS handshake on a loaded machine under the sanitizers;
+    // the time-out case sets its own short bound.
+    tw.world().Service<HttpClient>().limits({/*timeoutSeconds*/ 10, /*maxBodyBytes*/ 4096});
   }
 
   Loopback<> web;
@@ -169,6 +171,7 @@ TEST_F(HttpClientTest, TransportFailuresAreNetworkErrors) {
       {"ftp://127.0.0.1/file", "unsupported URL"},
       {"file:///nonexistent/blingroad/none.json", "none.json"},
   };
+  tw.world().Service<HttpClient>().limits({/*timeoutSeconds*/ 0.5, /*maxBodyBytes*/ 4096});
   for (const Case& c : cases) {
     auto r = Fetch(tw, c.url);
     EXPECT_TRUE(r->isNetworkError()) << c.url;
