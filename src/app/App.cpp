@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "content/Scenes.h"
+#include "content/Urls.h"
 #include "platform/backend/GameWindow.h"
 #include "platform/backend/GamepadRumble.h"
 #include "platform/backend/PngWriter.h"
@@ -122,6 +123,9 @@ int Run(const Options& options) {
   // Headless runs start with both sandbox networks empty (a script says
   // `ads ... fill`); in the window they fill, as a live network would.
   platform::ads::ScriptFill(platform::ads::Network::Both, !options.headless);
+  // Addresses are read by scene content as it builds: set them before the first scene.
+  content::Urls::ResetToDefaults();
+  for (const auto& [name, url] : options.urls) content::Urls::Set(name, url);
   content::RegisterScenes(world);
 
   std::string first = options.scene.empty() ? content::kFirstScene : options.scene;
