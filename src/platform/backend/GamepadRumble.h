@@ -1,6 +1,6 @@
 // GamepadRumble: the device-vibration backend of the desktop build, a rumble
-// of the first connected game controller. Meant to sit behind the services'
-// vibration interface. Main thread only; needs SDL's event loop running
+// of the first connected game controller; GamepadVibration puts it behind the
+// device service's VibrationOutput. Main thread only; needs SDL's event loop running
 // (the window's) for controllers to be noticed.
 #pragma once
 
