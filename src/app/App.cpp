@@ -6,13 +6,16 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 
 #include "content/Scenes.h"
+#include "content/Urls.h"
 #include "platform/backend/GameWindow.h"
 #include "platform/backend/GamepadRumble.h"
 #include "platform/backend/PngWriter.h"
 #include "platform/backend/SdlAudioOutput.h"
 #include "platform/backend/SoftwareRenderer.h"
+#include "platform/backend/WindowPresenters.h"
 #include "platform/core/Error.h"
 #include "platform/input/Input.h"
 #include "platform/media/AudioMixer.h"
@@ -25,6 +28,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/Script.h"
 #include "platform/services/AdNetworks.h"
+#include "platform/services/Device.h"
 #include "platform/services/Notifications.h"
 #include "platform/services/ServiceScriptCommands.h"
 #include "platform/store/PreferencesStore.h"
@@ -122,6 +126,9 @@ int Run(const Options& options) {
   // Headless runs start with both sandbox networks empty (a script says
   // `ads ... fill`); in the window they fill, as a live network would.
   platform::ads::ScriptFill(platform::ads::Network::Both, !options.headless);
+  // Addresses are read by scene content as it builds: set them before the first scene.
+  content::Urls::ResetToDefaults();
+  for (const auto& [name, url] : options.urls) content::Urls::Set(name, url);
   content::RegisterScenes(world);
 
   std::string first = options.scene.empty() ? content::kFirstScene : options.scene;
@@ -162,7 +169,9 @@ int Run(const Options& options) {
   // The window, or none: headless runs never touch SDL video, so they work
   // without a display (a screenshot needs only the software renderer).
   std::unique_ptr<platform::GameWindow> window;
-  std::unique_ptr<platform::GamepadRumble> rumble;
+  // Ads, toasts and the review card in the window; headless runs have none
+  // and the sandboxes apply scripted outcomes at once.
+  std::unique_ptr<platform::WindowPresenters> presenters;
   if (!options.headless) {
     try {
       window = std::make_unique<platform::GameWindow>(options.windowWidth, options.windowHeight, BLINGROAD_DISPLAY_NAME);
@@ -171,7 +180,9 @@ int Run(const Options& options) {
       platform::Prefs::Uninstall();
       return 1;
     }
-    rumble = std::make_unique<platform::GamepadRumble>();
+    world.Service<platform::DeviceService>().vibrationOutput(std::make_unique<platform::GamepadVibration>());
+    presenters = std::make_unique<platform::WindowPresenters>();
+    presenters->Install(world);
     platform::Input::SetScreenSize(window->screenWidth(), window->screenHeight());
   } else {
     platform::Input::SetScreenSize(options.windowWidth, options.windowHeight);
@@ -180,10 +191,16 @@ int Run(const Options& options) {
 
   std::unique_ptr<platform::SoftwareRenderer> renderer;
   platform::Texture frame(0, 0);
+  platform::DrawList overlay;
   auto render = [&](int width, int height) {
     if (!renderer) renderer = std::make_unique<platform::SoftwareRenderer>();
     if (frame.width() != width || frame.height() != height) frame = platform::Texture(width, height);
     renderer->RenderFrame(world, frame);
+    if (presenters) {
+      overlay.Clear();
+      presenters->Paint(overlay);
+      renderer->DrawUi(overlay);
+    }
   };
 
   world.LoadSceneNow(first);
@@ -193,8 +210,20 @@ int Run(const Options& options) {
     if (options.frames && frames >= *options.frames) break;
     if (options.seconds && platform::Time::timeD >= *options.seconds - 1e-9) break;
     if (window && !window->PumpEvents()) break;
-    world.Frame(window ? window->NextFrameTime() : kHeadlessFrame);
-    ++frames;
+    double frameTime = window ? window->NextFrameTime() : kHeadlessFrame;
+    if (presenters && presenters->covering()) {
+      // The cover takes this pass's pointer and keys; the game never sees them.
+      platform::Input::BeginFrame();
+      platform::Vec2 at = platform::WindowPresenters::ScreenToCanvas(
+          platform::Input::pointerX(), platform::Input::pointerY(), window->screenWidth(), window->screenHeight());
+      presenters->HandleInput(platform::Input::pointerDown(), at, platform::Input::KeyPressed(platform::Key::Escape));
+    }
+    // While an ad or the review card covers the game no frame runs.
+    std::optional<double> gameFrame = presenters ? presenters->FrameTime(frameTime) : std::optional<double>(frameTime);
+    if (gameFrame) {
+      world.Frame(*gameFrame);
+      ++frames;
+    }
     if (window) {
       render(window->screenWidth(), window->screenHeight());
       window->Present(frame);

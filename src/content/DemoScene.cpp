@@ -1,6 +1,7 @@
 // DemoScene: builder of the "Demo" scene.
 #include "content/DemoScene.h"
 
+#include "content/AdObject.h"
 #include "content/DemoOverlay.h"
 #include "platform/core/World.h"
 #include "platform/media/Animator.h"
@@ -27,6 +28,7 @@ GameObject& Shape(const char* name, PrimitiveType type, Vec3 position, Vec3 scal
 }  // namespace
 
 void BuildDemoScene(Scene&) {
+  AddAdObject();
   // Seen from behind and above, as the level camera looks along +z.
   GameObject& cam = CreateObject("Main Camera");
   cam.transform().position({0, 5.5f, -7});

@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 
+#include "content/AdObject.h"
 #include "content/DemoScene.h"
 #include "content/GameScene.h"
 
@@ -10,7 +11,7 @@ const char* const kFirstScene = "Splash";
 void RegisterScenes(platform::World& world) {
   // The splash holds the first moments of the game; its screen content comes
   // with the start-up flow.
-  world.RegisterScene(kFirstScene, [](platform::Scene&) {});
+  world.RegisterScene(kFirstScene, [](platform::Scene&) { AddAdObject(); });
   // A show of what the renderer draws; replaced by the game's scenes later.
   world.RegisterScene("Demo", BuildDemoScene);
   world.RegisterScene(kGameScene, BuildGameScene);

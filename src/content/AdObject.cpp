@@ -1,0 +1,33 @@
+// AdObject: builds the ad object with its scene values.
+#include "content/AdObject.h"
+
+#include "ads/AdManager.h"
+#include "ads/LocationAdNetworkCaller.h"
+#include "ads/PlacementAdNetworkCaller.h"
+#include "content/Urls.h"
+#include "platform/core/World.h"
+
+namespace content {
+
+using namespace CoustomAdsScriptsByQZ;
+
+// The desktop build talks only to the sandbox networks, so the id names the
+// game and test mode stays on.
+const char* const kPlacementGameId = "blingroad-desktop";
+
+platform::GameObject& AddAdObject() {
+  platform::GameObject& o = platform::CreateObject("AdManager");
+  // The mediator first: it looks its adapters up on activation, and the
+  // adapters' start reads it.
+  auto& manager = o.Add<AdManager>();
+  manager.isTestMode = kAdsTestMode;
+  manager.placementGameId = kPlacementGameId;
+  manager.priority = {Sequence::LocationNetwork, Sequence::PlacementNetwork};
+  manager.continuousBannerShowSceneName = {};
+  manager.connectivityProbeUrl = Urls::Get("probe");
+  o.Add<LocationAdNetworkCaller>();
+  o.Add<PlacementAdNetworkCaller>();
+  return o;
+}
+
+}  // namespace content

@@ -1,0 +1,69 @@
+// AdOverlay: the window's presenter of the sandbox ad networks. An ad covers
+// the whole canvas until the player closes it: an interstitial can be closed
+// (close button or Escape) once it has been up for 2 s; a rewarded video
+// counts down 5 s and may be closed at any time, closing early being a skip.
+// Closing hands the outcome back to the network, which then raises its
+// callbacks. While it shows, the app runs no game frames (WindowPresenters).
+// Also draws the banner strip of network B while one is shown.
+// Driven by the app's loop with real seconds and canvas-space pointer input,
+// so tests drive it with fake time and render it into a Texture.
+// Dependencies: platform/services (AdPresenter), platform/media (DrawList).
+// Threading: main thread.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+
+#include "platform/media/DrawList.h"
+#include "platform/services/AdNetworks.h"
+
+namespace platform {
+
+class AdOverlay : public ads::AdPresenter {
+ public:
+  /// Seconds an interstitial stays up before it can be closed.
+  static constexpr double kInterstitialLockSeconds = 2.0;
+  /// Seconds a rewarded video plays; closing before then is a skip.
+  static constexpr double kRewardedSeconds = 5.0;
+
+  /// Queues `ad`; a second ad asked for while one shows follows it.
+  void Present(const ads::AdPresentation& ad, std::function<void(ads::AdResult)> done) override;
+  void ShowBanner(ads::BannerPosition position) override { banner_ = position; }
+  void HideBanner() override { banner_.reset(); }
+
+  bool showing() const { return !queue_.empty(); }
+  /// The ad on screen; valid while showing().
+  const ads::AdPresentation& current() const { return queue_.front().ad; }
+  /// Seconds the current ad has been up.
+  double elapsed() const { return elapsed_; }
+  /// The close button works now (and Escape with it).
+  bool closable() const;
+  /// Real seconds pass for the ad on screen.
+  void Advance(double seconds);
+  /// The primary pointer went down at `canvas` (canvas units): the close
+  /// button closes when closable(); anywhere else on the ad is a click on it.
+  void PointerDown(Vec2 canvas);
+  /// Escape: closes when closable().
+  void Escape();
+  /// Draws the ad (or only the banner) over what is there.
+  void Paint(DrawList& list) const;
+
+  /// Where the close button sits, in canvas units.
+  static UiRect CloseButton() { return {900, 1740, 140, 140}; }
+  /// Where a shown banner sits.
+  static UiRect BannerRect(ads::BannerPosition position);
+
+ private:
+  void Close();
+  struct Entry {
+    ads::AdPresentation ad;
+    std::function<void(ads::AdResult)> done;
+  };
+  std::deque<Entry> queue_;
+  double elapsed_ = 0;
+  bool clicked_ = false;
+  std::optional<ads::BannerPosition> banner_;
+};
+
+}  // namespace platform

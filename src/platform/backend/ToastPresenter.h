@@ -1,0 +1,39 @@
+// ToastPresenter: the window's presenter of local notifications that come
+// due while the game runs: a banner across the top of the screen for a few
+// seconds, one after another. The game keeps running under it.
+// Driven by the app's loop with real seconds; tests drive it with fake time.
+// Dependencies: platform/services (NotificationPresenter), platform/media
+// (DrawList). Threading: main thread.
+#pragma once
+
+#include <deque>
+
+#include "platform/media/DrawList.h"
+#include "platform/services/Notifications.h"
+
+namespace platform {
+
+class ToastPresenter : public NotificationPresenter {
+ public:
+  /// Seconds each toast stays up.
+  static constexpr double kSeconds = 4.0;
+
+  /// Queues the notification's toast.
+  void ShowToast(const ScheduledNotification& notification) override;
+
+  bool showing() const { return !queue_.empty(); }
+  /// The toast on screen; valid while showing().
+  const ScheduledNotification& current() const { return queue_.front(); }
+  /// Real seconds pass; a toast whose time is up gives way to the next.
+  void Advance(double seconds);
+  void Paint(DrawList& list) const;
+
+  /// Where the toast sits, in canvas units.
+  static UiRect Rect() { return {40, kCanvasHeight - 250, kCanvasWidth - 80, 210}; }
+
+ private:
+  std::deque<ScheduledNotification> queue_;
+  double elapsed_ = 0;
+};
+
+}  // namespace platform

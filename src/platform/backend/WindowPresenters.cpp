@@ -1,0 +1,76 @@
+// WindowPresenters: installs the presenters and gates the game's frames.
+#include "platform/backend/WindowPresenters.h"
+
+#include <algorithm>
+
+#include "platform/services/AdNetworks.h"
+#include "platform/services/Notifications.h"
+#include "platform/services/Review.h"
+
+namespace platform {
+
+WindowPresenters::~WindowPresenters() { Uninstall(); }
+
+void WindowPresenters::Install(World& world) {
+  world_ = &world;
+  world.Service<ads::AdNetworkA>().presenter(&ads_);
+  world.Service<ads::AdNetworkB>().presenter(&ads_);
+  world.Service<ReviewService>().presenter(&review_);
+  world.Service<NotificationService>().presenter(&toasts_);
+}
+
+void WindowPresenters::Uninstall() {
+  if (!world_ || !World::Exists() || &World::Get() != world_) {
+    world_ = nullptr;
+    return;
+  }
+  if (auto* a = world_->FindService<ads::AdNetworkA>()) a->presenter(nullptr);
+  if (auto* b = world_->FindService<ads::AdNetworkB>()) b->presenter(nullptr);
+  if (auto* r = world_->FindService<ReviewService>()) r->presenter(nullptr);
+  if (auto* n = world_->FindService<NotificationService>()) n->presenter(nullptr);
+  world_ = nullptr;
+}
+
+std::optional<double> WindowPresenters::FrameTime(double realSeconds) {
+  if (covering()) {
+    // A toast under a cover waits: nobody could read it.
+    ads_.Advance(realSeconds);
+    wasCovered_ = true;
+    return std::nullopt;
+  }
+  if (wasCovered_) {
+    // The time the cover was up is not game time.
+    wasCovered_ = false;
+    toasts_.Advance(kResumeFrame);
+    return kResumeFrame;
+  }
+  toasts_.Advance(realSeconds);
+  return realSeconds;
+}
+
+void WindowPresenters::HandleInput(bool pointerDown, Vec2 canvas, bool escape) {
+  // The review card opens only from a launch, after any ad has closed; an ad
+  // on screen takes the hands first.
+  if (ads_.showing()) {
+    if (pointerDown) ads_.PointerDown(canvas);
+    if (escape) ads_.Escape();
+  } else if (review_.showing()) {
+    if (pointerDown) review_.PointerDown(canvas);
+    if (escape) review_.Escape();
+  }
+}
+
+void WindowPresenters::Paint(DrawList& list) const {
+  toasts_.Paint(list);
+  review_.Paint(list);
+  ads_.Paint(list);
+}
+
+Vec2 WindowPresenters::ScreenToCanvas(float x, float y, int width, int height) {
+  float scale = std::min(width / kCanvasWidth, height / kCanvasHeight);
+  if (scale <= 0) return {0, 0};
+  float offsetX = (width - kCanvasWidth * scale) / 2, offsetY = (height - kCanvasHeight * scale) / 2;
+  return {(x - offsetX) / scale, (y - offsetY) / scale};
+}
+
+}  // namespace platform

@@ -1,0 +1,234 @@
+// The window's presenters driven with fake time and canvas-space presses,
+// rendered with the software renderer into a texture; no display needed.
+#include <gtest/gtest.h>
+
+#include "platform/backend/SoftwareRenderer.h"
+#include "platform/backend/WindowPresenters.h"
+#include "platform/core/Time.h"
+#include "platform/services/AdNetworks.h"
+#include "platform/services/Notifications.h"
+#include "platform/services/Review.h"
+#include "support/TestWorld.h"
+
+using namespace platform;
+using namespace platform::ads;
+
+namespace {
+
+constexpr double kPass = 1.0 / 60.0;
+
+Vec2 Centre(UiRect r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
+/// A point just inside a rect's lower-left corner (clear of any label).
+Vec2 Corner(UiRect r) { return {r.x + 8, r.y + 8}; }
+
+struct Pixels {
+  SoftwareRenderer renderer;
+  Texture frame{540, 960};
+  /// The presenters' drawing over a plain green game frame.
+  void Render(const WindowPresenters& p) {
+    renderer.Begin(frame);
+    renderer.Clear(Color::Hex(0x00ff00));
+    DrawList list;
+    p.Paint(list);
+    renderer.DrawUi(list);
+  }
+  /// The colour at a canvas point as 0xRRGGBB.
+  unsigned At(Vec2 canvas) const {
+    int x = static_cast<int>(canvas.x * frame.width() / kCanvasWidth);
+    int y = frame.height() - 1 - static_cast<int>(canvas.y * frame.height() / kCanvasHeight);
+    const uint8_t* px = &frame.pixels()[(static_cast<size_t>(y) * frame.width() + x) * 4];
+    return (unsigned(px[0]) << 16) | (unsigned(px[1]) << 8) | px[2];
+  }
+};
+
+struct Outcomes {
+  std::vector<AdResult> results;
+  std::function<void(AdResult)> Done() {
+    return [this](AdResult r) { results.push_back(r); };
+  }
+};
+
+}  // namespace
+
+TEST(AdOverlay, AnInterstitialCannotBeClosedBefore2Seconds) {
+  testing_support::TestWorld tw;
+  WindowPresenters p;
+  Pixels pixels;
+  Outcomes out;
+  p.ads().Present({Network::A, AdKind::Interstitial, "Game Screen"}, out.Done());
+  const Vec2 close = Centre(AdOverlay::CloseButton());
+
+  for (int i = 0; i < 119; ++i) p.FrameTime(kPass);  // 1.98 s
+  p.HandleInput(true, close, false);
+  p.HandleInput(false, close, true);
+  EXPECT_TRUE(p.covering());
+  EXPECT_TRUE(out.results.empty());
+  pixels.Render(p);
+  EXPECT_NE(pixels.At(Corner(AdOverlay::CloseButton())), 0xf2f2f2u);  // no close button yet
+  EXPECT_NE(pixels.At({540, 100}), 0x00ff00u);                           // the game is covered
+
+  p.FrameTime(2 * kPass);
+  pixels.Render(p);
+  EXPECT_EQ(pixels.At(Corner(AdOverlay::CloseButton())), 0xf2f2f2u);
+  p.HandleInput(true, {540, 900}, false);  // a tap on the ad itself
+  EXPECT_TRUE(p.covering());
+  p.HandleInput(true, close, false);
+  ASSERT_EQ(out.results.size(), 1u);
+  EXPECT_EQ(out.results[0].outcome, AdOutcome::Finish);
+  EXPECT_TRUE(out.results[0].clicked);
+  EXPECT_FALSE(p.covering());
+  pixels.Render(p);
+  EXPECT_EQ(pixels.At({540, 100}), 0x00ff00u);
+}
+
+TEST(AdOverlay, ARewardedVideoClosedBefore5SecondsIsASkip) {
+  struct Case {
+    double seconds;
+    bool escape;
+    AdOutcome outcome;
+  };
+  for (Case c : {Case{0.5, true, AdOutcome::Skip}, Case{4.9, false, AdOutcome::Skip}, Case{5.0, true, AdOutcome::Finish},
+                 Case{9.0, false, AdOutcome::Finish}}) {
+    testing_support::TestWorld tw;
+    WindowPresenters p;
+    Outcomes out;
+    p.ads().Present({Network::B, AdKind::RewardedVideo, "rewardedVideo"}, out.Done());
+    for (double t = 0; t < c.seconds - 1e-9; t += kPass) p.FrameTime(kPass);
+    EXPECT_TRUE(p.ads().closable());  // a video can always be left
+    if (c.escape)
+      p.HandleInput(false, {}, true);
+    else
+      p.HandleInput(true, Centre(AdOverlay::CloseButton()), false);
+    ASSERT_EQ(out.results.size(), 1u) << c.seconds;
+    EXPECT_EQ(out.results[0].outcome, c.outcome) << c.seconds;
+  }
+}
+
+TEST(WindowPresenters, NoGameFramesRunWhileAnAdIsUpAndTimeResumesWithANormalFrame) {
+  testing_support::TestWorld tw;
+  auto& a = tw.world().Service<AdNetworkA>();
+  WindowPresenters p;
+  p.Install(tw.world());
+  std::vector<std::string> calls;
+  a.didCompleteRewardedVideo.Add([&](AdLocation, int) { calls.push_back("complete"); });
+  a.didCloseRewardedVideo.Add([&](AdLocation) { calls.push_back("close"); });
+  ScriptFill(Network::A, true);
+  a.SetAutoCacheAds(true);
+  a.CacheRewardedVideo("Game Screen");
+  tw.StepSeconds(1);
+  ASSERT_TRUE(a.HasRewardedVideo("Game Screen"));
+
+  a.ShowRewardedVideo("Game Screen");
+  ASSERT_TRUE(p.covering());
+  const int64_t frames = Time::frameCount();
+  const double time = Time::timeD;
+  // The app's loop: a pass runs a frame only when the presenters allow it.
+  auto pass = [&](double seconds) {
+    if (auto dt = p.FrameTime(seconds)) tw.world().Frame(*dt);
+  };
+  for (int i = 0; i < 300; ++i) pass(kPass);  // 5 s of real time behind the ad
+  EXPECT_EQ(Time::frameCount(), frames);
+  EXPECT_EQ(Time::timeD, time);
+  EXPECT_TRUE(calls.empty());  // the network waits for the player
+
+  p.HandleInput(false, {}, true);
+  EXPECT_EQ(calls, (std::vector<std::string>{"complete", "close"}));
+  pass(0.25);  // a long real pass right after the cover
+  EXPECT_EQ(Time::frameCount(), frames + 1);
+  EXPECT_DOUBLE_EQ(Time::deltaTimeD, WindowPresenters::kResumeFrame);
+  pass(kPass);
+  EXPECT_EQ(Time::frameCount(), frames + 2);
+
+  // A video left early reports no completion.
+  tw.StepSeconds(1);  // automatic caching brings the next one
+  calls.clear();
+  ASSERT_TRUE(a.HasRewardedVideo("Game Screen"));
+  a.ShowRewardedVideo("Game Screen");
+  for (int i = 0; i < 60; ++i) pass(kPass);
+  p.HandleInput(false, {}, true);
+  EXPECT_EQ(calls, std::vector<std::string>{"close"});
+}
+
+TEST(WindowPresenters, TheReviewCardCoversTheGameOncePerRun) {
+  testing_support::TestWorld tw;
+  auto& review = tw.world().Service<ReviewService>();
+  WindowPresenters p;
+  p.Install(tw.world());
+  Pixels pixels;
+  auto launch = review.LaunchReviewFlow(nullptr);  // refused info: no card
+  tw.StepFrames(2);
+  EXPECT_TRUE(launch->isDone());
+  EXPECT_FALSE(p.covering());
+
+  auto request = review.RequestReviewFlow();
+  tw.StepFrames(2);
+  launch = review.LaunchReviewFlow(request->GetResult());
+  tw.StepFrames(2);
+  ASSERT_TRUE(p.covering());
+  EXPECT_FALSE(launch->isDone());
+  const int64_t frames = Time::frameCount();
+  for (int i = 0; i < 30; ++i)
+    if (auto dt = p.FrameTime(kPass)) tw.world().Frame(*dt);
+  EXPECT_EQ(Time::frameCount(), frames);
+  pixels.Render(p);
+  EXPECT_EQ(pixels.At(Corner(ReviewCard::Star(2))), 0xfff4ccu);
+  EXPECT_EQ(pixels.At(Corner(ReviewCard::NotNow())), 0xe4e4ecu);
+
+  p.HandleInput(true, {60, 60}, false);  // outside the card: nothing
+  EXPECT_TRUE(p.covering());
+  p.HandleInput(true, Centre(ReviewCard::Star(3)), false);
+  EXPECT_FALSE(p.covering());
+  EXPECT_EQ(p.review().rating(), 4);
+  tw.StepFrames(1);
+  EXPECT_TRUE(launch->isDone());
+  EXPECT_EQ(launch->Error(), ReviewErrorCode::NoError);
+
+  request = review.RequestReviewFlow();
+  tw.StepFrames(2);
+  launch = review.LaunchReviewFlow(request->GetResult());
+  tw.StepFrames(2);
+  EXPECT_FALSE(p.covering());  // no second card this run
+  EXPECT_TRUE(launch->isDone());
+  EXPECT_EQ(p.review().shownCount(), 1);
+}
+
+TEST(WindowPresenters, AToastShowsAtTheTopForAFewSecondsWhileFramesRun) {
+  testing_support::TestWorld tw;
+  WindowPresenters p;
+  p.Install(tw.world());
+  Pixels pixels;
+  auto& notifications = tw.world().Service<NotificationService>();
+  notifications.RegisterChannel({"coins", "Coins", "Coin reminders"});
+  Notification n;
+  n.title = "Free coins!";
+  n.text = "Your reward is waiting";
+  n.fireTime = WallClock::Now();
+  ASSERT_TRUE(notifications.Post(n, "coins", 1));
+  tw.StepFrames(1);
+  ASSERT_TRUE(p.toasts().showing());
+  EXPECT_EQ(p.toasts().current().notification.title, "Free coins!");
+  EXPECT_FALSE(p.covering());
+  pixels.Render(p);
+  const Vec2 stripe{ToastPresenter::Rect().x + 6, ToastPresenter::Rect().y + 100};
+  EXPECT_NE(pixels.At(stripe), 0x00ff00u);
+  EXPECT_EQ(pixels.At({540, 900}), 0x00ff00u);  // the rest of the game shows
+
+  const int64_t frames = Time::frameCount();
+  int passes = 0;
+  while (p.toasts().showing() && passes < 1000) {
+    if (auto dt = p.FrameTime(kPass)) tw.world().Frame(*dt);
+    ++passes;
+  }
+  EXPECT_EQ(Time::frameCount(), frames + passes);  // frames kept running
+  EXPECT_NEAR(passes * kPass, ToastPresenter::kSeconds, 2 * kPass);
+  pixels.Render(p);
+  EXPECT_EQ(pixels.At(stripe), 0x00ff00u);
+}
+
+TEST(WindowPresenters, ScreenPixelsMapToTheCanvasWithLetterboxing) {
+  EXPECT_EQ(WindowPresenters::ScreenToCanvas(270, 480, 540, 960), (Vec2{540, 960}));
+  // A wider screen: bars left and right.
+  Vec2 c = WindowPresenters::ScreenToCanvas(100 + 270, 480, 740, 960);
+  EXPECT_NEAR(c.x, 540, 1e-3);
+  EXPECT_NEAR(c.y, 960, 1e-3);
+}
