@@ -1,5 +1,6 @@
 #include "content/GameScene.h"
 
+#include "content/AdObject.h"
 #include "content/Character.h"
 #include "content/ContentKit.h"
 #include "content/GameHud.h"
@@ -82,6 +83,7 @@ void LayoutVariants(Transform& levelParent) {
 }  // namespace
 
 void BuildGameScene(Scene&) {
+  AddAdObject();
   // The level parameters come first: the character copies its threshold when it wakes.
   GameObject& levelObj = CreateObject("LevelManager");
   auto& level = levelObj.Add<LevelManager>();
