@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 
+#include "content/BattleScene.h"
 #include "content/DemoScene.h"
 
 namespace content {
@@ -12,6 +13,8 @@ void RegisterScenes(platform::World& world) {
   world.RegisterScene(kFirstScene, [](platform::Scene&) {});
   // A show of what the renderer draws; replaced by the game's scenes later.
   world.RegisterScene("Demo", BuildDemoScene);
+  // The battle stretch on its own, to watch the giants.
+  world.RegisterScene("Battle", BuildBattleScene);
 }
 
 }  // namespace content
