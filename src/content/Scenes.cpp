@@ -1,6 +1,7 @@
 #include "content/Scenes.h"
 
 #include "content/AdObject.h"
+#include "content/BattleScene.h"
 #include "content/DemoScene.h"
 #include "content/GameScene.h"
 
@@ -15,6 +16,8 @@ void RegisterScenes(platform::World& world) {
   // A show of what the renderer draws; replaced by the game's scenes later.
   world.RegisterScene("Demo", BuildDemoScene);
   world.RegisterScene(kGameScene, BuildGameScene);
+  // The battle stretch on its own, to watch the giants.
+  world.RegisterScene("Battle", BuildBattleScene);
 }
 
 }  // namespace content

@@ -11,6 +11,8 @@
 #include "platform/media/Camera.h"
 #include "platform/media/MeshRenderer.h"
 #include "platform/media/ParticleSystem.h"
+#include "platform/media/SpriteRenderer.h"
+#include "platform/ui/Text3D.h"
 
 namespace platform {
 namespace {
@@ -64,6 +66,16 @@ void SoftwareRenderer::RenderFrame(World& world, Texture& target) {
   Clear(camera ? camera->backgroundColor : Color::black());
   frameList_.Clear();
   if (auto* sources = world.FindService<DrawSources>()) sources->paint.Invoke(frameList_);
+  // Texts placed in the scene, sorted in with the 3D picture.
+  for (Text3D* t : world.FindAll<Text3D>()) {
+    if (t->text.empty()) continue;
+    TextStyle style;
+    style.fontSize = t->lineHeight * t->transform().lossyScale().y;
+    style.color = t->color;
+    style.bold = t->bold;
+    style.alignment = static_cast<TextAlignment>(t->alignment);
+    frameList_.DrawWorldText(t->transform().position(), t->text, style);
+  }
   DrawScene(world, &frameList_.worldTexts());
   DrawUi(frameList_);
   text_.EndFrame();
@@ -115,6 +127,36 @@ void SoftwareRenderer::DrawScene(World& world, const std::vector<WorldText>* wor
     return false;
   };
 
+  // Clips a camera-space triangle at the near plane (into 0, 1 or 2
+  // triangles) and queues what lands on screen.
+  auto emitTriangle = [&](const Vec3 (&v)[3], uint32_t color, uint8_t alpha, float depth, float groundHeight,
+                          bool groundLayer) {
+    Vec3 poly[4];
+    int count = 0;
+    for (int k = 0; k < 3; ++k) {
+      Vec3 a = v[k], c = v[(k + 1) % 3];
+      bool ain = a.z >= nearZ, cin = c.z >= nearZ;
+      if (ain) poly[count++] = a;
+      if (ain != cin) poly[count++] = Vec3::Lerp(a, c, (nearZ - a.z) / (c.z - a.z));
+    }
+    for (int k = 1; k + 1 < count; ++k) {
+      const Vec3* corner[3] = {&poly[0], &poly[k], &poly[k + 1]};
+      ScreenTri st;
+      for (int j = 0; j < 3; ++j) {
+        float inv = 1.0f / corner[j]->z;
+        st.x[j] = halfW + corner[j]->x * inv * focal;
+        st.y[j] = halfH - corner[j]->y * inv * focal;
+      }
+      if ((st.x[0] < 0 && st.x[1] < 0 && st.x[2] < 0) || (st.x[0] > width_ && st.x[1] > width_ && st.x[2] > width_) ||
+          (st.y[0] < 0 && st.y[1] < 0 && st.y[2] < 0) || (st.y[0] > height_ && st.y[1] > height_ && st.y[2] > height_))
+        continue;
+      st.color = color;
+      st.alpha = alpha;
+      items_.push_back({depth, groundHeight, static_cast<uint8_t>(groundLayer), 0, static_cast<uint32_t>(tris_.size())});
+      tris_.push_back(st);
+    }
+  };
+
   for (MeshRenderer* mr : world.FindAll<MeshRenderer>()) {
     Transform& t = mr->transform();
     const Mesh& mesh = mr->mesh();
@@ -147,32 +189,47 @@ void SoftwareRenderer::DrawScene(World& world, const std::vector<WorldText>* wor
       uint32_t color = PackRgb(base * lit);
       float depth = (v[0].z + v[1].z + v[2].z) / 3;
 
-      // Clip at the near plane: a triangle becomes 0, 1 or 2 triangles.
-      Vec3 poly[4];
-      int count = 0;
-      for (int k = 0; k < 3; ++k) {
-        Vec3 a = v[k], c = v[(k + 1) % 3];
-        bool ain = a.z >= nearZ, cin = c.z >= nearZ;
-        if (ain) poly[count++] = a;
-        if (ain != cin) poly[count++] = Vec3::Lerp(a, c, (nearZ - a.z) / (c.z - a.z));
-      }
-      for (int k = 1; k + 1 < count; ++k) {
-        const Vec3* corner[3] = {&poly[0], &poly[k], &poly[k + 1]};
-        ScreenTri st;
-        for (int j = 0; j < 3; ++j) {
-          float inv = 1.0f / corner[j]->z;
-          st.x[j] = halfW + corner[j]->x * inv * focal;
-          st.y[j] = halfH - corner[j]->y * inv * focal;
-        }
-        if ((st.x[0] < 0 && st.x[1] < 0 && st.x[2] < 0) || (st.x[0] > width_ && st.x[1] > width_ && st.x[2] > width_) ||
-            (st.y[0] < 0 && st.y[1] < 0 && st.y[2] < 0) || (st.y[0] > height_ && st.y[1] > height_ && st.y[2] > height_))
-          continue;
-        st.color = color;
-        st.alpha = alpha;
-        items_.push_back({depth, groundHeight, static_cast<uint8_t>(groundLayer), 0, static_cast<uint32_t>(tris_.size())});
-        tris_.push_back(st);
-      }
+      emitTriangle(v, color, alpha, depth, groundHeight, groundLayer);
     }
+  }
+
+  // Sprites: flat and unlit, seen from both sides, drawn as a grid of cells
+  // sampled from the sprite (so a round ball reads round).
+  for (SpriteRenderer* sr : world.FindAll<SpriteRenderer>()) {
+    Transform& t = sr->transform();
+    Vec3 s = t.lossyScale();
+    Quat q = invCam * t.rotation();
+    Vec3 ax = q * Vec3{s.x * sr->size.x, 0, 0}, ay = q * Vec3{0, s.y * sr->size.y, 0};
+    Vec3 origin = invCam * (t.position() - camPos);
+    const Sprite* sprite = sr->sprite.get();
+    Vec2 pivot = sprite ? sprite->pivot : Vec2{0.5f, 0.5f};
+    if (outsideView(origin, std::max(ax.Length(), ay.Length()) * 1.5f)) continue;
+    ++stats_.objects;
+    const bool textured = sprite && sprite->texture && sprite->width > 0 && sprite->height > 0;
+    const int cells = textured ? 12 : 1;
+    for (int cy = 0; cy < cells; ++cy)
+      for (int cx = 0; cx < cells; ++cx) {
+        Color c = sr->color;
+        if (textured) {
+          // Sprite rows run top-down; the cell grid runs bottom-up.
+          int px = sprite->x + std::min(sprite->width - 1, static_cast<int>((cx + 0.5f) * sprite->width / cells));
+          int py = sprite->y + std::min(sprite->height - 1, static_cast<int>((cells - cy - 0.5f) * sprite->height / cells));
+          Color p = sprite->texture->GetPixel(std::clamp(px, 0, sprite->texture->width() - 1),
+                                              std::clamp(py, 0, sprite->texture->height() - 1));
+          c = {c.r * p.r, c.g * p.g, c.b * p.b, c.a * p.a};
+        }
+        uint8_t alpha = ToByte(c.a);
+        if (alpha == 0) continue;
+        float u0 = static_cast<float>(cx) / cells - pivot.x, u1 = static_cast<float>(cx + 1) / cells - pivot.x;
+        float v0 = static_cast<float>(cy) / cells - pivot.y, v1 = static_cast<float>(cy + 1) / cells - pivot.y;
+        Vec3 p00 = origin + ax * u0 + ay * v0, p10 = origin + ax * u1 + ay * v0;
+        Vec3 p01 = origin + ax * u0 + ay * v1, p11 = origin + ax * u1 + ay * v1;
+        float depth = (p00.z + p11.z) / 2;
+        uint32_t color = PackRgb(c);
+        Vec3 a[3] = {p00, p10, p11}, b[3] = {p00, p11, p01};
+        emitTriangle(a, color, alpha, depth, 0, false);
+        emitTriangle(b, color, alpha, depth, 0, false);
+      }
   }
 
   for (ParticleSystem* ps : world.FindAll<ParticleSystem>()) {

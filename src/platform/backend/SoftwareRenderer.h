@@ -5,8 +5,9 @@
 // A frame is: clear to the camera's background; the 3D pass (every active
 // MeshRenderer seen from Camera::main(), flat-shaded from one light, back
 // faces and what lies outside the view culled, clipped at the near plane,
-// then painted far to near with the ground layer first; particles and world
-// texts sorted in with the triangles); then the UI pass, the DrawList that
+// then painted far to near with the ground layer first; sprite renderers as
+// unlit two-sided grids of cells sampled from their sprites; particles,
+// Text3D components and world texts sorted in with the triangles); then the UI pass, the DrawList that
 // the DrawSources painters fill, scaled from the 1080×1920 canvas into the
 // target (letterboxed when the aspect differs). Main thread only.
 #pragma once

@@ -89,6 +89,20 @@ struct Quat {
     return AngleAxis(yDeg, {0, 1, 0}) * AngleAxis(xDeg, {1, 0, 0}) * AngleAxis(zDeg, {0, 0, 1});
   }
   static Quat Euler(Vec3 e) { return Euler(e.x, e.y, e.z); }
+  /// The Euler angles (degrees, each in -180..180) that Euler() turns back
+  /// into this rotation; at x = ±90 the whole turn about the vertical goes to y.
+  Vec3 ToEulerAngles() const {
+    float m12 = 2 * (y * z - w * x);
+    float sx = std::clamp(-m12, -1.0f, 1.0f);
+    float ex = std::asin(sx) * kRad2Deg;
+    if (std::fabs(sx) > 0.99999f) {
+      float m20 = 2 * (x * z - w * y), m00 = 1 - 2 * (y * y + z * z);
+      return {ex, std::atan2(-m20, m00) * kRad2Deg, 0};
+    }
+    float m02 = 2 * (x * z + w * y), m22 = 1 - 2 * (x * x + y * y);
+    float m10 = 2 * (x * y + w * z), m11 = 1 - 2 * (x * x + z * z);
+    return {ex, std::atan2(m02, m22) * kRad2Deg, std::atan2(m10, m11) * kRad2Deg};
+  }
 
   constexpr Quat operator*(Quat b) const {
     return {w * b.x + x * b.w + y * b.z - z * b.y, w * b.y - x * b.z + y * b.w + z * b.x,

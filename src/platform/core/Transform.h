@@ -49,6 +49,8 @@ class Transform {
   Quat rotation() const;
   void rotation(Quat q);
   void eulerAngles(Vec3 degrees) { rotation(Quat::Euler(degrees)); }
+  /// The world rotation as Euler degrees (see Quat::ToEulerAngles).
+  Vec3 eulerAngles() const { return rotation().ToEulerAngles(); }
   /// World scale as the product of local scales (no skew).
   Vec3 lossyScale() const;
 

@@ -1,0 +1,75 @@
+// BattleScene: builder of the "Battle" scene.
+#include "content/BattleScene.h"
+
+#include "content/AdObject.h"
+
+#include "content/BaseHealthLabel.h"
+#include "content/BattleSection.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/PlayerController.h"
+#include "gameplay/battle/AnemySpawner.h"
+#include "platform/core/World.h"
+#include "platform/media/Camera.h"
+#include "platform/media/MeshRenderer.h"
+#include "platform/ui/Text3D.h"
+
+namespace content {
+
+using namespace platform;
+
+namespace {
+
+GameObject& Shape(const char* name, Transform* parent, PrimitiveType type, Vec3 position, Vec3 scale, Color color) {
+  GameObject& o = CreateObject(name, parent);
+  o.transform().localPosition(position);
+  o.transform().localScale(scale);
+  auto& mr = o.Add<MeshRenderer>();
+  mr.primitive = type;
+  mr.material.color = color;
+  return o;
+}
+
+}  // namespace
+
+void BuildBattleScene(Scene&) {
+  AddAdObject();
+  // The stand-in for a level start: the run is on, so a hold walks the
+  // character and its press events reach the cannon.
+  GameManager::isControllerOn = true;
+  GameManager::isGameOver = false;
+  GameManager::welthStatus = welthStatus::Normal;
+
+  GameObject& cam = CreateObject("Main Camera");
+  cam.transform().position({9.5f, 14, -10});
+  cam.transform().eulerAngles({38, 0, 0});
+  auto& camera = cam.Add<Camera>();
+  camera.fieldOfView = 60;
+  camera.backgroundColor = Color::Hex(0x7ad0ff);
+
+  Shape("Grass", nullptr, PrimitiveType::Plane, {6, -0.05f, 40}, {6, 1, 12}, Color::Hex(0x6ccf5f));
+  Shape("Track", nullptr, PrimitiveType::Plane, {0, 0, 40}, {1.1f, 1, 10}, Color::Hex(0xe9e4f2));
+
+  GameObject& player = CreateObject("Player");
+  Shape("Body", &player.transform(), PrimitiveType::Capsule, {0, 0.9f, 0}, {0.6f, 0.45f, 0.6f}, Color::Hex(0xffb703));
+  Shape("Head", &player.transform(), PrimitiveType::Sphere, {0, 1.65f, 0}, {0.45f, 0.45f, 0.45f}, Color::Hex(0xffd6a5));
+  auto& controller = CreateObject("Player Controller").Add<PlayerController>();
+  controller.playerParent = player;
+  controller.speedWalk = {0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f, 1.1f};
+  controller.camGame = camera;
+  controller.CameraOfSet = {0, 0, 10};
+
+  BattleSectionOptions options;
+  BattleSection battle = BuildBattleSection(nullptr, options);
+
+  GameObject& label = CreateObject("Base Health", &battle.enemyBase->transform());
+  label.transform().localPosition({0, 4.4f, 0});
+  auto& text = label.Add<Text3D>();
+  text.lineHeight = 0.9f;
+  text.bold = true;
+  text.color = Color::Hex(0xffe66d);
+  auto& health = label.Add<BaseHealthLabel>();
+  health.base = battle.enemyBase;
+  health.label = text;
+}
+
+}  // namespace content

@@ -1,0 +1,214 @@
+// BattleSection: builder of the battle stretch. Sizes are metres; the giant
+// templates are modelled in hundredths because a giant's scale is its health
+// (100 small, 300 big).
+#include "content/BattleSection.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "gameplay/battle/AnemySpawner.h"
+#include "gameplay/battle/Cannon.h"
+#include "gameplay/battle/Giant.h"
+#include "gameplay/battle/Spawner.h"
+#include "gameplay/battle/multiplaier.h"
+#include "platform/core/World.h"
+#include "platform/media/Animator.h"
+#include "platform/media/MeshRenderer.h"
+#include "platform/nav/NavAgent.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/ui/Text3D.h"
+
+namespace content {
+
+using namespace platform;
+
+namespace {
+
+GameObject& Part(const char* name, Transform* parent, PrimitiveType type, Vec3 localPosition, Vec3 localScale,
+                 Color color) {
+  GameObject& o = CreateObject(name, parent);
+  o.transform().localPosition(localPosition);
+  o.transform().localScale(localScale);
+  auto& mr = o.Add<MeshRenderer>();
+  mr.primitive = type;
+  mr.material.color = color;
+  return o;
+}
+
+GameObject& Point(const char* name, Transform* parent, Vec3 localPosition) {
+  GameObject& o = CreateObject(name, parent);
+  o.transform().localPosition(localPosition);
+  return o;
+}
+
+constexpr Color kPlayerBody = Color::Hex(0x1e9bff);
+constexpr Color kPlayerHead = Color::Hex(0xffd34d);
+constexpr Color kEnemyBody = Color::Hex(0xd62839);
+constexpr Color kEnemyHead = Color::Hex(0x4a1020);
+
+}  // namespace
+
+Prefab GiantTemplate(const char* name, const char* tag, int layer, Color body, Color head, float speed) {
+  std::string tagName = tag;
+  return Prefab{name, [tagName, layer, body, head, speed](GameObject& root) {
+                  root.tag(tagName);
+                  root.layer(layer);
+                  auto& nav = root.Add<NavAgent>();
+                  nav.speed = speed;
+                  root.Add<Rigidbody>();
+                  auto& box = root.Add<BoxCollider>();
+                  box.isTrigger = true;
+                  // 0.8 m wide and 1.5 m tall at scale 100, standing on the ground.
+                  box.size = {0.008f, 0.015f, 0.008f};
+                  box.center = {0, 0.0075f, 0};
+                  root.Add<Giant>();
+                  // Metres at scale 100, written as hundredths.
+                  const float u = 0.01f;
+                  Transform* t = &root.transform();
+                  Color legs = Color::Lerp(body, Color::black(), 0.35f);
+                  Part("Leg L", t, PrimitiveType::Box, Vec3{-0.13f, 0.3f, 0} * u, Vec3{0.2f, 0.6f, 0.24f} * u, legs);
+                  Part("Leg R", t, PrimitiveType::Box, Vec3{0.13f, 0.3f, 0} * u, Vec3{0.2f, 0.6f, 0.24f} * u, legs);
+                  Part("Torso", t, PrimitiveType::Box, Vec3{0, 0.88f, 0} * u, Vec3{0.56f, 0.58f, 0.32f} * u, body);
+                  Part("Arm L", t, PrimitiveType::Box, Vec3{-0.36f, 0.86f, 0} * u, Vec3{0.15f, 0.54f, 0.18f} * u, body);
+                  Part("Arm R", t, PrimitiveType::Box, Vec3{0.36f, 0.86f, 0} * u, Vec3{0.15f, 0.54f, 0.18f} * u, body);
+                  Part("Head", t, PrimitiveType::Sphere, Vec3{0, 1.33f, 0} * u, Vec3{0.34f, 0.34f, 0.34f} * u, head);
+                  root.SetActive(false);  // SpawnObject activates it once it is set up
+                }};
+}
+
+BattleSection BuildBattleSection(Transform* parent, const BattleSectionOptions& options) {
+  BattleSection out;
+  Physics::IgnoreLayerCollision(kPlayerGiantLayer, kPlayerGiantLayer);
+  Physics::IgnoreLayerCollision(kEnemyGiantLayer, kEnemyGiantLayer);
+  out.playerGiant = GiantTemplate("My Giant", "MyGiant", kPlayerGiantLayer, kPlayerBody, kPlayerHead, options.giantSpeed);
+  out.enemyGiant = GiantTemplate("Enemy Giant", "Enemy", kEnemyGiantLayer, kEnemyBody, kEnemyHead, options.giantSpeed);
+
+  const float w = std::max(options.halfWidth, 1.5f);
+  const float len = std::max(options.length, 8.0f);
+  GameObject& root = CreateObject("Battle", parent);
+  root.transform().position(options.origin);
+  out.root = root;
+  Transform* r = &root.transform();
+
+  // The field the giants walk on, a little wider and longer than their path.
+  auto& field = Part("Battle Field", r, PrimitiveType::Plane, {0, 0.01f, len / 2}, {(2 * w + 2) / 10, 1, (len + 6) / 10},
+                     Color::Hex(0xc9a46a));
+  field.Get<MeshRenderer>()->ground = true;
+  Part("Rail", r, PrimitiveType::Box, {0, 0.15f, 0}, {2 * w + 1, 0.3f, 0.6f}, Color::Hex(0x5b5f6b));
+
+  // The enemy base at the far end, with its spawner in front of it.
+  GameObject& base = CreateObject("Enemy Base", r);
+  base.transform().localPosition({0, 0, len});
+  Part("Tower", &base.transform(), PrimitiveType::Box, {0, 1.5f, 0.5f}, {3.2f, 3, 2}, Color::Hex(0x8e1b2b));
+  Part("Roof", &base.transform(), PrimitiveType::Box, {0, 3.25f, 0.5f}, {3.6f, 0.5f, 2.4f}, Color::Hex(0x3d0c14));
+  Part("Door", &base.transform(), PrimitiveType::Box, {0, 0.7f, -0.52f}, {1.1f, 1.4f, 0.1f}, Color::Hex(0x1b0508));
+  auto& baseVolume = base.Add<BoxCollider>();
+  baseVolume.isTrigger = true;
+  baseVolume.size = {3.4f, 3, 2.4f};
+  baseVolume.center = {0, 1.5f, 0.3f};
+  GameObject& enemyDoor = Point("Enemy Spawn Point", &base.transform(), {0, 0, -1.6f});
+
+  // The cannon: a carriage that its clip slides along the rail, firing from
+  // the muzzle at a steady beat while the screen is held.
+  GameObject& cannonObj = CreateObject("Cannon", r);
+  GameObject& cannonTarget = Point("Cannon Target", r, {0, 0, 0.2f});
+  auto& cannonVolume = cannonObj.Add<BoxCollider>();
+  cannonVolume.isTrigger = true;
+  cannonVolume.size = {2 * w + 1, 2, 1.6f};
+  cannonVolume.center = {0, 1, 0};
+  GameObject& carriage = Point("Carriage", &cannonObj.transform(), {0, 0, 0});
+  Part("Carriage Body", &carriage.transform(), PrimitiveType::Box, {0, 0.55f, 0}, {1.1f, 0.5f, 1}, Color::Hex(0x2b2d42));
+  Part("Wheel L", &carriage.transform(), PrimitiveType::Sphere, {-0.6f, 0.35f, 0}, {0.5f, 0.5f, 0.5f},
+       Color::Hex(0x8d5a2b));
+  Part("Wheel R", &carriage.transform(), PrimitiveType::Sphere, {0.6f, 0.35f, 0}, {0.5f, 0.5f, 0.5f},
+       Color::Hex(0x8d5a2b));
+  GameObject& barrel = Part("Barrel", &carriage.transform(), PrimitiveType::Cylinder, {0, 1.0f, 0.45f},
+                            {0.5f, 0.65f, 0.5f}, Color::Hex(0x40444f));
+  barrel.transform().localEulerAngles({80, 0, 0});  // the cylinder's axis tipped from +y toward +z
+  GameObject& muzzle = Point("Muzzle", &carriage.transform(), {0, 0, 1.6f});  // on the ground ahead of the barrel
+
+  auto& cannonSpawner = cannonObj.Add<Spawner>();
+  cannonSpawner.smallGaint = out.playerGiant;
+  cannonSpawner.cannonSpawnPoint = muzzle;
+  cannonSpawner.target = base;
+  cannonSpawner.giantRotation = {0, 0, 0};
+  cannonSpawner.isEnenmy = false;
+  auto& animator = cannonObj.Add<Animator>();
+  auto clip = std::make_shared<AnimationClip>();
+  clip->name = "Fire";
+  // Five shots per pass, half a beat off the loop point; the sweep's period
+  // is the pass, so the five shots leave from five places across the rail.
+  const float beat = 1.0f / std::max(options.firesPerSecond, 0.1f);
+  clip->length = 5 * beat;
+  clip->loop = true;
+  Ref<Spawner> fire = cannonSpawner;
+  for (int i = 0; i < 5; ++i)
+    clip->events.push_back({(i + 0.5f) * beat, [fire] {
+                              if (fire) fire->SpawnObject();
+                            }});
+  Ref<GameObject> slide = carriage;
+  const float sweep = w - 0.4f, period = clip->length;
+  clip->sample = [slide, sweep, period](GameObject&, float time) {
+    if (slide) slide->transform().localPosition({sweep * std::sin(2 * kPi * time / period), 0, 0});
+  };
+  animator.AddState(clip);
+  animator.enabled(false);  // stands still until the first press
+  auto& cannon = cannonObj.Add<Cannon>();
+  cannon.anim = animator;
+  out.cannon = cannon;
+  out.cannonSpawner = cannonSpawner;
+
+  auto& enemySpawner = base.Add<Spawner>();
+  enemySpawner.smallGaint = out.enemyGiant;
+  enemySpawner.cannonSpawnPoint = enemyDoor;
+  enemySpawner.target = cannonTarget;
+  enemySpawner.giantRotation = {0, 180, 0};
+  enemySpawner.isEnenmy = true;
+  enemySpawner.BigGiantAfter = 5;
+  auto& enemyBase = base.Add<AnemySpawner>();
+  enemyBase.spawner = enemySpawner;
+  enemyBase.maxHealth = options.maxHealth;
+  enemyBase.timeBetweenEnemySpawn = options.timeBetweenEnemySpawn;
+  out.enemyBase = enemyBase;
+  out.enemySpawner = enemySpawner;
+
+  // A row of gates across the stretch, a third of the way to the base, side
+  // by side so that each giant passes at most one of them.
+  const int gateCount = static_cast<int>(options.gateIds.size());
+  const float gateWidth = gateCount > 0 ? 2 * w / gateCount : 0;
+  const float gateZ = len * 0.33f;
+  for (int i = 0; i < gateCount; ++i) {
+    float x = -w + gateWidth * (i + 0.5f);
+    std::string label = "Gate " + std::to_string(options.gateIds[i]);
+    GameObject& gate = CreateObject(label, r);
+    gate.transform().localPosition({x, 1.2f, gateZ});
+    auto& frame = gate.Add<MeshRenderer>();
+    frame.primitive = PrimitiveType::Box;
+    frame.material.color = Color(0.35f, 0.75f, 1.0f, 0.45f);
+    gate.transform().localScale({gateWidth - 0.15f, 2.4f, 0.25f});
+    auto& volume = gate.Add<BoxCollider>();
+    volume.isTrigger = true;
+    auto& mul = gate.Add<multiplaier>();
+    mul.id = options.gateIds[i];
+    mul.canDelete = i == options.deleteGate;
+    // Children of the scaled gate live in a sibling holder so their sizes stay metres.
+    GameObject& extras = CreateObject(label + " Marks", r);
+    extras.transform().localPosition({x, 0, gateZ});
+    GameObject& text = CreateObject("Factor", &extras.transform());
+    text.transform().localPosition({0, 3.0f, 0});
+    auto& t3 = text.Add<Text3D>();
+    t3.lineHeight = 0.9f;
+    t3.bold = true;
+    t3.color = Color::white();
+    mul.text = t3;
+    mul.spawnerPose = Point("Copies", &extras.transform(), {0, 0, 1.3f});
+    out.gates.push_back(mul);
+  }
+  return out;
+}
+
+}  // namespace content

@@ -1,0 +1,38 @@
+// Giant: see Giant.h.
+#include "gameplay/battle/Giant.h"
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+
+using platform::Collider;
+
+Giant* Giant::Of(Collider& collider) {
+  if (auto* g = collider.gameObject().Get<Giant>()) return g;
+  platform::Rigidbody* body = collider.attachedRigidbody();
+  return body ? body->gameObject().Get<Giant>() : nullptr;
+}
+
+void Giant::OnCreation() { nav = Get<platform::NavAgent>(); }
+
+void Giant::OnActivation() {
+  if (nav && destination) nav->SetDestination(destination->transform().position());
+}
+
+void Giant::OnTriggerEntry(Collider& other) {
+  if (gameObject().CompareTag("Enemy")) return;
+  Giant* enemy = Of(other);
+  if (!enemy || !enemy->gameObject().CompareTag("Enemy")) return;
+  // Both giants of a contact lose health, the enemy first.
+  enemy->TakeHit();
+  TakeHit();
+}
+
+void Giant::TakeHit() {
+  health -= 50;
+  if (health >= 101) {
+    float s = static_cast<float>(health);
+    transform().localScale({s, s, s});
+  } else {
+    gameObject().SetActive(false);  // back into its spawner's pool
+  }
+}

@@ -1,0 +1,71 @@
+// Spawner: see Spawner.h.
+#include "gameplay/battle/Spawner.h"
+
+#include "gameplay/battle/Giant.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+
+using platform::GameObject;
+using platform::Vec3;
+
+void Spawner::OnCreation() { giants.clear(); }
+
+void Spawner::OnStart() { giantCount = BigGiantAfter; }
+
+void Spawner::SpawnObject() {
+  Vec3 at = cannonSpawnPoint ? cannonSpawnPoint->transform().position() : transform().position();
+  SpawnObject(false, at, giantRotation, kNoGate);
+}
+
+void Spawner::SpawnObject(bool canMakeBig, Vec3 position, Vec3 rot, int id) {
+  GameObject* made = getGiant();
+  if (!made) return;
+  GameObject& object = *made;
+  Giant* giant = object.Get<Giant>();
+  if (!giant) {
+    // Content fault: the template has no Giant. Leave the copy pooled and idle.
+    platform::Log::Error("Spawner: template \"" + smallGaint.name + "\" has no Giant");
+    return;
+  }
+  platform::Transform& t = object.transform();
+  t.position(position);
+  t.eulerAngles(rot);
+  t.localScale({100, 100, 100});
+  giant->destination = target;
+  giant->health = 100;
+  giant->multiList.clear();
+  giant->multiList.push_back(id);
+  if (isEnenmy) {
+    giantCount -= 1;
+    if (giantCount < 0) {
+      giantCount = BigGiantAfter;
+      MakeGiantBig(*giant);
+    }
+  }
+  if (canMakeBig) MakeGiantBig(*giant);
+  object.SetActive(true);  // fully set up first: activation starts the walk
+}
+
+void Spawner::SpawnObject(GameObject*, int multi, Vec3 position, Vec3 rot, bool isBig, int id) {
+  for (int i = 0; i < multi; ++i) SpawnObject(isBig, position, rot, id);
+}
+
+void Spawner::MakeGiantBig(Giant& giant) {
+  giant.transform().localScale({300, 300, 300});
+  giant.health = 300;
+}
+
+GameObject* Spawner::getGiant() {
+  for (auto& ref : giants)
+    if (ref && !ref->activeInHierarchy()) return ref.get();
+  if (!smallGaint) {
+    platform::Log::Error("Spawner: no giant template on " + gameObject().name());
+    return nullptr;
+  }
+  GameObject& copy = platform::Instantiate(smallGaint);
+  // A template that does not build its root inactive would start walking
+  // before it is set up; park it until SpawnObject activates it.
+  if (copy.activeSelf()) copy.SetActive(false);
+  giants.push_back(copy);
+  return &copy;
+}
