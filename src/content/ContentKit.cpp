@@ -108,3 +108,18 @@ std::shared_ptr<Sprite> CoinSprite() {
 }
 
 }  // namespace content
+
+#include "platform/ui/Button.h"
+
+namespace content {
+
+platform::Button& UiButton(const std::string& name, platform::Transform& parent, platform::Vec2 anchor,
+                           platform::Vec2 size, platform::Vec2 offset, const std::string& label,
+                           platform::Color color, int fontSize) {
+  platform::Image& plate = UiImage(name, parent, anchor, size, offset, color, RoundedRectSprite());
+  auto& button = plate.gameObject().Add<platform::Button>();
+  UiText("Label", plate.transform(), {0.5f, 0.5f}, size, {}, label, fontSize, platform::Color::white(), true);
+  return button;
+}
+
+}  // namespace content

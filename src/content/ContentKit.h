@@ -42,3 +42,16 @@ std::shared_ptr<platform::Sprite> DiscSprite();
 std::shared_ptr<platform::Sprite> CoinSprite();
 
 }  // namespace content
+
+namespace platform {
+class Button;
+}
+
+namespace content {
+
+/// A button: a coloured rounded plate with a bold label.
+platform::Button& UiButton(const std::string& name, platform::Transform& parent, platform::Vec2 anchor,
+                           platform::Vec2 size, platform::Vec2 offset, const std::string& label,
+                           platform::Color color, int fontSize = 54);
+
+}  // namespace content

@@ -1,16 +1,23 @@
 #include "content/GameScene.h"
 
 #include "content/AdObject.h"
+#include "content/BattleSection.h"
 #include "content/Character.h"
 #include "content/ContentKit.h"
 #include "content/GameHud.h"
 #include "content/TrackPieces.h"
+#include "gameplay/CanvasController.h"
+#include "gameplay/GameCompleteUIPanel.h"
 #include "gameplay/GroundManager.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/PlayerBehaviorController.h"
 #include "gameplay/PlayerController.h"
+#include "gameplay/ScoreUpdate.h"
+#include "platform/media/ParticleSystem.h"
 #include "platform/core/World.h"
 #include "platform/media/Camera.h"
+
+#include <algorithm>
 
 namespace content {
 
@@ -111,7 +118,32 @@ void BuildGameScene(Scene&) {
   ground.endPatch = FinishPatchTemplate();
   ground.patchLength = kPatchLength;
 
+  // The battle of giants runs beside the track, from near the start to near the finish.
+  // Its length follows the level's track, so walking and fighting race each
+  // other; giants walk a little slower than a character in good clothes.
+  BattleSectionOptions battleOptions;
+  battleOptions.origin = {12.5f, 0, 2};
+  battleOptions.length = std::max(18.0f, kPatchLength * static_cast<float>(ground.PatchPerLevel()) + 4);
+  battleOptions.giantSpeed = 1.9f;
+  BattleSection battle = BuildBattleSection(nullptr, battleOptions);
+  level.Enemy = battle.enemyBase;
+
+
   GameHudParts hud = BuildGameHud();
+  auto& score = CreateObject("ScoreUpdate").Add<ScoreUpdate>();
+  score.cc = *hud.controller;
+  // The doubled reward's burst of coins, in front of the camera wherever it is.
+  GameObject& burst = CreateObject("Explosion", &camObj.transform());
+  burst.transform().localPosition({0, -0.5f, 4});
+  auto& explosion = burst.Add<ParticleSystem>();
+  explosion.duration = 0.6f;
+  explosion.firstBurstCount(80);
+  explosion.startColor = Color::Hex(0xffd23f);
+  explosion.startSpeed = 5;
+  explosion.startLifetime = 1.2f;
+  explosion.startSize = 0.12f;
+  explosion.gravityModifier = 0.7f;
+  hud.resultPanel->explosion = explosion;
   CharacterParts character = BuildCharacter();
   PlayerBehaviorController& behaviour = *character.behaviour;
   behaviour.fill = hud.statusFill;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gameplay/GameManager.h"
+#include "gameplay/battle/AnemySpawner.h"
 #include "platform/core/Random.h"
 #include "platform/store/PreferencesStore.h"
 
@@ -18,9 +19,24 @@ void LevelManager::OnCreation() {
   GameManager::probablity = c;
   GameManager::HideProbablity = c;
   GameManager::canStartHidePath = level > 10;
+  if (Enemy) {
+    float x = level >= 11 ? 10.0f : static_cast<float>(std::max(level, 1));
+    Enemy->timeBetweenEnemySpawn = 3.0f / x;
+    Enemy->maxHealth = level * 5;
+  }
   if (levelParent) {
     int n = levelParent->transform().childCount();
     if (n > 0) levelParent->transform().GetChild(platform::Random::Range(0, n)).gameObject().SetActive(true);
   }
   GameManager::CurrentMoney = 10 * platform::Random::Range(10, 50);
+}
+
+void LevelManager::EnemyHealthReduce(int, int) {}
+
+void LevelManager::OnActivation() {
+  AnemySpawner::healthReduce.Add(platform::Action<int, int>(this, &LevelManager::EnemyHealthReduce));
+}
+
+void LevelManager::OnDeactivation() {
+  AnemySpawner::healthReduce.Remove(platform::Action<int, int>(this, &LevelManager::EnemyHealthReduce));
 }

@@ -30,6 +30,12 @@ class GameSceneTest : public ::testing::Test {
     GameManager::DeRegisterOnGameWin(CountWin);
     GameManager::DeRegisterOnGameOver(CountLoss);
   }
+  /// The walk alone: the battle beside the track would end runs on its own.
+  void LoadLevelWithoutBattle(int level) {
+    platform::Prefs::SetInt("SelectedLevel", level);
+    tw.LoadScene("Game");
+    platform::World::Get().FindByPath("Battle")->SetActive(false);
+  }
   PlayerController& Controller() { return *platform::FindFirst<PlayerController>(); }
   float PlayerZ() { return Controller().playerParent->transform().position().z; }
 
@@ -49,8 +55,7 @@ class GameSceneTest : public ::testing::Test {
 };
 
 TEST_F(GameSceneTest, HoldingTheScreenWalksTheFirstLevelToItsWin) {
-  platform::Prefs::SetInt("SelectedLevel", 0);
-  tw.LoadScene("Game");
+  LoadLevelWithoutBattle(0);
   tw.Hold(0.5f);
   double start = platform::Time::timeD;
   while (wins == 0 && platform::Time::timeD - start < 30) tw.StepFrames(1);
@@ -63,8 +68,7 @@ TEST_F(GameSceneTest, HoldingTheScreenWalksTheFirstLevelToItsWin) {
 }
 
 TEST_F(GameSceneTest, ATenPatchLevelLastsHalfAMinuteToAMinuteOfHolding) {
-  platform::Prefs::SetInt("SelectedLevel", 8);
-  tw.LoadScene("Game");
+  LoadLevelWithoutBattle(8);
   GameManager::amountPerItem = 0;  // walk at a steady status whatever is picked up
   tw.Hold(0.5f);
   double start = platform::Time::timeD;
@@ -77,8 +81,7 @@ TEST_F(GameSceneTest, ATenPatchLevelLastsHalfAMinuteToAMinuteOfHolding) {
 }
 
 TEST_F(GameSceneTest, ARunOfPoorPickUpsLosesFiveSecondsAfterThePointsFallBelowZero) {
-  platform::Prefs::SetInt("SelectedLevel", 8);
-  tw.LoadScene("Game");
+  LoadLevelWithoutBattle(8);
   GameManager::probablity = -1;  // every slot comes out poor
   tw.Hold(0.5f);
   double belowZeroAt = -1;

@@ -1,0 +1,107 @@
+#include "gameplay/CanvasController.h"
+
+#include "ads/AdManager.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/battle/AnemySpawner.h"
+#include "platform/core/Format.h"
+#include "platform/core/World.h"
+#include "platform/store/PreferencesStore.h"
+#include "playerdata/Haptics.h"
+#include "playerdata/PlayerData.h"
+
+using CoustomAdsScriptsByQZ::AdManager;
+using platform::Prefs;
+using platform::Routine;
+using platform::SceneManager;
+
+namespace {
+void ShowInterstitial() {
+  if (AdManager* ads = AdManager::Instance()) ads->ShowInterstitialAd();
+}
+}  // namespace
+
+void CanvasController::OnActivation() {
+  haptics = Haptics::Of(gameObject());
+  OnCoinChange(0);
+  PlayerData::ResigterOnCoinsChange(platform::Action<int>(this, &CanvasController::OnCoinChange));
+  GameManager::RegisterOnGameOver(platform::Action<>(this, &CanvasController::GameLoseOver));
+  AnemySpawner::healthReduce.Add(platform::Action<int, int>(this, &CanvasController::EnemyHealthReduce));
+}
+
+void CanvasController::OnDeactivation() {
+  PlayerData::DeResigterOnCoinsChange(platform::Action<int>(this, &CanvasController::OnCoinChange));
+  GameManager::DeRegisterOnGameOver(platform::Action<>(this, &CanvasController::GameLoseOver));
+  AnemySpawner::healthReduce.Remove(platform::Action<int, int>(this, &CanvasController::EnemyHealthReduce));
+}
+
+void CanvasController::OnStart() { StartRoutine(StartLevel()); }
+
+Routine CanvasController::StartLevel() {
+  GameManager::isControllerOn = true;
+  GameManager::isGameOver = false;
+  if (CompletePanel) gameComplete = CompletePanel->Get<GameCompleteUIPanel>();
+  if (LevelText) LevelText->text = std::to_string(Prefs::GetInt("SelectedLevel", 1) + 1);
+  co_await platform::WaitSeconds(1);
+  if (AdManager* ads = AdManager::Instance()) {
+    ads->LoadInterstitialAd();
+    ads->LoadRewardedVideoAd();
+  }
+}
+
+void CanvasController::OnCoinChange(int) {
+  if (haptics) haptics->SuccessButton();
+  if (coinTxt) coinTxt->text = platform::Format::Grouped(PlayerData::Coins());
+}
+
+void CanvasController::EnemyHealthReduce(int maxHealth, int Current) {
+  if (enemyHealthFill)
+    enemyHealthFill->fillAmount(maxHealth - Current > 0 ? static_cast<float>(Current) / static_cast<float>(maxHealth)
+                                                        : 0.0f);
+  GameManager::CallOnGameWin();
+}
+
+void CanvasController::ChangeEnemyHealthFill(float fill) {
+  if (enemyHealthFill) enemyHealthFill->fillAmount(fill);
+}
+
+void CanvasController::GameLoseOver() {
+  if (!gameComplete && CompletePanel) gameComplete = CompletePanel->Get<GameCompleteUIPanel>();
+  if (!gameComplete) return;
+  gameComplete->isLose = true;
+  gameComplete->gameObject().SetActive(true);
+}
+
+void CanvasController::PauseButtonClick() {
+  if (haptics) haptics->SelectionButton();
+  GameManager::isControllerOn = false;
+}
+
+void CanvasController::ResumeButtonClick() {
+  if (haptics) haptics->SelectionButton();
+  GameManager::isControllerOn = true;
+}
+
+void CanvasController::ReplayButton() {
+  if (haptics) haptics->SuccessButton();
+  ShowInterstitial();
+  SceneManager::LoadScene("Game");
+}
+
+void CanvasController::NextButton() {
+  if (haptics) haptics->SuccessButton();
+  Prefs::SetInt("SelectedLevel", Prefs::GetInt("SelectedLevel", 1) + 1);
+  ShowInterstitial();
+  SceneManager::LoadScene("Game");
+}
+
+void CanvasController::HomeButtonClick() {
+  if (haptics) haptics->FailureButton();
+  ShowInterstitial();
+  SceneManager::LoadScene("HomeScreen");
+}
+
+void CanvasController::BackButtonClick() {
+  if (haptics) haptics->FailureButton();
+  ShowInterstitial();
+  SceneManager::LoadScene("LevelSelection");
+}

@@ -1,0 +1,45 @@
+// CanvasController: the level's HUD: level number, coin counter, enemy
+// health bar and the buttons (pause, resume, replay, next, home, back).
+#pragma once
+
+#include "gameplay/GameCompleteUIPanel.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+class Haptics;
+
+class CanvasController : public platform::Component {
+ public:
+  platform::Ref<platform::Text> scoreText;
+  platform::Ref<platform::Text> LevelPanelscoreText;
+  int score = 0;
+  /// The result panel; carries the GameCompleteUIPanel.
+  platform::Ref<platform::GameObject> CompletePanel;
+  platform::Ref<platform::Text> LevelText;
+  platform::Ref<platform::Text> coinTxt;
+  platform::Ref<platform::Image> enemyHealthFill;
+
+  GameCompleteUIPanel* gameCompleteUIPanel() const { return gameComplete.get(); }
+
+  void ReplayButton();
+  void NextButton();
+  void HomeButtonClick();
+  void BackButtonClick();
+  void PauseButtonClick();
+  void ResumeButtonClick();
+  void OnCoinChange(int coins);
+  void GameLoseOver();
+  void EnemyHealthReduce(int maxHealth, int Current);
+  void ChangeEnemyHealthFill(float fill);
+
+  void OnActivation() override;
+  void OnDeactivation() override;
+  void OnStart() override;
+
+ private:
+  platform::Routine StartLevel();
+  platform::Ref<GameCompleteUIPanel> gameComplete;
+  platform::Ref<Haptics> haptics;
+};

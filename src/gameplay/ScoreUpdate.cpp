@@ -1,0 +1,43 @@
+#include "gameplay/ScoreUpdate.h"
+
+#include "gameplay/GameManager.h"
+#include "platform/core/Format.h"
+#include "platform/store/PreferencesStore.h"
+
+using platform::Prefs;
+
+void ScoreUpdate::OnActivation() { GameManager::RegisterOnGameWin(platform::Action<>(this, &ScoreUpdate::CompleteWin)); }
+
+void ScoreUpdate::OnDeactivation() {
+  GameManager::DeRegisterOnGameWin(platform::Action<>(this, &ScoreUpdate::CompleteWin));
+}
+
+void ScoreUpdate::CompleteWin() {
+  if (cc) {
+    cc->score = GameManager::CurrentMoney;
+    int score = cc->score;
+    if (cc->scoreText) cc->scoreText->text = std::to_string(score);
+    if (cc->LevelPanelscoreText) cc->LevelPanelscoreText->text = "Score : " + platform::Format::Grouped(score);
+    int bonus = static_cast<int>(static_cast<float>(score) * 0.2f);
+    if (cc->CompletePanel)
+      if (auto* panel = cc->CompletePanel->Get<GameCompleteUIPanel>()) panel->SetReward(score + bonus);
+  }
+  Invoke("LevelComplete", 3, [this] { LevelComplete(); });
+  int stars = 0;
+  switch (GameManager::welthStatus) {
+    case welthStatus::Business:
+    case welthStatus::Bling: stars = 2; break;
+    case welthStatus::Normal:
+    case welthStatus::BelewRich:
+    case welthStatus::Rich: stars = 1; break;
+    case welthStatus::Poor:
+    case welthStatus::BelowNormal: stars = 0; break;
+  }
+  Prefs::SetInt("levelStars" + std::to_string(Prefs::GetInt("SelectedLevel", 0)), stars);
+}
+
+void ScoreUpdate::LevelComplete() {
+  if (Prefs::GetInt("SelectedLevel", 0) >= Prefs::GetInt("Level", 0)) Prefs::SetInt("Level", Prefs::GetInt("Level", 0) + 1);
+  if (cc && cc->CompletePanel) cc->CompletePanel->SetActive(true);
+  GameManager::isControllerOn = false;
+}

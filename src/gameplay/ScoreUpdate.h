@@ -1,0 +1,17 @@
+// ScoreUpdate: settles a won run: score, reward, stars, and 3 seconds later
+// the unlock of the next level and the result panel.
+#pragma once
+
+#include "gameplay/CanvasController.h"
+#include "platform/core/Component.h"
+
+class ScoreUpdate : public platform::Component {
+ public:
+  platform::Ref<CanvasController> cc;
+
+  void CompleteWin();
+  void LevelComplete();
+
+  void OnActivation() override;
+  void OnDeactivation() override;
+};
