@@ -65,6 +65,8 @@ GameHudParts BuildGameHud() {
   fill.type = Image::Type::Filled;
   fill.raycastTarget = false;
   parts.statusFill = &fill;
+  UiImage("PointsPlate", bar, {0.5f, 0}, {260, 76}, {0, -48}, Color(0.08f, 0.05f, 0.2f, 0.7f), RoundedRectSprite())
+      .raycastTarget = false;
   parts.statusText = &UiText("Points", bar, {0.5f, 0}, {700, 80}, {0, -48}, "00", 60, Color::white(), true);
 
   // Pause menu.

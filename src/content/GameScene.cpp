@@ -99,10 +99,10 @@ void BuildGameScene(Scene&) {
   LayoutVariants(layouts.transform());
 
   GameObject& camObj = CreateObject("Main Camera");
-  camObj.transform().position({0, 7.2f, -8.5f});
-  camObj.transform().eulerAngles({27, 0, 0});
+  camObj.transform().position({0, 8, -8.5f});
+  camObj.transform().eulerAngles({30, 0, 0});
   auto& camera = camObj.Add<Camera>();
-  camera.fieldOfView = 62;
+  camera.fieldOfView = 70;
   camera.farClipPlane = 220;
   camera.backgroundColor = Color::Hex(0x7fd3ff);
 
@@ -122,7 +122,8 @@ void BuildGameScene(Scene&) {
   // Its length follows the level's track, so walking and fighting race each
   // other; giants walk a little slower than a character in good clothes.
   BattleSectionOptions battleOptions;
-  battleOptions.origin = {12.5f, 0, 2};
+  battleOptions.origin = {6.9f, 0, 2};
+  battleOptions.halfWidth = 1.7f;
   battleOptions.length = std::max(18.0f, kPatchLength * static_cast<float>(ground.PatchPerLevel()) + 4);
   battleOptions.giantSpeed = 1.9f;
   BattleSection battle = BuildBattleSection(nullptr, battleOptions);

@@ -40,7 +40,9 @@ Routine CanvasController::StartLevel() {
   GameManager::isControllerOn = true;
   GameManager::isGameOver = false;
   if (CompletePanel) gameComplete = CompletePanel->Get<GameCompleteUIPanel>();
-  if (LevelText) LevelText->text = std::to_string(Prefs::GetInt("SelectedLevel", 1) + 1);
+  // The caption reads the level index with the same default as the level parameters (0), so a
+  // fresh store shows level 1 for the level it plays.
+  if (LevelText) LevelText->text = std::to_string(Prefs::GetInt("SelectedLevel", 0) + 1);
   co_await platform::WaitSeconds(1);
   if (AdManager* ads = AdManager::Instance()) {
     ads->LoadInterstitialAd();
@@ -89,7 +91,8 @@ void CanvasController::ReplayButton() {
 
 void CanvasController::NextButton() {
   if (haptics) haptics->SuccessButton();
-  Prefs::SetInt("SelectedLevel", Prefs::GetInt("SelectedLevel", 1) + 1);
+  // Same default as the level parameters: from a fresh store, next after the first level is the second.
+  Prefs::SetInt("SelectedLevel", Prefs::GetInt("SelectedLevel", 0) + 1);
   ShowInterstitial();
   SceneManager::LoadScene("Game");
 }
