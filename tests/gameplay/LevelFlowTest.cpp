@@ -1,0 +1,174 @@
+// Level parameters, win bookkeeping and the result panel, on small fixtures.
+#include <gtest/gtest.h>
+
+#include "gameplay/CanvasController.h"
+#include "gameplay/GameCompleteUIPanel.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/LevelManager.h"
+#include "gameplay/ScoreUpdate.h"
+#include "gameplay/battle/AnemySpawner.h"
+#include "playerdata/PlayerData.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using platform::Prefs;
+
+TEST(LevelParameters, FollowTheLevelIndex) {
+  struct Case {
+    int level, threshold, odds;
+    bool hiding;
+    float spawnInterval;
+    int enemyHealth;
+  };
+  const Case cases[] = {
+      {0, 500, 8, false, 3.0f, 0},     {1, 500, 7, false, 3.0f, 5},     {2, 1000, 7, false, 1.5f, 10},
+      {4, 2000, 6, false, 0.75f, 20},  {10, 5000, 3, false, 0.3f, 50},  {11, 5500, 2, true, 0.3f, 55},
+      {12, 6000, 2, true, 0.3f, 60},   {40, 20000, 2, true, 0.3f, 200},
+  };
+  for (const Case& c : cases) {
+    testing_support::TestWorld tw;
+    Prefs::SetInt("SelectedLevel", c.level);
+    LevelManager* level = nullptr;
+    AnemySpawner* enemy = nullptr;
+    tw.world().Build([&] {
+      level = &platform::CreateObject("Level").Add<LevelManager>();
+      enemy = &platform::CreateObject("Enemy").Add<AnemySpawner>();
+      level->Enemy = *enemy;
+      auto& layouts = platform::CreateObject("Layouts");
+      for (int i = 0; i < 3; ++i) platform::CreateObject("Variant", &layouts.transform()).SetActive(false);
+      level->levelParent = layouts;
+    });
+    SCOPED_TRACE(c.level);
+    EXPECT_EQ(GameManager::WinningThreshHold, c.threshold);
+    EXPECT_EQ(GameManager::probablity, c.odds);
+    EXPECT_EQ(GameManager::HideProbablity, c.odds);
+    EXPECT_EQ(GameManager::canStartHidePath, c.hiding);
+    EXPECT_FLOAT_EQ(enemy->timeBetweenEnemySpawn, c.spawnInterval);
+    EXPECT_EQ(enemy->maxHealth, c.enemyHealth);
+    EXPECT_TRUE(GameManager::isControllerOn);
+    EXPECT_FALSE(GameManager::isGameOver);
+    EXPECT_EQ(GameManager::CurrentMoney % 10, 0);
+    EXPECT_GE(GameManager::CurrentMoney, 100);
+    EXPECT_LE(GameManager::CurrentMoney, 490);
+    int shown = 0;
+    for (auto* v : level->levelParent->transform().children()) shown += v->gameObject().activeSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 1);
+  }
+  GameManager::isControllerOn = false;
+}
+
+class WinBookkeeping : public ::testing::Test {
+ protected:
+  WinBookkeeping() {
+    tw.world().Build([&] {
+      auto& hud = platform::CreateObject("HUD");
+      cc = &hud.Add<CanvasController>();
+      cc->scoreText = platform::CreateObject("Score").Add<platform::Text>();
+      cc->LevelPanelscoreText = platform::CreateObject("ScoreLine").Add<platform::Text>();
+      auto& panelObj = platform::CreateObject("CompletePanel");
+      panel = &panelObj.Add<GameCompleteUIPanel>();
+      panel->rewardTxt = platform::CreateObject("Reward").Add<platform::Text>();
+      panel->TitleTxt = platform::CreateObject("Title").Add<platform::Text>();
+      panel->X2Panel = platform::CreateObject("X2");
+      panelObj.SetActive(false);
+      cc->CompletePanel = panelObj;
+      score = &platform::CreateObject("Score").Add<ScoreUpdate>();
+      score->cc = *cc;
+    });
+  }
+  ~WinBookkeeping() override { GameManager::isControllerOn = false; }
+  testing_support::TestWorld tw;
+  CanvasController* cc = nullptr;
+  GameCompleteUIPanel* panel = nullptr;
+  ScoreUpdate* score = nullptr;
+};
+
+TEST_F(WinBookkeeping, AWinScoresRewardsAndUnlocksThreeSecondsLater) {
+  Prefs::SetInt("SelectedLevel", 3);
+  Prefs::SetInt("Level", 3);
+  GameManager::CurrentMoney = 1234;
+  GameManager::welthStatus = welthStatus::Rich;
+  GameManager::CallOnGameWin();
+  EXPECT_EQ(cc->scoreText->text, "1234");
+  EXPECT_EQ(cc->LevelPanelscoreText->text, "Score : 1,234");
+  EXPECT_EQ(panel->reward, 1480);
+  EXPECT_EQ(panel->rewardTxt->text, "Reward :1,480");
+  EXPECT_EQ(Prefs::GetInt("levelStars3", -1), 1);
+  tw.StepSeconds(2.9);
+  EXPECT_EQ(Prefs::GetInt("Level", 0), 3);
+  EXPECT_FALSE(panel->gameObject().activeSelf());
+  tw.StepSeconds(0.2);
+  EXPECT_EQ(Prefs::GetInt("Level", 0), 4);
+  EXPECT_TRUE(panel->gameObject().activeSelf());
+  EXPECT_EQ(panel->TitleTxt->text, "Comlete");
+  EXPECT_FALSE(GameManager::isControllerOn);
+
+  // Collect pays the reward, then a further 50 to 140.
+  int coins = PlayerData::Coins();
+  panel->OnCollectButtonClick();
+  EXPECT_EQ(PlayerData::Coins(), coins + 1480);
+  EXPECT_FALSE(panel->X2Panel->activeSelf());
+  panel->OnCollectButtonClick();
+  int extra = PlayerData::Coins() - coins - 1480;
+  EXPECT_GE(extra, 50);
+  EXPECT_LE(extra, 140);
+  EXPECT_EQ(extra % 10, 0);
+}
+
+TEST_F(WinBookkeeping, OnlyTheFirstUncompletedLevelUnlocksTheNext) {
+  struct Case {
+    int selected, levelBefore, levelAfter;
+  };
+  const Case cases[] = {{3, 3, 4}, {3, 4, 4}, {1, 4, 4}, {0, 0, 1}};
+  for (const Case& c : cases) {
+    Prefs::SetInt("SelectedLevel", c.selected);
+    Prefs::SetInt("Level", c.levelBefore);
+    score->LevelComplete();
+    EXPECT_EQ(Prefs::GetInt("Level", 0), c.levelAfter) << c.selected << "/" << c.levelBefore;
+  }
+}
+
+TEST_F(WinBookkeeping, StarsFollowTheStatusAndALaterResultOverwrites) {
+  Prefs::SetInt("SelectedLevel", 0);
+  const std::pair<welthStatus, int> cases[] = {
+      {welthStatus::Poor, 0},      {welthStatus::BelowNormal, 0}, {welthStatus::Normal, 1}, {welthStatus::BelewRich, 1},
+      {welthStatus::Rich, 1},      {welthStatus::Business, 2},    {welthStatus::Bling, 2},
+  };
+  for (auto [status, stars] : cases) {
+    GameManager::welthStatus = status;
+    score->CompleteWin();
+    EXPECT_EQ(Prefs::GetInt("levelStars0", -1), stars) << static_cast<int>(status);
+  }
+}
+
+TEST_F(WinBookkeeping, TheLoseFormPays500WithTheDoublingHidden) {
+  GameManager::CallGameOver();
+  EXPECT_TRUE(panel->gameObject().activeSelf());
+  EXPECT_EQ(panel->TitleTxt->text, "TryAgian");
+  EXPECT_FALSE(panel->X2Panel->activeSelf());
+  int coins = PlayerData::Coins();
+  panel->OnCollectButtonClick();
+  EXPECT_EQ(PlayerData::Coins(), coins + 500);
+  // Shown again in the lose form, the reward is back to 500.
+  panel->gameObject().SetActive(false);
+  panel->gameObject().SetActive(true);
+  EXPECT_EQ(panel->reward, 500);
+}
+
+TEST_F(WinBookkeeping, EveryHitOnTheEnemyBaseWinsAndMovesItsBar) {
+  auto& fill = platform::CreateObject("Fill").Add<platform::Image>();
+  cc->enemyHealthFill = fill;
+  int wins = 0;
+  platform::Action<> count([&wins] { ++wins; });
+  GameManager::RegisterOnGameWin(count);
+  AnemySpawner::healthReduce.Invoke(10, 7);
+  EXPECT_FLOAT_EQ(fill.fillAmount(), 0.7f);
+  AnemySpawner::healthReduce.Invoke(10, -2);
+  EXPECT_FLOAT_EQ(fill.fillAmount(), 0.0f);
+  AnemySpawner::healthReduce.Invoke(0, 0);  // the first level's base has no health
+  EXPECT_EQ(wins, 3);
+  GameManager::DeRegisterOnGameWin(count);
+}
+
+}  // namespace

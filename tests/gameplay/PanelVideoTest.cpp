@@ -1,0 +1,49 @@
+// Each level panel pays only the rewarded video its own button asked for.
+#include <gtest/gtest.h>
+
+#include "ads/AdsFixture.h"
+#include "gameplay/GameCompleteUIPanel.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/GameStartRVPanel.h"
+#include "gameplay/PlayerBehaviorController.h"
+#include "playerdata/PlayerData.h"
+
+namespace {
+
+TEST(PanelVideos, ADoublingVideoIsNotPaidAsPickUpsWhenTheOfferPollsFirst) {
+  ads_test::AdWorld w;
+  platform::ads::ScriptOutcome(platform::ads::AdOutcome::Finish);
+  w.Start(true, true);
+  GameManager::WinningThreshHold = 500;
+  // The offer is created first, so it polls first in every late phase.
+  GameStartRVPanel* offer = nullptr;
+  GameCompleteUIPanel* result = nullptr;
+  PlayerBehaviorController* player = nullptr;
+  w.tw.world().Build([&] {
+    offer = &platform::CreateObject("Offer").Add<GameStartRVPanel>();
+    offer->RvButton = platform::CreateObject("RvButton");
+    auto& panel = platform::CreateObject("Result");
+    result = &panel.Add<GameCompleteUIPanel>();
+    player = &platform::CreateObject("Player").Add<PlayerBehaviorController>();
+  });
+  w.tw.StepFrames(2);
+  result->SetReward(300);
+  int points = player->currentPoint;
+  int coins = PlayerData::Coins();
+
+  result->ButtonClick2X();
+  w.tw.StepSeconds(1);
+  EXPECT_EQ(PlayerData::Coins(), coins + 600);
+  EXPECT_EQ(player->currentPoint, points);
+  EXPECT_FALSE(w.manager().canGiveReward());
+
+  // And the offer's own video still gives its head start.
+  w.tw.StepSeconds(1);  // the next video is cached
+  offer->OnRvButtonClick();
+  w.tw.StepSeconds(1);
+  EXPECT_EQ(player->currentPoint, points + 100);
+  EXPECT_EQ(PlayerData::Coins(), coins + 600);
+  GameManager::isControllerOn = false;
+}
+
+}  // namespace
