@@ -4,15 +4,18 @@
 #include "content/BattleScene.h"
 #include "content/DemoScene.h"
 #include "content/GameScene.h"
+#include "content/HubScene.h"
+#include "content/SplashScene.h"
 
 namespace content {
 
 const char* const kFirstScene = "Splash";
 
 void RegisterScenes(platform::World& world) {
-  // The splash holds the first moments of the game; its screen content comes
-  // with the start-up flow.
-  world.RegisterScene(kFirstScene, [](platform::Scene&) { AddAdObject(); });
+  world.RegisterScene(kFirstScene, BuildSplashScene);
+  // Until the home screen and the level choice exist, one plain hub stands in for both.
+  world.RegisterScene("HomeScreen", BuildHubScene);
+  world.RegisterScene("LevelSelection", BuildHubScene);
   // A show of what the renderer draws; replaced by the game's scenes later.
   world.RegisterScene("Demo", BuildDemoScene);
   world.RegisterScene(kGameScene, BuildGameScene);

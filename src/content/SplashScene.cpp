@@ -1,0 +1,24 @@
+#include "content/SplashScene.h"
+
+#include "content/AdObject.h"
+#include "content/ContentKit.h"
+#include "menus/Splash.h"
+#include "platform/core/World.h"
+#include "platform/media/Camera.h"
+
+namespace content {
+
+using namespace platform;
+
+void BuildSplashScene(Scene&) {
+  AddAdObject();
+  CreateObject("Main Camera").Add<Camera>().backgroundColor = Color::Hex(0x2b1a5e);
+  GameObject& canvas = CreateCanvas("Canvas");
+  canvas.Add<Splash>();
+  Transform& c = canvas.transform();
+  UiImage("Coin", c, {0.5f, 0.5f}, {360, 360}, {0, 300}, Color::white(), CoinSprite()).raycastTarget = false;
+  UiText("Title", c, {0.5f, 0.5f}, {1000, 200}, {0, -20}, "Bling Road", 150, Color::Hex(0xffd23f), true);
+  UiText("Tagline", c, {0.5f, 0.5f}, {1000, 80}, {0, -160}, "From rags to bling", 56, Color::white());
+}
+
+}  // namespace content

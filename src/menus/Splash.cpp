@@ -1,0 +1,10 @@
+#include "menus/Splash.h"
+
+#include "platform/core/World.h"
+
+void Splash::OnStart() { StartRoutine(ShowThenGoHome()); }
+
+platform::Routine Splash::ShowThenGoHome() {
+  co_await platform::WaitSeconds(5);
+  platform::SceneManager::LoadScene("HomeScreen");
+}
