@@ -113,12 +113,12 @@ ScriptParseResult ParseScript(const std::string& text, const ScriptCommands& com
     }
     parsed.command = tokens[1];
     parsed.args.assign(tokens.begin() + 2, tokens.end());
-    const ScriptCommandSpec* spec = commands.Find(parsed.command);
-    if (!spec) {
+    const ScriptCommandSpec* entry = commands.Find(parsed.command);
+    if (!entry) {
       fail("unknown command '" + parsed.command + "'");
       return result;
     }
-    if (std::string why = spec->check ? spec->check(parsed.args) : ""; !why.empty()) {
+    if (std::string why = entry->check ? entry->check(parsed.args) : ""; !why.empty()) {
       fail(parsed.command + ": " + why);
       return result;
     }
@@ -137,11 +137,11 @@ ScriptRunner* ScriptRunner::running() { return current; }
 void ScriptRunner::Feed() {
   while (!quit_ && next_ < lines_.size() && lines_[next_].time <= Time::timeD + kTimeTolerance) {
     const ScriptLine& line = lines_[next_++];
-    const ScriptCommandSpec* spec = commands_.Find(line.command);
-    if (!spec || !spec->run) continue;  // checked at parse time; a later Add may have dropped it
+    const ScriptCommandSpec* entry = commands_.Find(line.command);
+    if (!entry || !entry->run) continue;  // checked at parse time; a later Add may have dropped it
     ScriptRunner* outer = std::exchange(current, this);
     try {
-      spec->run(line.args);
+      entry->run(line.args);
     } catch (const std::exception& e) {
       Log::Error("script line " + std::to_string(line.lineNumber) + ": " + line.command + ": " + e.what());
     }

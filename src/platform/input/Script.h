@@ -33,7 +33,7 @@ struct ScriptCommandSpec {
 class ScriptCommands {
  public:
   /// Adds or replaces a command.
-  void Add(const std::string& name, ScriptCommandSpec spec) { specs_[name] = std::move(spec); }
+  void Add(const std::string& name, ScriptCommandSpec entry) { specs_[name] = std::move(entry); }
   const ScriptCommandSpec* Find(const std::string& name) const;
   std::vector<std::string> Names() const;
 
