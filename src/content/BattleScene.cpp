@@ -40,8 +40,10 @@ void BuildBattleScene(Scene&) {
   GameManager::welthStatus = welthStatus::Normal;
 
   GameObject& cam = CreateObject("Main Camera");
-  cam.transform().position({9.5f, 14, -10});
-  cam.transform().eulerAngles({38, 0, 0});
+  // Fixed over the whole stretch, cannon to base; the stand-in character
+  // walks off along the track to the left.
+  cam.transform().position({11.5f, 16, -3});
+  cam.transform().eulerAngles({44, 0, 0});
   auto& camera = cam.Add<Camera>();
   camera.fieldOfView = 60;
   camera.backgroundColor = Color::Hex(0x7ad0ff);
@@ -55,8 +57,6 @@ void BuildBattleScene(Scene&) {
   auto& controller = CreateObject("Player Controller").Add<PlayerController>();
   controller.playerParent = player;
   controller.speedWalk = {0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f, 1.1f};
-  controller.camGame = camera;
-  controller.CameraOfSet = {0, 0, 10};
 
   BattleSectionOptions options;
   BattleSection battle = BuildBattleSection(nullptr, options);

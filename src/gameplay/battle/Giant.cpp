@@ -1,6 +1,7 @@
 // Giant: see Giant.h.
 #include "gameplay/battle/Giant.h"
 
+#include "gameplay/battle/Spawner.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -16,6 +17,10 @@ void Giant::OnCreation() { nav = Get<platform::NavAgent>(); }
 
 void Giant::OnActivation() {
   if (nav && destination) nav->SetDestination(destination->transform().position());
+}
+
+void Giant::OnDeactivation() {
+  if (pool) pool->GiantIdle(poolIndex);
 }
 
 void Giant::OnTriggerEntry(Collider& other) {

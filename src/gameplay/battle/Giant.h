@@ -12,6 +12,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/nav/NavAgent.h"
 
+class Spawner;
+
 class Giant : public platform::Component {
  public:
   /// 100 for a small giant, 300 for a big one; 50 less after each fight.
@@ -26,9 +28,15 @@ class Giant : public platform::Component {
 
   void OnCreation() override;
   void OnActivation() override;
+  void OnDeactivation() override;
   void OnTriggerEntry(platform::Collider& other) override;
 
  private:
+  friend class Spawner;
+  /// The spawner whose pool holds this giant, told when it goes idle.
+  platform::Ref<Spawner> pool;
+  size_t poolIndex = 0;
+
   /// One fight's loss: 50 health; shrinks while 101 or more, else leaves play.
   void TakeHit();
 

@@ -8,7 +8,10 @@
 using platform::GameObject;
 using platform::Vec3;
 
-void Spawner::OnCreation() { giants.clear(); }
+void Spawner::OnCreation() {
+  giants.clear();
+  idle.clear();
+}
 
 void Spawner::OnStart() { giantCount = BigGiantAfter; }
 
@@ -56,8 +59,13 @@ void Spawner::MakeGiantBig(Giant& giant) {
 }
 
 GameObject* Spawner::getGiant() {
-  for (auto& ref : giants)
-    if (ref && !ref->activeInHierarchy()) return ref.get();
+  // The first giant in pool order that is not active in the scene.
+  while (!idle.empty()) {
+    size_t index = *idle.begin();
+    idle.erase(idle.begin());
+    GameObject* g = index < giants.size() ? giants[index].get() : nullptr;
+    if (g && !g->activeInHierarchy()) return g;
+  }
   if (!smallGaint) {
     platform::Log::Error("Spawner: no giant template on " + gameObject().name());
     return nullptr;
@@ -66,6 +74,10 @@ GameObject* Spawner::getGiant() {
   // A template that does not build its root inactive would start walking
   // before it is set up; park it until SpawnObject activates it.
   if (copy.activeSelf()) copy.SetActive(false);
+  if (auto* giant = copy.Get<Giant>()) {
+    giant->pool = this;
+    giant->poolIndex = giants.size();
+  }
   giants.push_back(copy);
   return &copy;
 }

@@ -5,6 +5,7 @@
 // animation clip (scene content) and by the gates. Main thread only.
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -45,6 +46,9 @@ class Spawner : public platform::Component {
   /// Every giant made so far, active or pooled (for tests and benchmarks).
   const std::vector<platform::Ref<platform::GameObject>>& pool() const { return giants; }
 
+  /// Called by a pooled giant that stopped being active: a candidate for reuse.
+  void GiantIdle(size_t index) { idle.insert(index); }
+
   void OnCreation() override;
   void OnStart() override;
 
@@ -54,5 +58,9 @@ class Spawner : public platform::Component {
   platform::GameObject* getGiant();
 
   std::vector<platform::Ref<platform::GameObject>> giants;
+  // Pool indices of giants that went idle, lowest first, so that the first
+  // free giant in pool order is found without walking the whole pool. An
+  // entry is checked when taken (the giant may be active again).
+  std::set<size_t> idle;
   int giantCount = 0;
 };

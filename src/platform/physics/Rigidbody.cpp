@@ -5,7 +5,7 @@
 
 namespace platform {
 
-void Rigidbody::OnActivation() { World::Get().Service<PhysicsSystem>().triggers().BodiesChanged(); }
-void Rigidbody::OnDeactivation() { World::Get().Service<PhysicsSystem>().triggers().BodiesChanged(); }
+void Rigidbody::OnActivation() { World::Get().Service<PhysicsSystem>().triggers().BodiesChanged(gameObject()); }
+void Rigidbody::OnDeactivation() { World::Get().Service<PhysicsSystem>().triggers().BodiesChanged(gameObject()); }
 
 }  // namespace platform

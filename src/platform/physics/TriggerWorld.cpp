@@ -207,6 +207,13 @@ void TriggerWorld::Sweep(const LayerMasks& meet) {
   }
 }
 
+void TriggerWorld::BodiesChanged(GameObject& at) {
+  // Only colliders on `at` or beneath it can belong to its body. Marking just
+  // those keeps a spawning or dying giant from sending every collider of the
+  // world back to a search of its ancestors at the next step.
+  for (Collider* c : at.GetAllInChildren<Collider>(true)) c->bodyVersion_ = 0;
+}
+
 const GameObject* TriggerWorld::CachedBodyOf(Collider& c) {
   bool valid = c.bodyVersion_ == bodiesVersion_;
   if (valid) {

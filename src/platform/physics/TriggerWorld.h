@@ -28,8 +28,9 @@ class TriggerWorld {
   void Remove(Collider& c);
   /// The object of the nearest active Rigidbody on c's object or an ancestor.
   static GameObject* BodyObjectOf(const Collider& c);
-  /// A Rigidbody became active or inactive somewhere: cached bodies are stale.
-  void BodiesChanged() { ++bodiesVersion_; }
+  /// A Rigidbody on `at` became active or inactive: the cached bodies of the
+  /// colliders in its subtree (and only those) are stale.
+  void BodiesChanged(GameObject& at);
   uint64_t NextCreationOrder() { return nextOrder_++; }
 
   /// Finds the pairs whose overlap begins at this step. No game code runs.

@@ -63,6 +63,16 @@ TEST_F(Battle, PoolReusesARemovedGiantBeforeMakingANewOne) {
 
   s.SpawnObject();
   EXPECT_EQ(s.pool().size(), 4u);  // all busy: grows
+
+  // Freed last-first, the earlier one in pool order is still taken first.
+  s.pool()[3]->SetActive(false);
+  s.pool()[0]->SetActive(false);
+  s.SpawnObject();
+  EXPECT_TRUE(s.pool()[0]->activeSelf());
+  EXPECT_FALSE(s.pool()[3]->activeSelf());
+  s.SpawnObject();
+  EXPECT_TRUE(s.pool()[3]->activeSelf());
+  EXPECT_EQ(s.pool().size(), 4u);
 }
 
 TEST_F(Battle, GateMultipliesEachGiantOnceAndNeverItsOwnCopies) {

@@ -209,3 +209,48 @@ TEST_F(RenderFixture, PngDecodesBackToTheSamePixels) {
   EXPECT_TRUE(std::filesystem::file_size(path) > 100);
   EXPECT_THROW(WritePng(dir.str() + "/missing/dir/shot.png", frame), Error);
 }
+
+#include "platform/media/SpriteRenderer.h"
+#include "platform/ui/Text3D.h"
+
+namespace {
+
+TEST_F(RenderFixture, SpriteRendererDrawsItsSpriteTintedFromBothSidesAndText3DIsDrawn) {
+  // A disc sprite: opaque inside the circle, clear outside.
+  auto texture = std::make_shared<Texture>(24, 24);
+  texture->Fill(Color::clear());
+  for (int y = 0; y < 24; ++y)
+    for (int x = 0; x < 24; ++x)
+      if ((x - 11.5f) * (x - 11.5f) + (y - 11.5f) * (y - 11.5f) <= 144) texture->SetPixel(x, y, Color::white());
+  GameObject& o = CreateObject("Ball");
+  o.transform().position({0, 0, 5});
+  auto& sr = o.Add<SpriteRenderer>();
+  sr.sprite = Sprite::Create(texture);
+  sr.color = Color(1, 0, 0);
+  sr.size = {2, 2};
+  Render();
+  Rgb centre = At(kW / 2, kH / 2);
+  EXPECT_EQ(centre.r, 255);
+  EXPECT_EQ(centre.g, 0);
+  // The square's corner lies outside the disc: sky shows through.
+  float px = kH / 2 / std::tan(30 * kDeg2Rad) / 5;  // pixels per metre at 5 m
+  EXPECT_TRUE(IsSky(static_cast<int>(kW / 2 + 0.93f * px), static_cast<int>(kH / 2 - 0.93f * px)));
+
+  o.transform().eulerAngles({0, 180, 0});  // seen from behind
+  Render();
+  EXPECT_EQ(At(kW / 2, kH / 2).r, 255);
+
+  o.SetActive(false);
+  GameObject& label = CreateObject("Label");
+  label.transform().position({0, 0, 5});
+  auto& text = label.Add<Text3D>();
+  text.text = "X5";
+  text.lineHeight = 1.5f;
+  Render();
+  int lit = 0;
+  for (int y = kH / 2 - 60; y < kH / 2 + 60; ++y)
+    for (int x = kW / 2 - 80; x < kW / 2 + 80; ++x) lit += !IsSky(x, y);
+  EXPECT_GT(lit, 200);
+}
+
+}  // namespace
