@@ -12,7 +12,6 @@
 #include "platform/media/MeshRenderer.h"
 #include "platform/media/ParticleSystem.h"
 #include "platform/media/SpriteRenderer.h"
-#include "platform/ui/Text3D.h"
 
 namespace platform {
 namespace {
@@ -66,16 +65,7 @@ void SoftwareRenderer::RenderFrame(World& world, Texture& target) {
   Clear(camera ? camera->backgroundColor : Color::black());
   frameList_.Clear();
   if (auto* sources = world.FindService<DrawSources>()) sources->paint.Invoke(frameList_);
-  // Texts placed in the scene, sorted in with the 3D picture.
-  for (Text3D* t : world.FindAll<Text3D>()) {
-    if (t->text.empty()) continue;
-    TextStyle style;
-    style.fontSize = t->lineHeight * t->transform().lossyScale().y;
-    style.color = t->color;
-    style.bold = t->bold;
-    style.alignment = static_cast<TextAlignment>(t->alignment);
-    frameList_.DrawWorldText(t->transform().position(), t->text, style);
-  }
+  // Texts placed in the scene (Text3D, through the UI's painter) are sorted in with the 3D picture.
   DrawScene(world, &frameList_.worldTexts());
   DrawUi(frameList_);
   text_.EndFrame();
