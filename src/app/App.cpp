@@ -19,6 +19,7 @@
 #include "platform/core/Error.h"
 #include "platform/input/Input.h"
 #include "platform/media/AudioMixer.h"
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -38,19 +39,6 @@ namespace app {
 namespace {
 
 constexpr double kHeadlessFrame = 1.0 / 60.0;
-
-std::string EscapeLine(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n')
-      out += "\\n";
-    else if (c == '\r')
-      out += "\\r";
-    else
-      out += c;
-  }
-  return out;
-}
 
 /// Removes its log sinks when the run ends.
 struct SinkGuard {
@@ -91,7 +79,7 @@ int Run(const Options& options) {
       return 2;
     }
     sinks.ids.push_back(platform::Log::AddSink([logFile](platform::LogLevel level, const std::string& text) {
-      *logFile << platform::LogLevelName(level) << '\t' << EscapeLine(text) << '\n';
+      *logFile << platform::LogLevelName(level) << '\t' << platform::Format::OneLine(text) << '\n';
       logFile->flush();
     }));
   }

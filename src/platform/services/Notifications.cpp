@@ -7,6 +7,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -40,21 +41,6 @@ struct Statement {
     return t ? std::string(t, static_cast<size_t>(sqlite3_column_bytes(s, col))) : std::string();
   }
 };
-
-std::string Escape(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n')
-      out += "\\n";
-    else if (c == '\r')
-      out += "\\r";
-    else if (c == '\t')
-      out += "\\t";
-    else
-      out += c;
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -291,8 +277,8 @@ void NotificationService::Update() { MarkDueShown(true); }
 std::string FormatSchedule(const std::vector<ScheduledNotification>& list) {
   std::string out;
   for (auto& n : list) {
-    out += std::to_string(n.id) + "\t" + n.notification.fireTime.ToString() + "\t" + Escape(n.notification.title) +
-           "\t" + Escape(n.notification.text) + "\t" + Escape(n.notification.intentData) + "\t" +
+    out += std::to_string(n.id) + "\t" + n.notification.fireTime.ToString() + "\t" + Format::OneLine(n.notification.title) +
+           "\t" + Format::OneLine(n.notification.text) + "\t" + Format::OneLine(n.notification.intentData) + "\t" +
            (n.shown ? "shown" : "scheduled") + "\n";
   }
   return out;

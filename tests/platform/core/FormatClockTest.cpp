@@ -119,3 +119,8 @@ TEST(WallClock, TheFakeMovesWithGameTimeAndJumps) {
 }
 
 }  // namespace
+
+TEST(FormatOneLine, WritesLineBreaksAndTabsAsEscapes) {
+  EXPECT_EQ(platform::Format::OneLine("a\nb\r\tc"), "a\\nb\\r\\tc");
+  EXPECT_EQ(platform::Format::OneLine("plain"), "plain");
+}
