@@ -35,7 +35,14 @@ void NavAgent::Advance(float seconds) {
   float stepLength = std::fmin(speed * seconds, left);
   t.position(position + dir * stepLength);
   if (seconds > 0) velocity_ = dir * (stepLength / seconds);
-  if (updateRotation) t.rotation(Quat::Euler(0, std::atan2(dir.x, dir.z) * kRad2Deg, 0));
+  if (updateRotation) {
+    // Walking straight keeps the heading: only a new direction costs the trigonometry.
+    if (Vec3::Dot(dir, facingDir_) < 0.99999f) {
+      facingDir_ = dir;
+      facing_ = Quat::Euler(0, std::atan2(dir.x, dir.z) * kRad2Deg, 0);
+    }
+    t.rotation(facing_);
+  }
   if (left - stepLength <= 1e-5f) hasPath_ = false;
 }
 

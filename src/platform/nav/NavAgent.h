@@ -37,6 +37,9 @@ class NavAgent : public Component {
 
  private:
   friend class NavSystem;
+  int navIndex_ = -1;  // place in NavSystem's list while active
+  Vec3 facingDir_{};   // the direction `facing_` was computed for
+  Quat facing_{};
   /// Moves by one frame of `seconds`.
   void Advance(float seconds);
 
