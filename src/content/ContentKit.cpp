@@ -1,6 +1,8 @@
 #include "content/ContentKit.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
@@ -75,14 +77,22 @@ std::shared_ptr<Sprite> Draw(int w, int h, const char* name, Color (*shade)(floa
 
 }  // namespace
 
-std::shared_ptr<Sprite> RoundedRectSprite() {
-  static std::shared_ptr<Sprite> sprite = Draw(64, 64, "rounded", [](float x, float y, int w, int h) {
-    const float r = 16;
-    float dx = std::max(std::abs(x - w / 2.0f) - (w / 2.0f - r), 0.0f);
-    float dy = std::max(std::abs(y - h / 2.0f) - (h / 2.0f - r), 0.0f);
-    float d = std::hypot(dx, dy) - r;
-    return Color(1, 1, 1, Coverage(d));
-  });
+std::shared_ptr<Sprite> RoundedRectSprite(Vec2 size) {
+  // Half the canvas resolution is sharp enough at every window size we open.
+  int w = std::max(8, static_cast<int>(size.x / 2)), h = std::max(8, static_cast<int>(size.y / 2));
+  static std::map<std::pair<int, int>, std::shared_ptr<Sprite>> cache;
+  auto& sprite = cache[{w, h}];
+  if (sprite) return sprite;
+  auto tex = std::make_shared<Texture>(w, h);
+  const float r = std::min({14.0f, w / 2.0f, h / 2.0f});
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+      float dx = std::max(std::abs(px - w / 2.0f) - (w / 2.0f - r), 0.0f);
+      float dy = std::max(std::abs(py - h / 2.0f) - (h / 2.0f - r), 0.0f);
+      tex->SetPixel(x, y, Color(1, 1, 1, Coverage(std::hypot(dx, dy) - r)));
+    }
+  sprite = Sprite::Create(tex, "rounded");
   return sprite;
 }
 
@@ -116,7 +126,7 @@ namespace content {
 platform::Button& UiButton(const std::string& name, platform::Transform& parent, platform::Vec2 anchor,
                            platform::Vec2 size, platform::Vec2 offset, const std::string& label,
                            platform::Color color, int fontSize) {
-  platform::Image& plate = UiImage(name, parent, anchor, size, offset, color, RoundedRectSprite());
+  platform::Image& plate = UiImage(name, parent, anchor, size, offset, color, RoundedRectSprite(size));
   auto& button = plate.gameObject().Add<platform::Button>();
   UiText("Label", plate.transform(), {0.5f, 0.5f}, size, {}, label, fontSize, platform::Color::white(), true);
   return button;

@@ -34,8 +34,9 @@ platform::Text& UiText(const std::string& name, platform::Transform& parent, pla
 platform::GameObject& CreateCanvas(const std::string& name, int sortingOrder = 0);
 
 // Sprites drawn in code (cached: each is drawn once per run) -------------------
-/// A white rounded rectangle, to be tinted.
-std::shared_ptr<platform::Sprite> RoundedRectSprite();
+/// A white rounded rectangle, to be tinted. Drawn for the size it is shown at
+/// (canvas units), so its corners stay round and smooth.
+std::shared_ptr<platform::Sprite> RoundedRectSprite(platform::Vec2 size = {128, 128});
 /// A white disc, to be tinted.
 std::shared_ptr<platform::Sprite> DiscSprite();
 /// A gold coin with a rim and a mark.

@@ -40,7 +40,7 @@ GameHudParts BuildGameHud() {
 
   // Top row: pause, level number, coins.
   Button& pause = UiButton("PauseButton", h, {0, 1}, {120, 120}, {90, -90}, "II", kBlue, 56);
-  UiImage("LevelPlate", h, {0.5f, 1}, {300, 90}, {0, -90}, Color(0.08f, 0.05f, 0.2f, 0.7f), RoundedRectSprite())
+  UiImage("LevelPlate", h, {0.5f, 1}, {300, 90}, {0, -90}, Color(0.08f, 0.05f, 0.2f, 0.7f), RoundedRectSprite({300, 90}))
       .raycastTarget = false;
   UiText("LevelCaption", h, {0.5f, 1}, {300, 40}, {0, -62}, "LEVEL", 30, Color::Hex(0xffd23f), true);
   controller.LevelText = UiText("LevelText", h, {0.5f, 1}, {300, 60}, {0, -105}, "1", 52, Color::white(), true);
@@ -65,7 +65,7 @@ GameHudParts BuildGameHud() {
   fill.type = Image::Type::Filled;
   fill.raycastTarget = false;
   parts.statusFill = &fill;
-  UiImage("PointsPlate", bar, {0.5f, 0}, {260, 76}, {0, -48}, Color(0.08f, 0.05f, 0.2f, 0.7f), RoundedRectSprite())
+  UiImage("PointsPlate", bar, {0.5f, 0}, {260, 76}, {0, -48}, Color(0.08f, 0.05f, 0.2f, 0.7f), RoundedRectSprite({260, 76}))
       .raycastTarget = false;
   parts.statusText = &UiText("Points", bar, {0.5f, 0}, {700, 80}, {0, -48}, "00", 60, Color::white(), true);
 
@@ -99,18 +99,21 @@ GameHudParts BuildGameHud() {
   GameObject& body = Panel("Body", complete.transform());
   Transform& b = body.transform();
   result.localPanel = body;
-  UiImage("Card", b, {0.5f, 0.5f}, {900, 1240}, {0, 0}, kPanel, RoundedRectSprite());
+  UiImage("Card", b, {0.5f, 0.5f}, {900, 1240}, {0, 0}, kPanel, RoundedRectSprite({900, 1240}));
   result.TitleTxt = UiText("Title", b, {0.5f, 0.5f}, {860, 150}, {0, 500}, "", 110, Color::Hex(0xffd23f), true);
   controller.LevelPanelscoreText = UiText("ScoreLine", b, {0.5f, 0.5f}, {800, 70}, {0, 380}, "", 48, Color::white());
   UiImage("RewardCoin", b, {0.5f, 0.5f}, {110, 110}, {-300, 260}, Color::white(), CoinSprite()).raycastTarget = false;
   result.rewardTxt = UiText("RewardLine", b, {0.5f, 0.5f}, {600, 100}, {40, 260}, "", 68, Color::white(), true);
   GameObject& x2 = Panel("X2Panel", b);
   result.X2Panel = x2;
-  result.reward2XTxt =
-      UiText("Offer", x2.transform(), {0.5f, 0.5f}, {800, 70}, {0, 140}, "Watch a video to double it!", 44,
-             Color::Hex(0x9be7ff));
+  // A gold badge beside the reward while it can still be doubled.
+  UiImage("Badge", x2.transform(), {0.5f, 0.5f}, {120, 120}, {390, 260}, Color::Hex(0xf5b700), DiscSprite())
+      .raycastTarget = false;
+  result.reward2XTxt = UiText("Times", x2.transform(), {0.5f, 0.5f}, {120, 120}, {390, 260}, "x2", 52, Color::white(), true);
   GameObject& rv = Panel("RvButtons", b);
   result.RvButtons = rv;
+  UiText("Offer", rv.transform(), {0.5f, 0.5f}, {800, 70}, {0, 140}, "Watch a video to double it!", 44,
+         Color::Hex(0x9be7ff));
   Button& doubleIt = UiButton("VideoButton", rv.transform(), {0.5f, 0.5f}, {560, 140}, {0, 10}, "x2 Video", kGold);
   Button& noThanks = UiButton("NoThanksButton", rv.transform(), {0.5f, 0.5f}, {360, 90}, {0, -130}, "No thanks",
                               Color(0.3f, 0.3f, 0.4f, 1), 40);
@@ -140,7 +143,7 @@ GameHudParts BuildGameHud() {
   parts.startOffer = &start;
   GameObject& rvButton = Panel("RvButton", offer.transform());
   start.RvButton = rvButton;
-  UiImage("Card", rvButton.transform(), {0.5f, 0.5f}, {860, 560}, {0, -300}, kPanel, RoundedRectSprite());
+  UiImage("Card", rvButton.transform(), {0.5f, 0.5f}, {860, 560}, {0, -300}, kPanel, RoundedRectSprite({860, 560}));
   UiText("Pitch", rvButton.transform(), {0.5f, 0.5f}, {800, 90}, {0, -110}, "Start richer!", 72, Color::Hex(0xffd23f),
          true);
   UiText("Detail", rvButton.transform(), {0.5f, 0.5f}, {800, 60}, {0, -190}, "Watch a video for +100 wealth", 40,
