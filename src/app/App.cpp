@@ -158,7 +158,9 @@ int Run(const Options& options) {
   // without a display (a screenshot needs only the software renderer).
   std::unique_ptr<platform::GameWindow> window;
   // Ads, toasts and the review card in the window; headless runs have none
-  // and the sandboxes apply scripted outcomes at once.
+  // and the sandboxes apply scripted outcomes at once. A scripted run in the
+  // window has none either: its script cannot close an overlay (no game time
+  // passes while one covers the game), so it would wait for a player forever.
   std::unique_ptr<platform::WindowPresenters> presenters;
   if (!options.headless) {
     try {
@@ -169,8 +171,10 @@ int Run(const Options& options) {
       return 1;
     }
     world.Service<platform::DeviceService>().vibrationOutput(std::make_unique<platform::GamepadVibration>());
-    presenters = std::make_unique<platform::WindowPresenters>();
-    presenters->Install(world);
+    if (options.scriptFile.empty()) {
+      presenters = std::make_unique<platform::WindowPresenters>();
+      presenters->Install(world);
+    }
     platform::Input::SetScreenSize(window->screenWidth(), window->screenHeight());
   } else {
     platform::Input::SetScreenSize(options.windowWidth, options.windowHeight);
