@@ -5,10 +5,11 @@
 //
 // BM_TriggerStep keeps the crowd's density that of 1,000 giants on a stretch
 // 12 units wide (one giant per 3.6 m²): a bigger army takes a wider stretch,
-// so the number of real overlaps grows with n, as in a battle. BM_TriggerStep
-// DenseTrack keeps the stretch 12 units wide for every n (10,000 giants of
-// 1 m on 3,600 m², more than twice the ground they could cover), so that
-// overlaps grow about as n²; it is kept to compare with the first figures.
+// so the number of real overlaps grows with n, as in a battle.
+// BM_TriggerStepDenseTrack keeps the stretch 12 units wide for every n
+// (10,000 giants of 1 m on 3,600 m², more than twice the ground they could
+// cover), so that overlaps grow about as n²; it is kept to compare with the
+// first figures.
 #include <benchmark/benchmark.h>
 
 #include <memory>
