@@ -1,7 +1,15 @@
 // Trigger detection cost per fixed step: n moving sphere colliders (giants
 // with bodies) in two layers that ignore their own, two armies walking at
 // each other along a 300-unit track, plus 50 static trigger volumes (gates)
-// along it. Measures PhysicsSystem::FixedStep alone (detection and dispatch).
+// across it. Measures PhysicsSystem::FixedStep alone (detection and dispatch).
+//
+// BM_TriggerStep keeps the crowd's density that of 1,000 giants on a stretch
+// 12 units wide (one giant per 3.6 m²): a bigger army takes a wider stretch,
+// so the number of real overlaps grows with n, as in a battle.
+// BM_TriggerStepDenseTrack keeps the stretch 12 units wide for every n
+// (10,000 giants of 1 m on 3,600 m², more than twice the ground they could
+// cover), so that overlaps grow about as n²; it is kept to compare with the
+// first figures.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -20,7 +28,7 @@ using namespace platform;
 namespace {
 
 constexpr float kTrackLength = 300;
-constexpr float kHalfWidth = 6;
+constexpr float kHalfWidthAt1000 = 6;  // metres, for 1,000 giants
 constexpr int kMine = 8, kEnemy = 9;
 constexpr size_t kHalfCycle = 240;  // fixed steps
 
@@ -29,8 +37,9 @@ struct Giant {
   float speed;  // m per step, signed along z
 };
 
-void BM_TriggerStep(benchmark::State& state) {
+void TriggerStep(benchmark::State& state, bool dense) {
   const int n = static_cast<int>(state.range(0));
+  const float halfWidth = dense ? kHalfWidthAt1000 : kHalfWidthAt1000 * static_cast<float>(n) / 1000;
   World world;
   Random::Seed(42);
   Physics::IgnoreLayerCollision(kMine, kMine);
@@ -42,7 +51,7 @@ void BM_TriggerStep(benchmark::State& state) {
       GameObject& gate = CreateObject("gate");
       gate.transform().localPosition({0, 1, (static_cast<float>(g) + 0.5f) * kTrackLength / 50});
       auto& box = gate.Add<BoxCollider>();
-      box.size = {2 * kHalfWidth, 2, 0.5f};
+      box.size = {2 * halfWidth, 2, 0.5f};
       box.isTrigger = true;
     }
     for (int i = 0; i < n; ++i) {
@@ -51,7 +60,7 @@ void BM_TriggerStep(benchmark::State& state) {
       o.layer(mine ? kMine : kEnemy);
       // Each army starts in its own half and walks towards the other end.
       float z = mine ? Random::Range(0.0f, kTrackLength / 2) : Random::Range(kTrackLength / 2, kTrackLength);
-      o.transform().localPosition({Random::Range(-kHalfWidth, kHalfWidth), 0.5f, z});
+      o.transform().localPosition({Random::Range(-halfWidth, halfWidth), 0.5f, z});
       auto& s = o.Add<SphereCollider>();
       s.radius = 0.5f;
       s.isTrigger = true;
@@ -78,11 +87,21 @@ void BM_TriggerStep(benchmark::State& state) {
     ++steps;
   }
   state.counters["overlaps/step"] = static_cast<double>(overlaps) / static_cast<double>(steps ? steps : 1);
+  state.counters["width_m"] = 2 * halfWidth;
   state.SetComplexityN(n);
 }
+
+void BM_TriggerStep(benchmark::State& state) { TriggerStep(state, false); }
+void BM_TriggerStepDenseTrack(benchmark::State& state) { TriggerStep(state, true); }
 
 }  // namespace
 
 BENCHMARK(BM_TriggerStep)->Arg(1000)->Arg(4000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oNLogN);
+BENCHMARK(BM_TriggerStepDenseTrack)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oNLogN);
 
 BENCHMARK_MAIN();

@@ -1,12 +1,12 @@
 #include "platform/core/Object.h"
 
 namespace platform {
+
+constinit detail::ObjectSlots detail::gObjectSlots;
+
 namespace {
 
-struct Slot {
-  Object* object = nullptr;
-  uint32_t generation = 1;
-};
+using Slot = detail::ObjectSlot;
 
 struct Table {
   std::vector<Slot> slots{Slot{}};  // slot 0 is never used: index 0 reads as none
@@ -29,6 +29,7 @@ Object::Object() {
   } else {
     index = static_cast<uint32_t>(t.slots.size());
     t.slots.push_back({});
+    detail::gObjectSlots = {t.slots.data(), static_cast<uint32_t>(t.slots.size())};
   }
   t.slots[index].object = this;
   handle_ = {index, t.slots[index].generation};
@@ -46,14 +47,6 @@ void Object::Invalidate() {
     if (s.generation == 0) s.generation = 1;  // zero means none
     t.freeList.push_back(handle_.index);
   }
-}
-
-Object* Object::Lookup(Handle h) {
-  if (!h) return nullptr;
-  auto& t = TheTable();
-  if (h.index >= t.slots.size()) return nullptr;
-  const Slot& s = t.slots[h.index];
-  return s.generation == h.generation ? s.object : nullptr;
 }
 
 }  // namespace platform

@@ -17,6 +17,24 @@ struct Handle {
   constexpr explicit operator bool() const { return generation != 0; }
 };
 
+class Object;
+
+namespace detail {
+/// One entry of the handle table (owned by Object.cpp).
+struct ObjectSlot {
+  Object* object = nullptr;
+  uint32_t generation = 1;
+};
+/// Where the table's entries are now, for the inline Lookup. Constant-
+/// initialised (no start-up order to mind); Object.cpp updates it whenever
+/// the table grows. Main thread only, like every Object.
+struct ObjectSlots {
+  const ObjectSlot* data = nullptr;
+  uint32_t size = 0;
+};
+extern constinit ObjectSlots gObjectSlots;
+}  // namespace detail
+
 /// Base of everything a Ref can name. Not copyable: objects have identity.
 class Object {
  public:
@@ -29,8 +47,13 @@ class Object {
   /// False once Destroy has run on it (even before its memory is freed).
   bool alive() const { return handle_ && Lookup(handle_) == this; }
 
-  /// The object a handle names, or nullptr when it is gone.
-  static Object* Lookup(Handle h);
+  /// The object a handle names, or nullptr when it is gone. Inline: every
+  /// Ref read goes through it (tweens, triggers and routines each frame).
+  static Object* Lookup(Handle h) {
+    if (!h || h.index >= detail::gObjectSlots.size) return nullptr;
+    const detail::ObjectSlot& s = detail::gObjectSlots.data[h.index];
+    return s.generation == h.generation ? s.object : nullptr;
+  }
 
  protected:
   Object();

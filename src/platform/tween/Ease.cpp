@@ -1,5 +1,6 @@
 #include "platform/tween/Ease.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -14,6 +15,17 @@ constexpr float P2(float x) { return x * x; }
 constexpr float P3(float x) { return x * x * x; }
 constexpr float P4(float x) { return P2(x) * P2(x); }
 constexpr float P5(float x) { return P4(x) * x; }
+
+// sin(x) for |x| <= pi/2 as an odd polynomial (Taylor to x^9; error below
+// 4e-6 there): no libm call, exactly 0 at 0, and the sine eases built on it
+// stay within 1e-5 of the trigonometric curves, exact at 0, 0.5 and 1. The
+// polynomial rises a hair past 1 near pi/2, so it is clamped: eases that
+// stay within 0..1 must not leave it, and they still never fall.
+constexpr float SinHalfTurn(float x) {
+  float x2 = x * x;
+  float s = x * (1 + x2 * (-1.0f / 6 + x2 * (1.0f / 120 + x2 * (-1.0f / 5040 + x2 * (1.0f / 362880)))));
+  return std::clamp(s, -1.0f, 1.0f);
+}
 
 float OutBounce(float t) {
   constexpr float n = 7.5625f, d = 2.75f;
@@ -37,9 +49,10 @@ float EaseValue(Ease ease, float t) {
   if (t >= 1) return 1;
   switch (ease) {
     case Ease::Linear: return t;
-    case Ease::InSine: return 1 - std::cos(t * kPiF / 2);
-    case Ease::OutSine: return std::sin(t * kPiF / 2);
-    case Ease::InOutSine: return -(std::cos(kPiF * t) - 1) / 2;
+    // 1 - cos(t pi/2) = 1 - sin((1 - t) pi/2); (1 - cos(t pi)) / 2 = (1 + sin((t - 1/2) pi)) / 2.
+    case Ease::InSine: return 1 - SinHalfTurn((1 - t) * kPiF / 2);
+    case Ease::OutSine: return SinHalfTurn(t * kPiF / 2);
+    case Ease::InOutSine: return (1 + SinHalfTurn((t - 0.5f) * kPiF)) / 2;
     case Ease::InQuad: return t * t;
     case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
     case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - P2(-2 * t + 2) / 2;

@@ -165,17 +165,30 @@ void TweenSystem::Write(Record& r, GameObject* target, RectTransform* rect, floa
   float e = EaseValue(r.ease, r.backward ? 1 - progress : progress);
   Vec3 v = r.from + (r.to - r.from) * e;
   switch (r.property) {
-    case TweenProperty::Position: target->transform().position(v); break;
+    // On a root object the world position is the local one: written without
+    // the walk up the parents (the common case: giants, pick-ups, effects).
+    case TweenProperty::Position: {
+      Transform& t = target->transform();
+      if (t.parent())
+        t.position(v);
+      else
+        t.localPosition(v);
+      break;
+    }
     case TweenProperty::LocalPosition: target->transform().localPosition(v); break;
     case TweenProperty::Scale: target->transform().localScale(v); break;
     case TweenProperty::PositionX:
     case TweenProperty::PositionY:
     case TweenProperty::PositionZ: {
       Transform& t = target->transform();
-      Vec3 p = t.position();
+      const bool root = t.parent() == nullptr;
+      Vec3 p = root ? t.localPosition() : t.position();
       int axis = static_cast<int>(r.property) - static_cast<int>(TweenProperty::PositionX);
       (axis == 0 ? p.x : axis == 1 ? p.y : p.z) = v.x;
-      t.position(p);
+      if (root)
+        t.localPosition(p);
+      else
+        t.position(p);
       break;
     }
     case TweenProperty::LocalPositionX:

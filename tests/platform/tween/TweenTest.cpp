@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -196,6 +197,25 @@ TEST(Ease, EndsAndMidpoints) {
     EXPECT_NEAR(EaseValue(c.ease, 0.5f), c.half, 1e-4) << EaseName(c.ease);
   EXPECT_NEAR(EaseValue(Ease::InOutSine, 0.25f), 0.14645f, 1e-4);
   EXPECT_GT(EaseValue(Ease::OutBack, 0.8f), 1);  // overshoots before it settles
+}
+
+TEST(Ease, SineCurvesFollowTheTrigonometricOnesAndRiseSteadily) {
+  // The sine eases are computed without libm: exact at 0, 0.5 (in-out) and
+  // 1, within 1e-4 of the cosine and sine everywhere else, and never falling.
+  EXPECT_EQ(EaseValue(Ease::InOutSine, 0.5f), 0.5f);
+  const double pi = 3.14159265358979323846;
+  float previous[3] = {0, 0, 0};
+  for (int i = 0; i <= 4096; ++i) {
+    const float t = static_cast<float>(i) / 4096;
+    const double want[3] = {1 - std::cos(t * pi / 2), std::sin(t * pi / 2), (1 - std::cos(t * pi)) / 2};
+    const Ease eases[3] = {Ease::InSine, Ease::OutSine, Ease::InOutSine};
+    for (int k = 0; k < 3; ++k) {
+      const float got = EaseValue(eases[k], t);
+      EXPECT_NEAR(got, want[k], 1e-4) << EaseName(eases[k]) << " at " << t;
+      EXPECT_GE(got, previous[k]) << EaseName(eases[k]) << " at " << t;
+      previous[k] = got;
+    }
+  }
 }
 
 }  // namespace
