@@ -1,5 +1,6 @@
 // BattleScene: builder of the "Battle" scene.
 #include "content/BattleScene.h"
+#include "content/ContentKit.h"
 
 #include "content/AdObject.h"
 
@@ -16,20 +17,6 @@
 namespace content {
 
 using namespace platform;
-
-namespace {
-
-GameObject& Shape(const char* name, Transform* parent, PrimitiveType type, Vec3 position, Vec3 scale, Color color) {
-  GameObject& o = CreateObject(name, parent);
-  o.transform().localPosition(position);
-  o.transform().localScale(scale);
-  auto& mr = o.Add<MeshRenderer>();
-  mr.primitive = type;
-  mr.material.color = color;
-  return o;
-}
-
-}  // namespace
 
 void BuildBattleScene(Scene&) {
   AddAdObject();
@@ -48,12 +35,12 @@ void BuildBattleScene(Scene&) {
   camera.fieldOfView = 60;
   camera.backgroundColor = Color::Hex(0x7ad0ff);
 
-  Shape("Grass", nullptr, PrimitiveType::Plane, {6, -0.05f, 40}, {6, 1, 12}, Color::Hex(0x6ccf5f));
-  Shape("Track", nullptr, PrimitiveType::Plane, {0, 0, 40}, {1.1f, 1, 10}, Color::Hex(0xe9e4f2));
+  Shape("Grass", PrimitiveType::Plane, nullptr, {6, -0.05f, 40}, {6, 1, 12}, Color::Hex(0x6ccf5f));
+  Shape("Track", PrimitiveType::Plane, nullptr, {0, 0, 40}, {1.1f, 1, 10}, Color::Hex(0xe9e4f2));
 
   GameObject& player = CreateObject("Player");
-  Shape("Body", &player.transform(), PrimitiveType::Capsule, {0, 0.9f, 0}, {0.6f, 0.45f, 0.6f}, Color::Hex(0xffb703));
-  Shape("Head", &player.transform(), PrimitiveType::Sphere, {0, 1.65f, 0}, {0.45f, 0.45f, 0.45f}, Color::Hex(0xffd6a5));
+  Shape("Body", PrimitiveType::Capsule, &player.transform(), {0, 0.9f, 0}, {0.6f, 0.45f, 0.6f}, Color::Hex(0xffb703));
+  Shape("Head", PrimitiveType::Sphere, &player.transform(), {0, 1.65f, 0}, {0.45f, 0.45f, 0.45f}, Color::Hex(0xffd6a5));
   auto& controller = CreateObject("Player Controller").Add<PlayerController>();
   controller.playerParent = player;
   controller.speedWalk = {0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f, 1.1f};

@@ -2,6 +2,7 @@
 // templates are modelled in hundredths because a giant's scale is its health
 // (100 small, 300 big).
 #include "content/BattleSection.h"
+#include "content/ContentKit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,17 +28,6 @@ namespace content {
 using namespace platform;
 
 namespace {
-
-GameObject& Part(const char* name, Transform* parent, PrimitiveType type, Vec3 localPosition, Vec3 localScale,
-                 Color color) {
-  GameObject& o = CreateObject(name, parent);
-  o.transform().localPosition(localPosition);
-  o.transform().localScale(localScale);
-  auto& mr = o.Add<MeshRenderer>();
-  mr.primitive = type;
-  mr.material.color = color;
-  return o;
-}
 
 GameObject& Point(const char* name, Transform* parent, Vec3 localPosition) {
   GameObject& o = CreateObject(name, parent);
@@ -70,12 +60,12 @@ Prefab GiantTemplate(const char* name, const char* tag, int layer, Color body, C
                   const float u = 0.01f;
                   Transform* t = &root.transform();
                   Color legs = Color::Lerp(body, Color::black(), 0.35f);
-                  Part("Leg L", t, PrimitiveType::Box, Vec3{-0.13f, 0.3f, 0} * u, Vec3{0.2f, 0.6f, 0.24f} * u, legs);
-                  Part("Leg R", t, PrimitiveType::Box, Vec3{0.13f, 0.3f, 0} * u, Vec3{0.2f, 0.6f, 0.24f} * u, legs);
-                  Part("Torso", t, PrimitiveType::Box, Vec3{0, 0.88f, 0} * u, Vec3{0.56f, 0.58f, 0.32f} * u, body);
-                  Part("Arm L", t, PrimitiveType::Box, Vec3{-0.36f, 0.86f, 0} * u, Vec3{0.15f, 0.54f, 0.18f} * u, body);
-                  Part("Arm R", t, PrimitiveType::Box, Vec3{0.36f, 0.86f, 0} * u, Vec3{0.15f, 0.54f, 0.18f} * u, body);
-                  Part("Head", t, PrimitiveType::Sphere, Vec3{0, 1.33f, 0} * u, Vec3{0.34f, 0.34f, 0.34f} * u, head);
+                  Shape("Leg L", PrimitiveType::Box, t, Vec3{-0.13f, 0.3f, 0} * u, Vec3{0.2f, 0.6f, 0.24f} * u, legs);
+                  Shape("Leg R", PrimitiveType::Box, t, Vec3{0.13f, 0.3f, 0} * u, Vec3{0.2f, 0.6f, 0.24f} * u, legs);
+                  Shape("Torso", PrimitiveType::Box, t, Vec3{0, 0.88f, 0} * u, Vec3{0.56f, 0.58f, 0.32f} * u, body);
+                  Shape("Arm L", PrimitiveType::Box, t, Vec3{-0.36f, 0.86f, 0} * u, Vec3{0.15f, 0.54f, 0.18f} * u, body);
+                  Shape("Arm R", PrimitiveType::Box, t, Vec3{0.36f, 0.86f, 0} * u, Vec3{0.15f, 0.54f, 0.18f} * u, body);
+                  Shape("Head", PrimitiveType::Sphere, t, Vec3{0, 1.33f, 0} * u, Vec3{0.34f, 0.34f, 0.34f} * u, head);
                   root.SetActive(false);  // SpawnObject activates it once it is set up
                 }};
 }
@@ -95,17 +85,17 @@ BattleSection BuildBattleSection(Transform* parent, const BattleSectionOptions& 
   Transform* r = &root.transform();
 
   // The field the giants walk on, a little wider and longer than their path.
-  auto& field = Part("Battle Field", r, PrimitiveType::Plane, {0, 0.01f, len / 2}, {(2 * w + 2) / 10, 1, (len + 6) / 10},
+  auto& field = Shape("Battle Field", PrimitiveType::Plane, r, {0, 0.01f, len / 2}, {(2 * w + 2) / 10, 1, (len + 6) / 10},
                      Color::Hex(0xc9a46a));
   field.Get<MeshRenderer>()->ground = true;
-  Part("Rail", r, PrimitiveType::Box, {0, 0.15f, 0}, {2 * w + 1, 0.3f, 0.6f}, Color::Hex(0x5b5f6b));
+  Shape("Rail", PrimitiveType::Box, r, {0, 0.15f, 0}, {2 * w + 1, 0.3f, 0.6f}, Color::Hex(0x5b5f6b));
 
   // The enemy base at the far end, with its spawner in front of it.
   GameObject& base = CreateObject("Enemy Base", r);
   base.transform().localPosition({0, 0, len});
-  Part("Tower", &base.transform(), PrimitiveType::Box, {0, 1.5f, 0.5f}, {3.2f, 3, 2}, Color::Hex(0x8e1b2b));
-  Part("Roof", &base.transform(), PrimitiveType::Box, {0, 3.25f, 0.5f}, {3.6f, 0.5f, 2.4f}, Color::Hex(0x3d0c14));
-  Part("Door", &base.transform(), PrimitiveType::Box, {0, 0.7f, -0.52f}, {1.1f, 1.4f, 0.1f}, Color::Hex(0x1b0508));
+  Shape("Tower", PrimitiveType::Box, &base.transform(), {0, 1.5f, 0.5f}, {3.2f, 3, 2}, Color::Hex(0x8e1b2b));
+  Shape("Roof", PrimitiveType::Box, &base.transform(), {0, 3.25f, 0.5f}, {3.6f, 0.5f, 2.4f}, Color::Hex(0x3d0c14));
+  Shape("Door", PrimitiveType::Box, &base.transform(), {0, 0.7f, -0.52f}, {1.1f, 1.4f, 0.1f}, Color::Hex(0x1b0508));
   auto& baseVolume = base.Add<BoxCollider>();
   baseVolume.isTrigger = true;
   baseVolume.size = {3.4f, 3, 2.4f};
@@ -121,12 +111,12 @@ BattleSection BuildBattleSection(Transform* parent, const BattleSectionOptions& 
   cannonVolume.size = {2 * w + 1, 2, 1.6f};
   cannonVolume.center = {0, 1, 0};
   GameObject& carriage = Point("Carriage", &cannonObj.transform(), {0, 0, 0});
-  Part("Carriage Body", &carriage.transform(), PrimitiveType::Box, {0, 0.55f, 0}, {1.1f, 0.5f, 1}, Color::Hex(0x2b2d42));
-  Part("Wheel L", &carriage.transform(), PrimitiveType::Sphere, {-0.6f, 0.35f, 0}, {0.5f, 0.5f, 0.5f},
+  Shape("Carriage Body", PrimitiveType::Box, &carriage.transform(), {0, 0.55f, 0}, {1.1f, 0.5f, 1}, Color::Hex(0x2b2d42));
+  Shape("Wheel L", PrimitiveType::Sphere, &carriage.transform(), {-0.6f, 0.35f, 0}, {0.5f, 0.5f, 0.5f},
        Color::Hex(0x8d5a2b));
-  Part("Wheel R", &carriage.transform(), PrimitiveType::Sphere, {0.6f, 0.35f, 0}, {0.5f, 0.5f, 0.5f},
+  Shape("Wheel R", PrimitiveType::Sphere, &carriage.transform(), {0.6f, 0.35f, 0}, {0.5f, 0.5f, 0.5f},
        Color::Hex(0x8d5a2b));
-  GameObject& barrel = Part("Barrel", &carriage.transform(), PrimitiveType::Cylinder, {0, 1.0f, 0.45f},
+  GameObject& barrel = Shape("Barrel", PrimitiveType::Cylinder, &carriage.transform(), {0, 1.0f, 0.45f},
                             {0.5f, 0.65f, 0.5f}, Color::Hex(0x40444f));
   barrel.transform().localEulerAngles({80, 0, 0});  // the cylinder's axis tipped from +y toward +z
   GameObject& muzzle = Point("Muzzle", &carriage.transform(), {0, 0, 1.6f});  // on the ground ahead of the barrel

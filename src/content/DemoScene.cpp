@@ -1,5 +1,6 @@
 // DemoScene: builder of the "Demo" scene.
 #include "content/DemoScene.h"
+#include "content/ContentKit.h"
 
 #include "content/AdObject.h"
 #include "content/DemoOverlay.h"
@@ -22,16 +23,6 @@ namespace content {
 using namespace platform;
 
 namespace {
-
-GameObject& Shape(const char* name, PrimitiveType type, Vec3 position, Vec3 scale, Color color) {
-  GameObject& o = CreateObject(name);
-  o.transform().position(position);
-  o.transform().localScale(scale);
-  auto& mr = o.Add<MeshRenderer>();
-  mr.primitive = type;
-  mr.material.color = color;
-  return o;
-}
 
 /// A white disc on a clear square, `size` pixels across, for tinted round sprites.
 std::shared_ptr<Sprite> DiscSprite(int size) {
@@ -62,7 +53,7 @@ GameObject& Ball2D(const char* name, Transform* parent, Vec3 at, float radius, s
 
 /// One wall of the ball's box: a 2D box collider with a thin box to show it.
 void Wall(const char* name, Transform* parent, Vec3 centre, Vec2 size) {
-  GameObject& o = Shape(name, PrimitiveType::Box, centre, {size.x, size.y, 0.15f}, Color::Hex(0x3d3b5c));
+  GameObject& o = Shape(name, PrimitiveType::Box, nullptr, centre, {size.x, size.y, 0.15f}, Color::Hex(0x3d3b5c));
   o.transform().SetParent(parent);
   auto& box = o.Add<BoxCollider2D>();
   box.bounciness = 1;
@@ -123,18 +114,18 @@ void BuildDemoScene(Scene&) {
   camera.fieldOfView = 60;
   camera.backgroundColor = Color::Hex(0x7ad0ff);
 
-  Shape("Ground", PrimitiveType::Plane, {0, 0, 25}, {0.6f, 1, 6}, Color::Hex(0xe9e4f2));
-  Shape("Grass", PrimitiveType::Plane, {0, -0.05f, 30}, {8, 1, 8}, Color::Hex(0x6ccf5f));
-  Shape("Red Box", PrimitiveType::Box, {0, 0.5f, 2}, {1, 1, 1}, Color::Hex(0xff3b3b));
-  Shape("Blue Box", PrimitiveType::Box, {-1.8f, 0.75f, 8}, {1.5f, 1.5f, 1.5f}, Color::Hex(0x3b7bff));
-  Shape("Gold Sphere", PrimitiveType::Sphere, {1.6f, 0.6f, 5}, {1.2f, 1.2f, 1.2f}, Color::Hex(0xffd23f));
-  Shape("Pink Sphere", PrimitiveType::Sphere, {-1.2f, 0.5f, 4}, {1, 1, 1}, Color::Hex(0xff5fd0));
-  Shape("Cylinder", PrimitiveType::Cylinder, {2, 1, 11}, {1, 1, 1}, Color::Hex(0x22d3c5));
-  Shape("Capsule", PrimitiveType::Capsule, {-0.3f, 1, 13}, {0.8f, 0.8f, 0.8f}, Color::Hex(0xa855f7));
-  Shape("Gate", PrimitiveType::Box, {0, 1.5f, 17}, {3, 3, 0.2f}, Color(0.53f, 0.02f, 0.03f, 0.74f));
+  Shape("Ground", PrimitiveType::Plane, nullptr, {0, 0, 25}, {0.6f, 1, 6}, Color::Hex(0xe9e4f2));
+  Shape("Grass", PrimitiveType::Plane, nullptr, {0, -0.05f, 30}, {8, 1, 8}, Color::Hex(0x6ccf5f));
+  Shape("Red Box", PrimitiveType::Box, nullptr, {0, 0.5f, 2}, {1, 1, 1}, Color::Hex(0xff3b3b));
+  Shape("Blue Box", PrimitiveType::Box, nullptr, {-1.8f, 0.75f, 8}, {1.5f, 1.5f, 1.5f}, Color::Hex(0x3b7bff));
+  Shape("Gold Sphere", PrimitiveType::Sphere, nullptr, {1.6f, 0.6f, 5}, {1.2f, 1.2f, 1.2f}, Color::Hex(0xffd23f));
+  Shape("Pink Sphere", PrimitiveType::Sphere, nullptr, {-1.2f, 0.5f, 4}, {1, 1, 1}, Color::Hex(0xff5fd0));
+  Shape("Cylinder", PrimitiveType::Cylinder, nullptr, {2, 1, 11}, {1, 1, 1}, Color::Hex(0x22d3c5));
+  Shape("Capsule", PrimitiveType::Capsule, nullptr, {-0.3f, 1, 13}, {0.8f, 0.8f, 0.8f}, Color::Hex(0xa855f7));
+  Shape("Gate", PrimitiveType::Box, nullptr, {0, 1.5f, 17}, {3, 3, 0.2f}, Color(0.53f, 0.02f, 0.03f, 0.74f));
 
   // A box that turns, driven by an animator clip.
-  GameObject& spinner = Shape("Spinner", PrimitiveType::Box, {1.2f, 1.2f, 9}, {0.9f, 0.9f, 0.9f}, Color::Hex(0xff9f1c));
+  GameObject& spinner = Shape("Spinner", PrimitiveType::Box, nullptr, {1.2f, 1.2f, 9}, {0.9f, 0.9f, 0.9f}, Color::Hex(0xff9f1c));
   auto& animator = spinner.Add<Animator>();
   auto spin = std::make_shared<AnimationClip>();
   spin->name = "Spin";
