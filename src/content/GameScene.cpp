@@ -5,6 +5,7 @@
 #include "content/Character.h"
 #include "content/ContentKit.h"
 #include "content/GameHud.h"
+#include "content/PickupSounds.h"
 #include "content/TrackPieces.h"
 #include "gameplay/CanvasController.h"
 #include "gameplay/GameCompleteUIPanel.h"
@@ -147,6 +148,7 @@ void BuildGameScene(Scene&) {
   hud.resultPanel->explosion = explosion;
   CharacterParts character = BuildCharacter();
   PlayerBehaviorController& behaviour = *character.behaviour;
+  AddPickupSounds(behaviour.gameObject(), behaviour);
   behaviour.fill = hud.statusFill;
   behaviour.statusTxt = hud.statusText;
   behaviour.gradient.SetKeys({{Color::Hex(0xe03131), 0}, {Color::Hex(0xfab005), 0.5f}, {Color::Hex(0x2fbf4a), 1}},

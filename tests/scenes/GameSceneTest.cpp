@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/PickupSounds.h"
 #include "content/Scenes.h"
+#include "playerdata/Settings.h"
 #include "gameplay/CollectableItem.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/PlayerBehaviorController.h"
@@ -96,6 +98,29 @@ TEST_F(GameSceneTest, ARunOfPoorPickUpsLosesFiveSecondsAfterThePointsFallBelowZe
   EXPECT_NEAR(platform::Time::timeD - belowZeroAt, 5.0, 0.02);
   EXPECT_EQ(wins, 0);
   EXPECT_EQ(GameManager::welthStatus, welthStatus::Poor);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameSceneSounds, PickUpsSoundUnlessSoundEffectsAreOff) {
+  testing_support::TestWorld tw;
+  content::RegisterScenes(tw.world());
+  tw.LoadScene("Game");
+  tw.StepFrames(2);
+  auto& behaviour = *platform::FindFirst<PlayerBehaviorController>();
+  auto& sounds = *behaviour.Get<content::PickupSounds>();
+  behaviour.moneyCollect();
+  tw.StepFrames(1);
+  EXPECT_TRUE(sounds.gain->isPlaying());
+  EXPECT_FALSE(sounds.loss->isPlaying());
+  tw.StepSeconds(0.5);
+  Settings::isSoundFx(false);
+  behaviour.moneyLose();
+  tw.StepFrames(1);
+  EXPECT_FALSE(sounds.loss->isPlaying());
+  GameManager::isControllerOn = false;
 }
 
 }  // namespace

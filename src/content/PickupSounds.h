@@ -1,0 +1,28 @@
+// PickupSounds: the character's pick-up sounds: a rising chime when its
+// wealth points go up, a low slide when they go down. Content only: it
+// watches the behaviour's points; the sound settings set its volume.
+#pragma once
+
+#include "gameplay/PlayerBehaviorController.h"
+#include "platform/core/Component.h"
+#include "platform/media/AudioSource.h"
+
+namespace content {
+
+class PickupSounds : public platform::Component {
+ public:
+  platform::Ref<PlayerBehaviorController> behaviour;
+  platform::Ref<platform::AudioSource> gain;
+  platform::Ref<platform::AudioSource> loss;
+
+  void OnStart() override;
+  void LateEveryFrame() override;
+
+ private:
+  int lastPoints_ = 0;
+};
+
+/// Adds the sounds to the character's object.
+void AddPickupSounds(platform::GameObject& object, PlayerBehaviorController& behaviour);
+
+}  // namespace content
