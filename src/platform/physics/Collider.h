@@ -51,9 +51,6 @@ class Collider : public Component {
   uint64_t order_;
   uint32_t serial_ = 0;  // per activation; a reactivated collider is a new partner
   int32_t slot_ = -1;    // index in TriggerWorld while active
-  // Serials of later-activated partners overlapping at the previous and at
-  // this step. Small: a collider touches a handful of others.
-  std::vector<uint32_t> touchedBefore_, touchedNow_;
   // The body found for this collider, valid while no Rigidbody came or went
   // (bodyVersion_) and its ancestors are still those in bodyChain_.
   const GameObject* body_ = nullptr;

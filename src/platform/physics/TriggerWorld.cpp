@@ -66,9 +66,9 @@ bool BoxBox(const TriggerShape& a, const TriggerShape& b) {
 
 void TriggerWorld::Add(Collider& c) {
   if (c.slot_ >= 0) return;
+  // A new serial per activation: pairs recorded under an earlier one are
+  // never matched again, so a collider back from inactivity reports anew.
   c.serial_ = nextSerial_++;
-  c.touchedBefore_.clear();
-  c.touchedNow_.clear();
   c.slot_ = static_cast<int32_t>(colliders_.size());
   colliders_.push_back(&c);
   membershipChanged_ = true;
@@ -94,8 +94,10 @@ GameObject* TriggerWorld::BodyObjectOf(const Collider& c) {
 // Detection -------------------------------------------------------------------------
 
 void TriggerWorld::Detect(const LayerMasks& meet) {
-  overlaps_ = 0;
   began_.clear();
+  std::swap(touchedBefore_, touchedNow_);
+  touchedNow_.Reset(overlaps_);
+  overlaps_ = 0;
   BuildProxies();
   SortAxis();
   Sweep(meet);
@@ -103,11 +105,10 @@ void TriggerWorld::Detect(const LayerMasks& meet) {
 }
 
 void TriggerWorld::BuildProxies() {
-  proxies_.resize(colliders_.size());
-  for (size_t i = 0; i < colliders_.size(); ++i) {
+  const size_t n = colliders_.size();
+  proxies_.resize(n);
+  for (size_t i = 0; i < n; ++i) {
     Collider& c = *colliders_[i];
-    std::swap(c.touchedBefore_, c.touchedNow_);
-    c.touchedNow_.clear();
     Proxy& p = proxies_[i];
     p.shape = c.WorldShape();
     Vec3 extent;
@@ -125,6 +126,7 @@ void TriggerWorld::BuildProxies() {
     p.body = CachedBodyOf(c);
     p.layer = c.gameObject().layer();
     p.trigger = c.isTrigger;
+    p.serial = c.serial_;
   }
 }
 
@@ -181,7 +183,7 @@ void TriggerWorld::Sweep(const LayerMasks& meet) {
     uint32_t slot = sorted_[k].second;
     const Proxy& p = proxies_[slot];
     items_[k] = {Axis(p.min, axis), Axis(p.max, axis), Axis(p.min, axis1), Axis(p.max, axis1), Axis(p.min, axis2),
-                 Axis(p.max, axis2), p.body, slot, p.layer, p.trigger};
+                 Axis(p.max, axis2), p.body, slot, p.serial, p.layer, p.trigger};
   }
   for (auto& list : open_) list.clear();
   uint32_t nonEmpty = 0;
@@ -191,18 +193,18 @@ void TriggerWorld::Sweep(const LayerMasks& meet) {
       int layer = __builtin_ctz(mask);
       auto& list = open_[static_cast<size_t>(layer)];
       for (size_t k = 0; k < list.size();) {
-        const Item& other = items_[list[k]];
+        const Open& other = list[k];
         if (other.hi < item.lo) {  // ends before everything still to come
           list[k] = list.back();
           list.pop_back();
           continue;
         }
-        Test(item, other);
+        if (other.lo1 <= item.hi1 && item.lo1 <= other.hi1) Test(item, items_[other.item]);
         ++k;
       }
       if (list.empty()) nonEmpty &= ~(1u << layer);
     }
-    open_[static_cast<size_t>(item.layer)].push_back(i);
+    open_[static_cast<size_t>(item.layer)].push_back({item.hi, item.lo1, item.hi1, i});
     nonEmpty |= 1u << item.layer;
   }
 }
@@ -238,15 +240,13 @@ void TriggerWorld::Test(const Item& a, const Item& b) {
   if (a.lo1 > b.hi1 || b.lo1 > a.hi1 || a.lo2 > b.hi2 || b.lo2 > a.hi2) return;
   if (!Overlaps(proxies_[a.slot].shape, proxies_[b.slot].shape)) return;
   ++overlaps_;
-  // The side activated first keeps the pair's record.
-  Collider* keeper = colliders_[a.slot];
-  Collider* partner = colliders_[b.slot];
-  if (keeper->serial_ > partner->serial_) std::swap(keeper, partner);
-  keeper->touchedNow_.push_back(partner->serial_);
-  const auto& before = keeper->touchedBefore_;
-  if (std::find(before.begin(), before.end(), partner->serial_) != before.end()) return;
-  Collider* ca = keeper;
-  Collider* cb = partner;
+  uint32_t lo = std::min(a.serial, b.serial), hi = std::max(a.serial, b.serial);
+  uint64_t key = static_cast<uint64_t>(lo) << 32 | hi;
+  touchedNow_.Insert(key);
+  if (touchedBefore_.Contains(key)) return;
+  // Only a new overlap reads the colliders themselves.
+  Collider* ca = colliders_[a.slot];
+  Collider* cb = colliders_[b.slot];
   if (ca->order_ > cb->order_) std::swap(ca, cb);
   began_.push_back({ca->order_, cb->order_, Ref<Collider>(ca), Ref<Collider>(cb), ca->serial_, cb->serial_});
 }
@@ -260,6 +260,46 @@ bool TriggerWorld::Overlaps(const TriggerShape& a, const TriggerShape& b) {
   if (a.kind == K::Sphere) return SphereBox(a.centre, a.radius, b);
   if (b.kind == K::Sphere) return SphereBox(b.centre, b.radius, a);
   return BoxBox(a, b);
+}
+
+// Pair records --------------------------------------------------------------------
+
+void TriggerWorld::PairSet::Reset(size_t expected) {
+  size_t capacity = 64;
+  int bits = 6;
+  while (capacity < 4 * expected) capacity *= 2, ++bits;
+  if (slots_.size() != capacity) slots_.assign(capacity, 0);
+  else if (count_ > 0) std::fill(slots_.begin(), slots_.end(), 0);
+  shift_ = 64 - bits;
+  count_ = 0;
+}
+
+void TriggerWorld::PairSet::Insert(uint64_t key) {
+  if (2 * (count_ + 1) > slots_.size()) {  // more pairs than the last step: grow
+    std::vector<uint64_t> old = std::move(slots_);
+    slots_.clear();
+    Reset(old.size());
+    for (uint64_t k : old)
+      if (k) Insert(k);
+  }
+  const size_t mask = slots_.size() - 1;
+  for (size_t i = Home(key);; i = (i + 1) & mask) {
+    if (slots_[i] == key) return;
+    if (slots_[i] == 0) {
+      slots_[i] = key;
+      ++count_;
+      return;
+    }
+  }
+}
+
+bool TriggerWorld::PairSet::Contains(uint64_t key) const {
+  if (slots_.empty()) return false;
+  const size_t mask = slots_.size() - 1;
+  for (size_t i = Home(key);; i = (i + 1) & mask) {
+    if (slots_[i] == key) return true;
+    if (slots_[i] == 0) return false;
+  }
 }
 
 // Reports ------------------------------------------------------------------------------

@@ -2,8 +2,9 @@
 // bodies, the broad phase (sort and sweep along the axis of widest spread,
 // kept nearly sorted between steps, with one sweep list per layer so pairs
 // that the layer matrix rules out are never looked at) and the record of
-// which pairs overlapped at the previous step (each collider keeps the
-// partners it overlapped, held by the side activated first). Detect() runs no game code;
+// which pairs overlapped at the previous step (one flat hash set of pair
+// keys made of the two sides' activation serials, so the pair tests never
+// touch a collider unless its overlap is new). Detect() runs no game code;
 // Dispatch() then reports each pair whose overlap began, by collider
 // creation order. Part of PhysicsSystem; main thread only.
 #pragma once
@@ -48,6 +49,7 @@ class TriggerWorld {
     TriggerShape shape;
     const GameObject* body;  // object of the body, or nullptr
     int32_t layer;
+    uint32_t serial;
     bool trigger;
   };
   /// What the sweep reads, packed and laid out in sweep order for locality.
@@ -56,6 +58,7 @@ class TriggerWorld {
     float lo1, hi1, lo2, hi2;  // on the two other axes
     const GameObject* body;    // object of the body, or nullptr
     uint32_t slot;
+    uint32_t serial;  // the collider's activation serial
     int32_t layer;
     bool trigger;
   };
@@ -76,7 +79,14 @@ class TriggerWorld {
   std::vector<Proxy> proxies_;        // parallel to colliders_
   std::vector<std::pair<float, uint32_t>> sorted_;  // (min on axis, slot)
   std::vector<Item> items_;                         // in sorted_ order
-  std::array<std::vector<uint32_t>, 32> open_;      // sweep lists by layer (indices into items_)
+  /// An entry of a sweep list: what the inner loop reads, 16 bytes, so the
+  /// window of open items is scanned without touching items_.
+  struct Open {
+    float hi;        // on the sweep axis
+    float lo1, hi1;  // on the first other axis
+    uint32_t item;   // index into items_
+  };
+  std::array<std::vector<Open>, 32> open_;  // sweep lists by layer
   bool membershipChanged_ = true;
   int axis_ = 2;
   uint64_t nextOrder_ = 1;
@@ -84,6 +94,23 @@ class TriggerWorld {
   uint32_t nextSerial_ = 1;
   size_t overlaps_ = 0;
   std::vector<Began> began_;
+  /// A set of pair keys (smaller serial << 32 | larger serial; never 0, as
+  /// serials start at 1), open addressing with linear probing, at most half full.
+  class PairSet {
+   public:
+    /// Empties the set, sized for about `expected` keys.
+    void Reset(size_t expected);
+    void Insert(uint64_t key);
+    bool Contains(uint64_t key) const;
+
+   private:
+    size_t Home(uint64_t key) const { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_); }
+    std::vector<uint64_t> slots_;
+    size_t count_ = 0;
+    int shift_ = 64;
+  };
+  // The pairs overlapping at the previous step and at this one.
+  PairSet touchedBefore_, touchedNow_;
 };
 
 }  // namespace platform
