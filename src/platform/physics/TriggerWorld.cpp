@@ -14,23 +14,26 @@ namespace {
 
 float Axis(const Vec3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
 
-struct Axes {
-  Vec3 u, v, w;
-};
-Axes AxesOf(Quat q) { return {q * Vec3{1, 0, 0}, q * Vec3{0, 1, 0}, q * Vec3{0, 0, 1}}; }
+/// The columns of q's rotation matrix: where q takes the x, y and z axes.
+void AxesOf(Quat q, Vec3 (&axes)[3]) {
+  float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+  float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+  float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+  axes[0] = {1 - 2 * (yy + zz), 2 * (xy + wz), 2 * (xz - wy)};
+  axes[1] = {2 * (xy - wz), 1 - 2 * (xx + zz), 2 * (yz + wx)};
+  axes[2] = {2 * (xz + wy), 2 * (yz - wx), 1 - 2 * (xx + yy)};
+}
 
-bool SphereBox(Vec3 c, float r, const TriggerShape& box) {
-  Vec3 local = box.rotation.Inverse() * (c - box.centre);
+bool SphereBox(Vec3 c, float r, const TriggerShape& box, const Vec3 (&axes)[3]) {
+  Vec3 d = c - box.centre;
+  Vec3 local{Vec3::Dot(d, axes[0]), Vec3::Dot(d, axes[1]), Vec3::Dot(d, axes[2])};
   Vec3 h = box.halfExtents;
   Vec3 nearest{std::clamp(local.x, -h.x, h.x), std::clamp(local.y, -h.y, h.y), std::clamp(local.z, -h.z, h.z)};
   return (local - nearest).SqrLength() <= r * r;
 }
 
 /// Separating-axis test of two oriented boxes (15 axes).
-bool BoxBox(const TriggerShape& a, const TriggerShape& b) {
-  Axes aa = AxesOf(a.rotation), ba = AxesOf(b.rotation);
-  const Vec3 A[3] = {aa.u, aa.v, aa.w};
-  const Vec3 B[3] = {ba.u, ba.v, ba.w};
+bool BoxBox(const TriggerShape& a, const Vec3 (&A)[3], const TriggerShape& b, const Vec3 (&B)[3]) {
   const float ha[3] = {a.halfExtents.x, a.halfExtents.y, a.halfExtents.z};
   const float hb[3] = {b.halfExtents.x, b.halfExtents.y, b.halfExtents.z};
   constexpr float kEpsilon = 1e-6f;  // keeps near-parallel edge axes from false separations
@@ -71,6 +74,7 @@ void TriggerWorld::Add(Collider& c) {
   c.serial_ = nextSerial_++;
   c.slot_ = static_cast<int32_t>(colliders_.size());
   colliders_.push_back(&c);
+  rankOfSlot_.push_back(kUnranked);
   membershipChanged_ = true;
 }
 
@@ -80,6 +84,8 @@ void TriggerWorld::Remove(Collider& c) {
   colliders_[slot] = colliders_.back();
   colliders_[slot]->slot_ = static_cast<int32_t>(slot);
   colliders_.pop_back();
+  rankOfSlot_[slot] = rankOfSlot_.back();
+  rankOfSlot_.pop_back();
   c.slot_ = -1;
   membershipChanged_ = true;
 }
@@ -115,11 +121,12 @@ void TriggerWorld::BuildProxies() {
     if (p.shape.kind == TriggerShape::Kind::Sphere) {
       extent = {p.shape.radius, p.shape.radius, p.shape.radius};
     } else {
-      Axes ax = AxesOf(p.shape.rotation);
+      AxesOf(p.shape.rotation, p.axes);
+      const Vec3 &u = p.axes[0], &v = p.axes[1], &w = p.axes[2];
       Vec3 h = p.shape.halfExtents;
-      extent = {std::abs(ax.u.x) * h.x + std::abs(ax.v.x) * h.y + std::abs(ax.w.x) * h.z,
-                std::abs(ax.u.y) * h.x + std::abs(ax.v.y) * h.y + std::abs(ax.w.y) * h.z,
-                std::abs(ax.u.z) * h.x + std::abs(ax.v.z) * h.y + std::abs(ax.w.z) * h.z};
+      extent = {std::abs(u.x) * h.x + std::abs(v.x) * h.y + std::abs(w.x) * h.z,
+                std::abs(u.y) * h.x + std::abs(v.y) * h.y + std::abs(w.y) * h.z,
+                std::abs(u.z) * h.x + std::abs(v.z) * h.y + std::abs(w.z) * h.z};
     }
     p.min = p.shape.centre - extent;
     p.max = p.shape.centre + extent;
@@ -148,29 +155,55 @@ void TriggerWorld::SortAxis() {
     int best = static_cast<int>(std::max_element(var, var + 3) - var);
     if (var[best] > 1.25 * var[axis_]) axis = best;  // hysteresis: no flapping between near ties
   }
-  bool rebuild = membershipChanged_ || axis != axis_ || sorted_.size() != n;
+  const bool axisChanged = axis != axis_;
   axis_ = axis;
-  if (rebuild) {
+  if (axisChanged || sorted_.empty()) {
     sorted_.resize(n);
     for (uint32_t i = 0; i < n; ++i) sorted_[i] = {Axis(proxies_[i].min, axis_), i};
     std::sort(sorted_.begin(), sorted_.end());
-    return;
+  } else {
+    if (membershipChanged_) {
+      // Keep those still here in their order of the last step; the newcomers
+      // are sorted on their own and merged in after the insertion sort.
+      byRank_.assign(sorted_.size(), kUnranked);
+      fresh_.clear();
+      for (uint32_t i = 0; i < n; ++i) {
+        uint32_t rank = rankOfSlot_[i];
+        if (rank == kUnranked) fresh_.emplace_back(Axis(proxies_[i].min, axis_), i);
+        else byRank_[rank] = i;
+      }
+      sorted_.clear();
+      for (uint32_t slot : byRank_)
+        if (slot != kUnranked) sorted_.emplace_back(0.0f, slot);
+    }
+    for (auto& e : sorted_) e.first = Axis(proxies_[e.second].min, axis_);
+    InsertionSort(sorted_);
+    if (membershipChanged_ && !fresh_.empty()) {
+      std::sort(fresh_.begin(), fresh_.end());
+      size_t middle = sorted_.size();
+      sorted_.insert(sorted_.end(), fresh_.begin(), fresh_.end());
+      std::inplace_merge(sorted_.begin(), sorted_.begin() + static_cast<std::ptrdiff_t>(middle), sorted_.end());
+    }
   }
-  for (auto& e : sorted_) e.first = Axis(proxies_[e.second].min, axis_);
+  for (uint32_t k = 0; k < sorted_.size(); ++k) rankOfSlot_[sorted_[k].second] = k;
+}
+
+void TriggerWorld::InsertionSort(std::vector<std::pair<float, uint32_t>>& list) {
   // Nearly sorted after one step of motion: insertion sort is linear then.
   // Past a budget of moves (a big jump), finish with a full sort instead.
+  const size_t n = list.size();
   size_t budget = 8 * n + 64;
   for (size_t i = 1; i < n; ++i) {
-    auto e = sorted_[i];
+    auto e = list[i];
     size_t j = i;
-    while (j > 0 && e < sorted_[j - 1]) {
-      sorted_[j] = sorted_[j - 1];
+    while (j > 0 && e < list[j - 1]) {
+      list[j] = list[j - 1];
       --j;
       if (--budget == 0) break;
     }
-    sorted_[j] = e;
+    list[j] = e;
     if (budget == 0) {
-      std::sort(sorted_.begin(), sorted_.end());
+      std::sort(list.begin(), list.end());
       return;
     }
   }
@@ -238,7 +271,7 @@ void TriggerWorld::Test(const Item& a, const Item& b) {
   if (!a.trigger && !b.trigger) return;
   if (a.body == b.body) return;  // neither on a body, or both on the same one
   if (a.lo1 > b.hi1 || b.lo1 > a.hi1 || a.lo2 > b.hi2 || b.lo2 > a.hi2) return;
-  if (!Overlaps(proxies_[a.slot].shape, proxies_[b.slot].shape)) return;
+  if (!Overlaps(proxies_[a.slot], proxies_[b.slot])) return;
   ++overlaps_;
   uint32_t lo = std::min(a.serial, b.serial), hi = std::max(a.serial, b.serial);
   uint64_t key = static_cast<uint64_t>(lo) << 32 | hi;
@@ -251,15 +284,16 @@ void TriggerWorld::Test(const Item& a, const Item& b) {
   began_.push_back({ca->order_, cb->order_, Ref<Collider>(ca), Ref<Collider>(cb), ca->serial_, cb->serial_});
 }
 
-bool TriggerWorld::Overlaps(const TriggerShape& a, const TriggerShape& b) {
+bool TriggerWorld::Overlaps(const Proxy& pa, const Proxy& pb) {
   using K = TriggerShape::Kind;
+  const TriggerShape &a = pa.shape, &b = pb.shape;
   if (a.kind == K::Sphere && b.kind == K::Sphere) {
     float r = a.radius + b.radius;
     return (a.centre - b.centre).SqrLength() <= r * r;
   }
-  if (a.kind == K::Sphere) return SphereBox(a.centre, a.radius, b);
-  if (b.kind == K::Sphere) return SphereBox(b.centre, b.radius, a);
-  return BoxBox(a, b);
+  if (a.kind == K::Sphere) return SphereBox(a.centre, a.radius, b, pb.axes);
+  if (b.kind == K::Sphere) return SphereBox(b.centre, b.radius, a, pa.axes);
+  return BoxBox(a, pa.axes, b, pb.axes);
 }
 
 // Pair records --------------------------------------------------------------------

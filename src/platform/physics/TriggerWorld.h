@@ -47,6 +47,7 @@ class TriggerWorld {
   struct Proxy {
     Vec3 min, max;  // world AABB
     TriggerShape shape;
+    Vec3 axes[3];  // a box's local x, y and z in world space
     const GameObject* body;  // object of the body, or nullptr
     int32_t layer;
     uint32_t serial;
@@ -70,14 +71,23 @@ class TriggerWorld {
 
   void BuildProxies();
   void SortAxis();
+  static void InsertionSort(std::vector<std::pair<float, uint32_t>>& list);
   void Sweep(const LayerMasks& meet);
   void Test(const Item& a, const Item& b);
   const GameObject* CachedBodyOf(Collider& c);
-  static bool Overlaps(const TriggerShape& a, const TriggerShape& b);
+  static bool Overlaps(const Proxy& a, const Proxy& b);
 
   std::vector<Collider*> colliders_;  // active; slot_ is the index
   std::vector<Proxy> proxies_;        // parallel to colliders_
   std::vector<std::pair<float, uint32_t>> sorted_;  // (min on axis, slot)
+  /// Parallel to colliders_: each one's index in sorted_ at the last step, or
+  /// kUnranked for one added since. A step after colliders came and went
+  /// rebuilds the order from these ranks (nearly sorted already) and merges
+  /// the newcomers in, instead of sorting everything from scratch.
+  std::vector<uint32_t> rankOfSlot_;
+  static constexpr uint32_t kUnranked = UINT32_MAX;
+  std::vector<uint32_t> byRank_;                    // scratch of SortAxis
+  std::vector<std::pair<float, uint32_t>> fresh_;  // scratch of SortAxis
   std::vector<Item> items_;                         // in sorted_ order
   /// An entry of a sweep list: what the inner loop reads, 16 bytes, so the
   /// window of open items is scanned without touching items_.

@@ -219,9 +219,12 @@ TEST_F(Triggers, TurnedBoxesUseTheirOrientation) {
   }
 }
 
-TEST_F(Triggers, BroadPhaseAgreesWithTestingEveryPair) {
+TEST_F(Triggers, BroadPhaseAgreesWithTestingEveryPairWhileCollidersComeAndGo) {
   // Two crowds on crossing paths through a row of gates; every begin counted
   // by the engine must match a brute-force check of every pair at every step.
+  // Every few steps some movers leave and others come back (as pooled giants
+  // do), so the sweep order is rebuilt around newcomers; one back from
+  // inactivity is a new partner to everything it overlaps.
   Physics::IgnoreLayerCollision(8, 8);
   Physics::IgnoreLayerCollision(9, 9);
   struct Mover {
@@ -252,11 +255,20 @@ TEST_F(Triggers, BroadPhaseAgreesWithTestingEveryPair) {
   size_t expected = 0;
   for (int step = 0; step < 150; ++step) {
     for (auto& m : movers) m.o->transform().Translate(m.v);
+    if (step % 5 == 4)
+      for (size_t i = static_cast<size_t>(step) % 7; i < 240; i += 7) {
+        GameObject& o = *movers[i].o;
+        o.SetActive(!o.activeSelf());
+        if (!o.activeSelf())
+          for (auto p = previous.begin(); p != previous.end();)
+            p = (p->first == static_cast<int>(i) || p->second == static_cast<int>(i)) ? previous.erase(p) : std::next(p);
+      }
     tw.StepFrames(1);
     std::set<std::pair<int, int>> now;
     for (size_t i = 0; i < movers.size(); ++i)
       for (size_t j = i + 1; j < movers.size(); ++j) {
         const Mover &a = movers[i], &b = movers[j];
+        if (!a.o->activeSelf() || !b.o->activeSelf()) continue;
         if (a.layer == b.layer && a.layer != 0) continue;
         if (!(a.trigger || b.trigger) || !(a.body || b.body)) continue;
         float d = (a.o->transform().position() - b.o->transform().position()).Length();
