@@ -61,6 +61,7 @@ class GameObject final : public Object {
  private:
   friend class World;
   friend class Transform;
+  friend void PrefetchObject(const GameObject&);
   GameObject(World& world, std::string name);
   Component& AddComponent(std::unique_ptr<Component> c, const std::string& typeName, bool everyFrame,
                           bool lateEveryFrame);
@@ -76,6 +77,16 @@ class GameObject final : public Object {
   Transform transform_{*this};
   std::vector<std::unique_ptr<Component>> components_;
 };
+
+/// A hint for loops over thousands of objects scattered on the heap: starts
+/// fetching what such loops read (layer, active flag, transform) some
+/// iterations before they get there. Changes nothing.
+inline void PrefetchObject(const GameObject& o) {
+  const char* values = reinterpret_cast<const char*>(&o.transform_);
+  __builtin_prefetch(&o.layer_);
+  __builtin_prefetch(values);
+  __builtin_prefetch(values + sizeof(Transform) - 1);
+}
 
 // ---------------------------------------------------------------------------
 

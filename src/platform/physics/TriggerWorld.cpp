@@ -113,7 +113,12 @@ void TriggerWorld::Detect(const LayerMasks& meet) {
 void TriggerWorld::BuildProxies() {
   const size_t n = colliders_.size();
   proxies_.resize(n);
+  // Colliders and their objects lie scattered on the heap, and with thousands
+  // of them each one's first touch is a miss: fetch them a few slots ahead.
+  constexpr size_t kAheadCollider = 16, kAheadObject = 8;
   for (size_t i = 0; i < n; ++i) {
+    if (i + kAheadCollider < n) __builtin_prefetch(colliders_[i + kAheadCollider]);
+    if (i + kAheadObject < n) PrefetchObject(colliders_[i + kAheadObject]->gameObject());
     Collider& c = *colliders_[i];
     Proxy& p = proxies_[i];
     p.shape = c.WorldShape();
