@@ -10,8 +10,6 @@ namespace platform {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-
 void Component::enabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;

@@ -25,7 +25,7 @@ class Component : public Object {
   ~Component() override;
 
   GameObject& gameObject() const { return *gameObject_; }
-  Transform& transform() const;
+  Transform& transform() const { return *transform_; }
   /// The type name, as used in error lines ("PlayerController").
   const std::string& TypeName() const { return *typeName_; }
 
@@ -81,6 +81,7 @@ class Component : public Object {
   friend class GameObject;
 
   GameObject* gameObject_ = nullptr;
+  Transform* transform_ = nullptr;  // its object's, kept to spare hot loops a hop
   const std::string* typeName_ = nullptr;
   bool enabled_ = true;
   bool activeAndEnabled_ = false;

@@ -55,6 +55,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> c, const std::str
                                     bool lateEveryFrame) {
   BL_ASSERT(!destroyed_, "Add<T>() on a destroyed object");
   c->gameObject_ = this;
+  c->transform_ = &transform_;
   c->typeName_ = &typeName;
   Component& ref = *c;
   components_.push_back(std::move(c));

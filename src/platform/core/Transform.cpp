@@ -85,15 +85,15 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
   return false;
 }
 
-Vec3 Transform::lossyScale() const {
+Vec3 Transform::ParentedScale() const {
   Vec3 s = localScale_;
   for (const Transform* p = parent_; p; p = p->parent_) s = Vec3::Scale(s, p->localScale_);
   return s;
 }
 
-Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quat Transform::ParentedRotation() const { return parent_->rotation() * localRotation_; }
 
-void Transform::rotation(Quat q) { localRotation_ = parent_ ? parent_->rotation().Inverse() * q : q; }
+void Transform::SetParentedRotation(Quat q) { localRotation_ = parent_->rotation().Inverse() * q; }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
   return position() + rotation() * Vec3::Scale(lossyScale(), local);
@@ -105,8 +105,8 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
   return {s.x != 0 ? d.x / s.x : 0, s.y != 0 ? d.y / s.y : 0, s.z != 0 ? d.z / s.z : 0};
 }
 
-Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vec3 Transform::ParentedPosition() const { return parent_->TransformPoint(localPosition_); }
 
-void Transform::position(Vec3 p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+void Transform::SetParentedPosition(Vec3 p) { localPosition_ = parent_->InverseTransformPoint(p); }
 
 }  // namespace platform

@@ -44,15 +44,22 @@ class Transform {
   void localEulerAngles(Vec3 degrees) { localRotation_ = Quat::Euler(degrees); }
 
   // World values (metres, degrees) ------------------------------------------
-  Vec3 position() const;
-  void position(Vec3 p);
-  Quat rotation() const;
-  void rotation(Quat q);
+  // A root's world values are its local ones; only a child walks its parents.
+  Vec3 position() const { return parent_ ? ParentedPosition() : localPosition_; }
+  void position(Vec3 p) {
+    if (parent_) SetParentedPosition(p);
+    else localPosition_ = p;
+  }
+  Quat rotation() const { return parent_ ? ParentedRotation() : localRotation_; }
+  void rotation(Quat q) {
+    if (parent_) SetParentedRotation(q);
+    else localRotation_ = q;
+  }
   void eulerAngles(Vec3 degrees) { rotation(Quat::Euler(degrees)); }
   /// The world rotation as Euler degrees (see Quat::ToEulerAngles).
   Vec3 eulerAngles() const { return rotation().ToEulerAngles(); }
   /// World scale as the product of local scales (no skew).
-  Vec3 lossyScale() const;
+  Vec3 lossyScale() const { return parent_ ? ParentedScale() : localScale_; }
 
   Vec3 forward() const { return rotation() * Vec3{0, 0, 1}; }
   Vec3 right() const { return rotation() * Vec3{1, 0, 0}; }
@@ -66,6 +73,11 @@ class Transform {
   friend class GameObject;
   friend class World;
   void DetachFromParent();
+  Vec3 ParentedPosition() const;
+  void SetParentedPosition(Vec3 p);
+  Quat ParentedRotation() const;
+  void SetParentedRotation(Quat q);
+  Vec3 ParentedScale() const;
 
   GameObject* owner_;
   Transform* parent_ = nullptr;

@@ -113,6 +113,7 @@ void TriggerWorld::Detect(const LayerMasks& meet) {
 void TriggerWorld::BuildProxies() {
   const size_t n = colliders_.size();
   proxies_.resize(n);
+  shapes_.resize(n);
   // Colliders and their objects lie scattered on the heap, and with thousands
   // of them each one's first touch is a miss: fetch them a few slots ahead.
   constexpr size_t kAheadCollider = 16, kAheadObject = 8;
@@ -121,20 +122,22 @@ void TriggerWorld::BuildProxies() {
     if (i + kAheadObject < n) PrefetchObject(colliders_[i + kAheadObject]->gameObject());
     Collider& c = *colliders_[i];
     Proxy& p = proxies_[i];
-    p.shape = c.WorldShape();
+    Shape& shape = shapes_[i];
+    shape.shape = c.WorldShape();
+    const TriggerShape& world = shape.shape;
     Vec3 extent;
-    if (p.shape.kind == TriggerShape::Kind::Sphere) {
-      extent = {p.shape.radius, p.shape.radius, p.shape.radius};
+    if (world.kind == TriggerShape::Kind::Sphere) {
+      extent = {world.radius, world.radius, world.radius};
     } else {
-      AxesOf(p.shape.rotation, p.axes);
-      const Vec3 &u = p.axes[0], &v = p.axes[1], &w = p.axes[2];
-      Vec3 h = p.shape.halfExtents;
+      AxesOf(world.rotation, shape.axes);
+      const Vec3 &u = shape.axes[0], &v = shape.axes[1], &w = shape.axes[2];
+      Vec3 h = world.halfExtents;
       extent = {std::abs(u.x) * h.x + std::abs(v.x) * h.y + std::abs(w.x) * h.z,
                 std::abs(u.y) * h.x + std::abs(v.y) * h.y + std::abs(w.y) * h.z,
                 std::abs(u.z) * h.x + std::abs(v.z) * h.y + std::abs(w.z) * h.z};
     }
-    p.min = p.shape.centre - extent;
-    p.max = p.shape.centre + extent;
+    p.min = world.centre - extent;
+    p.max = world.centre + extent;
     p.body = CachedBodyOf(c);
     p.layer = c.gameObject().layer();
     p.trigger = c.isTrigger;
@@ -276,7 +279,7 @@ void TriggerWorld::Test(const Item& a, const Item& b) {
   if (!a.trigger && !b.trigger) return;
   if (a.body == b.body) return;  // neither on a body, or both on the same one
   if (a.lo1 > b.hi1 || b.lo1 > a.hi1 || a.lo2 > b.hi2 || b.lo2 > a.hi2) return;
-  if (!Overlaps(proxies_[a.slot], proxies_[b.slot])) return;
+  if (!Overlaps(shapes_[a.slot], shapes_[b.slot])) return;
   ++overlaps_;
   uint32_t lo = std::min(a.serial, b.serial), hi = std::max(a.serial, b.serial);
   uint64_t key = static_cast<uint64_t>(lo) << 32 | hi;
@@ -289,7 +292,7 @@ void TriggerWorld::Test(const Item& a, const Item& b) {
   began_.push_back({ca->order_, cb->order_, Ref<Collider>(ca), Ref<Collider>(cb), ca->serial_, cb->serial_});
 }
 
-bool TriggerWorld::Overlaps(const Proxy& pa, const Proxy& pb) {
+bool TriggerWorld::Overlaps(const Shape& pa, const Shape& pb) {
   using K = TriggerShape::Kind;
   const TriggerShape &a = pa.shape, &b = pb.shape;
   if (a.kind == K::Sphere && b.kind == K::Sphere) {

@@ -44,10 +44,11 @@ class TriggerWorld {
   size_t overlapCount() const { return overlaps_; }
 
  private:
+  /// What the broad phase reads of a collider, kept apart from its shape so
+  /// that the passes in sweep order (which jump about the array) touch one
+  /// cache line per collider.
   struct Proxy {
     Vec3 min, max;  // world AABB
-    TriggerShape shape;
-    Vec3 axes[3];  // a box's local x, y and z in world space
     const GameObject* body;  // object of the body, or nullptr
     int32_t layer;
     uint32_t serial;
@@ -75,10 +76,16 @@ class TriggerWorld {
   void Sweep(const LayerMasks& meet);
   void Test(const Item& a, const Item& b);
   const GameObject* CachedBodyOf(Collider& c);
-  static bool Overlaps(const Proxy& a, const Proxy& b);
+  /// What the narrow phase reads: only for pairs whose bounds meet.
+  struct Shape {
+    TriggerShape shape;
+    Vec3 axes[3];  // a box's local x, y and z in world space
+  };
+  static bool Overlaps(const Shape& a, const Shape& b);
 
   std::vector<Collider*> colliders_;  // active; slot_ is the index
   std::vector<Proxy> proxies_;        // parallel to colliders_
+  std::vector<Shape> shapes_;         // parallel to colliders_
   std::vector<std::pair<float, uint32_t>> sorted_;  // (min on axis, slot)
   /// Parallel to colliders_: each one's index in sorted_ at the last step, or
   /// kUnranked for one added since. A step after colliders came and went
