@@ -151,15 +151,20 @@ void TriggerWorld::SortAxis() {
   // length in a level), so that few pairs share an interval.
   int axis = axis_;
   if (n > 1) {
+    // A couple of thousand colliders tell the spread as well as all of them.
+    const size_t stride = 1 + n / 2048;
     double sum[3] = {0, 0, 0}, sq[3] = {0, 0, 0};
-    for (const Proxy& p : proxies_)
+    size_t samples = 0;
+    for (size_t i = 0; i < n; i += stride, ++samples) {
+      const Proxy& p = proxies_[i];
       for (int a = 0; a < 3; ++a) {
         double c = 0.5 * (Axis(p.min, a) + Axis(p.max, a));
         sum[a] += c;
         sq[a] += c * c;
       }
+    }
     double var[3];
-    for (int a = 0; a < 3; ++a) var[a] = sq[a] - sum[a] * sum[a] / static_cast<double>(n);
+    for (int a = 0; a < 3; ++a) var[a] = sq[a] - sum[a] * sum[a] / static_cast<double>(samples);
     int best = static_cast<int>(std::max_element(var, var + 3) - var);
     if (var[best] > 1.25 * var[axis_]) axis = best;  // hysteresis: no flapping between near ties
   }
@@ -233,6 +238,11 @@ void TriggerWorld::Sweep(const LayerMasks& meet) {
     for (uint32_t mask = meet[static_cast<size_t>(item.layer)] & nonEmpty; mask; mask &= mask - 1) {
       int layer = __builtin_ctz(mask);
       auto& list = open_[static_cast<size_t>(layer)];
+      // Which of the window also meet on the first other axis is a coin toss
+      // per entry: collect them without a branch, then test them.
+      if (candidates_.size() < list.size()) candidates_.resize(2 * list.size());
+      uint32_t* candidate = candidates_.data();
+      size_t found = 0;
       for (size_t k = 0; k < list.size();) {
         const Open& other = list[k];
         if (other.hi < item.lo) {  // ends before everything still to come
@@ -240,9 +250,11 @@ void TriggerWorld::Sweep(const LayerMasks& meet) {
           list.pop_back();
           continue;
         }
-        if (other.lo1 <= item.hi1 && item.lo1 <= other.hi1) Test(item, items_[other.item]);
+        candidate[found] = other.item;
+        found += static_cast<size_t>((other.lo1 <= item.hi1) & (item.lo1 <= other.hi1));
         ++k;
       }
+      for (size_t k = 0; k < found; ++k) Test(item, items_[candidate[k]]);
       if (list.empty()) nonEmpty &= ~(1u << layer);
     }
     open_[static_cast<size_t>(item.layer)].push_back({item.hi, item.lo1, item.hi1, i});

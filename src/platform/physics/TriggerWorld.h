@@ -104,6 +104,7 @@ class TriggerWorld {
     uint32_t item;   // index into items_
   };
   std::array<std::vector<Open>, 32> open_;  // sweep lists by layer
+  std::vector<uint32_t> candidates_;         // scratch of Sweep
   bool membershipChanged_ = true;
   int axis_ = 2;
   uint64_t nextOrder_ = 1;
