@@ -58,6 +58,12 @@ std::string LocalDateTime::ToString() const {
   return buf;
 }
 
+bool LocalDateTime::IsValid() const {
+  if (year < 1970 || year > 9999 || month < 1 || month > 12) return false;
+  if (day < 1 || day > DaysInMonth(year, month)) return false;
+  return hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
+}
+
 std::optional<LocalDateTime> LocalDateTime::Parse(const std::string& text) {
   // Exactly "YYYY-MM-DD HH:MM:SS": sscanf alone would take signs, spaces and
   // one-digit fields ("2024-1-5 1:2:3", "2024-01-0510:00:00").
@@ -73,10 +79,7 @@ std::optional<LocalDateTime> LocalDateTime::Parse(const std::string& text) {
     return v;
   };
   LocalDateTime t{field(0, 4), field(5, 2), field(8, 2), field(11, 2), field(14, 2), field(17, 2)};
-  if (t.year < 1970 || t.year > 9999 || t.month < 1 || t.month > 12) return std::nullopt;
-  if (t.day < 1 || t.day > DaysInMonth(t.year, t.month)) return std::nullopt;
-  if (t.hour < 0 || t.hour > 23 || t.minute < 0 || t.minute > 59 || t.second < 0 || t.second > 59)
-    return std::nullopt;
+  if (!t.IsValid()) return std::nullopt;
   return t;
 }
 

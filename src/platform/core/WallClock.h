@@ -13,6 +13,9 @@ struct LocalDateTime {
   bool operator==(const LocalDateTime&) const = default;
   /// "YYYY-MM-DD HH:MM:SS".
   std::string ToString() const;
+  /// A real calendar moment: year 1970 to 9999, a day that its month has,
+  /// hour 0 to 23, minute and second 0 to 59.
+  bool IsValid() const;
   /// Parses "YYYY-MM-DD HH:MM:SS"; none when malformed or not a real date.
   static std::optional<LocalDateTime> Parse(const std::string& text);
   /// Seconds since 1970-01-01 00:00:00 of this calendar time (no time zone).
