@@ -117,6 +117,60 @@ std::shared_ptr<Sprite> CoinSprite() {
   return sprite;
 }
 
+namespace {
+
+/// Signed distance (pixels, negative inside) to a five-pointed star centred
+/// at (cx, cy), one tip up, tips at `outer` and notches at `inner`.
+float StarDistance(float x, float y, float cx, float cy, float outer, float inner) {
+  float dx = x - cx, dy = cy - y;  // y up
+  float r = std::hypot(dx, dy);
+  constexpr float kTau = 6.2831853f, kArm = kTau / 10;
+  float a = std::atan2(dx, dy);  // 0 at the top tip
+  float within = std::fmod(std::abs(a) + kArm, 2 * kArm) - kArm;  // angle from the nearest tip
+  float t = std::abs(within) / kArm;                               // 0 at a tip, 1 at a notch
+  return r - (outer + (inner - outer) * t);
+}
+
+template <int Filled>
+Color StarsShade(float x, float y, int w, int h) {
+  for (int i = 0; i < 2; ++i) {
+    float cx = (static_cast<float>(i) + 0.5f) * static_cast<float>(w) / 2;
+    float d = StarDistance(x, y, cx, h / 2.0f, h * 0.46f, h * 0.2f);
+    if (d < 1) {
+      Color c = i < Filled ? Color::Hex(0xffc31f) : Color(0.1f, 0.05f, 0.25f, 0.45f);
+      c.a *= Coverage(d);
+      return c;
+    }
+  }
+  return Color::clear();
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> StarsSprite(int filled) {
+  static const std::shared_ptr<Sprite> sprites[] = {Draw(128, 64, "stars0", StarsShade<0>),
+                                                    Draw(128, 64, "stars1", StarsShade<1>),
+                                                    Draw(128, 64, "stars2", StarsShade<2>)};
+  return sprites[std::clamp(filled, 0, 2)];
+}
+
+std::shared_ptr<Sprite> LockSprite() {
+  static std::shared_ptr<Sprite> sprite = Draw(64, 64, "lock", [](float x, float y, int w, int) {
+    float cx = w / 2.0f;
+    // The body: a rounded box in the lower part.
+    float bx = std::max(std::abs(x - cx) - 18, 0.0f), by = std::max(std::abs(y - 44) - 12, 0.0f);
+    float body = std::hypot(bx, by) - 4;
+    // The shackle: a ring's upper half above the body.
+    float ring = std::abs(std::hypot(x - cx, y - 28) - 13) - 4;
+    if (y > 30) ring = std::max(ring, 1.0f);
+    float d = std::min(body, ring);
+    // A keyhole punched through the body.
+    if (std::hypot(x - cx, y - 42) < 4 || (std::abs(x - cx) < 2 && y > 42 && y < 50)) d = 1;
+    return Color(1, 1, 1, Coverage(d));
+  });
+  return sprite;
+}
+
 }  // namespace content
 
 #include "platform/ui/Button.h"

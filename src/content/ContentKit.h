@@ -41,6 +41,10 @@ std::shared_ptr<platform::Sprite> RoundedRectSprite(platform::Vec2 size = {128, 
 std::shared_ptr<platform::Sprite> DiscSprite();
 /// A gold coin with a rim and a mark.
 std::shared_ptr<platform::Sprite> CoinSprite();
+/// Two star places side by side, the first `filled` of them (0 to 2) gold.
+std::shared_ptr<platform::Sprite> StarsSprite(int filled);
+/// A white padlock, to be tinted.
+std::shared_ptr<platform::Sprite> LockSprite();
 
 }  // namespace content
 

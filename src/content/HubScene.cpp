@@ -32,6 +32,8 @@ void BuildHubScene(Scene&) {
     Prefs::SetInt("SelectedLevel", next);
     SceneManager::LoadScene("Game");
   });
+  Button& levels = UiButton("LevelsButton", c, {0.5f, 0.5f}, {600, 140}, {0, -290}, "LEVELS", Color::Hex(0x7048e8), 64);
+  levels.onClick.AddPersistentListener([] { SceneManager::LoadScene("LevelSelection"); });
   UiText("Hint", c, {0.5f, 0}, {1000, 160}, {0, 260}, "Hold to walk, move to steer.\nGrab the money, dodge the rags!",
          48, Color(1, 1, 1, 0.85f));
 }

@@ -5,6 +5,7 @@
 #include "content/DemoScene.h"
 #include "content/GameScene.h"
 #include "content/HubScene.h"
+#include "content/LevelSelectionScene.h"
 #include "content/SplashScene.h"
 
 namespace content {
@@ -13,9 +14,9 @@ const char* const kFirstScene = "Splash";
 
 void RegisterScenes(platform::World& world) {
   world.RegisterScene(kFirstScene, BuildSplashScene);
-  // Until the home screen and the level choice exist, one plain hub stands in for both.
+  // Until the home screen exists, a plain hub stands in for it.
   world.RegisterScene("HomeScreen", BuildHubScene);
-  world.RegisterScene("LevelSelection", BuildHubScene);
+  world.RegisterScene("LevelSelection", BuildLevelSelectionScene);
   // A show of what the renderer draws; replaced by the game's scenes later.
   world.RegisterScene("Demo", BuildDemoScene);
   world.RegisterScene(kGameScene, BuildGameScene);

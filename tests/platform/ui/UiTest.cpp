@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerEventTrigger.h"
 #include "platform/ui/RectTransform.h"
@@ -168,6 +169,32 @@ TEST_F(UiTest, RectTransformLaysOutByAnchorsPivotPositionSizeAndScale) {
   EXPECT_EQ(canvas.Get<Canvas>()->size(), Vec2(1920, 1920));
   panel.transform().localScale({1, 1, 1});
   EXPECT_EQ(p.CanvasRect(), Rect(40, 40, 1840, 880));
+}
+
+TEST_F(UiTest, AGridPlacesChildrenInRowsFromTheTopLeftAndGrowsWithThem) {
+  // A 440-wide grid at the canvas's top-left corner: two columns of 200 with 40 between.
+  GameObject& gridObj = CreateObject("Grid", &canvas.transform());
+  auto& rt = gridObj.Add<RectTransform>();
+  rt.anchorMin = rt.anchorMax = rt.pivot = {0, 1};
+  rt.sizeDelta = {440, 0};
+  auto& grid = gridObj.Add<GridLayoutGroup>();
+  grid.cellSize = {200, 100};
+  grid.spacing = {40, 20};
+  grid.columns = 2;
+  grid.padding = {0, 10};
+  std::vector<RectTransform*> cells;
+  for (int i = 0; i < 3; ++i) cells.push_back(Element("Cell", gridObj.transform(), {}, {1, 1}).Get<RectTransform>());
+  CreateObject("NotUi", &gridObj.transform());  // no RectTransform: skipped
+  grid.Arrange();
+  EXPECT_EQ(cells[0]->CanvasRect(), Rect(0, 1810, 200, 100));
+  EXPECT_EQ(cells[1]->CanvasRect(), Rect(240, 1810, 200, 100));
+  EXPECT_EQ(cells[2]->CanvasRect(), Rect(0, 1690, 200, 100));
+  EXPECT_FLOAT_EQ(rt.sizeDelta.y, 10 + 100 + 20 + 100 + 10);
+
+  Element("Added", gridObj.transform(), {}, {1, 1});  // a fourth fills the second row, a fifth opens a third
+  Element("Added", gridObj.transform(), {}, {1, 1});
+  tw.StepFrames(1);
+  EXPECT_FLOAT_EQ(rt.sizeDelta.y, 10 + 3 * 100 + 2 * 20 + 10);
 }
 
 TEST_F(UiTest, PointerPositionsAreScaledFromScreenPixels) {
