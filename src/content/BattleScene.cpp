@@ -3,6 +3,7 @@
 #include "content/ContentKit.h"
 
 #include "content/AdObject.h"
+#include "content/NotificationObject.h"
 
 #include "content/BaseHealthLabel.h"
 #include "content/BattleSection.h"
@@ -20,6 +21,7 @@ using namespace platform;
 
 void BuildBattleScene(Scene&) {
   AddAdObject();
+  AddNotificationObject();
   // The stand-in for a level start: the run is on, so a hold walks the
   // character and its press events reach the cannon.
   GameManager::isControllerOn = true;

@@ -3,6 +3,7 @@
 #include "content/ContentKit.h"
 
 #include "content/AdObject.h"
+#include "content/NotificationObject.h"
 #include "content/DemoOverlay.h"
 #include "gameplay/battle/BallHome.h"
 #include "gameplay/battle/OffScreen.h"
@@ -106,6 +107,7 @@ void BuildBallCorner() {
 
 void BuildDemoScene(Scene&) {
   AddAdObject();
+  AddNotificationObject();
   // Seen from behind and above, as the level camera looks along +z.
   GameObject& cam = CreateObject("Main Camera");
   cam.transform().position({0, 5.5f, -7});

@@ -1,6 +1,7 @@
 #include "content/GameScene.h"
 
 #include "content/AdObject.h"
+#include "content/NotificationObject.h"
 #include "content/BattleSection.h"
 #include "content/Character.h"
 #include "content/ContentKit.h"
@@ -92,6 +93,7 @@ void LayoutVariants(Transform& levelParent) {
 
 void BuildGameScene(Scene&) {
   AddAdObject();
+  AddNotificationObject();
   // The level parameters come first: the character copies its threshold when it wakes.
   GameObject& levelObj = CreateObject("LevelManager");
   auto& level = levelObj.Add<LevelManager>();

@@ -1,6 +1,7 @@
 #include "content/HubScene.h"
 
 #include "content/AdObject.h"
+#include "content/NotificationObject.h"
 #include "content/ContentKit.h"
 #include "platform/core/Format.h"
 #include "platform/core/World.h"
@@ -15,6 +16,7 @@ using namespace platform;
 
 void BuildHubScene(Scene&) {
   AddAdObject();
+  AddNotificationObject();
   CreateObject("Main Camera").Add<Camera>().backgroundColor = Color::Hex(0x2b1a5e);
   GameObject& canvas = CreateCanvas("Canvas");
   Transform& c = canvas.transform();

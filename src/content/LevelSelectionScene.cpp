@@ -1,6 +1,7 @@
 #include "content/LevelSelectionScene.h"
 
 #include "content/AdObject.h"
+#include "content/NotificationObject.h"
 #include "content/ContentKit.h"
 #include "menus/LevelSelection.h"
 #include "platform/core/World.h"
@@ -44,6 +45,7 @@ void FillLevelButton(GameObject& o) {
 
 void BuildLevelSelectionScene(Scene&) {
   AddAdObject();
+  AddNotificationObject();
   CreateObject("Main Camera").Add<Camera>().backgroundColor = Color::Hex(0x2b1a5e);
   GameObject& canvas = CreateCanvas("Canvas");
   Transform& c = canvas.transform();

@@ -1,6 +1,7 @@
 #include "content/SplashScene.h"
 
 #include "content/AdObject.h"
+#include "content/NotificationObject.h"
 #include "content/ContentKit.h"
 #include "menus/Splash.h"
 #include "platform/core/World.h"
@@ -12,6 +13,7 @@ using namespace platform;
 
 void BuildSplashScene(Scene&) {
   AddAdObject();
+  AddNotificationObject();
   CreateObject("Main Camera").Add<Camera>().backgroundColor = Color::Hex(0x2b1a5e);
   GameObject& canvas = CreateCanvas("Canvas");
   canvas.Add<Splash>();

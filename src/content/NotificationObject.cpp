@@ -1,0 +1,19 @@
+#include "content/NotificationObject.h"
+
+#include "notifications/Demo.h"
+#include "notifications/NotificationReciveChecking.h"
+#include "notifications/NotificationSchedule.h"
+#include "platform/core/World.h"
+
+namespace content {
+
+platform::GameObject& AddNotificationObject() {
+  platform::GameObject& o = platform::CreateObject("Notifications");
+  o.Add<NotificationSchedule>();
+  o.Add<NotificationReciveChecking>();
+  // Active before the check's start, so it hears the opening notification.
+  o.Add<Demo>();
+  return o;
+}
+
+}  // namespace content

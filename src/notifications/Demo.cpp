@@ -1,0 +1,67 @@
+// Demo: see Demo.h.
+#include "notifications/Demo.h"
+
+#include <charconv>
+#include <vector>
+
+#include "gameplay/GameManager.h"
+#include "notifications/NotificationReciveChecking.h"
+#include "platform/services/Device.h"
+
+namespace {
+
+struct CoinReminder {
+  int id;
+  const char* text;
+  int badge;
+  int hours;
+  const char* data;
+};
+
+constexpr CoinReminder kCoinReminders[] = {
+    {0, "\U0001F4B0 You have earned 200 Coins \nCollect Now", 1, 20, "GiveCoin_200"},
+    {1, "\U0001F4B0 You have earned 400 Coins \nCollect Now", 2, 40, "GiveCoin_400"},
+    {2, "\U0001F4B0 You have earned 800 Coins \nCollect Now", 4, 60, "GiveCoin_800"},
+    {3, "\U0001F4B0 You have earned 1600 Coins \nCollect Now", 5, 80, "GiveCoin_1600"},
+    {4, "\U0001F4B0 You have earned 3200 Coins \nCollect Now", 6, 100, "GiveCoin_3200"},
+};
+
+std::vector<std::string> SplitAtUnderscores(const std::string& s) {
+  std::vector<std::string> pieces(1);
+  for (char c : s) {
+    if (c == '_') pieces.emplace_back();
+    else pieces.back() += c;
+  }
+  return pieces;
+}
+
+}  // namespace
+
+void Demo::OnActivation() { NotificationReciveChecking::AddListener(::NotificationRecive(this, &Demo::NotificationRecive)); }
+
+void Demo::OnDeactivation() {
+  NotificationReciveChecking::RemoveListener(::NotificationRecive(this, &Demo::NotificationRecive));
+}
+
+void Demo::OnStart() { StartRoutine("ScheduleCoinReminders", ScheduleCoinReminders()); }
+
+platform::Routine Demo::ScheduleCoinReminders() {
+  co_await platform::WaitSeconds(1);
+  NotificationReciveChecking* checking = NotificationReciveChecking::Instance();
+  notificationSchedule = checking ? checking->Get<NotificationSchedule>() : nullptr;
+  if (!notificationSchedule) co_return;
+  const std::string title = platform::AppInfo::DisplayName();
+  for (const CoinReminder& r : kCoinReminders)
+    notificationSchedule->ScheduleNotification(title, r.text, r.badge, r.hours, r.data, r.id, TimeFrame::Hours);
+}
+
+void Demo::NotificationRecive(std::string data) {
+  std::vector<std::string> pieces = SplitAtUnderscores(data);
+  if (pieces[0] != "GiveCoin" || pieces.size() < 2) return;
+  // A decimal integer and nothing else; anything else leaves the reward alone.
+  const std::string& amount = pieces[1];
+  int value = 0;
+  auto [end, error] = std::from_chars(amount.data(), amount.data() + amount.size(), value);
+  if (error != std::errc() || end != amount.data() + amount.size() || amount.empty()) return;
+  GameManager::currentReward = value;
+}

@@ -1,0 +1,58 @@
+// NotificationSchedule: see NotificationSchedule.h.
+#include "notifications/NotificationSchedule.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/WallClock.h"
+#include "platform/core/World.h"
+#include "platform/services/Notifications.h"
+#include "playerdata/Settings.h"
+
+namespace {
+
+platform::NotificationChannel GameChannel() {
+  platform::NotificationChannel channel;
+  channel.id = NotificationSchedule::kChannelId;
+  channel.name = "Default Channel";
+  channel.description = "Generic notifications";
+  channel.importance = platform::NotificationImportance::High;
+  channel.canBypassDnd = false;
+  channel.canShowBadge = true;
+  channel.enableLights = true;
+  channel.enableVibration = true;
+  channel.lockScreenVisibility = 1;  // public
+  return channel;
+}
+
+int64_t SecondsPer(TimeFrame unit) {
+  switch (unit) {
+    case TimeFrame::Hours: return 3600;
+    case TimeFrame::Min: return 60;
+    case TimeFrame::Sec: return 1;
+  }
+  return 3600;
+}
+
+}  // namespace
+
+void NotificationSchedule::ScheduleNotification(const std::string& title, const std::string& massage, int badge,
+                                                int hoursToFire, const std::string& data, int Identifire,
+                                                TimeFrame timeFrame) {
+  if (!Settings::isNotifications()) return;
+  Schedule_Notification(title, massage, badge, hoursToFire, data, Identifire, timeFrame);
+}
+
+void NotificationSchedule::Schedule_Notification(const std::string& title, const std::string& massage, int badge,
+                                                 int hoursToFire, const std::string& data, int Identifire,
+                                                 TimeFrame timeFrame) {
+  auto& service = platform::World::Get().Service<platform::NotificationService>();
+  service.RegisterChannel(GameChannel());
+  platform::Notification n;
+  n.title = title;
+  n.text = massage;
+  n.number = badge;
+  n.intentData = data;
+  n.fireTime = platform::LocalDateTime::FromEpochSeconds(platform::WallClock::Now().ToEpochSeconds() +
+                                                         int64_t{hoursToFire} * SecondsPer(timeFrame));
+  service.Post(n, kChannelId, Identifire);
+  platform::Log::Info("Notification schedule " + title + massage + std::to_string(hoursToFire));
+}
