@@ -154,6 +154,28 @@ std::shared_ptr<Sprite> StarsSprite(int filled) {
   return sprites[std::clamp(filled, 0, 2)];
 }
 
+std::shared_ptr<Sprite> GiftSprite() {
+  static std::shared_ptr<Sprite> sprite = Draw(256, 256, "gift", [](float px, float py, int w, int) {
+    // Drawn on a 128 grid, sampled twice as fine.
+    float x = px / 2, y = py / 2, cx = w / 4.0f;
+    auto box = [](float bx, float by, float x0, float y0, float x1, float y1) {
+      float dx = std::max({x0 - bx, bx - x1, 0.0f}), dy = std::max({y0 - by, by - y1, 0.0f});
+      return std::hypot(dx, dy) * 2 - 0.5f;  // in output pixels, edges half a pixel soft
+    };
+    float lid = box(x, y, 10, 38, 118, 58), body = box(x, y, 18, 58, 110, 120);
+    // The bow: two loops above the lid.
+    float loops = 2 * std::min(std::hypot((x - cx + 16) * 0.8f, y - 26) - 14, std::hypot((x - cx - 16) * 0.8f, y - 26) - 14);
+    bool ribbon = std::abs(x - cx) < 9;
+    if (loops < 0.5f && y < 40) return Color(1.0f, 0.82f, 0.25f, Coverage(loops));
+    float d = std::min(lid, body);
+    if (d >= 1) return Color::clear();
+    Color c = ribbon ? Color::Hex(0xffd23f) : (lid < body ? Color::Hex(0xf03e3e) : Color::Hex(0xc92a2a));
+    c.a = Coverage(d);
+    return c;
+  });
+  return sprite;
+}
+
 std::shared_ptr<Sprite> LockSprite() {
   static std::shared_ptr<Sprite> sprite = Draw(64, 64, "lock", [](float x, float y, int w, int) {
     float cx = w / 2.0f;

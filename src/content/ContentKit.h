@@ -43,6 +43,8 @@ std::shared_ptr<platform::Sprite> DiscSprite();
 std::shared_ptr<platform::Sprite> CoinSprite();
 /// Two star places side by side, the first `filled` of them (0 to 2) gold.
 std::shared_ptr<platform::Sprite> StarsSprite(int filled);
+/// A wrapped present: a red box with a gold ribbon and bow.
+std::shared_ptr<platform::Sprite> GiftSprite();
 /// A white padlock, to be tinted.
 std::shared_ptr<platform::Sprite> LockSprite();
 

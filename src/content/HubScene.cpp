@@ -1,5 +1,6 @@
 #include "content/HubScene.h"
 
+#include "ads/AdManager.h"
 #include "content/AdObject.h"
 #include "content/NotificationObject.h"
 #include "content/ContentKit.h"
@@ -36,6 +37,11 @@ void BuildHubScene(Scene&) {
   });
   Button& levels = UiButton("LevelsButton", c, {0.5f, 0.5f}, {600, 140}, {0, -290}, "LEVELS", Color::Hex(0x7048e8), 64);
   levels.onClick.AddPersistentListener([] { SceneManager::LoadScene("LevelSelection"); });
+  Button& daily = UiButton("DailyButton", c, {0.5f, 0.5f}, {600, 140}, {0, -460}, "DAILY GIFT", Color::Hex(0xf08c00), 64);
+  daily.onClick.AddPersistentListener([] {
+    if (auto* ads = CoustomAdsScriptsByQZ::AdManager::Instance()) ads->ShowInterstitialAd();
+    SceneManager::LoadScene("DailyReward");
+  });
   UiText("Hint", c, {0.5f, 0}, {1000, 160}, {0, 260}, "Hold to walk, move to steer.\nGrab the money, dodge the rags!",
          48, Color(1, 1, 1, 0.85f));
 }

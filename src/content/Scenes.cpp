@@ -2,6 +2,7 @@
 
 #include "content/AdObject.h"
 #include "content/BattleScene.h"
+#include "content/DailyRewardScreen.h"
 #include "content/DemoScene.h"
 #include "content/GameScene.h"
 #include "content/HubScene.h"
@@ -17,6 +18,7 @@ void RegisterScenes(platform::World& world) {
   // Until the home screen exists, a plain hub stands in for it.
   world.RegisterScene("HomeScreen", BuildHubScene);
   world.RegisterScene("LevelSelection", BuildLevelSelectionScene);
+  world.RegisterScene("DailyReward", BuildDailyRewardScene);
   // A show of what the renderer draws; replaced by the game's scenes later.
   world.RegisterScene("Demo", BuildDemoScene);
   world.RegisterScene(kGameScene, BuildGameScene);

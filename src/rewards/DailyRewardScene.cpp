@@ -1,0 +1,129 @@
+// DailyRewardScene: see DailyRewardScene.h.
+#include "rewards/DailyRewardScene.h"
+
+#include <algorithm>
+#include <string>
+
+#include "ads/AdManager.h"
+#include "gameplay/GameManager.h"
+#include "notifications/NotificationReciveChecking.h"
+#include "platform/core/Format.h"
+#include "platform/core/World.h"
+#include "platform/services/Device.h"
+#include "playerdata/GameConstants.h"
+#include "playerdata/Haptics.h"
+#include "playerdata/PlayerData.h"
+#include "rewards/TimeManager.h"
+
+using CoustomAdsScriptsByQZ::AdManager;
+
+namespace {
+
+constexpr int kWaitMinutes = 240;
+constexpr int kLeastReward = 50, kMostReward = 5000;
+
+struct DailyReminder {
+  int id;
+  int badge;
+  int hours;
+  const char* data;
+};
+constexpr DailyReminder kDailyReminders[] = {
+    {5, 1, 4, "DailyReward_4H"},
+    {6, 2, 8, "DailyReward_8H"},
+    {7, 3, 12, "DailyReward_12H"},
+    {8, 4, 16, "DailyReward_16H"},
+};
+constexpr const char* kReminderText = "\U0001F381 Your reward is available get it now\nCollect Now";
+
+platform::Text* FirstChildText(platform::GameObject* o) {
+  if (!o || o->transform().childCount() == 0) return nullptr;
+  return o->transform().GetChild(0).gameObject().Get<platform::Text>();
+}
+
+}  // namespace
+
+void DailyRewardScene::OnActivation() {
+  if (PlayerData::IsDailyNotFirstTime() == 0) {
+    PlayerData::IsDailyNotFirstTime(1);
+    PlayerData::AvilableDailyReward(1);
+    PlayerData::SetTime(GameConstants::DailyRewardTimeKey, TimeManager::GetCurrentTime());
+  }
+  haptics = &Haptics::Of(gameObject());
+  if (AdManager* ads = AdManager::Instance()) {
+    ads->LoadInterstitialAd();
+    ads->LoadRewardedVideoAd();
+  }
+}
+
+void DailyRewardScene::OnStart() {
+  reward_ = std::clamp(GameManager::currentReward, kLeastReward, kMostReward);
+  if (rvtxt) rvtxt->text = std::to_string(reward_);
+  StartRoutine("DailyCheker", DailyCheker());
+}
+
+platform::Routine DailyRewardScene::DailyCheker() {
+  co_await platform::WaitFrame{};
+  for (;;) {
+    ApplyUi();
+    co_await platform::WaitSeconds(1);
+  }
+}
+
+platform::Text* DailyRewardScene::ClaimLabel() const {
+  return claimButton ? FirstChildText(&claimButton->gameObject()) : nullptr;
+}
+
+platform::Text* DailyRewardScene::DialogText() const {
+  if (!InsuficientPanel || InsuficientPanel->transform().childCount() == 0) return nullptr;
+  return FirstChildText(&InsuficientPanel->transform().GetChild(0).gameObject());
+}
+
+void DailyRewardScene::ApplyUi() {
+  bool canGiveReward = false;
+  int totalReward = 0;
+  const std::string left =
+      TimeManager::GetTimeDifrance(canGiveReward, totalReward, GameConstants::DailyRewardTimeKey, kWaitMinutes);
+  // However long the player stayed away, one reward waits.
+  if (canGiveReward && totalReward > 0) PlayerData::AvilableDailyReward(std::clamp(totalReward, 0, 1));
+  if (coinTxt) coinTxt->text = platform::Format::Grouped(PlayerData::Coins());
+  if (PlayerData::AvilableDailyReward() > 0) {
+    if (platform::Text* label = ClaimLabel()) label->text = "CLAIM";
+  } else {
+    if (platform::Text* label = ClaimLabel()) label->text = left;
+    if (platform::Text* dialog = DialogText()) dialog->text = "Next Reward Available In " + left;
+  }
+}
+
+void DailyRewardScene::onClamButtonClick() {
+  if (PlayerData::AvilableDailyReward() <= 0) {
+    if (haptics) haptics->FailureButton();
+    if (InsuficientPanel) InsuficientPanel->SetActive(true);
+    return;
+  }
+  if (haptics) haptics->SuccessButton();
+  PlayerData::AvilableDailyReward(0);
+  if (ps) ps->Play();
+  if (rewardImage) rewardImage->SetActive(false);
+  PlayerData::Coins(PlayerData::Coins() + reward_);
+  if (rvtxt) rvtxt->gameObject().SetActive(true);
+  if (NotificationReciveChecking* checking = NotificationReciveChecking::Instance())
+    for (const DailyReminder& r : kDailyReminders) checking->RemoveNotification(r.id);
+  Invoke("SecheualRV", 0.1f, [this] { SecheualRV(); });
+}
+
+void DailyRewardScene::SecheualRV() {
+  if (AdManager* ads = AdManager::Instance()) ads->RequestForReview();
+  NotificationReciveChecking* checking = NotificationReciveChecking::Instance();
+  NotificationSchedule* schedule = checking ? checking->NotificationSchedule.get() : nullptr;
+  if (!schedule) return;
+  const std::string title = platform::AppInfo::DisplayName();
+  for (const DailyReminder& r : kDailyReminders)
+    schedule->ScheduleNotification(title, kReminderText, r.badge, r.hours, r.data, r.id, TimeFrame::Hours);
+}
+
+void DailyRewardScene::OnBackButtonClick() {
+  if (haptics) haptics->FailureButton();
+  if (AdManager* ads = AdManager::Instance()) ads->ShowInterstitialAd();
+  platform::SceneManager::LoadScene("HomeScreen");
+}

@@ -1,0 +1,47 @@
+// DailyRewardScene: the daily reward screen. One coin reward waits at the
+// first visit and again whenever four hours have passed on the reward clock
+// (stamp "DailyRewardTime"); it pays 50 coins, or what the coin reminder that
+// opened the game promised (50 to 5000). A claim schedules the daily
+// reminders (4 to 16 hours) and asks for a review.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/media/ParticleSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+class Haptics;
+
+class DailyRewardScene : public platform::Component {
+ public:
+  platform::Ref<platform::ParticleSystem> ps;
+  platform::Ref<platform::GameObject> rewardImage;
+  /// Shows the amount; shown on a claim.
+  platform::Ref<platform::Text> rvtxt;
+  /// Shown when nothing is available; the first child of its first child carries its text.
+  platform::Ref<platform::GameObject> InsuficientPanel;
+  /// Its first child carries its label.
+  platform::Ref<platform::Button> claimButton;
+  platform::Ref<platform::Text> coinTxt;
+
+  /// The amount this visit pays.
+  int reward() const { return reward_; }
+
+  void onClamButtonClick();
+  void OnBackButtonClick();
+  /// The availability check and the texts.
+  void ApplyUi();
+  /// The review request and the daily reminders, 0.1 s after a claim.
+  void SecheualRV();
+
+  void OnActivation() override;
+  void OnStart() override;
+
+ private:
+  platform::Routine DailyCheker();
+  platform::Text* ClaimLabel() const;
+  platform::Text* DialogText() const;
+  platform::Ref<Haptics> haptics;
+  int reward_ = 0;
+};

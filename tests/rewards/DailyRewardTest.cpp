@@ -1,0 +1,129 @@
+// The daily reward screen, in the game's own scene, on the fake clock.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/Scenes.h"
+#include "gameplay/GameManager.h"
+#include "platform/core/World.h"
+#include "platform/services/Notifications.h"
+#include "platform/services/Review.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+#include "playerdata/GameConstants.h"
+#include "playerdata/PlayerData.h"
+#include "playerdata/Settings.h"
+#include "rewards/DailyRewardScene.h"
+#include "rewards/TimeManager.h"
+#include "support/TestWorld.h"
+
+using platform::UiSystem;
+using platform::WallClock;
+
+namespace {
+
+class DailyReward : public ::testing::Test {
+ protected:
+  DailyReward() {
+    content::RegisterScenes(tw.world());
+    GameManager::currentReward = 0;
+  }
+  ~DailyReward() override { GameManager::currentReward = 0; }
+
+  void Open() {
+    tw.LoadScene("DailyReward");
+    tw.StepSeconds(0.1);
+  }
+  static platform::GameObject* At(const std::string& path) { return platform::World::Get().FindByPath(path); }
+  static std::string ClaimLabel() { return At("Canvas/ClaimButton/Label")->Get<platform::Text>()->text; }
+  void Claim() {
+    ASSERT_TRUE(UiSystem::ClickButtonAtPath("Canvas/ClaimButton"));
+    tw.StepSeconds(0.2);
+  }
+
+  testing_support::TestWorld tw;
+};
+
+TEST_F(DailyReward, TheFirstVisitPaysAtOnceTheRemindersAmountWithinFiftyToFiveThousand) {
+  struct Case {
+    int currentReward;
+    int pays;
+  };
+  for (const Case c : {Case{0, 50}, Case{800, 800}, Case{3200, 3200}, Case{7000, 5000}, Case{10, 50}}) {
+    SCOPED_TRACE(c.currentReward);
+    // A fresh player each time.
+    PlayerData::IsDailyNotFirstTime(0);
+    PlayerData::Coins(100);
+    GameManager::currentReward = c.currentReward;
+    Open();
+    EXPECT_EQ(ClaimLabel(), "CLAIM");
+    EXPECT_FALSE(At("Canvas/RewardText")->activeSelf());
+    Claim();
+    EXPECT_EQ(PlayerData::Coins(), 100 + c.pays);
+    EXPECT_EQ(PlayerData::AvilableDailyReward(), 0);
+    EXPECT_TRUE(At("Canvas/RewardText")->activeSelf());
+    EXPECT_EQ(At("Canvas/RewardText")->Get<platform::Text>()->text, std::to_string(c.pays));
+    EXPECT_FALSE(At("Canvas/RewardImage")->activeSelf());
+  }
+}
+
+TEST_F(DailyReward, AClaimMovesTheDailyRemindersAndAsksForAReview) {
+  Settings::isNotifications(true);
+  auto& service = tw.world().Service<platform::NotificationService>();
+  Open();
+  Claim();
+  for (int id = 5; id <= 8; ++id) {
+    auto n = service.Find(id);
+    ASSERT_TRUE(n) << id;
+    EXPECT_EQ(n->notification.fireTime.ToEpochSeconds() - WallClock::Now().ToEpochSeconds(), (id - 4) * 4 * 3600)
+        << id;
+    EXPECT_EQ(n->notification.number, id - 4);
+    EXPECT_EQ(n->notification.intentData, "DailyReward_" + std::to_string((id - 4) * 4) + "H");
+    EXPECT_EQ(n->notification.text, "\U0001F381 Your reward is available get it now\nCollect Now");
+  }
+  EXPECT_EQ(tw.world().Service<platform::ReviewService>().requestCount(), 1);
+}
+
+TEST_F(DailyReward, AfterAClaimTheButtonCountsDownFromTheFirstVisitAndNothingIsPaid) {
+  Open();  // the first visit stamps the clock
+  WallClock::Advance(10 * 60);
+  Claim();
+  tw.StepSeconds(1);
+  EXPECT_EQ(ClaimLabel(), "03:49:59");
+  tw.StepSeconds(1);
+  EXPECT_EQ(ClaimLabel(), "03:49:58");
+
+  const int coins = PlayerData::Coins();
+  ASSERT_TRUE(UiSystem::ClickButtonAtPath("Canvas/ClaimButton"));
+  tw.StepFrames(1);
+  EXPECT_EQ(PlayerData::Coins(), coins);
+  EXPECT_TRUE(At("Canvas/InsuficientPanel")->activeSelf());
+  EXPECT_EQ(At("Canvas/InsuficientPanel/Box/Text")->Get<platform::Text>()->text, "Next Reward Available In 03:49:58");
+
+  WallClock::Advance(3 * 3600 + 49 * 60 + 58);  // to the end of the wait
+  tw.StepSeconds(1.1);
+  EXPECT_EQ(ClaimLabel(), "CLAIM");
+  EXPECT_EQ(PlayerData::AvilableDailyReward(), 1);
+}
+
+TEST_F(DailyReward, AwayForThreeDaysOneRewardWaitsAndTheWaitRestartsAtTheVisit) {
+  Open();
+  Claim();
+  tw.LoadScene("HomeScreen");
+  WallClock::Advance(3 * 86400);
+  Open();
+  EXPECT_EQ(PlayerData::AvilableDailyReward(), 1);
+  EXPECT_EQ(PlayerData::GetTime(GameConstants::DailyRewardTimeKey), TimeManager::GetCurrentTime());
+  const int coins = PlayerData::Coins();
+  Claim();
+  EXPECT_EQ(PlayerData::Coins(), coins + 50);
+}
+
+TEST_F(DailyReward, BackGoesHome) {
+  Open();
+  ASSERT_TRUE(UiSystem::ClickButtonAtPath("Canvas/BackButton"));
+  tw.StepFrames(2);
+  EXPECT_EQ(platform::SceneManager::ActiveSceneName(), "HomeScreen");
+}
+
+}  // namespace
