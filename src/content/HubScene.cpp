@@ -42,7 +42,12 @@ void BuildHubScene(Scene&) {
     if (auto* ads = CoustomAdsScriptsByQZ::AdManager::Instance()) ads->ShowInterstitialAd();
     SceneManager::LoadScene("DailyReward");
   });
-  UiText("Hint", c, {0.5f, 0}, {1000, 160}, {0, 260}, "Hold to walk, move to steer.\nGrab the money, dodge the rags!",
+  Button& spin = UiButton("SpinButton", c, {0.5f, 0.5f}, {600, 140}, {0, -630}, "LUCKY SPIN", Color::Hex(0xe64980), 64);
+  spin.onClick.AddPersistentListener([] {
+    if (auto* ads = CoustomAdsScriptsByQZ::AdManager::Instance()) ads->ShowInterstitialAd();
+    SceneManager::LoadScene("Spin");
+  });
+  UiText("Hint", c, {0.5f, 0}, {1000, 160}, {0, 130}, "Hold to walk, move to steer.\nGrab the money, dodge the rags!",
          48, Color(1, 1, 1, 0.85f));
 }
 

@@ -8,6 +8,7 @@
 #include "content/HubScene.h"
 #include "content/LevelSelectionScene.h"
 #include "content/SplashScene.h"
+#include "content/SpinScreen.h"
 
 namespace content {
 
@@ -19,6 +20,7 @@ void RegisterScenes(platform::World& world) {
   world.RegisterScene("HomeScreen", BuildHubScene);
   world.RegisterScene("LevelSelection", BuildLevelSelectionScene);
   world.RegisterScene("DailyReward", BuildDailyRewardScene);
+  world.RegisterScene("Spin", BuildSpinScene);
   // A show of what the renderer draws; replaced by the game's scenes later.
   world.RegisterScene("Demo", BuildDemoScene);
   world.RegisterScene(kGameScene, BuildGameScene);

@@ -1,0 +1,151 @@
+#include "content/SpinScreen.h"
+
+#include "content/AdObject.h"
+#include "content/ContentKit.h"
+#include "content/NotificationObject.h"
+#include "platform/core/World.h"
+#include "platform/media/Camera.h"
+#include "platform/media/ParticleSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text3D.h"
+#include "rewards/SpinScene.h"
+#include "rewards/SpinWheel.h"
+
+namespace content {
+
+using namespace platform;
+
+namespace {
+
+const std::vector<int> kPrizes = {10, 20, 50, 100, 10, 20, 50, 200};
+constexpr float kWheelRadius = 2.8f;
+constexpr Vec3 kWheelCentre{0, 0.3f, 0};
+
+/// A flat disc facing the camera (a cylinder turned onto its side).
+GameObject& Disc(const std::string& name, Transform& parent, Vec3 at, float radius, float depth, Color color) {
+  GameObject& o = Shape(name, PrimitiveType::Cylinder, &parent, at, {2 * radius, depth / 2, 2 * radius}, color);
+  o.transform().localEulerAngles({90, 0, 0});
+  return o;
+}
+
+SpinWheel& BuildWheel() {
+  GameObject& wheelObj = CreateObject("Wheel");
+  wheelObj.transform().localPosition(kWheelCentre);
+  Transform& w = wheelObj.transform();
+  Disc("Rim", w, {0, 0, 0.1f}, kWheelRadius + 0.25f, 0.2f, Color::Hex(0xffc31f));
+  Disc("Face", w, {0, 0, 0}, kWheelRadius, 0.2f, Color::Hex(0x3d2b7a));
+  const Color sectorColours[] = {Color::Hex(0xe64980), Color::Hex(0x4c6ef5), Color::Hex(0x2fbf4a), Color::Hex(0xf08c00)};
+  GameObject& texts = CreateObject("Texts", &w);
+  const float step = 360.0f / static_cast<float>(kPrizes.size());
+  for (size_t i = 0; i < kPrizes.size(); ++i) {
+    // Sector i sits where a turn of i sectors brings it under the pointer at the top.
+    Quat at = Quat::Euler(0, 0, -step * static_cast<float>(i));
+    Vec3 pad = at * Vec3{0, kWheelRadius * 0.66f, -0.12f};
+    Disc("Sector", w, pad, 0.62f, 0.1f, sectorColours[i % 4]);
+    GameObject& spoke = Shape("Spoke", PrimitiveType::Box, &w, Quat::Euler(0, 0, -step * (static_cast<float>(i) + 0.5f)) *
+                                                                 Vec3{0, kWheelRadius / 2, -0.12f},
+                              {0.07f, kWheelRadius, 0.05f}, Color::Hex(0xffc31f));
+    spoke.transform().localRotation(Quat::Euler(0, 0, -step * (static_cast<float>(i) + 0.5f)));
+    GameObject& label = CreateObject("Prize", &texts.transform());
+    label.transform().localPosition(pad + Vec3{0, 0, -0.2f});
+    auto& text = label.Add<Text3D>();
+    text.lineHeight = 0.5f;
+    text.bold = true;
+  }
+  Disc("Hub", w, {0, 0, -0.2f}, 0.45f, 0.2f, Color::Hex(0xffc31f));
+
+  auto& wheel = wheelObj.Add<SpinWheel>();
+  wheel.prize = kPrizes;
+  wheel.animationCurves = {AnimationCurve::EaseInOut(0, 0, 1, 1),
+                           // Fast away, a long slow-down at the end.
+                           AnimationCurve({{0, 0, 2.2f, 2.2f}, {1, 1, 0, 0}})};
+  wheel.textsParent = texts;
+  return wheel;
+}
+
+}  // namespace
+
+void BuildSpinScene(Scene&) {
+  AddAdObject();
+  AddNotificationObject();
+  GameObject& camObj = CreateObject("Main Camera");
+  camObj.transform().position({0, 0.4f, -16});
+  auto& camera = camObj.Add<Camera>();
+  camera.fieldOfView = 45;
+  camera.backgroundColor = Color::Hex(0x2b1a5e);
+
+  SpinWheel& wheel = BuildWheel();
+  // The pointer over the top of the wheel.
+  GameObject& pointer = Shape("Pointer", PrimitiveType::Box, nullptr,
+                              kWheelCentre + Vec3{0, kWheelRadius + 0.35f, -0.4f}, {0.5f, 0.5f, 0.2f},
+                              Color::Hex(0xe03131));
+  pointer.transform().localEulerAngles({0, 0, 45});
+  // The coins a prize throws out, and sparkles with them.
+  GameObject& burst = CreateObject("Burst");
+  burst.transform().localPosition(kWheelCentre + Vec3{0, 0, -1.5f});
+  auto& coins = burst.Add<ParticleSystem>();
+  coins.duration = 0.6f;
+  coins.startColor = Color::Hex(0xffd23f);
+  coins.startSpeed = 4.5f;
+  coins.startLifetime = 1.4f;
+  coins.startSize = 0.14f;
+  coins.gravityModifier = 0.6f;
+  coins.firstBurstCount(40);
+  GameObject& sparkleObj = CreateObject("Sparkles", &burst.transform());
+  auto& sparkles = sparkleObj.Add<ParticleSystem>();
+  sparkles.duration = 0.4f;
+  sparkles.startColor = Color::white();
+  sparkles.startSpeed = 3;
+  sparkles.startLifetime = 0.8f;
+  sparkles.startSize = 0.06f;
+  sparkles.firstBurstCount(40);
+  wheel.particle_System = coins;
+
+  GameObject& canvas = CreateCanvas("Canvas");
+  Transform& c = canvas.transform();
+  UiText("Title", c, {0.5f, 1}, {700, 150}, {70, -180}, "Lucky Spin", 92, Color::Hex(0xffd23f), true);
+  Button& back = UiButton("BackButton", c, {0, 1}, {170, 120}, {130, -180}, "<", Color::Hex(0xe03131), 80);
+
+  Image& spinsPill = UiImage("Spins", c, {0.5f, 1}, {360, 110}, {-220, -350}, Color::Hex(0x3d2b7a), RoundedRectSprite({360, 110}));
+  Text& spinsCount = UiText("Count", spinsPill.transform(), {0.5f, 0.5f}, {140, 100}, {-90, 0}, "0", 64, Color::white(), true);
+  (void)spinsCount;
+  UiText("Caption", spinsPill.transform(), {0.5f, 0.5f}, {200, 100}, {60, 0}, "spins", 48, Color(1, 1, 1, 0.8f));
+  Image& coinsPill = UiImage("Coins", c, {0.5f, 1}, {360, 110}, {220, -350}, Color::Hex(0x3d2b7a), RoundedRectSprite({360, 110}));
+  Text& coinCount = UiText("Count", coinsPill.transform(), {0.5f, 0.5f}, {220, 100}, {40, 0}, "00", 60, Color::white(), true);
+  (void)coinCount;
+  UiImage("CoinIcon", coinsPill.transform(), {0.5f, 0.5f}, {76, 76}, {-120, 0}, Color::white(), CoinSprite()).raycastTarget = false;
+
+  Button& spin = UiButton("SpinButton", c, {0.5f, 0}, {520, 210}, {0, 260}, "5", Color::Hex(0x2fbf4a), 72);
+  spin.gameObject().transform().GetChild(0).gameObject().Get<RectTransform>()->anchoredPosition = {0, -28};
+  UiText("Caption", spin.transform(), {0.5f, 0.5f}, {520, 80}, {0, 52}, "SPIN", 52, Color::white(), true);
+
+  // The dialog when no spin is left.
+  Image& dialog = UiImage("InsuficientPanel", c, {0.5f, 0.5f}, {1080, 1920}, {}, Color(0, 0, 0, 0.6f));
+  Image& box = UiImage("Box", dialog.transform(), {0.5f, 0.5f}, {880, 560}, {}, Color::Hex(0x3d2b7a), RoundedRectSprite({880, 560}));
+  Text& message = UiText("Text", box.transform(), {0.5f, 0.5f}, {800, 240}, {0, 110}, "Insufficient spins", 56, Color::white(), true);
+  Button& close = UiButton("CloseButton", box.transform(), {0.5f, 0.5f}, {300, 120}, {-190, -160}, "Close", Color::Hex(0x7048e8), 56);
+  Button& watch = UiButton("WatchVideoButton", box.transform(), {0.5f, 0.5f}, {340, 120}, {180, -160}, "Watch", Color::Hex(0x2fbf4a), 56);
+  auto& panel = dialog.gameObject().Add<InsuficientSpinsUiPanel>();
+  panel.text = message;
+  panel.closeButton = close;
+  panel.watchVideoButton = watch;
+  GameObject* dialogObject = &dialog.gameObject();
+  close.onClick.AddPersistentListener([dialogObject] { dialogObject->SetActive(false); });
+  dialog.gameObject().SetActive(false);
+
+  auto& screen = canvas.Add<SpinScene>();
+  screen.spinWheel = wheel;
+  screen.spinButton = spin;
+  screen.spinsParent = spinsPill.gameObject();
+  screen.coinsParent = coinsPill.gameObject();
+  screen.InsuficientPanel = panel;
+  SpinScene* self = &screen;
+  spin.onClick.AddPersistentListener([self] { self->OnSpinButtonCLick(); });
+  watch.onClick.AddPersistentListener([self, dialogObject] {
+    dialogObject->SetActive(false);
+    self->WatchVideoButtonClick();
+  });
+  back.onClick.AddPersistentListener([self] { self->OnBackButtonClick(); });
+}
+
+}  // namespace content

@@ -1,0 +1,134 @@
+// SpinScene: see SpinScene.h.
+#include "rewards/SpinScene.h"
+
+#include <algorithm>
+#include <string>
+
+#include "ads/AdManager.h"
+#include "notifications/NotificationReciveChecking.h"
+#include "platform/core/Format.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/services/Device.h"
+#include "playerdata/GameConstants.h"
+#include "playerdata/PlayerData.h"
+#include "playerdata/Settings.h"
+#include "rewards/TimeManager.h"
+
+using CoustomAdsScriptsByQZ::AdManager;
+
+namespace {
+
+constexpr int kWaitMinutes = 5;
+
+struct SpinReminder {
+  int id;
+  int minutes;
+  const char* data;
+};
+constexpr SpinReminder kSpinReminders[] = {
+    {9, 30, "SpinReward_30m"},
+    {10, 59, "SpinReward_59m"},
+    {11, 90, "SpinReward_90m"},
+    {12, 119, "SpinReward_119m"},
+};
+constexpr const char* kReminderText = "\U0001F381 Get exciting prizes\nSpin Now";
+
+platform::Text* FirstChildText(platform::GameObject* o) {
+  if (!o || o->transform().childCount() == 0) return nullptr;
+  return o->transform().GetChild(0).gameObject().Get<platform::Text>();
+}
+
+}  // namespace
+
+void SpinScene::OnActivation() {
+  if (PlayerData::IsSpinsNotFirstTime() == 0) {
+    PlayerData::IsSpinsNotFirstTime(1);
+    PlayerData::Spins(GameConstants::totalSpins);
+    PlayerData::SetTime(GameConstants::spinTimeKey, TimeManager::GetCurrentTime());
+  }
+}
+
+void SpinScene::OnStart() {
+  StartRoutine("SpinCheker", SpinCheker());
+  if (AdManager* ads = AdManager::Instance()) {
+    ads->ShowBannerAdTop();
+    ads->LoadInterstitialAd();
+    ads->LoadRewardedVideoAd();
+  }
+}
+
+platform::Routine SpinScene::SpinCheker() {
+  co_await platform::WaitFrame{};
+  for (;;) {
+    ApplyUi();
+    AdManager* ads = AdManager::Instance();
+    if (ads && ads->canGiveReward()) {
+      ads->ReportRewardIsGiven();
+      PlayerData::Spins(PlayerData::Spins() + 1);  // a watched video: no upper limit
+      ads->LoadRewardedVideoAd();
+    }
+    co_await platform::WaitSeconds(1);
+  }
+}
+
+void SpinScene::ApplyUi() {
+  bool canGiveReward = false;
+  int totalReward = 0;
+  const std::string left =
+      TimeManager::GetTimeDifrance(canGiveReward, totalReward, GameConstants::spinTimeKey, kWaitMinutes);
+  if (canGiveReward && totalReward > 0)
+    PlayerData::Spins(std::clamp(PlayerData::Spins() + totalReward, 0, GameConstants::totalSpins));
+  const int spins = PlayerData::Spins();
+  if (platform::Text* t = FirstChildText(spinsParent.get())) t->text = std::to_string(spins);
+  if (platform::Text* t = FirstChildText(coinsParent.get())) t->text = platform::Format::Grouped(PlayerData::Coins());
+  if (platform::Text* t = spinButton ? FirstChildText(&spinButton->gameObject()) : nullptr)
+    t->text = spins > 0 ? std::to_string(spins) : left;
+}
+
+bool SpinScene::isRvAvialable() const {
+  AdManager* ads = AdManager::Instance();
+  return ads && ads->isRewardedVideoReady();
+}
+
+void SpinScene::OnSpinButtonCLick() {
+  if (PlayerData::Spins() <= 0) {
+    if (!InsuficientPanel) return;
+    const bool video = isRvAvialable();
+    if (InsuficientPanel->text)
+      InsuficientPanel->text->text = video ? "Insufficient spins,\nwatch video ad to get a spin" : "Insufficient spins";
+    if (InsuficientPanel->watchVideoButton) InsuficientPanel->watchVideoButton->gameObject().SetActive(video);
+    InsuficientPanel->gameObject().SetActive(true);
+    return;
+  }
+  if (spinWheel) spinWheel->Spin();
+  if (PlayerData::Spins() <= 0) {
+    if (NotificationReciveChecking* checking = NotificationReciveChecking::Instance())
+      for (const SpinReminder& r : kSpinReminders) checking->RemoveNotification(r.id);
+    Invoke("SecheualRV", 0.1f, [this] { SecheualRV(); });
+  }
+}
+
+void SpinScene::WatchVideoButtonClick() {
+  if (AdManager* ads = AdManager::Instance()) ads->ShowRewardedVideoAd();
+}
+
+void SpinScene::SecheualRV() {
+  if (AdManager* ads = AdManager::Instance()) ads->RequestForReview();
+  NotificationReciveChecking* checking = NotificationReciveChecking::Instance();
+  NotificationSchedule* schedule = checking ? checking->NotificationSchedule.get() : nullptr;
+  if (!schedule) return;
+  const std::string title = platform::AppInfo::DisplayName();
+  for (const SpinReminder& r : kSpinReminders)
+    if (Settings::isNotifications())
+      schedule->Schedule_Notification(title, kReminderText, 1, r.minutes, r.data, r.id, TimeFrame::Min);
+}
+
+void SpinScene::OnBackButtonClick() {
+  if (AdManager* ads = AdManager::Instance()) ads->ShowInterstitialAd();
+  platform::SceneManager::LoadScene("HomeScreen");
+}
+
+void SpinScene::EveryFrame() {
+  if (spinWheel && platform::Input::KeyPressed(platform::Key::Space)) spinWheel->Spin();
+}

@@ -1,0 +1,60 @@
+// SpinWheel: see SpinWheel.h.
+#include "rewards/SpinWheel.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Text3D.h"
+#include "playerdata/PlayerData.h"
+
+void SpinWheel::OnStart() {
+  if (textsParent)
+    for (size_t i = 0; i < prize.size() && i < static_cast<size_t>(textsParent->transform().childCount()); ++i) {
+      platform::GameObject& label = textsParent->transform().GetChild(static_cast<int>(i)).gameObject();
+      const std::string text = std::to_string(prize[i]);
+      if (auto* t = label.Get<platform::Text>()) t->text = text;
+      if (auto* t = label.Get<platform::Text3D>()) t->text = text;
+    }
+  spinning = false;
+  // Whole degrees per sector, as the layout of the wheel's art assumes.
+  anglePerItem = prize.empty() ? 0.0f : static_cast<float>(360 / static_cast<int>(prize.size()));
+}
+
+void SpinWheel::Spin() {
+  if (spinning || prize.empty()) return;
+  PlayerData::Spins(PlayerData::Spins() - 1);
+  randomTime = platform::Random::Range(1, 4);
+  itemNumber = platform::Random::Range(0, 100) % static_cast<int>(prize.size());
+  const float end = static_cast<float>(randomTime) * 360 + anglePerItem * static_cast<float>(itemNumber);
+  StartRoutine("SpinTheWheel", SpinTheWheel(static_cast<float>(randomTime), end));
+}
+
+platform::Routine SpinWheel::SpinTheWheel(float time, float maxAngle) {
+  spinning = true;
+  float timer = 0;
+  float startAngle = transform().eulerAngles().z;
+  if (startAngle < 0) startAngle += 360;  // the engine's 0 up to 360
+  maxAngle -= startAngle;  // now the sweep
+  const int animationCurveNumber =
+      animationCurves.empty() ? -1 : platform::Random::Range(0, static_cast<int>(animationCurves.size()));
+  const int price = prize[static_cast<size_t>(itemNumber)];
+  if (particle_System)
+    for (platform::ParticleSystem* ps : particle_System->gameObject().GetAllInChildren<platform::ParticleSystem>(true))
+      ps->firstBurstCount(price / 10 * 4);
+  while (timer < time) {
+    float share = animationCurveNumber >= 0 ? animationCurves[static_cast<size_t>(animationCurveNumber)].Evaluate(timer / time)
+                                            : timer / time;
+    transform().localEulerAngles({0, 0, startAngle + maxAngle * share});
+    timer += platform::Time::deltaTime();
+    co_await platform::WaitFrame{};
+  }
+  transform().localEulerAngles({0, 0, maxAngle + startAngle});
+  spinning = false;
+  if (particle_System) particle_System->Play();
+  platform::Log::Info("Prise " + std::to_string(price));
+  PlayerData::Coins(PlayerData::Coins() + price);
+}
