@@ -176,6 +176,63 @@ std::shared_ptr<Sprite> GiftSprite() {
   return sprite;
 }
 
+namespace {
+
+float BoxDistance(float x, float y, float x0, float y0, float x1, float y1) {
+  float dx = std::max({x0 - x, x - x1, 0.0f}), dy = std::max({y0 - y, y - y1, 0.0f});
+  float inside = std::min(std::max(x0 - x, x - x1), std::max(y0 - y, y - y1));
+  return dx > 0 || dy > 0 ? std::hypot(dx, dy) : inside;
+}
+
+/// Distance to the stroke from (x0, y0) to (x1, y1), `half` thick each side.
+float StrokeDistance(float x, float y, float x0, float y0, float x1, float y1, float half) {
+  float vx = x1 - x0, vy = y1 - y0;
+  float t = std::clamp(((x - x0) * vx + (y - y0) * vy) / (vx * vx + vy * vy), 0.0f, 1.0f);
+  return std::hypot(x - x0 - t * vx, y - y0 - t * vy) - half;
+}
+
+template <bool On>
+Color SpeakerShade(float x, float y, int, int) {
+  // The body and its cone, opening to the right (y grows downwards here).
+  float body = BoxDistance(x, y, 10, 26, 22, 38);
+  float cone = std::max(BoxDistance(x, y, 22, 14, 36, 50), std::abs(y - 32) - (4 + (x - 22) * 0.95f));
+  float d = std::min(body, cone);
+  if (On) {
+    for (float r : {10.0f, 18.0f}) {
+      float ring = std::abs(std::hypot(x - 38, y - 32) - r) - 2.2f;
+      if (x < 40) ring = std::max(ring, 40 - x);
+      d = std::min(d, ring);
+    }
+  } else {
+    d = std::min(d, std::min(StrokeDistance(x, y, 42, 22, 58, 42, 2.5f), StrokeDistance(x, y, 42, 42, 58, 22, 2.5f)));
+  }
+  return Color(1, 1, 1, Coverage(d));
+}
+
+template <bool On>
+Color NoteShade(float x, float y, int, int) {
+  float heads = std::min(std::hypot((x - 20) * 0.8f, y - 48) - 7, std::hypot((x - 44) * 0.8f, y - 42) - 7);
+  float stems = std::min(BoxDistance(x, y, 24, 14, 28, 48), BoxDistance(x, y, 48, 8, 52, 42));
+  float beam = StrokeDistance(x, y, 26, 15, 50, 9, 3.5f);
+  float d = std::min({heads, stems, beam});
+  if (!On) d = std::min(d, StrokeDistance(x, y, 8, 8, 58, 58, 2.5f));
+  return Color(1, 1, 1, Coverage(d));
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> SpeakerSprite(bool on) {
+  static std::shared_ptr<Sprite> sprites[] = {Draw(64, 64, "speaker off", SpeakerShade<false>),
+                                              Draw(64, 64, "speaker on", SpeakerShade<true>)};
+  return sprites[on ? 1 : 0];
+}
+
+std::shared_ptr<Sprite> NoteSprite(bool on) {
+  static std::shared_ptr<Sprite> sprites[] = {Draw(64, 64, "note off", NoteShade<false>),
+                                              Draw(64, 64, "note on", NoteShade<true>)};
+  return sprites[on ? 1 : 0];
+}
+
 std::shared_ptr<Sprite> LockSprite() {
   static std::shared_ptr<Sprite> sprite = Draw(64, 64, "lock", [](float x, float y, int w, int) {
     float cx = w / 2.0f;

@@ -45,6 +45,10 @@ std::shared_ptr<platform::Sprite> CoinSprite();
 std::shared_ptr<platform::Sprite> StarsSprite(int filled);
 /// A wrapped present: a red box with a gold ribbon and bow.
 std::shared_ptr<platform::Sprite> GiftSprite();
+/// A white loudspeaker with sound waves (`on`) or struck through.
+std::shared_ptr<platform::Sprite> SpeakerSprite(bool on);
+/// A white pair of quavers (`on`) or struck through.
+std::shared_ptr<platform::Sprite> NoteSprite(bool on);
 /// A white padlock, to be tinted.
 std::shared_ptr<platform::Sprite> LockSprite();
 

@@ -42,6 +42,8 @@ void BuildHubScene(Scene&) {
     if (auto* ads = CoustomAdsScriptsByQZ::AdManager::Instance()) ads->ShowInterstitialAd();
     SceneManager::LoadScene("DailyReward");
   });
+  Button& settings = UiButton("SettingsButton", c, {1, 1}, {150, 120}, {-110, -90}, "\u2699", Color::Hex(0x7048e8), 72);
+  settings.onClick.AddPersistentListener([] { SceneManager::LoadScene("SettingsScene"); });
   Button& spin = UiButton("SpinButton", c, {0.5f, 0.5f}, {600, 140}, {0, -630}, "LUCKY SPIN", Color::Hex(0xe64980), 64);
   spin.onClick.AddPersistentListener([] {
     if (auto* ads = CoustomAdsScriptsByQZ::AdManager::Instance()) ads->ShowInterstitialAd();

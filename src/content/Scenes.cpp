@@ -7,6 +7,7 @@
 #include "content/GameScene.h"
 #include "content/HubScene.h"
 #include "content/LevelSelectionScene.h"
+#include "content/SettingsScreen.h"
 #include "content/SplashScene.h"
 #include "content/SpinScreen.h"
 
@@ -21,6 +22,7 @@ void RegisterScenes(platform::World& world) {
   world.RegisterScene("LevelSelection", BuildLevelSelectionScene);
   world.RegisterScene("DailyReward", BuildDailyRewardScene);
   world.RegisterScene("Spin", BuildSpinScene);
+  world.RegisterScene("SettingsScene", BuildSettingsScene);
   // A show of what the renderer draws; replaced by the game's scenes later.
   world.RegisterScene("Demo", BuildDemoScene);
   world.RegisterScene(kGameScene, BuildGameScene);

@@ -1,0 +1,64 @@
+// PlayerData_Settings: the settings screen. Three on/off settings (data-use
+// consent, vibration, notifications), each drawn as a pair of objects of
+// which one shows, flip on a tap; two volume sliders (sound effects, music)
+// with an icon each are stored only when the screen is closed.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/media/Texture.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+
+class PlayerData_Settings : public platform::Component {
+ public:
+  using Toggle = std::array<platform::Ref<platform::GameObject>, 2>;  // [0] shown while on, [1] while off
+  using Icons = std::array<std::shared_ptr<platform::Sprite>, 2>;     // [0] for a volume above 0, [1] for 0
+
+  Toggle ConsentToggle;
+  Toggle vibrationsToggle;
+  Toggle notificationToggle;
+  Icons soundToggle;
+  Icons musicToggle;
+  platform::Ref<platform::Image> soundFx;
+  platform::Ref<platform::Image> musicFx;
+  platform::Ref<platform::Slider> sounds;
+  platform::Ref<platform::Slider> music;
+
+  void onConsentCLick();
+  void onVibrationCLick();
+  /// Turning notifications off withdraws every notification of the game.
+  void onNotificationsCLick();
+  /// Stores both volumes and goes home.
+  void OnCloseButtonClick();
+
+  void ApplyOnConsentCLick();
+  void ApplyOnVibrationsCLick();
+  void ApplyOnNotificationCLick();
+
+  void OnStart() override;
+
+ private:
+  void ApplyVolume();
+  void applyVolumIcons();
+};
+
+/// Gives every audio source on its object and beneath it one volume, each
+/// time the object becomes active.
+class AudioVolumeHandler : public platform::Component {
+ public:
+  float Volume = 0.25f;
+  void OnActivation() override;
+};
+
+/// Keeps a slider's value within [minvalue, maxvalue], every frame.
+class SliderValue : public platform::Component {
+ public:
+  platform::Ref<platform::Slider> bar;
+  float minvalue = 0;
+  float maxvalue = 0;
+  void EveryFrame() override;
+};
