@@ -2,10 +2,11 @@
 
 #include "content/AdObject.h"
 #include "content/BattleScene.h"
+#include "content/ConsentScreens.h"
 #include "content/DailyRewardScreen.h"
 #include "content/DemoScene.h"
 #include "content/GameScene.h"
-#include "content/HubScene.h"
+#include "content/HomeScreenScene.h"
 #include "content/LevelSelectionScene.h"
 #include "content/SettingsScreen.h"
 #include "content/SplashScene.h"
@@ -17,12 +18,13 @@ const char* const kFirstScene = "Splash";
 
 void RegisterScenes(platform::World& world) {
   world.RegisterScene(kFirstScene, BuildSplashScene);
-  // Until the home screen exists, a plain hub stands in for it.
-  world.RegisterScene("HomeScreen", BuildHubScene);
+  world.RegisterScene("HomeScreen", BuildHomeScreenScene);
   world.RegisterScene("LevelSelection", BuildLevelSelectionScene);
   world.RegisterScene("DailyReward", BuildDailyRewardScene);
   world.RegisterScene("Spin", BuildSpinScene);
   world.RegisterScene("SettingsScene", BuildSettingsScene);
+  world.RegisterScene("CCPAScene", BuildConsentScene);
+  world.RegisterScene("pp", BuildPrivacyPolicyScene);
   // A show of what the renderer draws; replaced by the game's scenes later.
   world.RegisterScene("Demo", BuildDemoScene);
   world.RegisterScene(kGameScene, BuildGameScene);

@@ -3,6 +3,7 @@
 #include "content/AdObject.h"
 #include "content/NotificationObject.h"
 #include "content/ContentKit.h"
+#include "menus/ConsentFlow.h"
 #include "menus/Splash.h"
 #include "platform/core/World.h"
 #include "platform/media/Camera.h"
@@ -17,6 +18,8 @@ void BuildSplashScene(Scene&) {
   CreateObject("Main Camera").Add<Camera>().backgroundColor = Color::Hex(0x2b1a5e);
   GameObject& canvas = CreateCanvas("Canvas");
   canvas.Add<Splash>();
+  // Sends a player who withdrew consent to the consent screen first.
+  canvas.Add<ATTChecker>();
   Transform& c = canvas.transform();
   UiImage("Coin", c, {0.5f, 0.5f}, {360, 360}, {0, 300}, Color::white(), CoinSprite()).raycastTarget = false;
   UiText("Title", c, {0.5f, 0.5f}, {1000, 200}, {0, -20}, "Bling Road", 150, Color::Hex(0xffd23f), true);
