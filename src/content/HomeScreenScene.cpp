@@ -47,11 +47,13 @@ void BuildHomeScreenScene(Scene&) {
   daily.onClick.AddPersistentListener([self] { self->OpenDailyReward(); });
   Button& spin = UiButton("SpinButton", c, {0.5f, 0.5f}, {600, 140}, {0, -430}, "LUCKY SPIN", Color::Hex(0xe64980), 64);
   spin.onClick.AddPersistentListener([self] { self->PlaySpinButtonClick(); });
+  Button& shop = UiButton("ShopButton", c, {0.5f, 0.5f}, {600, 140}, {0, -600}, "BALL SHOP", Color::Hex(0x1c7ed6), 64);
+  shop.onClick.AddPersistentListener([self] { self->PlaySkinsButtonClick(); });
   Button& settings = UiButton("SettingsButton", c, {1, 1}, {150, 120}, {-110, -90}, "\u2699", Color::Hex(0x7048e8), 72);
   settings.onClick.AddPersistentListener([self] { self->OpenSettings(); });
   Button& privacy = UiButton("PrivacyButton", c, {0, 1}, {220, 100}, {140, -90}, "Privacy", Color::Hex(0x5f5585), 44);
   privacy.onClick.AddPersistentListener([self] { self->PpButton(); });
-  UiText("Hint", c, {0.5f, 0}, {1000, 160}, {0, 200}, "Hold to walk, move to steer.\nGrab the money, dodge the rags!",
+  UiText("Hint", c, {0.5f, 0}, {1000, 160}, {0, 130}, "Hold to walk, move to steer.\nGrab the money, dodge the rags!",
          48, Color(1, 1, 1, 0.85f));
 }
 

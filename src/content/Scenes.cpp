@@ -9,6 +9,7 @@
 #include "content/HomeScreenScene.h"
 #include "content/LevelSelectionScene.h"
 #include "content/SettingsScreen.h"
+#include "content/SkinShopScreen.h"
 #include "content/SplashScene.h"
 #include "content/SpinScreen.h"
 
@@ -23,6 +24,7 @@ void RegisterScenes(platform::World& world) {
   world.RegisterScene("DailyReward", BuildDailyRewardScene);
   world.RegisterScene("Spin", BuildSpinScene);
   world.RegisterScene("SettingsScene", BuildSettingsScene);
+  world.RegisterScene("SkinSelection", BuildSkinShopScene);
   world.RegisterScene("CCPAScene", BuildConsentScene);
   world.RegisterScene("pp", BuildPrivacyPolicyScene);
   // A show of what the renderer draws; replaced by the game's scenes later.

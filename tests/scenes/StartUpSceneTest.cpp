@@ -94,6 +94,7 @@ TEST_F(StartUp, EachHubButtonOpensItsScreenWithAnInterstitialOnlyWhereDue) {
   const Case cases[] = {
       {"Canvas/SpinButton", "Spin", true},
       {"Canvas/DailyButton", "DailyReward", true},
+      {"Canvas/ShopButton", "SkinSelection", true},
       {"Canvas/SettingsButton", "SettingsScene", false},
       {"Canvas/PrivacyButton", "pp", false},
   };
