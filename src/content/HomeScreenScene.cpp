@@ -4,6 +4,7 @@
 #include "content/NotificationObject.h"
 #include "content/ContentKit.h"
 #include "menus/HomeScreen.h"
+#include "rewards/RewadedScene.h"
 #include "platform/core/Format.h"
 #include "platform/core/World.h"
 #include "platform/media/Camera.h"
@@ -14,6 +15,23 @@
 namespace content {
 
 using namespace platform;
+
+namespace {
+
+/// A red dot with a saved count on a button's corner, shown (and the button
+/// pulsing) while the count is above 0.
+void Badge(Button& button, const std::string& key) {
+  Image& dot = UiImage("Badge", button.transform(), {1, 1}, {64, 64}, {-10, -10}, Color::Hex(0xe03131), DiscSprite());
+  dot.raycastTarget = false;
+  Text& count = UiText("Count", dot.transform(), {0.5f, 0.5f}, {64, 64}, {}, "", 38, Color::white(), true);
+  auto& badge = button.gameObject().Add<Avialability>();
+  badge.Key = key;
+  badge.OffItemOnUnavilable = {dot.gameObject()};
+  badge.text = count;
+  badge.WhereToAdComponent = button.gameObject();
+}
+
+}  // namespace
 
 void BuildHomeScreenScene(Scene&) {
   AddAdObject();
@@ -43,12 +61,16 @@ void BuildHomeScreenScene(Scene&) {
   bar.fillAmount(0);
   home.fill = bar;
 
-  Button& daily = UiButton("DailyButton", c, {0.5f, 0.5f}, {600, 140}, {0, -260}, "DAILY GIFT", Color::Hex(0xf08c00), 64);
+  Button& daily = UiButton("DailyButton", c, {0.5f, 0.5f}, {420, 140}, {-225, -260}, "DAILY GIFT", Color::Hex(0xf08c00), 52);
   daily.onClick.AddPersistentListener([self] { self->OpenDailyReward(); });
-  Button& spin = UiButton("SpinButton", c, {0.5f, 0.5f}, {600, 140}, {0, -430}, "LUCKY SPIN", Color::Hex(0xe64980), 64);
+  Badge(daily, "AvilableDailyReward");
+  Button& spin = UiButton("SpinButton", c, {0.5f, 0.5f}, {420, 140}, {225, -260}, "LUCKY SPIN", Color::Hex(0xe64980), 52);
   spin.onClick.AddPersistentListener([self] { self->PlaySpinButtonClick(); });
-  Button& shop = UiButton("ShopButton", c, {0.5f, 0.5f}, {600, 140}, {0, -600}, "BALL SHOP", Color::Hex(0x1c7ed6), 64);
+  Badge(spin, "spins");
+  Button& shop = UiButton("ShopButton", c, {0.5f, 0.5f}, {420, 140}, {-225, -430}, "BALL SHOP", Color::Hex(0x1c7ed6), 52);
   shop.onClick.AddPersistentListener([self] { self->PlaySkinsButtonClick(); });
+  Button& free = UiButton("FreeCoinsButton", c, {0.5f, 0.5f}, {420, 140}, {225, -430}, "FREE COINS", Color::Hex(0x2f9e44), 52);
+  free.onClick.AddPersistentListener([self] { self->OpenRewardedVideo(); });
   Button& settings = UiButton("SettingsButton", c, {1, 1}, {150, 120}, {-110, -90}, "\u2699", Color::Hex(0x7048e8), 72);
   settings.onClick.AddPersistentListener([self] { self->OpenSettings(); });
   Button& privacy = UiButton("PrivacyButton", c, {0, 1}, {220, 100}, {140, -90}, "Privacy", Color::Hex(0x5f5585), 44);

@@ -5,6 +5,7 @@
 #include "content/ConsentScreens.h"
 #include "content/DailyRewardScreen.h"
 #include "content/DemoScene.h"
+#include "content/FreeCoinsScreen.h"
 #include "content/GameScene.h"
 #include "content/HomeScreenScene.h"
 #include "content/LevelSelectionScene.h"
@@ -25,6 +26,7 @@ void RegisterScenes(platform::World& world) {
   world.RegisterScene("Spin", BuildSpinScene);
   world.RegisterScene("SettingsScene", BuildSettingsScene);
   world.RegisterScene("SkinSelection", BuildSkinShopScene);
+  world.RegisterScene("RewardedVideo", BuildFreeCoinsScene);
   world.RegisterScene("CCPAScene", BuildConsentScene);
   world.RegisterScene("pp", BuildPrivacyPolicyScene);
   // A show of what the renderer draws; replaced by the game's scenes later.

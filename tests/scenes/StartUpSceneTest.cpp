@@ -96,6 +96,7 @@ TEST_F(StartUp, EachHubButtonOpensItsScreenWithAnInterstitialOnlyWhereDue) {
       {"Canvas/DailyButton", "DailyReward", true},
       {"Canvas/ShopButton", "SkinSelection", true},
       {"Canvas/SettingsButton", "SettingsScene", false},
+      {"Canvas/FreeCoinsButton", "RewardedVideo", false},
       {"Canvas/PrivacyButton", "pp", false},
   };
   platform::ads::ScriptFill(platform::ads::Network::Both, true);

@@ -1,0 +1,77 @@
+// RewadedScene, Avialability: see RewadedScene.h.
+#include "rewards/RewadedScene.h"
+
+#include "ads/AdManager.h"
+#include "effects/MotionEffects.h"
+#include "platform/core/Format.h"
+#include "platform/core/World.h"
+#include "playerdata/Haptics.h"
+#include "playerdata/PlayerData.h"
+
+using CoustomAdsScriptsByQZ::AdManager;
+
+void RewadedScene::OnActivation() {
+  haptics = &Haptics::Of(gameObject());
+  OnCoinChange(0);
+  if (Fill) Fill->fillAmount(0);
+  PlayerData::ResigterOnCoinsChange(platform::Action<int>(this, &RewadedScene::OnCoinChange));
+}
+
+void RewadedScene::OnDeactivation() {
+  PlayerData::DeResigterOnCoinsChange(platform::Action<int>(this, &RewadedScene::OnCoinChange));
+}
+
+void RewadedScene::OnStart() {
+  StartRoutine("Cheker", Cheker());
+  if (AdManager* ads = AdManager::Instance()) {
+    ads->ShowBannerAdTop();
+    ads->LoadInterstitialAd();
+    ads->LoadRewardedVideoAd();
+  }
+}
+
+void RewadedScene::OnCoinChange(int) {
+  if (haptics) haptics->SuccessButton();
+  if (coinsText) coinsText->text = platform::Format::Grouped(PlayerData::Coins());
+}
+
+platform::Routine RewadedScene::Cheker() {
+  co_await platform::WaitFrame{};
+  for (;;) {
+    AdManager* ads = AdManager::Instance();
+    const bool ready = ads && ads->isRewardedVideoReady();
+    if (RewardedVideoButton) RewardedVideoButton->gameObject().SetActive(ready);
+    if (adNotLoaded) adNotLoaded->SetActive(!ready);
+    if (ads && ads->canGiveReward()) {
+      ads->ReportRewardIsGiven();
+      if (ps) ps->Play();
+      PlayerData::Coins(PlayerData::Coins() + videoCount * 50 + 50);
+      ++videoCount;
+      if (Fill) Fill->fillAmount(amt * static_cast<float>(videoCount));
+      if (videoCount == 5) videoCount = 0;
+      ads->LoadRewardedVideoAd();
+    }
+    co_await platform::WaitSeconds(1);
+  }
+}
+
+void RewadedScene::OnWatchVideoButtonClick() {
+  if (haptics) haptics->SelectionButton();
+  if (RewardedVideoButton) RewardedVideoButton->gameObject().SetActive(false);
+  if (AdManager* ads = AdManager::Instance()) ads->ShowRewardedVideoAd();
+}
+
+void RewadedScene::OnBackButtonClick() {
+  if (haptics) haptics->FailureButton();
+  if (AdManager* ads = AdManager::Instance()) ads->ShowInterstitialAd();
+  platform::SceneManager::LoadScene("HomeScreen");
+}
+
+void Avialability::OnStart() {
+  const int count = PlayerData::GetInt(Key, 0);
+  for (auto& item : OffItemOnUnavilable)
+    if (item) item->SetActive(count > 0);
+  if (count <= 0) return;
+  if (text) text->text = std::to_string(count);
+  if (WhereToAdComponent) WhereToAdComponent->Add<ScaleBtnEffect>();
+}

@@ -1,0 +1,56 @@
+// RewadedScene: the free-coins screen. Each rewarded video watched in one
+// visit pays more, 50, 100, 150, 200 and 250 coins, then 50 again, with a
+// bar showing the way through the five. The watch button shows only while a
+// video is ready, a notice otherwise.
+//
+// Avialability: a badge that shows a saved count and pulses a button while
+// the count is positive (read once, at start).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/media/ParticleSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+class Haptics;
+
+class RewadedScene : public platform::Component {
+ public:
+  platform::Ref<platform::Image> Fill;
+  platform::Ref<platform::Text> coinsText;
+  platform::Ref<platform::ParticleSystem> ps;
+  platform::Ref<platform::Button> RewardedVideoButton;
+  /// Fill added per video.
+  float amt = 0;
+  platform::Ref<platform::GameObject> adNotLoaded;
+  /// Videos paid in this visit since the last full round of five.
+  int videoCount = 0;
+
+  void OnWatchVideoButtonClick();
+  void OnBackButtonClick();
+  void OnCoinChange(int i);
+
+  void OnActivation() override;
+  void OnDeactivation() override;
+  void OnStart() override;
+
+ private:
+  platform::Routine Cheker();
+  platform::Ref<Haptics> haptics;
+};
+
+class Avialability : public platform::Component {
+ public:
+  /// The saved int to show.
+  std::string Key;
+  std::vector<platform::Ref<platform::GameObject>> OffItemOnUnavilable;
+  platform::Ref<platform::Text> text;
+  /// Pulses while the count is positive.
+  platform::Ref<platform::GameObject> WhereToAdComponent;
+  void OnStart() override;
+};
