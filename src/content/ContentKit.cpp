@@ -105,12 +105,14 @@ std::shared_ptr<Sprite> DiscSprite() {
 }
 
 std::shared_ptr<Sprite> CoinSprite() {
-  static std::shared_ptr<Sprite> sprite = Draw(96, 96, "coin", [](float x, float y, int w, int h) {
+  // Drawn large enough for the splash and the reward screens.
+  static std::shared_ptr<Sprite> sprite = Draw(256, 256, "coin", [](float x, float y, int w, int h) {
+    const float k = static_cast<float>(w) / 96;  // the design is on a 96-pixel grid
     float r = std::hypot(x - w / 2.0f, y - h / 2.0f);
-    float edge = Coverage(r - 46);
-    Color c = r < 36 ? Color::Hex(0xffd23f) : Color::Hex(0xd99a00);
+    float edge = Coverage(r - 46 * k);
+    Color c = r < 36 * k ? Color::Hex(0xffd23f) : Color::Hex(0xd99a00);
     // A lighter band across the face reads as shine.
-    if (r < 36 && std::abs((x - y) * 0.7071f) < 6) c = Color::Hex(0xffe98a);
+    if (r < 36 * k && std::abs((x - y) * 0.7071f) < 6 * k) c = Color::Hex(0xffe98a);
     c.a = edge;
     return c;
   });
