@@ -12,6 +12,7 @@
 #include "content/SettingsScreen.h"
 #include "content/SkinShopScreen.h"
 #include "content/SplashScene.h"
+#include "content/StoryScene.h"
 #include "content/SpinScreen.h"
 
 namespace content {
@@ -27,6 +28,7 @@ void RegisterScenes(platform::World& world) {
   world.RegisterScene("SettingsScene", BuildSettingsScene);
   world.RegisterScene("SkinSelection", BuildSkinShopScene);
   world.RegisterScene("RewardedVideo", BuildFreeCoinsScene);
+  world.RegisterScene("Story", BuildStoryScene);
   world.RegisterScene("CCPAScene", BuildConsentScene);
   world.RegisterScene("pp", BuildPrivacyPolicyScene);
   // A show of what the renderer draws; replaced by the game's scenes later.
