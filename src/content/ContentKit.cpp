@@ -105,6 +105,14 @@ std::shared_ptr<Sprite> DiscSprite() {
   return sprite;
 }
 
+std::shared_ptr<Sprite> DotSprite() {
+  static std::shared_ptr<Sprite> sprite = Draw(32, 32, "dot", [](float x, float y, int w, int h) {
+    float d = std::hypot(x - w / 2.0f, y - h / 2.0f) - (w / 2.0f - 1);
+    return Color(1, 1, 1, Coverage(d));
+  });
+  return sprite;
+}
+
 std::shared_ptr<Sprite> CoinSprite() {
   // Drawn large enough for the splash and the reward screens.
   static std::shared_ptr<Sprite> sprite = Draw(256, 256, "coin", [](float x, float y, int w, int h) {

@@ -39,6 +39,8 @@ platform::GameObject& CreateCanvas(const std::string& name, int sortingOrder = 0
 std::shared_ptr<platform::Sprite> RoundedRectSprite(platform::Vec2 size = {128, 128});
 /// A white disc, to be tinted.
 std::shared_ptr<platform::Sprite> DiscSprite();
+/// A small white disc (32 pixels, its native size), to be tinted.
+std::shared_ptr<platform::Sprite> DotSprite();
 /// A gold coin with a rim and a mark.
 std::shared_ptr<platform::Sprite> CoinSprite();
 /// Two star places side by side, the first `filled` of them (0 to 2) gold.

@@ -71,7 +71,9 @@ void BuildHomeScreenScene(Scene&) {
   shop.onClick.AddPersistentListener([self] { self->PlaySkinsButtonClick(); });
   Button& free = UiButton("FreeCoinsButton", c, {0.5f, 0.5f}, {420, 140}, {225, -430}, "FREE COINS", Color::Hex(0x2f9e44), 52);
   free.onClick.AddPersistentListener([self] { self->OpenRewardedVideo(); });
-  Button& story = UiButton("StoryButton", c, {0.5f, 0.5f}, {420, 120}, {0, -600}, "THE STORY", Color::Hex(0x5f5585), 48);
+  Button& story = UiButton("StoryButton", c, {0.5f, 0.5f}, {420, 120}, {-225, -600}, "THE STORY", Color::Hex(0x5f5585), 48);
+  Button& help = UiButton("HelpButton", c, {0.5f, 0.5f}, {420, 120}, {225, -600}, "HOW TO PLAY", Color::Hex(0x5f5585), 48);
+  help.onClick.AddPersistentListener([] { SceneManager::LoadScene("Help"); });
   story.onClick.AddPersistentListener([] { SceneManager::LoadScene("Story"); });
   Button& settings = UiButton("SettingsButton", c, {1, 1}, {150, 120}, {-110, -90}, "\u2699", Color::Hex(0x7048e8), 72);
   settings.onClick.AddPersistentListener([self] { self->OpenSettings(); });

@@ -6,6 +6,7 @@
 #include "content/DailyRewardScreen.h"
 #include "content/DemoScene.h"
 #include "content/FreeCoinsScreen.h"
+#include "content/HelpScene.h"
 #include "content/GameScene.h"
 #include "content/HomeScreenScene.h"
 #include "content/LevelSelectionScene.h"
@@ -29,6 +30,7 @@ void RegisterScenes(platform::World& world) {
   world.RegisterScene("SkinSelection", BuildSkinShopScene);
   world.RegisterScene("RewardedVideo", BuildFreeCoinsScene);
   world.RegisterScene("Story", BuildStoryScene);
+  world.RegisterScene("Help", BuildHelpScene);
   world.RegisterScene("CCPAScene", BuildConsentScene);
   world.RegisterScene("pp", BuildPrivacyPolicyScene);
   // A show of what the renderer draws; replaced by the game's scenes later.
