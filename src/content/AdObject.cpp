@@ -1,6 +1,7 @@
 // AdObject: builds the ad object with its scene values.
 #include "content/AdObject.h"
 
+#include "ads/AdFileDownloader.h"
 #include "ads/AdManager.h"
 #include "ads/LocationAdNetworkCaller.h"
 #include "ads/PlacementAdNetworkCaller.h"
@@ -27,6 +28,8 @@ platform::GameObject& AddAdObject() {
   manager.connectivityProbeUrl = Urls::Get("probe");
   o.Add<LocationAdNetworkCaller>();
   o.Add<PlacementAdNetworkCaller>();
+  // The remote settings may change the network order once they arrive.
+  o.Add<AdFileDownloader>().settingsUrl = Urls::Get("adsettings");
   return o;
 }
 

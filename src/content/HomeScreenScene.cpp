@@ -3,6 +3,8 @@
 #include "content/AdObject.h"
 #include "content/NotificationObject.h"
 #include "content/ContentKit.h"
+#include "ads/HouseAds.h"
+#include "content/Urls.h"
 #include "menus/HomeScreen.h"
 #include "rewards/RewadedScene.h"
 #include "platform/core/Format.h"
@@ -29,6 +31,27 @@ void Badge(Button& button, const std::string& key) {
   badge.OffItemOnUnavilable = {dot.gameObject()};
   badge.text = count;
   badge.WhereToAdComponent = button.gameObject();
+}
+
+/// The house-ad panel over a dimmed hub: the picture of another game, its
+/// name, an install button and a close button; hidden until a picture arrives.
+void AddHouseAd(Transform& c) {
+  Image& dim = UiImage("HouseAdBackdrop", c, {0.5f, 0.5f}, {1080, 1920}, {}, Color(0, 0, 0, 0.6f));
+  dim.gameObject().SetActive(false);
+  Image& panel = UiImage("HouseAd", c, {0.5f, 0.5f}, {860, 1000}, {0, 60}, Color::white());
+  UiText("Name", panel.transform(), {0.5f, 0}, {800, 100}, {0, 240}, "", 68, Color::white(), true);
+  UiButton("InstallButton", panel.transform(), {0.5f, 0}, {480, 140}, {0, 100}, "INSTALL", Color::Hex(0x2fbf4a), 64);
+  Button& close = UiButton("CloseButton", panel.transform(), {1, 1}, {110, 110}, {-40, -40}, "X", Color::Hex(0xe03131), 60);
+  auto& ads = c.gameObject().Add<houseAds::AdsDownloader>();
+  ads.houseAd = panel.gameObject();
+  ads.CurrentGameName = "Bling Road";
+  ads.firstCatalogueUrl = Urls::Get("catalogue1");
+  ads.secondCatalogueUrl = Urls::Get("catalogue2");
+  houseAds::AdsDownloader* self = &ads;
+  close.onClick.AddPersistentListener([self] { self->HideHouseAd(); });
+  auto& follow = c.gameObject().Add<houseAds::HouseadsActivate>();
+  follow.Listner = dim.gameObject();
+  follow.activater = panel.gameObject();
 }
 
 }  // namespace
@@ -81,6 +104,7 @@ void BuildHomeScreenScene(Scene&) {
   privacy.onClick.AddPersistentListener([self] { self->PpButton(); });
   UiText("Hint", c, {0.5f, 0}, {1000, 160}, {0, 130}, "Hold to walk, move to steer.\nGrab the money, dodge the rags!",
          48, Color(1, 1, 1, 0.85f));
+  AddHouseAd(c);  // last, over everything
 }
 
 }  // namespace content

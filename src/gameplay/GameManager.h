@@ -4,6 +4,9 @@
 // scene resets the fields it owns at each level start.
 #pragma once
 
+#include <optional>
+
+#include "ads/HouseAdCatalogue.h"
 #include "gameplay/welthStatus.h"
 #include "platform/core/Event.h"
 
@@ -22,6 +25,9 @@ class GameManager {
   static int currentReward;
   static float weight;
   static float bounce;
+  /// The downloaded house-ad catalogue, kept for the rest of the run once a
+  /// download succeeded.
+  static inline std::optional<houseAds::parseJSON> JsonData;
   // Written and read by the game's own code only.
   static bool isGameOver;
   static bool canStartHidePath;

@@ -89,13 +89,15 @@ TEST(LocationAdNetworkCaller, StartCachesBothKindsAndAShowFollowsTheNetworksOrde
   w.tw.StepSeconds(1.0);
   EXPECT_TRUE(w.a.GetAutoCacheAds());
   auto texts = w.tw.log().Texts();
+  // The ad object's remote settings have no address here; their fetch says so.
+  std::erase_if(texts, [](const std::string& t) { return t.rfind("unsupported URL", 0) == 0; });
   // Network A is initialised by its first frame, after the adapter's start.
   ASSERT_EQ(texts.size(), 4u);
   EXPECT_EQ(texts[0], "Is Initialized: False");
   EXPECT_EQ(texts[1], "didInitialize: True");
   EXPECT_EQ(std::set<std::string>(texts.begin() + 2, texts.end()),
             (std::set<std::string>{"didCacheRewardedVideo: Game Screen", "didCacheInterstitial: Game Screen"}));
-  size_t from = texts.size();
+  size_t from = w.tw.log().Texts().size();
   w.location().showRewardedVideo("Game Screen");
   texts = w.tw.log().Texts();
   EXPECT_EQ(std::vector<std::string>(texts.begin() + from, texts.end()),

@@ -1,0 +1,66 @@
+// AdFileDownloader: see AdFileDownloader.h.
+#include "ads/AdFileDownloader.h"
+
+#include <charconv>
+#include <exception>
+
+#include "ads/AdManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/net/HttpClient.h"
+#include "platform/services/Device.h"
+
+namespace CoustomAdsScriptsByQZ {
+
+namespace {
+
+/// The app's version read as a plain decimal number ("1.2"); none for
+/// anything else ("1.2.3").
+bool VersionNumber(const std::string& text, float& out) {
+  const char* end = text.data() + text.size();
+  auto [at, error] = std::from_chars(text.data(), end, out, std::chars_format::fixed);
+  return error == std::errc() && at == end && !text.empty();
+}
+
+}  // namespace
+
+void AdFileDownloader::OnStart() { StartRoutine("GetText", GetText()); }
+
+platform::Routine AdFileDownloader::GetText() {
+  std::shared_ptr<platform::Request> request = platform::HttpClient::GetText(settingsUrl);
+  co_await request;
+  if (request->isNetworkError() || request->isHttpError()) {
+    platform::Log::Info(request->error());
+    co_return;
+  }
+  try {
+    Processjson(request->text());
+  } catch (const std::exception& e) {
+    platform::Log::Info(e.what());
+  }
+}
+
+void AdFileDownloader::Processjson(const std::string& jsonString) {
+  JsonData = platform::Json::FromJson<parseJSON_AdManager>(jsonString);
+  freq = JsonData.frequency;
+  checkFreq = true;
+  try {
+    if (AdManager* manager = Get<AdManager>()) manager->ChangePriority(JsonData.isLocationNetworkFirst);
+  } catch (const std::exception& e) {
+    platform::Log::Info(e.what());
+  }
+}
+
+int AdFileDownloader::Frequency() {
+  if (!checkFreq) {
+    if (gameObject().activeInHierarchy()) StartRoutine("GetText", GetText());
+    return 0;
+  }
+  float version = 0;
+  if (JsonData.isInReview == 1 && VersionNumber(platform::AppInfo::Version(), version) &&
+      version == JsonData.reviewVersion)
+    return JsonData.reviewAdfrequency;
+  return freq;
+}
+
+}  // namespace CoustomAdsScriptsByQZ

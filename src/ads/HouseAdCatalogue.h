@@ -1,0 +1,28 @@
+// The house-ad catalogue as downloaded: the authors' other games to promote,
+// in rotation order. Mapped from JSON by platform::Json.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/json/JsonMapper.h"
+
+namespace houseAds {
+
+struct gameData {
+  std::string gameName;
+  /// The store address the install button opens.
+  std::string gameURL;
+  /// The picture shown in the panel.
+  std::string gameImageURL;
+  BL_JSON_FIELDS(gameName, gameURL, gameImageURL)
+};
+
+struct parseJSON {
+  std::string title;
+  std::string id;
+  std::vector<gameData> games;
+  BL_JSON_FIELDS(title, id, games)
+};
+
+}  // namespace houseAds

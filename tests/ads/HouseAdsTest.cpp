@@ -1,0 +1,243 @@
+// Remote ad settings and house ads, fed from files written by the test
+// (file:// addresses; nothing leaves the machine).
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ads/AdFileDownloader.h"
+#include "ads/AdManager.h"
+#include "ads/HouseAds.h"
+#include "gameplay/GameManager.h"
+#include "platform/backend/PngWriter.h"
+#include "platform/core/World.h"
+#include "platform/net/HttpClient.h"
+#include "platform/services/Device.h"
+#include "platform/store/PreferencesStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "support/TestWorld.h"
+
+using namespace platform;
+using CoustomAdsScriptsByQZ::AdFileDownloader;
+using CoustomAdsScriptsByQZ::AdManager;
+using CoustomAdsScriptsByQZ::Sequence;
+using houseAds::AdsDownloader;
+
+namespace {
+
+struct RecordingLauncher : UrlLauncher {
+  std::vector<std::vector<std::string>>* calls;
+  explicit RecordingLauncher(std::vector<std::vector<std::string>>* c) : calls(c) {}
+  bool Launch(const std::vector<std::string>& argv) override {
+    calls->push_back(argv);
+    return true;
+  }
+};
+
+class Remote : public ::testing::Test {
+ protected:
+  Remote() {
+    GameManager::JsonData.reset();
+    World::Get().Service<DeviceService>().urlLauncher(std::make_unique<RecordingLauncher>(&launched));
+  }
+  ~Remote() override { GameManager::JsonData.reset(); }
+
+  std::string Write(const std::string& name, const std::string& text) {
+    std::string path = dir.str() + "/" + name;
+    std::ofstream(path) << text;
+    return "file://" + path;
+  }
+  std::string Picture(const std::string& name) {
+    Texture t(4, 4);
+    std::string path = dir.str() + "/" + name;
+    WritePng(path, t);
+    return "file://" + path;
+  }
+  /// A catalogue of `names`, each with its own picture and store address.
+  std::string Catalogue(const std::vector<std::string>& names) {
+    std::string games;
+    int k = 0;
+    for (const auto& n : names)
+      games += std::string(games.empty() ? "" : ",") + R"({"gameName":")" + n + R"(","gameURL":"https://example.com/)" + n +
+               R"(","gameImageURL":")" + Picture("picture" + std::to_string(k++) + ".png") + "\"}";
+    return Write("catalogue.json", R"({"title":"More games","id":"x","games":[)" + games + "]}");
+  }
+  /// A screen with the house-ad panel; the downloader is not started yet.
+  AdsDownloader& Screen(const std::string& catalogueUrl, bool autoShow = true) {
+    AdsDownloader* out = nullptr;
+    World::Get().Build([&] {
+      GameObject& panel = CreateObject("HouseAd");
+      panel.Add<Image>();
+      CreateObject("Name", &panel.transform()).Add<Text>();
+      CreateObject("Install", &panel.transform()).Add<Button>();
+      out = &CreateObject("Screen").Add<AdsDownloader>();
+      out->houseAd = panel;
+      out->CurrentGameName = "Bling Road";
+      out->secondCatalogueUrl = catalogueUrl;
+      out->autoShowAdWhenRedy = autoShow;
+    });
+    return *out;
+  }
+  bool StepUntil(const std::function<bool()>& done, int frames = 240) {
+    auto& http = World::Get().Service<HttpClient>();
+    for (int i = 0; i < frames; ++i) {
+      if (done()) return true;
+      http.WaitForActivity(2);
+      tw.StepFrames(1);
+    }
+    return done();
+  }
+  static std::string Shown(AdsDownloader& ads) { return ads.houseAd->transform().GetChild(0).gameObject().Get<Text>()->text; }
+  /// Waits for the pop-up to finish, at its final size.
+  bool Presented(AdsDownloader& ads) {
+    return StepUntil([&] { return ads.houseAd->activeSelf() && ads.houseAd->transform().localScale().x == ads.maxSize; });
+  }
+
+  testing_support::TestWorld tw;
+  testing_support::TempDir dir;
+  std::vector<std::vector<std::string>> launched;
+};
+
+TEST_F(Remote, TheCatalogueRotatesFromTheSavedCounterAndTheInstallButtonOpensTheEntryShown) {
+  Prefs::SetInt("houseAdCount", 7);  // three entries: index 1 first
+  AdsDownloader& ads = Screen(Catalogue({"Alpha", "Beta", "Gamma"}));
+  ASSERT_TRUE(Presented(ads));
+  EXPECT_EQ(Shown(ads), "Beta");
+  EXPECT_EQ(Prefs::GetInt("houseAdCount", 0), 2);
+  ads.HideHouseAd();  // hidden at once; the next entry pops up when its picture is in
+  EXPECT_FALSE(ads.houseAd->activeSelf());
+  ASSERT_TRUE(Presented(ads));
+  EXPECT_EQ(Shown(ads), "Gamma");
+  EXPECT_EQ(Prefs::GetInt("houseAdCount", 0), 3);
+  ads.houseAd->transform().GetChild(1).gameObject().Get<Button>()->onClick.Invoke();
+  ASSERT_EQ(launched.size(), 1u);  // the second presentation's address only
+  EXPECT_EQ(launched[0].back(), "https://example.com/Gamma");
+}
+
+TEST_F(Remote, TheGameSkipsItsOwnEntryAndALaterScreenFetchesNoCatalogue) {
+  AdsDownloader& first = Screen(Catalogue({"Bling Road", "Beta"}));
+  ASSERT_TRUE(Presented(first));
+  EXPECT_EQ(Shown(first), "Beta");  // index 0 was this game: skipped before its picture was fetched
+  EXPECT_EQ(Prefs::GetInt("houseAdCount", 0), 2);
+  ASSERT_TRUE(GameManager::JsonData.has_value());
+  // A second screen in the same run goes straight to the picture: its catalogue address is never read.
+  AdsDownloader& second = Screen("file:///nonexistent/catalogue.json");
+  ASSERT_TRUE(Presented(second));
+  EXPECT_FALSE(tw.log().Contains("nonexistent"));
+}
+
+TEST_F(Remote, WithoutAutoShowThePanelWaitsForShowHouseAd) {
+  AdsDownloader& ads = Screen(Catalogue({"Alpha"}), false);
+  ASSERT_TRUE(StepUntil([&] { return ads.isHouseAdready; }));
+  tw.StepFrames(5);
+  EXPECT_FALSE(ads.houseAd->activeSelf());
+  ads.ShowHouseAd();
+  EXPECT_TRUE(Presented(ads));
+}
+
+TEST_F(Remote, FailedOrBrokenDownloadsShowNothingAndTryAgainNextTime) {
+  AdsDownloader& missing = Screen("file:///nonexistent/catalogue.json");
+  tw.StepFrames(30);
+  EXPECT_FALSE(missing.houseAd->activeSelf());
+  EXPECT_FALSE(GameManager::JsonData.has_value());
+  AdsDownloader& broken = Screen(Write("broken.json", "{ not json"));
+  tw.StepFrames(30);
+  EXPECT_FALSE(broken.houseAd->activeSelf());
+  AdsDownloader& empty = Screen(Write("empty.json", R"({"games":[]})"));
+  tw.StepFrames(30);
+  EXPECT_FALSE(empty.houseAd->activeSelf());
+}
+
+TEST(HouseAdText, ParseUnwrapsTheJsonBetweenTheMarkers) {
+  struct Case {
+    const char* text;
+    std::optional<std::string> json;
+  };
+  const Case cases[] = {
+      {R"(abc_QZ_def_QZ_{\"games\":[]}_QZ___tail)", std::string(R"({"games":[]})")},
+      {R"(xyz_QZ_123_QZ_a\\b\nc_QZ___)", std::string("a\\b\nc")},
+      {R"(abc_QZ_{\"games\":[]}_QZ___)", std::nullopt},  // one marker before the end marker
+      {"no markers at all", std::nullopt},
+      {"a_QZ_b_QZ_c_QZ___", std::nullopt},  // fewer than three characters before the first marker
+  };
+  for (const Case& c : cases) EXPECT_EQ(AdsDownloader::parse(c.text), c.json) << c.text;
+}
+
+TEST_F(Remote, TheSettingsSetTheNetworkOrderAndTheFrequencyWithItsReviewRule) {
+  struct Case {
+    const char* json;
+    Sequence first;
+  };
+  const Case orders[] = {{R"({"isLocationNetworkFirst":1})", Sequence::LocationNetwork},
+                         {R"({"isLocationNetworkFirst":0})", Sequence::PlacementNetwork},
+                         {R"({"isLocationNetworkFirst":2})", Sequence::PlacementNetwork},
+                         {R"({"frequency":3})", Sequence::PlacementNetwork}};
+  for (const Case& c : orders) {
+    AdFileDownloader* settings = nullptr;
+    AdManager* manager = nullptr;
+    World::Get().Build([&] {
+      GameObject& o = CreateObject("AdObject");
+      manager = &o.Add<AdManager>();
+      settings = &o.Add<AdFileDownloader>();
+      settings->settingsUrl = Write("settings.json", c.json);
+    });
+    ASSERT_TRUE(StepUntil([&] { return settings->freq != 0 || manager->priority[0] == c.first; }));
+    tw.StepFrames(2);
+    EXPECT_EQ(manager->priority[0], c.first) << c.json;
+    Destroy(settings->gameObject());
+    tw.StepFrames(1);
+  }
+  // The review rule against this build's version, "1.0".
+  AdFileDownloader* settings = nullptr;
+  World::Get().Build([&] { settings = &CreateObject("Settings").Add<AdFileDownloader>(); });
+  AdFileDownloader& review = *settings;
+  review.Processjson(R"({"isInReview":1,"reviewVersion":1.0,"reviewAdfrequency":0,"frequency":3})");
+  EXPECT_EQ(review.Frequency(), 0);
+  review.Processjson(R"({"isInReview":1,"reviewVersion":1.2,"reviewAdfrequency":0,"frequency":3})");
+  EXPECT_EQ(review.Frequency(), 3);
+  review.Processjson(R"({"isInReview":0,"reviewVersion":1.0,"reviewAdfrequency":0,"frequency":3})");
+  EXPECT_EQ(review.Frequency(), 3);
+}
+
+TEST_F(Remote, SettingsThatFailOrAreNotJsonAreLoggedAndChangeNothing) {
+  for (std::string url : {std::string("file:///nonexistent/settings.json"), Write("bad.json", "[1, 2")}) {
+    AdFileDownloader* settings = nullptr;
+    AdManager* manager = nullptr;
+    World::Get().Build([&] {
+      GameObject& o = CreateObject("AdObject");
+      manager = &o.Add<AdManager>();
+      settings = &o.Add<AdFileDownloader>();
+      settings->settingsUrl = url;
+    });
+    const size_t lines = tw.log().Texts().size();
+    ASSERT_TRUE(StepUntil([&] { return tw.log().Texts().size() > lines; }));
+    EXPECT_EQ(manager->priority[0], Sequence::LocationNetwork);  // the default order stays
+    EXPECT_EQ(settings->Frequency(), 0);
+    Destroy(settings->gameObject());
+    tw.StepFrames(1);
+  }
+}
+
+TEST(HouseAdBackdrop, FollowsThePanel) {
+  testing_support::TestWorld tw;
+  GameObject *panel = nullptr, *dim = nullptr;
+  World::Get().Build([&] {
+    panel = &CreateObject("Panel");
+    dim = &CreateObject("Dim");
+    auto& follow = CreateObject("Follow").Add<houseAds::HouseadsActivate>();
+    follow.Listner = *dim;
+    follow.activater = *panel;
+    panel->SetActive(false);
+  });
+  tw.StepFrames(1);
+  EXPECT_FALSE(dim->activeSelf());
+  panel->SetActive(true);
+  tw.StepFrames(1);
+  EXPECT_TRUE(dim->activeSelf());
+}
+
+}  // namespace
