@@ -2,6 +2,7 @@
 #include "effects/FadeEffects.h"
 
 #include <exception>
+#include <functional>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -10,12 +11,50 @@ using platform::Color;
 using platform::WaitFrame;
 using platform::WaitSeconds;
 
+/// What a fade moves: an alpha read and written through its owner, with the
+/// owner's step and top read afresh at every step (a scene may change them).
+struct FadeAlphaChannel {
+  std::function<float()> get;
+  std::function<void(float)> set;
+  const float* step;
+  const float* top;
+};
+
 namespace {
 
-constexpr float kTextTop = 0.9f;
+using AlphaChannel = FadeAlphaChannel;
+
+const float kTextTop = 0.9f;
 
 void SetInteractable(const platform::Ref<platform::Button>& button, bool value) {
   if (button) button->interactable = value;
+}
+
+/// One step up; false (and no step) once the alpha is above the top.
+bool StepUp(const AlphaChannel& c) {
+  const float a = c.get();
+  if (a > *c.top) return false;
+  c.set(a + *c.step);
+  return true;
+}
+
+/// One step down; false (and no step) once the alpha is at or below 0.
+bool StepDown(const AlphaChannel& c) {
+  const float a = c.get();
+  if (a <= 0) return false;
+  c.set(a - *c.step);
+  return true;
+}
+
+/// Glows without end: up past the top, a pause there (a frame, or
+/// `pauseSeconds`), down to 0, and again.
+platform::Routine Glow(AlphaChannel c, float pauseSeconds) {
+  for (;;) {
+    while (StepUp(c)) co_await WaitFrame{};
+    if (pauseSeconds > 0) co_await WaitSeconds(pauseSeconds);
+    else co_await WaitFrame{};
+    while (StepDown(c)) co_await WaitFrame{};
+  }
 }
 
 }  // namespace
@@ -60,40 +99,25 @@ void FadeOutFadeInEffect::ColorDown() {
   StartRoutine("Toggle", Toggle(false));
 }
 
+AlphaChannel FadeOutFadeInEffect::Channel() {
+  return {[this] { return Alpha(); }, [this](float a) { SetAlpha(a); }, &IncreseSpeed, &maxAlpha};
+}
+
 platform::Routine FadeOutFadeInEffect::Toggle(bool isUp) {
   isCorotineRunning = true;
+  const AlphaChannel channel = Channel();
   if (isUp) {
-    for (float a = Alpha(); a <= maxAlpha; a = Alpha()) {
-      SetAlpha(a + IncreseSpeed);
-      co_await WaitFrame{};
-    }
+    while (StepUp(channel)) co_await WaitFrame{};
     SetInteractable(button, true);
     if (CallOnColorUpComplete) CallOnColorUpComplete();
     if (isAutoFadeOut) StartRoutine("Toggle", Toggle(false));
-    if (continueGlowing) StartRoutine("StartGlow", StartGlow());
+    if (continueGlowing) StartRoutine("StartGlow", Glow(Channel(), 0));
     isCorotineRunning = false;
   } else {
     SetInteractable(button, false);
-    for (float a = Alpha(); a > 0; a = Alpha()) {
-      SetAlpha(a - IncreseSpeed);
-      co_await WaitFrame{};
-    }
+    while (StepDown(channel)) co_await WaitFrame{};
     if (CallOnColorDownComplete) CallOnColorDownComplete();
     isCorotineRunning = false;
-  }
-}
-
-platform::Routine FadeOutFadeInEffect::StartGlow() {
-  for (;;) {
-    for (float a = Alpha(); a <= maxAlpha; a = Alpha()) {
-      SetAlpha(a + IncreseSpeed);
-      co_await WaitFrame{};
-    }
-    co_await WaitFrame{};
-    for (float a = Alpha(); a > 0; a = Alpha()) {
-      SetAlpha(a - IncreseSpeed);
-      co_await WaitFrame{};
-    }
   }
 }
 
@@ -167,41 +191,27 @@ void FadeEffectForSelfPlusChild::MakeColorDefult() {
   Restore();
 }
 
-platform::Routine FadeEffectForSelfPlusChild::Toggle(bool isUp) {
-  isCorotineRunning = true;
-  if (isUp) {
-    while (_currentApha <= maxAlpha) {
-      _currentApha += IncreseSpeed;
-      Apply();
-      co_await WaitFrame{};
-    }
-    SetInteractable(button, true);
-    if (continueGlowing) StartRoutine("StartGlow", StartGlow());
-  } else {
-    SetInteractable(button, false);
-    while (_currentApha > 0) {
-      _currentApha -= IncreseSpeed;
-      Apply();
-      co_await WaitFrame{};
-    }
-  }
-  isCorotineRunning = false;
+AlphaChannel FadeEffectForSelfPlusChild::Channel() {
+  return {[this] { return _currentApha; },
+          [this](float a) {
+            _currentApha = a;
+            Apply();
+          },
+          &IncreseSpeed, &maxAlpha};
 }
 
-platform::Routine FadeEffectForSelfPlusChild::StartGlow() {
-  for (;;) {
-    while (_currentApha <= maxAlpha) {
-      _currentApha += IncreseSpeed;
-      Apply();
-      co_await WaitFrame{};
-    }
-    co_await WaitSeconds(1);
-    while (_currentApha > 0) {
-      _currentApha -= IncreseSpeed;
-      Apply();
-      co_await WaitFrame{};
-    }
+platform::Routine FadeEffectForSelfPlusChild::Toggle(bool isUp) {
+  isCorotineRunning = true;
+  const AlphaChannel channel = Channel();
+  if (isUp) {
+    while (StepUp(channel)) co_await WaitFrame{};
+    SetInteractable(button, true);
+    if (continueGlowing) StartRoutine("StartGlow", Glow(Channel(), 1));
+  } else {
+    SetInteractable(button, false);
+    while (StepDown(channel)) co_await WaitFrame{};
   }
+  isCorotineRunning = false;
 }
 
 // FadeOutFadeInTextEffect -----------------------------------------------------------------------------
@@ -228,40 +238,23 @@ void FadeOutFadeInTextEffect::ColorDown() {
   StartRoutine("Toggle", Toggle(false));
 }
 
+AlphaChannel FadeOutFadeInTextEffect::Channel() {
+  return {[this] { return text_ ? text_->color.a : 0.0f; }, [this](float a) { SetAlpha(a); }, &IncreseSpeed, &kTextTop};
+}
+
 platform::Routine FadeOutFadeInTextEffect::Toggle(bool isUp) {
   isCorotineRunning = true;
-  auto alpha = [this] { return text_ ? text_->color.a : 0.0f; };
+  const AlphaChannel channel = Channel();
   if (isUp) {
-    for (float a = alpha(); a <= kTextTop; a = alpha()) {
-      SetAlpha(a + IncreseSpeed);
-      co_await WaitFrame{};
-    }
+    while (StepUp(channel)) co_await WaitFrame{};
     SetInteractable(button, true);
-    if (continueGlowing) StartRoutine("StartGlow", StartGlow());
+    if (continueGlowing) StartRoutine("StartGlow", Glow(Channel(), 1));
   } else {
     SetInteractable(button, false);
-    for (float a = alpha(); a > 0; a = alpha()) {
-      SetAlpha(a - IncreseSpeed);
-      co_await WaitFrame{};
-    }
+    while (StepDown(channel)) co_await WaitFrame{};
     if (CallOnColorDownComplete) CallOnColorDownComplete();
   }
   isCorotineRunning = false;
-}
-
-platform::Routine FadeOutFadeInTextEffect::StartGlow() {
-  auto alpha = [this] { return text_ ? text_->color.a : 0.0f; };
-  for (;;) {
-    for (float a = alpha(); a <= kTextTop; a = alpha()) {
-      SetAlpha(a + IncreseSpeed);
-      co_await WaitFrame{};
-    }
-    co_await WaitSeconds(1);
-    for (float a = alpha(); a > 0; a = alpha()) {
-      SetAlpha(a - IncreseSpeed);
-      co_await WaitFrame{};
-    }
-  }
 }
 
 // ImageSingleFadeInOutEffect --------------------------------------------------------------------------

@@ -20,6 +20,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+/// The alpha a fade moves, with its step and top (FadeEffects.cpp).
+struct FadeAlphaChannel;
+
 class FadeOutFadeInEffect : public platform::Component {
  public:
   /// Fade in on activation; put the colour back on deactivation.
@@ -49,7 +52,7 @@ class FadeOutFadeInEffect : public platform::Component {
 
  private:
   platform::Routine Toggle(bool isUp);
-  platform::Routine StartGlow();
+  FadeAlphaChannel Channel();
   void CheckForActive();
   float Alpha() const;
   void SetAlpha(float alpha);
@@ -80,7 +83,7 @@ class FadeEffectForSelfPlusChild : public platform::Component {
 
  private:
   platform::Routine Toggle(bool isUp);
-  platform::Routine StartGlow();
+  FadeAlphaChannel Channel();
   void Apply();
   void Restore();
   float _currentApha = 1;
@@ -108,7 +111,7 @@ class FadeOutFadeInTextEffect : public platform::Component {
 
  private:
   platform::Routine Toggle(bool isUp);
-  platform::Routine StartGlow();
+  FadeAlphaChannel Channel();
   void SetAlpha(float alpha);
   platform::Ref<platform::Text> text_;
   platform::Ref<platform::Button> button;
