@@ -8,7 +8,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
-#include "platform/ui/Scrollbar.h"
 
 using platform::Log;
 using platform::Vec2;
@@ -42,6 +41,7 @@ void ScrollSnapRect::TakeParts() {
   _scrollRectComponent = Get<platform::ScrollRect>();
   _scrollRectRect = Get<platform::RectTransform>();
   _container = _scrollRectComponent ? _scrollRectComponent->content : platform::Ref<platform::RectTransform>();
+  scrollbar_ = gameObject().GetInChildren<platform::Scrollbar>(true);
   if (_scrollRectComponent && !subscribed_) {
     subscribed_ = true;
     _scrollRectComponent->onBeginDrag.Add(
@@ -226,7 +226,7 @@ void ScrollSnapRect::EveryFrame() {
       MarkPage(NearestPage());
     }
   }
-  if (auto* bar = gameObject().GetInChildren<platform::Scrollbar>(true)) {
+  if (platform::Scrollbar* bar = scrollbar_.get()) {
     const float v = bar->value();
     if (prevButton) prevButton->SetActive(v != 0);
     if (nextButton) nextButton->SetActive(v != 1);

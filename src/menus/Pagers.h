@@ -17,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/Text.h"
 
 class ScrollSnapRect : public platform::Component {
@@ -62,6 +63,7 @@ class ScrollSnapRect : public platform::Component {
   void OnEndDrag(const platform::PointerEventData&);
 
   platform::Ref<platform::ScrollRect> _scrollRectComponent;
+  platform::Ref<platform::Scrollbar> scrollbar_;  // beneath the object; read every frame for the end buttons
   platform::Ref<platform::RectTransform> _scrollRectRect;
   platform::Ref<platform::RectTransform> _container;
   bool _horizontal = true;
