@@ -93,8 +93,8 @@ platform::Routine AdsDownloader::ShowAd() {
   if (!houseAd) co_return;
   if (auto* image = houseAd->Get<platform::Image>()) image->sprite = AdSprite;
   platform::Transform& panel = houseAd->transform();
-  if (const gameData* entry = Entry(currentAdIndex()); entry && panel.childCount() > 0)
-    if (auto* name = panel.GetChild(0).gameObject().Get<platform::Text>()) name->text = entry->gameName;
+  if (const gameData* entry = Entry(currentAdIndex()))
+    if (platform::Text* name = platform::FirstChildText(houseAd.get())) name->text = entry->gameName;
   houseAd->SetActive(true);
   float size = 0;
   while (panel.localScale().x <= 1.5f) {

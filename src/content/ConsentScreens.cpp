@@ -1,11 +1,9 @@
 #include "content/ConsentScreens.h"
 
-#include "content/AdObject.h"
 #include "content/ContentKit.h"
-#include "content/NotificationObject.h"
+#include "content/MenuKit.h"
 #include "menus/ConsentFlow.h"
 #include "platform/core/World.h"
-#include "platform/media/Camera.h"
 #include "platform/ui/Button.h"
 
 namespace content {
@@ -15,11 +13,7 @@ using namespace platform;
 namespace {
 
 Transform& Screen(const std::string& title) {
-  AddAdObject();
-  AddNotificationObject();
-  CreateObject("Main Camera").Add<Camera>().backgroundColor = Color::Hex(0x2b1a5e);
-  GameObject& canvas = CreateCanvas("Canvas");
-  Transform& c = canvas.transform();
+  Transform& c = BeginMenuScene().canvas.transform();
   UiText("Title", c, {0.5f, 1}, {1000, 150}, {0, -200}, title, 88, Color::Hex(0xffd23f), true);
   UiImage("Panel", c, {0.5f, 0.5f}, {940, 1000}, {0, 80}, Color::Hex(0x3d2b7a), RoundedRectSprite({940, 1000}))
       .raycastTarget = false;

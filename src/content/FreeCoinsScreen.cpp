@@ -2,12 +2,10 @@
 
 #include <string>
 
-#include "content/AdObject.h"
 #include "content/ContentKit.h"
-#include "content/NotificationObject.h"
+#include "content/MenuKit.h"
 #include "effects/MotionEffects.h"
 #include "platform/core/World.h"
-#include "platform/media/Camera.h"
 #include "platform/media/ParticleSystem.h"
 #include "platform/ui/Button.h"
 #include "rewards/RewadedScene.h"
@@ -17,32 +15,14 @@ namespace content {
 using namespace platform;
 
 void BuildFreeCoinsScene(Scene&) {
-  AddAdObject();
-  AddNotificationObject();
-  GameObject& camObj = CreateObject("Main Camera");
-  camObj.Add<Camera>().backgroundColor = Color::Hex(0x2b1a5e);
-  GameObject& burst = CreateObject("Coins", &camObj.transform());
-  burst.transform().localPosition({0, 0.6f, 4});
-  auto& ps = burst.Add<ParticleSystem>();
-  ps.duration = 0.6f;
-  ps.firstBurstCount(70);
-  ps.startColor = Color::Hex(0xffd23f);
-  ps.startSpeed = 4;
-  ps.startLifetime = 1.3f;
-  ps.startSize = 0.12f;
-  ps.gravityModifier = 0.6f;
-
-  GameObject& canvas = CreateCanvas("Canvas");
+  MenuScene scene = BeginMenuScene();
+  ParticleSystem& ps = CoinBurst(scene.camera.transform(), {0, 0.6f, 4}, 70);
+  GameObject& canvas = scene.canvas;
   Transform& c = canvas.transform();
   auto& screen = canvas.Add<RewadedScene>();
   RewadedScene* self = &screen;
-  UiText("Title", c, {0.5f, 1}, {700, 150}, {70, -180}, "Free Coins", 92, Color::Hex(0xffd23f), true);
-  Button& back = UiButton("BackButton", c, {0, 1}, {170, 120}, {130, -180}, "<", Color::Hex(0xe03131), 80);
-  back.onClick.AddPersistentListener([self] { self->OnBackButtonClick(); });
-  UiImage("CoinIcon", c, {0.5f, 1}, {90, 90}, {-120, -340}, Color::white(), CoinSprite()).raycastTarget = false;
-  Text& coins = UiText("CoinText", c, {0.5f, 1}, {300, 90}, {90, -340}, "00", 64, Color::white(), true);
-  coins.alignment = TextAnchor::MiddleLeft;
-  screen.coinsText = coins;
+  TitleWithBack(c, "Free Coins").onClick.AddPersistentListener([self] { self->OnBackButtonClick(); });
+  screen.coinsText = CoinCounter(c, -340);
 
   UiImage("Picture", c, {0.5f, 0.5f}, {380, 380}, {0, 330}, Color::white(), CoinSprite()).raycastTarget = false;
   UiText("Caption", c, {0.5f, 0.5f}, {960, 90}, {0, 80}, "Every video pays more", 56, Color(1, 1, 1, 0.85f));

@@ -2,12 +2,10 @@
 
 #include <string>
 
-#include "content/AdObject.h"
 #include "content/ContentKit.h"
-#include "content/NotificationObject.h"
+#include "content/MenuKit.h"
 #include "menus/Pagers.h"
 #include "platform/core/World.h"
-#include "platform/media/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Scrollbar.h"
 
@@ -37,14 +35,8 @@ constexpr Tip kScreens[] = {
 }  // namespace
 
 void BuildHelpScene(Scene&) {
-  AddAdObject();
-  AddNotificationObject();
-  CreateObject("Main Camera").Add<Camera>().backgroundColor = Color::Hex(0x2b1a5e);
-  GameObject& canvas = CreateCanvas("Canvas");
-  Transform& c = canvas.transform();
-  UiText("Title", c, {0.5f, 1}, {700, 150}, {70, -180}, "How to play", 88, Color::Hex(0xffd23f), true);
-  Button& close = UiButton("BackButton", c, {0, 1}, {170, 120}, {130, -180}, "<", Color::Hex(0xe03131), 80);
-  close.onClick.AddPersistentListener([] { SceneManager::LoadScene("HomeScreen"); });
+  Transform& c = BeginMenuScene().canvas.transform();
+  TitleWithBack(c, "How to play", 88).onClick.AddPersistentListener([] { SceneManager::LoadScene("HomeScreen"); });
 
   // The pages: a scroll view one page wide, its content the pages side by side.
   RectTransform& view = UiElement("Pages", c, {0.5f, 0.5f}, {1080, 900}, {0, 230});

@@ -1,18 +1,14 @@
 #include "content/HomeScreenScene.h"
 
-#include "content/AdObject.h"
-#include "content/NotificationObject.h"
 #include "content/ContentKit.h"
+#include "content/MenuKit.h"
 #include "ads/HouseAds.h"
 #include "content/Urls.h"
 #include "menus/HomeScreen.h"
 #include "rewards/RewadedScene.h"
-#include "platform/core/Format.h"
 #include "platform/core/World.h"
-#include "platform/media/Camera.h"
 #include "platform/store/PreferencesStore.h"
 #include "platform/ui/Button.h"
-#include "playerdata/PlayerData.h"
 
 namespace content {
 
@@ -37,7 +33,7 @@ void Badge(Button& button, const std::string& key) {
 /// name, an install button and a close button; hidden until a picture arrives.
 void AddHouseAd(Transform& c) {
   Image& dim = UiImage("HouseAdBackdrop", c, {0.5f, 0.5f}, {1080, 1920}, {}, Color(0, 0, 0, 0.6f));
-  dim.gameObject().SetActive(false);
+  dim.gameObject().SetActive(false);  // HouseadsActivate shows it with the panel
   Image& panel = UiImage("HouseAd", c, {0.5f, 0.5f}, {860, 1000}, {0, 60}, Color::white());
   UiText("Name", panel.transform(), {0.5f, 0}, {800, 100}, {0, 240}, "", 68, Color::white(), true);
   UiButton("InstallButton", panel.transform(), {0.5f, 0}, {480, 140}, {0, 100}, "INSTALL", Color::Hex(0x2fbf4a), 64);
@@ -57,19 +53,13 @@ void AddHouseAd(Transform& c) {
 }  // namespace
 
 void BuildHomeScreenScene(Scene&) {
-  AddAdObject();
-  AddNotificationObject();
-  CreateObject("Main Camera").Add<Camera>().backgroundColor = Color::Hex(0x2b1a5e);
-  GameObject& canvas = CreateCanvas("Canvas");
+  GameObject& canvas = BeginMenuScene().canvas;
   Transform& c = canvas.transform();
   auto& home = canvas.Add<HomeScreen>();
   HomeScreen* self = &home;
 
   UiText("Title", c, {0.5f, 1}, {1000, 180}, {0, -260}, "Bling Road", 130, Color::Hex(0xffd23f), true);
-  UiImage("CoinIcon", c, {0.5f, 1}, {90, 90}, {-150, -460}, Color::white(), CoinSprite()).raycastTarget = false;
-  Text& coins = UiText("CoinText", c, {0.5f, 1}, {300, 90}, {60, -460}, Format::Grouped(PlayerData::Coins()), 64,
-                       Color::white(), true);
-  coins.alignment = TextAnchor::MiddleLeft;
+  CoinCounter(c, -460);
   // The first level not yet completed is the one to play.
   UiText("NextLevel", c, {0.5f, 0.5f}, {900, 100}, {0, 220}, "Level " + std::to_string(Prefs::GetInt("Level", 0) + 1),
          80, Color::white(), true);

@@ -1,12 +1,10 @@
 #include "content/LevelSelectionScene.h"
 
-#include "content/AdObject.h"
-#include "content/NotificationObject.h"
 #include "content/ContentKit.h"
+#include "content/MenuKit.h"
 #include "menus/LevelSelection.h"
 #include "platform/core/World.h"
 #include "platform/media/AudioClip.h"
-#include "platform/media/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/ScrollRect.h"
@@ -44,10 +42,7 @@ void FillLevelButton(GameObject& o) {
 }  // namespace
 
 void BuildLevelSelectionScene(Scene&) {
-  AddAdObject();
-  AddNotificationObject();
-  CreateObject("Main Camera").Add<Camera>().backgroundColor = Color::Hex(0x2b1a5e);
-  GameObject& canvas = CreateCanvas("Canvas");
+  GameObject& canvas = BeginMenuScene().canvas;
   Transform& c = canvas.transform();
 
   // The grid scrolls in the window below the header.

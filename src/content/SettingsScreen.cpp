@@ -2,13 +2,11 @@
 
 #include <string>
 
-#include "content/AdObject.h"
 #include "content/ContentKit.h"
-#include "content/NotificationObject.h"
+#include "content/MenuKit.h"
 #include "platform/core/World.h"
 #include "platform/media/AudioClip.h"
 #include "platform/media/AudioSource.h"
-#include "platform/media/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "playerdata/PlayerData_Settings.h"
@@ -63,10 +61,7 @@ Slider& VolumeSlider(Transform& parent, const std::string& name, float y, Image*
 }  // namespace
 
 void BuildSettingsScene(Scene&) {
-  AddAdObject();
-  AddNotificationObject();
-  CreateObject("Main Camera").Add<Camera>().backgroundColor = Color::Hex(0x2b1a5e);
-  GameObject& canvas = CreateCanvas("Canvas");
+  GameObject& canvas = BeginMenuScene().canvas;
   Transform& c = canvas.transform();
   UiText("Title", c, {0.5f, 1}, {800, 150}, {0, -180}, "Settings", 96, Color::Hex(0xffd23f), true);
 

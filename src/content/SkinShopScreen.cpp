@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "content/AdObject.h"
 #include "content/ContentKit.h"
-#include "content/NotificationObject.h"
+#include "content/MenuKit.h"
 #include "platform/core/World.h"
-#include "platform/media/Camera.h"
 #include "platform/ui/Button.h"
 #include "rewards/SkinSelection.h"
 
@@ -54,7 +52,7 @@ SkinItem& BallCard(Transform& parent, int index, Vec2 at) {
   item.OwnedImage = owned.gameObject();
   Button& buy = UiButton("BuyButton", t, {0.5f, 0.5f}, {400, 110}, {0, -120}, "", Color::Hex(0x2fbf4a), 46);
   item.buyButton = buy.gameObject();
-  item.buyButtonTxt = buy.transform().GetChild(0).gameObject().Get<Text>();
+  item.buyButtonTxt = FirstChildText(&buy.gameObject());
   SkinItem* self = &item;
   buy.onClick.AddPersistentListener([self] { self->OnBuyButton(); });
   return item;
@@ -63,20 +61,12 @@ SkinItem& BallCard(Transform& parent, int index, Vec2 at) {
 }  // namespace
 
 void BuildSkinShopScene(Scene&) {
-  AddAdObject();
-  AddNotificationObject();
-  CreateObject("Main Camera").Add<Camera>().backgroundColor = Color::Hex(0x2b1a5e);
-  GameObject& canvas = CreateCanvas("Canvas");
+  GameObject& canvas = BeginMenuScene().canvas;
   Transform& c = canvas.transform();
   auto& shop = canvas.Add<SkinSelection>();
   SkinSelection* self = &shop;
-  UiText("Title", c, {0.5f, 1}, {700, 150}, {70, -180}, "Ball Shop", 92, Color::Hex(0xffd23f), true);
-  Button& back = UiButton("BackButton", c, {0, 1}, {170, 120}, {130, -180}, "<", Color::Hex(0xe03131), 80);
-  back.onClick.AddPersistentListener([self] { self->BackButtonClick(); });
-  UiImage("CoinIcon", c, {0.5f, 1}, {90, 90}, {-120, -340}, Color::white(), CoinSprite()).raycastTarget = false;
-  Text& coins = UiText("CoinText", c, {0.5f, 1}, {300, 90}, {90, -340}, "00", 64, Color::white(), true);
-  coins.alignment = TextAnchor::MiddleLeft;
-  shop.coinTxt = coins;
+  TitleWithBack(c, "Ball Shop").onClick.AddPersistentListener([self] { self->BackButtonClick(); });
+  shop.coinTxt = CoinCounter(c, -340);
 
   for (int i = 0; i < 6; ++i) {
     const float x = i % 2 == 0 ? -250.0f : 250.0f, y = 330.0f - static_cast<float>(i / 2) * 430;
@@ -86,20 +76,16 @@ void BuildSkinShopScene(Scene&) {
   next.onClick.AddPersistentListener([self] { self->NextButtonClick(); });
 
   // The confirmation dialog; its confirm button's actions are set by the shop.
-  Image& dialog = UiImage("ConfirmationPanel", c, {0.5f, 0.5f}, {1080, 1920}, {}, Color(0, 0, 0, 0.6f));
-  Image& box = UiImage("Box", dialog.transform(), {0.5f, 0.5f}, {880, 560}, {}, Color::Hex(0x3d2b7a), RoundedRectSprite({880, 560}));
-  auto& panel = dialog.gameObject().Add<ConfirmationPanel>();
-  panel.textMesh = UiText("Text", box.transform(), {0.5f, 0.5f}, {800, 260}, {0, 100}, "", 54, Color::white(), true);
-  Button& confirm = UiButton("ConfirmButton", box.transform(), {0.5f, 0.5f}, {340, 120}, {180, -170}, "YES", Color::Hex(0x2fbf4a), 54);
+  Dialog dialog = DimmedDialog(c, "ConfirmationPanel", {880, 560});
+  auto& panel = dialog.panel.Add<ConfirmationPanel>();
+  panel.textMesh = dialog.text;
+  Button& confirm = UiButton("ConfirmButton", dialog.box, {0.5f, 0.5f}, {340, 120}, {180, -170}, "YES", Color::Hex(0x2fbf4a), 54);
   panel.confirmButton = confirm.gameObject();
-  panel.confirmButtonTxt = confirm.transform().GetChild(0).gameObject().Get<Text>();
-  Button& close = UiButton("CloseButton", box.transform(), {0.5f, 0.5f}, {300, 120}, {-190, -170}, "Close", Color::Hex(0x7048e8), 54);
-  GameObject* dialogObject = &dialog.gameObject();
-  close.onClick.AddPersistentListener([dialogObject] { dialogObject->SetActive(false); });
-  // The confirm button closes the dialog too, after its action.
-  confirm.onClick.AddPersistentListener([dialogObject] { dialogObject->SetActive(false); });
-  dialog.gameObject().SetActive(false);
-  shop.confirmationPanel = dialog.gameObject();
+  panel.confirmButtonTxt = FirstChildText(&confirm.gameObject());
+  Button& close = UiButton("CloseButton", dialog.box, {0.5f, 0.5f}, {300, 120}, {-190, -170}, "Close", Color::Hex(0x7048e8), 54);
+  ClosesDialog(close, dialog.panel);
+  ClosesDialog(confirm, dialog.panel);  // the confirm button closes it too
+  shop.confirmationPanel = dialog.panel;
 }
 
 }  // namespace content

@@ -1,8 +1,7 @@
 #include "content/SpinScreen.h"
 
-#include "content/AdObject.h"
 #include "content/ContentKit.h"
-#include "content/NotificationObject.h"
+#include "content/MenuKit.h"
 #include "platform/core/World.h"
 #include "platform/media/Camera.h"
 #include "platform/media/ParticleSystem.h"
@@ -66,13 +65,9 @@ SpinWheel& BuildWheel() {
 }  // namespace
 
 void BuildSpinScene(Scene&) {
-  AddAdObject();
-  AddNotificationObject();
-  GameObject& camObj = CreateObject("Main Camera");
-  camObj.transform().position({0, 0.4f, -16});
-  auto& camera = camObj.Add<Camera>();
-  camera.fieldOfView = 45;
-  camera.backgroundColor = Color::Hex(0x2b1a5e);
+  MenuScene scene = BeginMenuScene();
+  scene.camera.transform().position({0, 0.4f, -16});
+  scene.camera.Get<Camera>()->fieldOfView = 45;
 
   SpinWheel& wheel = BuildWheel();
   // The pointer over the top of the wheel.
@@ -101,10 +96,9 @@ void BuildSpinScene(Scene&) {
   sparkles.firstBurstCount(40);
   wheel.particle_System = coins;
 
-  GameObject& canvas = CreateCanvas("Canvas");
+  GameObject& canvas = scene.canvas;
   Transform& c = canvas.transform();
-  UiText("Title", c, {0.5f, 1}, {700, 150}, {70, -180}, "Lucky Spin", 92, Color::Hex(0xffd23f), true);
-  Button& back = UiButton("BackButton", c, {0, 1}, {170, 120}, {130, -180}, "<", Color::Hex(0xe03131), 80);
+  Button& back = TitleWithBack(c, "Lucky Spin");
 
   Image& spinsPill = UiImage("Spins", c, {0.5f, 1}, {360, 110}, {-220, -350}, Color::Hex(0x3d2b7a), RoundedRectSprite({360, 110}));
   Text& spinsCount = UiText("Count", spinsPill.transform(), {0.5f, 0.5f}, {140, 100}, {-90, 0}, "0", 64, Color::white(), true);
@@ -120,18 +114,16 @@ void BuildSpinScene(Scene&) {
   UiText("Caption", spin.transform(), {0.5f, 0.5f}, {520, 80}, {0, 52}, "SPIN", 52, Color::white(), true);
 
   // The dialog when no spin is left.
-  Image& dialog = UiImage("InsuficientPanel", c, {0.5f, 0.5f}, {1080, 1920}, {}, Color(0, 0, 0, 0.6f));
-  Image& box = UiImage("Box", dialog.transform(), {0.5f, 0.5f}, {880, 560}, {}, Color::Hex(0x3d2b7a), RoundedRectSprite({880, 560}));
-  Text& message = UiText("Text", box.transform(), {0.5f, 0.5f}, {800, 240}, {0, 110}, "Insufficient spins", 56, Color::white(), true);
-  Button& close = UiButton("CloseButton", box.transform(), {0.5f, 0.5f}, {300, 120}, {-190, -160}, "Close", Color::Hex(0x7048e8), 56);
-  Button& watch = UiButton("WatchVideoButton", box.transform(), {0.5f, 0.5f}, {340, 120}, {180, -160}, "Watch", Color::Hex(0x2fbf4a), 56);
-  auto& panel = dialog.gameObject().Add<InsuficientSpinsUiPanel>();
-  panel.text = message;
+  Dialog dialog = DimmedDialog(c, "InsuficientPanel", {880, 560});
+  dialog.text.text = "Insufficient spins";
+  Button& close = UiButton("CloseButton", dialog.box, {0.5f, 0.5f}, {300, 120}, {-190, -160}, "Close", Color::Hex(0x7048e8), 56);
+  Button& watch = UiButton("WatchVideoButton", dialog.box, {0.5f, 0.5f}, {340, 120}, {180, -160}, "Watch", Color::Hex(0x2fbf4a), 56);
+  auto& panel = dialog.panel.Add<InsuficientSpinsUiPanel>();
+  panel.text = dialog.text;
   panel.closeButton = close;
   panel.watchVideoButton = watch;
-  GameObject* dialogObject = &dialog.gameObject();
-  close.onClick.AddPersistentListener([dialogObject] { dialogObject->SetActive(false); });
-  dialog.gameObject().SetActive(false);
+  ClosesDialog(close, dialog.panel);
+  GameObject* dialogObject = &dialog.panel;
 
   auto& screen = canvas.Add<SpinScene>();
   screen.spinWheel = wheel;

@@ -2,12 +2,10 @@
 
 #include <string>
 
-#include "content/AdObject.h"
 #include "content/ContentKit.h"
-#include "content/NotificationObject.h"
+#include "content/MenuKit.h"
 #include "gameplay/CutScenes.h"
 #include "platform/core/World.h"
-#include "platform/media/Camera.h"
 #include "platform/ui/Button.h"
 
 namespace content {
@@ -30,10 +28,7 @@ constexpr int kPictures = 15;
 }  // namespace
 
 void BuildStoryScene(Scene&) {
-  AddAdObject();
-  AddNotificationObject();
-  CreateObject("Main Camera").Add<Camera>().backgroundColor = Color::Hex(0x2b1a5e);
-  GameObject& canvas = CreateCanvas("Canvas");
+  GameObject& canvas = BeginMenuScene().canvas;
   Transform& c = canvas.transform();
 
   GameObject& cutScenes = CreateObject("CutScenes", &c);

@@ -17,6 +17,8 @@
 
 using CoustomAdsScriptsByQZ::AdManager;
 
+using platform::FirstChildText;
+
 namespace {
 
 constexpr int kWaitMinutes = 240;
@@ -36,10 +38,6 @@ constexpr DailyReminder kDailyReminders[] = {
 };
 constexpr const char* kReminderText = "\U0001F381 Your reward is available get it now\nCollect Now";
 
-platform::Text* FirstChildText(platform::GameObject* o) {
-  if (!o || o->transform().childCount() == 0) return nullptr;
-  return o->transform().GetChild(0).gameObject().Get<platform::Text>();
-}
 
 }  // namespace
 

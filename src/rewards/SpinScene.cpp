@@ -17,6 +17,8 @@
 
 using CoustomAdsScriptsByQZ::AdManager;
 
+using platform::FirstChildText;
+
 namespace {
 
 constexpr int kWaitMinutes = 5;
@@ -34,10 +36,6 @@ constexpr SpinReminder kSpinReminders[] = {
 };
 constexpr const char* kReminderText = "\U0001F381 Get exciting prizes\nSpin Now";
 
-platform::Text* FirstChildText(platform::GameObject* o) {
-  if (!o || o->transform().childCount() == 0) return nullptr;
-  return o->transform().GetChild(0).gameObject().Get<platform::Text>();
-}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/core/GameObject.h"
 #include "platform/ui/Graphic.h"
 
 namespace platform {
@@ -30,5 +31,12 @@ class Text : public Graphic {
   TextAnchor alignment = TextAnchor::MiddleCenter;
   bool bold = false;
 };
+
+/// The Text on `o`'s first child (a button's label, a counter's digits), or
+/// nullptr when `o` is null, has no children or its first child has no Text.
+inline Text* FirstChildText(const GameObject* o) {
+  if (!o || o->transform().childCount() == 0) return nullptr;
+  return o->transform().GetChild(0).gameObject().Get<Text>();
+}
 
 }  // namespace platform
