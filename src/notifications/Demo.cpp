@@ -6,19 +6,10 @@
 
 #include "gameplay/GameManager.h"
 #include "notifications/NotificationReciveChecking.h"
-#include "platform/services/Device.h"
 
 namespace {
 
-struct CoinReminder {
-  int id;
-  const char* text;
-  int badge;
-  int hours;
-  const char* data;
-};
-
-constexpr CoinReminder kCoinReminders[] = {
+constexpr Reminder kCoinReminders[] = {  // delays in hours
     {0, "\U0001F4B0 You have earned 200 Coins \nCollect Now", 1, 20, "GiveCoin_200"},
     {1, "\U0001F4B0 You have earned 400 Coins \nCollect Now", 2, 40, "GiveCoin_400"},
     {2, "\U0001F4B0 You have earned 800 Coins \nCollect Now", 4, 60, "GiveCoin_800"},
@@ -50,9 +41,7 @@ platform::Routine Demo::ScheduleCoinReminders() {
   NotificationReciveChecking* checking = NotificationReciveChecking::Instance();
   notificationSchedule = checking ? checking->Get<NotificationSchedule>() : nullptr;
   if (!notificationSchedule) co_return;
-  const std::string title = platform::AppInfo::DisplayName();
-  for (const CoinReminder& r : kCoinReminders)
-    notificationSchedule->ScheduleNotification(title, r.text, r.badge, r.hours, r.data, r.id, TimeFrame::Hours);
+  notificationSchedule->ScheduleReminders(kCoinReminders, TimeFrame::Hours);
 }
 
 void Demo::NotificationRecive(std::string data) {

@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/WallClock.h"
 #include "platform/core/World.h"
+#include "platform/services/Device.h"
 #include "platform/services/Notifications.h"
 #include "playerdata/Settings.h"
 
@@ -39,6 +40,11 @@ void NotificationSchedule::ScheduleNotification(const std::string& title, const 
                                                 TimeFrame timeFrame) {
   if (!Settings::isNotifications()) return;
   Schedule_Notification(title, massage, badge, hoursToFire, data, Identifire, timeFrame);
+}
+
+void NotificationSchedule::ScheduleReminders(std::span<const Reminder> reminders, TimeFrame unit) {
+  const std::string title = platform::AppInfo::DisplayName();
+  for (const Reminder& r : reminders) ScheduleNotification(title, r.text, r.badge, r.delay, r.data, r.id, unit);
 }
 
 void NotificationSchedule::Schedule_Notification(const std::string& title, const std::string& massage, int badge,

@@ -5,12 +5,23 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "platform/core/Component.h"
 
 /// The unit of a notification's delay.
 enum class TimeFrame : int32_t { Hours = 0, Min = 1, Sec = 2 };
+
+/// One reminder of a screen's set: its id, text, badge number, delay (in the
+/// set's unit) and the data handed back when a tap opens the game.
+struct Reminder {
+  int id;
+  const char* text;
+  int badge;
+  int delay;
+  const char* data;
+};
 
 class NotificationSchedule : public platform::Component {
  public:
@@ -26,4 +37,7 @@ class NotificationSchedule : public platform::Component {
   /// opens the game, under id `Identifire`.
   void Schedule_Notification(const std::string& title, const std::string& massage, int badge, int hoursToFire,
                              const std::string& data, int Identifire, TimeFrame timeFrame);
+  /// ScheduleNotification for each reminder in order, titled with the app's
+  /// display name (the setting is read for each one).
+  void ScheduleReminders(std::span<const Reminder> reminders, TimeFrame unit);
 };

@@ -9,7 +9,6 @@
 #include "notifications/NotificationReciveChecking.h"
 #include "platform/core/Format.h"
 #include "platform/core/World.h"
-#include "platform/services/Device.h"
 #include "playerdata/GameConstants.h"
 #include "playerdata/Haptics.h"
 #include "playerdata/PlayerData.h"
@@ -24,19 +23,13 @@ namespace {
 constexpr int kWaitMinutes = 240;
 constexpr int kLeastReward = 50, kMostReward = 5000;
 
-struct DailyReminder {
-  int id;
-  int badge;
-  int hours;
-  const char* data;
-};
-constexpr DailyReminder kDailyReminders[] = {
-    {5, 1, 4, "DailyReward_4H"},
-    {6, 2, 8, "DailyReward_8H"},
-    {7, 3, 12, "DailyReward_12H"},
-    {8, 4, 16, "DailyReward_16H"},
-};
 constexpr const char* kReminderText = "\U0001F381 Your reward is available get it now\nCollect Now";
+constexpr Reminder kDailyReminders[] = {  // delays in hours
+    {5, kReminderText, 1, 4, "DailyReward_4H"},
+    {6, kReminderText, 2, 8, "DailyReward_8H"},
+    {7, kReminderText, 3, 12, "DailyReward_12H"},
+    {8, kReminderText, 4, 16, "DailyReward_16H"},
+};
 
 
 }  // namespace
@@ -106,7 +99,7 @@ void DailyRewardScene::onClamButtonClick() {
   PlayerData::Coins(PlayerData::Coins() + reward_);
   if (rvtxt) rvtxt->gameObject().SetActive(true);
   if (NotificationReciveChecking* checking = NotificationReciveChecking::Instance())
-    for (const DailyReminder& r : kDailyReminders) checking->RemoveNotification(r.id);
+    for (const Reminder& r : kDailyReminders) checking->RemoveNotification(r.id);
   Invoke("SecheualRV", 0.1f, [this] { SecheualRV(); });
 }
 
@@ -115,9 +108,7 @@ void DailyRewardScene::SecheualRV() {
   NotificationReciveChecking* checking = NotificationReciveChecking::Instance();
   NotificationSchedule* schedule = checking ? checking->NotificationSchedule.get() : nullptr;
   if (!schedule) return;
-  const std::string title = platform::AppInfo::DisplayName();
-  for (const DailyReminder& r : kDailyReminders)
-    schedule->ScheduleNotification(title, kReminderText, r.badge, r.hours, r.data, r.id, TimeFrame::Hours);
+  schedule->ScheduleReminders(kDailyReminders, TimeFrame::Hours);
 }
 
 void DailyRewardScene::OnBackButtonClick() {

@@ -9,10 +9,8 @@
 #include "platform/core/Format.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
-#include "platform/services/Device.h"
 #include "playerdata/GameConstants.h"
 #include "playerdata/PlayerData.h"
-#include "playerdata/Settings.h"
 #include "rewards/TimeManager.h"
 
 using CoustomAdsScriptsByQZ::AdManager;
@@ -23,18 +21,13 @@ namespace {
 
 constexpr int kWaitMinutes = 5;
 
-struct SpinReminder {
-  int id;
-  int minutes;
-  const char* data;
-};
-constexpr SpinReminder kSpinReminders[] = {
-    {9, 30, "SpinReward_30m"},
-    {10, 59, "SpinReward_59m"},
-    {11, 90, "SpinReward_90m"},
-    {12, 119, "SpinReward_119m"},
-};
 constexpr const char* kReminderText = "\U0001F381 Get exciting prizes\nSpin Now";
+constexpr Reminder kSpinReminders[] = {  // delays in minutes
+    {9, kReminderText, 1, 30, "SpinReward_30m"},
+    {10, kReminderText, 1, 59, "SpinReward_59m"},
+    {11, kReminderText, 1, 90, "SpinReward_90m"},
+    {12, kReminderText, 1, 119, "SpinReward_119m"},
+};
 
 
 }  // namespace
@@ -102,7 +95,7 @@ void SpinScene::OnSpinButtonCLick() {
   if (spinWheel) spinWheel->Spin();
   if (PlayerData::Spins() <= 0) {
     if (NotificationReciveChecking* checking = NotificationReciveChecking::Instance())
-      for (const SpinReminder& r : kSpinReminders) checking->RemoveNotification(r.id);
+      for (const Reminder& r : kSpinReminders) checking->RemoveNotification(r.id);
     Invoke("SecheualRV", 0.1f, [this] { SecheualRV(); });
   }
 }
@@ -116,10 +109,8 @@ void SpinScene::SecheualRV() {
   NotificationReciveChecking* checking = NotificationReciveChecking::Instance();
   NotificationSchedule* schedule = checking ? checking->NotificationSchedule.get() : nullptr;
   if (!schedule) return;
-  const std::string title = platform::AppInfo::DisplayName();
-  for (const SpinReminder& r : kSpinReminders)
-    if (Settings::isNotifications())
-      schedule->Schedule_Notification(title, kReminderText, 1, r.minutes, r.data, r.id, TimeFrame::Min);
+  // Each only while notifications are on at that moment, which is what the checked form does.
+  schedule->ScheduleReminders(kSpinReminders, TimeFrame::Min);
 }
 
 void SpinScene::OnBackButtonClick() {
