@@ -34,9 +34,8 @@ class Sleeper : public platform::Component {
 
 // Reports the time per item per frame as "per_item" (seconds; 2.5n = 2.5 ns).
 void PerItem(benchmark::State& state, int64_t items) {
-  state.counters["per_item"] =
-      benchmark::Counter(static_cast<double>(state.iterations() * items),
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_item"] = benchmark::Counter(static_cast<double>(state.iterations() * items),
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_EmptyFrame(benchmark::State& state) {

@@ -96,7 +96,12 @@ void BM_TriggerStepDenseTrack(benchmark::State& state) { TriggerStep(state, true
 
 }  // namespace
 
-BENCHMARK(BM_TriggerStep)->Arg(1000)->Arg(4000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oNLogN);
+BENCHMARK(BM_TriggerStep)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oNLogN);
 BENCHMARK(BM_TriggerStepDenseTrack)
     ->Arg(1000)
     ->Arg(4000)

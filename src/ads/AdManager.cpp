@@ -98,7 +98,8 @@ void AdManager::ShowRewardedVideoAd() {
 }
 
 bool AdManager::canGiveReward() const {
-  return (locationCaller && locationCaller->canGiveReward) || (placementCaller && placementCaller->canGivePlacementReward);
+  return (locationCaller && locationCaller->canGiveReward) ||
+         (placementCaller && placementCaller->canGivePlacementReward);
 }
 
 void AdManager::ReportRewardIsGiven() {
@@ -119,7 +120,8 @@ platform::Routine AdManager::RequestReview() {
   std::shared_ptr<platform::ReviewRequestOperation> requestFlowOperation = _reviewManager->RequestReviewFlow();
   co_await requestFlowOperation;
   if (requestFlowOperation->Error() != platform::ReviewErrorCode::NoError) {
-    Log::Error(std::string("mymy requestFlowOperation ") + platform::ReviewErrorCodeName(requestFlowOperation->Error()));
+    Log::Error(std::string("mymy requestFlowOperation ") +
+               platform::ReviewErrorCodeName(requestFlowOperation->Error()));
     co_return;
   }
   std::shared_ptr<platform::ReviewInfo> reviewInfo = requestFlowOperation->GetResult();

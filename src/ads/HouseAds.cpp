@@ -41,8 +41,10 @@ void AdsDownloader::StartStep() {
     houseAd->transform().localScale({0, 0, 0});
     houseAd->SetActive(false);
   }
-  if (GameManager::JsonData) StartRoutine("GetTexture", GetTexture());
-  else StartRoutine("GetText", GetText());
+  if (GameManager::JsonData)
+    StartRoutine("GetTexture", GetTexture());
+  else
+    StartRoutine("GetText", GetText());
 }
 
 platform::Routine AdsDownloader::GetText() {
@@ -140,10 +142,18 @@ std::optional<std::string> AdsDownloader::parse(const std::string& s) {
     }
     const char c = wrapped[++i];
     switch (c) {
-      case 'n': out += '\n'; break;
-      case 't': out += '\t'; break;
-      case 'r': out += '\r'; break;
-      default: out += c; break;  // \" \\ \/ \. and the like stand for the character itself
+      case 'n':
+        out += '\n';
+        break;
+      case 't':
+        out += '\t';
+        break;
+      case 'r':
+        out += '\r';
+        break;
+      default:
+        out += c;
+        break;  // \" \\ \/ \. and the like stand for the character itself
     }
   }
   return out;

@@ -181,6 +181,8 @@ void LocationAdNetworkCaller::didDisplayRewardedVideo(AdLocation location) {
 
 void LocationAdNetworkCaller::didPauseClickForConfirmation() { AddLog("didPauseClickForConfirmation called"); }
 
-void LocationAdNetworkCaller::willDisplayVideo(AdLocation location) { AddLog("willDisplayVideo: " + location.ToString()); }
+void LocationAdNetworkCaller::willDisplayVideo(AdLocation location) {
+  AddLog("willDisplayVideo: " + location.ToString());
+}
 
 }  // namespace CoustomAdsScriptsByQZ

@@ -43,7 +43,9 @@ void PlacementAdNetworkCaller::OnStart() {
 
 bool PlacementAdNetworkCaller::isPlacementInterstitialLoaded() const { return Network().IsReady(); }
 
-bool PlacementAdNetworkCaller::isPlacementRewardedVideoReady() const { return Network().IsReady(RewardedPlacementName()); }
+bool PlacementAdNetworkCaller::isPlacementRewardedVideoReady() const {
+  return Network().IsReady(RewardedPlacementName());
+}
 
 bool PlacementAdNetworkCaller::isPlacementBannerReady() const { return Network().IsBannerLoaded(); }
 

@@ -17,8 +17,6 @@
 #include "platform/backend/SoftwareRenderer.h"
 #include "platform/backend/WindowPresenters.h"
 #include "platform/core/Error.h"
-#include "platform/input/Input.h"
-#include "platform/media/AudioMixer.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -28,6 +26,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/Script.h"
+#include "platform/media/AudioMixer.h"
 #include "platform/services/AdNetworks.h"
 #include "platform/services/Device.h"
 #include "platform/services/Notifications.h"
@@ -164,7 +163,8 @@ int Run(const Options& options) {
   std::unique_ptr<platform::WindowPresenters> presenters;
   if (!options.headless) {
     try {
-      window = std::make_unique<platform::GameWindow>(options.windowWidth, options.windowHeight, BLINGROAD_DISPLAY_NAME);
+      window =
+          std::make_unique<platform::GameWindow>(options.windowWidth, options.windowHeight, BLINGROAD_DISPLAY_NAME);
     } catch (const platform::Error& e) {
       std::fprintf(stderr, "blingroad: %s (use --headless to run without a window)\n", e.what());
       platform::Prefs::Uninstall();

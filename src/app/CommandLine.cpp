@@ -129,8 +129,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (value(v)) {
         auto x = v.find('x');
         int w = 0, h = 0;
-        if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) ||
-            w < 64 || h < 64 || w > 16384 || h > 16384)
+        if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) || w < 64 ||
+            h < 64 || w > 16384 || h > 16384)
           fail("--window needs WIDTHxHEIGHT in pixels (64 to 16384), not '" + v + "'");
         o.windowWidth = w;
         o.windowHeight = h;

@@ -8,13 +8,9 @@
 
 namespace content {
 
-void BaseHealthLabel::OnActivation() {
-  AnemySpawner::healthReduce.Add({this, &BaseHealthLabel::OnHealthReduce});
-}
+void BaseHealthLabel::OnActivation() { AnemySpawner::healthReduce.Add({this, &BaseHealthLabel::OnHealthReduce}); }
 
-void BaseHealthLabel::OnDeactivation() {
-  AnemySpawner::healthReduce.Remove({this, &BaseHealthLabel::OnHealthReduce});
-}
+void BaseHealthLabel::OnDeactivation() { AnemySpawner::healthReduce.Remove({this, &BaseHealthLabel::OnHealthReduce}); }
 
 void BaseHealthLabel::OnStart() {
   if (base) OnHealthReduce(base->maxHealth, base->maxHealth);

@@ -1,12 +1,11 @@
 // BattleScene: builder of the "Battle" scene.
 #include "content/BattleScene.h"
-#include "content/ContentKit.h"
 
 #include "content/AdObject.h"
-#include "content/NotificationObject.h"
-
 #include "content/BaseHealthLabel.h"
 #include "content/BattleSection.h"
+#include "content/ContentKit.h"
+#include "content/NotificationObject.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/PlayerController.h"
 #include "gameplay/battle/AnemySpawner.h"

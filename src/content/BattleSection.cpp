@@ -2,13 +2,13 @@
 // templates are modelled in hundredths because a giant's scale is its health
 // (100 small, 300 big).
 #include "content/BattleSection.h"
-#include "content/ContentKit.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 
+#include "content/ContentKit.h"
 #include "gameplay/battle/AnemySpawner.h"
 #include "gameplay/battle/Cannon.h"
 #include "gameplay/battle/Giant.h"
@@ -44,37 +44,39 @@ constexpr Color kEnemyHead = Color::Hex(0x4a1020);
 
 Prefab GiantTemplate(const char* name, const char* tag, int layer, Color body, Color head, float speed) {
   std::string tagName = tag;
-  return Prefab{name, [tagName, layer, body, head, speed](GameObject& root) {
-                  root.tag(tagName);
-                  root.layer(layer);
-                  auto& nav = root.Add<NavAgent>();
-                  nav.speed = speed;
-                  root.Add<Rigidbody>();
-                  auto& box = root.Add<BoxCollider>();
-                  box.isTrigger = true;
-                  // 0.8 m wide and 1.5 m tall at scale 100, standing on the ground.
-                  box.size = {0.008f, 0.015f, 0.008f};
-                  box.center = {0, 0.0075f, 0};
-                  root.Add<Giant>();
-                  // Metres at scale 100, written as hundredths.
-                  const float u = 0.01f;
-                  Transform* t = &root.transform();
-                  Color legs = Color::Lerp(body, Color::black(), 0.35f);
-                  Shape("Leg L", PrimitiveType::Box, t, Vec3{-0.13f, 0.3f, 0} * u, Vec3{0.2f, 0.6f, 0.24f} * u, legs);
-                  Shape("Leg R", PrimitiveType::Box, t, Vec3{0.13f, 0.3f, 0} * u, Vec3{0.2f, 0.6f, 0.24f} * u, legs);
-                  Shape("Torso", PrimitiveType::Box, t, Vec3{0, 0.88f, 0} * u, Vec3{0.56f, 0.58f, 0.32f} * u, body);
-                  Shape("Arm L", PrimitiveType::Box, t, Vec3{-0.36f, 0.86f, 0} * u, Vec3{0.15f, 0.54f, 0.18f} * u, body);
-                  Shape("Arm R", PrimitiveType::Box, t, Vec3{0.36f, 0.86f, 0} * u, Vec3{0.15f, 0.54f, 0.18f} * u, body);
-                  Shape("Head", PrimitiveType::Sphere, t, Vec3{0, 1.33f, 0} * u, Vec3{0.34f, 0.34f, 0.34f} * u, head);
-                  root.SetActive(false);  // SpawnObject activates it once it is set up
-                }};
+  return Prefab{
+      name, [tagName, layer, body, head, speed](GameObject& root) {
+        root.tag(tagName);
+        root.layer(layer);
+        auto& nav = root.Add<NavAgent>();
+        nav.speed = speed;
+        root.Add<Rigidbody>();
+        auto& box = root.Add<BoxCollider>();
+        box.isTrigger = true;
+        // 0.8 m wide and 1.5 m tall at scale 100, standing on the ground.
+        box.size = {0.008f, 0.015f, 0.008f};
+        box.center = {0, 0.0075f, 0};
+        root.Add<Giant>();
+        // Metres at scale 100, written as hundredths.
+        const float u = 0.01f;
+        Transform* t = &root.transform();
+        Color legs = Color::Lerp(body, Color::black(), 0.35f);
+        Shape("Leg L", PrimitiveType::Box, t, Vec3{-0.13f, 0.3f, 0} * u, Vec3{0.2f, 0.6f, 0.24f} * u, legs);
+        Shape("Leg R", PrimitiveType::Box, t, Vec3{0.13f, 0.3f, 0} * u, Vec3{0.2f, 0.6f, 0.24f} * u, legs);
+        Shape("Torso", PrimitiveType::Box, t, Vec3{0, 0.88f, 0} * u, Vec3{0.56f, 0.58f, 0.32f} * u, body);
+        Shape("Arm L", PrimitiveType::Box, t, Vec3{-0.36f, 0.86f, 0} * u, Vec3{0.15f, 0.54f, 0.18f} * u, body);
+        Shape("Arm R", PrimitiveType::Box, t, Vec3{0.36f, 0.86f, 0} * u, Vec3{0.15f, 0.54f, 0.18f} * u, body);
+        Shape("Head", PrimitiveType::Sphere, t, Vec3{0, 1.33f, 0} * u, Vec3{0.34f, 0.34f, 0.34f} * u, head);
+        root.SetActive(false);  // SpawnObject activates it once it is set up
+      }};
 }
 
 BattleSection BuildBattleSection(Transform* parent, const BattleSectionOptions& options) {
   BattleSection out;
   Physics::IgnoreLayerCollision(kPlayerGiantLayer, kPlayerGiantLayer);
   Physics::IgnoreLayerCollision(kEnemyGiantLayer, kEnemyGiantLayer);
-  out.playerGiant = GiantTemplate("My Giant", "MyGiant", kPlayerGiantLayer, kPlayerBody, kPlayerHead, options.giantSpeed);
+  out.playerGiant =
+      GiantTemplate("My Giant", "MyGiant", kPlayerGiantLayer, kPlayerBody, kPlayerHead, options.giantSpeed);
   out.enemyGiant = GiantTemplate("Enemy Giant", "Enemy", kEnemyGiantLayer, kEnemyBody, kEnemyHead, options.giantSpeed);
 
   const float w = std::max(options.halfWidth, 1.5f);
@@ -85,8 +87,8 @@ BattleSection BuildBattleSection(Transform* parent, const BattleSectionOptions& 
   Transform* r = &root.transform();
 
   // The field the giants walk on, a little wider and longer than their path.
-  auto& field = Shape("Battle Field", PrimitiveType::Plane, r, {0, 0.01f, len / 2}, {(2 * w + 2) / 10, 1, (len + 6) / 10},
-                     Color::Hex(0xc9a46a));
+  auto& field = Shape("Battle Field", PrimitiveType::Plane, r, {0, 0.01f, len / 2},
+                      {(2 * w + 2) / 10, 1, (len + 6) / 10}, Color::Hex(0xc9a46a));
   field.Get<MeshRenderer>()->ground = true;
   Shape("Rail", PrimitiveType::Box, r, {0, 0.15f, 0}, {2 * w + 1, 0.3f, 0.6f}, Color::Hex(0x5b5f6b));
 
@@ -111,13 +113,14 @@ BattleSection BuildBattleSection(Transform* parent, const BattleSectionOptions& 
   cannonVolume.size = {2 * w + 1, 2, 1.6f};
   cannonVolume.center = {0, 1, 0};
   GameObject& carriage = Point("Carriage", &cannonObj.transform(), {0, 0, 0});
-  Shape("Carriage Body", PrimitiveType::Box, &carriage.transform(), {0, 0.55f, 0}, {1.1f, 0.5f, 1}, Color::Hex(0x2b2d42));
+  Shape("Carriage Body", PrimitiveType::Box, &carriage.transform(), {0, 0.55f, 0}, {1.1f, 0.5f, 1},
+        Color::Hex(0x2b2d42));
   Shape("Wheel L", PrimitiveType::Sphere, &carriage.transform(), {-0.6f, 0.35f, 0}, {0.5f, 0.5f, 0.5f},
-       Color::Hex(0x8d5a2b));
+        Color::Hex(0x8d5a2b));
   Shape("Wheel R", PrimitiveType::Sphere, &carriage.transform(), {0.6f, 0.35f, 0}, {0.5f, 0.5f, 0.5f},
-       Color::Hex(0x8d5a2b));
+        Color::Hex(0x8d5a2b));
   GameObject& barrel = Shape("Barrel", PrimitiveType::Cylinder, &carriage.transform(), {0, 1.0f, 0.45f},
-                            {0.5f, 0.65f, 0.5f}, Color::Hex(0x40444f));
+                             {0.5f, 0.65f, 0.5f}, Color::Hex(0x40444f));
   barrel.transform().localEulerAngles({80, 0, 0});  // the cylinder's axis tipped from +y toward +z
   GameObject& muzzle = Point("Muzzle", &carriage.transform(), {0, 0, 1.6f});  // on the ground ahead of the barrel
 

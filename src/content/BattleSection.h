@@ -65,7 +65,7 @@ BattleSection BuildBattleSection(platform::Transform* parent, const BattleSectio
 /// A giant template: root tagged `tag` on `layer`, built inactive, with a
 /// trigger box, a Rigidbody, a NavAgent and a Giant, its meshes modelled so
 /// that scale 100 stands about 1.5 m tall.
-platform::Prefab GiantTemplate(const char* name, const char* tag, int layer, platform::Color body,
-                               platform::Color head, float speed);
+platform::Prefab GiantTemplate(const char* name, const char* tag, int layer, platform::Color body, platform::Color head,
+                               float speed);
 
 }  // namespace content

@@ -126,15 +126,19 @@ CharacterParts BuildCharacter() {
   Transform& b = bodyObj.transform();
 
   // Worn in every status: head, hair and hands.
-  behaviour.mustOnObjects.push_back(Shape("Head", PrimitiveType::Sphere, &b, {0, 1.62f, 0}, {0.4f, 0.42f, 0.4f}, kSkin));
+  behaviour.mustOnObjects.push_back(
+      Shape("Head", PrimitiveType::Sphere, &b, {0, 1.62f, 0}, {0.4f, 0.42f, 0.4f}, kSkin));
   behaviour.mustOnObjects.push_back(
       Shape("Hair", PrimitiveType::Sphere, &b, {0, 1.74f, -0.03f}, {0.38f, 0.22f, 0.38f}, Color::Hex(0x3b2414)));
-  behaviour.mustOnObjects.push_back(Shape("Neck", PrimitiveType::Cylinder, &b, {0, 1.42f, 0}, {0.14f, 0.06f, 0.14f}, kSkin));
+  behaviour.mustOnObjects.push_back(
+      Shape("Neck", PrimitiveType::Cylinder, &b, {0, 1.42f, 0}, {0.14f, 0.06f, 0.14f}, kSkin));
 
   // Poor: a torn brown sack of a shirt, patched shorts, bare feet.
   Outfit poor = BasicOutfit(b, "_Poor", {Color::Hex(0x7a5a34), kSkin, Color::Hex(0x59504a), kSkin}, true);
-  Add(poor, Shape("Patch_Poor", PrimitiveType::Box, &b, {0.12f, 1.0f, 0.17f}, {0.16f, 0.14f, 0.02f}, Color::Hex(0xb08040)));
-  Add(poor, Shape("Tear_Poor", PrimitiveType::Box, &b, {-0.15f, 1.25f, 0.17f}, {0.12f, 0.05f, 0.02f}, Color::Hex(0x3d2a14)));
+  Add(poor,
+      Shape("Patch_Poor", PrimitiveType::Box, &b, {0.12f, 1.0f, 0.17f}, {0.16f, 0.14f, 0.02f}, Color::Hex(0xb08040)));
+  Add(poor,
+      Shape("Tear_Poor", PrimitiveType::Box, &b, {-0.15f, 1.25f, 0.17f}, {0.12f, 0.05f, 0.02f}, Color::Hex(0x3d2a14)));
   behaviour.PoorOutFit = poor;
 
   // Below normal: a grey tee and brown trousers.
@@ -146,25 +150,32 @@ CharacterParts BuildCharacter() {
       BasicOutfit(b, "_Normal", {Color::Hex(0x3b82f6), Color::Hex(0x3b82f6), Color::Hex(0x1e3a8a), Color::white()});
 
   // Below rich: a green polo, khakis and a gold watch.
-  Outfit belowRich =
-      BasicOutfit(b, "_BelowRich", {Color::Hex(0x10b981), Color::Hex(0x10b981), Color::Hex(0xc8b27a), Color::Hex(0x7c4a1e)});
-  Add(belowRich, Shape("Collar_BelowRich", PrimitiveType::Box, &b, {0, 1.37f, 0.05f}, {0.3f, 0.06f, 0.25f}, Color::white()));
+  Outfit belowRich = BasicOutfit(
+      b, "_BelowRich", {Color::Hex(0x10b981), Color::Hex(0x10b981), Color::Hex(0xc8b27a), Color::Hex(0x7c4a1e)});
+  Add(belowRich,
+      Shape("Collar_BelowRich", PrimitiveType::Box, &b, {0, 1.37f, 0.05f}, {0.3f, 0.06f, 0.25f}, Color::white()));
   behaviour.belowRichOutFit = belowRich;
 
   // Rich: a navy suit, white shirt and a red tie.
-  Outfit rich = BasicOutfit(b, "_Rich", {Color::Hex(0x1e2b4d), Color::Hex(0x1e2b4d), Color::Hex(0x1e2b4d), Color::black()});
+  Outfit rich =
+      BasicOutfit(b, "_Rich", {Color::Hex(0x1e2b4d), Color::Hex(0x1e2b4d), Color::Hex(0x1e2b4d), Color::black()});
   Add(rich, Shape("Shirt_Rich", PrimitiveType::Box, &b, {0, 1.17f, 0.165f}, {0.16f, 0.42f, 0.01f}, Color::white()));
   Add(rich, Shape("Tie_Rich", PrimitiveType::Box, &b, {0, 1.13f, 0.175f}, {0.07f, 0.36f, 0.01f}, Color::Hex(0xdc2626)));
   behaviour.richOutFit = rich;
 
   // Business: a black suit with a gold tie, a hat and a briefcase.
-  Outfit business =
-      BasicOutfit(b, "_Business", {Color::Hex(0x18181b), Color::Hex(0x18181b), Color::Hex(0x18181b), Color::Hex(0x5a2e0e)});
-  Add(business, Shape("Shirt_Business", PrimitiveType::Box, &b, {0, 1.17f, 0.165f}, {0.16f, 0.42f, 0.01f}, Color::white()));
-  Add(business, Shape("Tie_Business", PrimitiveType::Box, &b, {0, 1.13f, 0.175f}, {0.07f, 0.36f, 0.01f}, Color::Hex(0xf5c542)));
-  Add(business, Shape("Hat_Business", PrimitiveType::Cylinder, &b, {0, 1.9f, 0}, {0.36f, 0.1f, 0.36f}, Color::Hex(0x18181b)));
-  Add(business, Shape("Brim_Business", PrimitiveType::Cylinder, &b, {0, 1.81f, 0}, {0.56f, 0.02f, 0.56f}, Color::Hex(0x18181b)));
-  Add(business, Shape("Case_Business", PrimitiveType::Box, &b, {0.5f, 0.68f, 0}, {0.12f, 0.34f, 0.46f}, Color::Hex(0x8b5a2b)));
+  Outfit business = BasicOutfit(
+      b, "_Business", {Color::Hex(0x18181b), Color::Hex(0x18181b), Color::Hex(0x18181b), Color::Hex(0x5a2e0e)});
+  Add(business,
+      Shape("Shirt_Business", PrimitiveType::Box, &b, {0, 1.17f, 0.165f}, {0.16f, 0.42f, 0.01f}, Color::white()));
+  Add(business,
+      Shape("Tie_Business", PrimitiveType::Box, &b, {0, 1.13f, 0.175f}, {0.07f, 0.36f, 0.01f}, Color::Hex(0xf5c542)));
+  Add(business,
+      Shape("Hat_Business", PrimitiveType::Cylinder, &b, {0, 1.9f, 0}, {0.36f, 0.1f, 0.36f}, Color::Hex(0x18181b)));
+  Add(business,
+      Shape("Brim_Business", PrimitiveType::Cylinder, &b, {0, 1.81f, 0}, {0.56f, 0.02f, 0.56f}, Color::Hex(0x18181b)));
+  Add(business,
+      Shape("Case_Business", PrimitiveType::Box, &b, {0.5f, 0.68f, 0}, {0.12f, 0.34f, 0.46f}, Color::Hex(0x8b5a2b)));
   behaviour.busniessOutFit = business;
 
   // Bling: a gold suit, a chain, shades and a crown.
@@ -175,9 +186,11 @@ CharacterParts BuildCharacter() {
     Add(bling, Shape("Chain_Bling", PrimitiveType::Sphere, &b, {0.2f * std::cos(a), 1.38f - 0.28f * std::sin(a), 0.17f},
                      {0.07f, 0.07f, 0.07f}, Color::Hex(0xfff7c2)));
   }
-  Add(bling, Shape("Medal_Bling", PrimitiveType::Cylinder, &b, {0, 1.07f, 0.18f}, {0.16f, 0.02f, 0.16f}, Color::Hex(0xfff7c2)));
+  Add(bling, Shape("Medal_Bling", PrimitiveType::Cylinder, &b, {0, 1.07f, 0.18f}, {0.16f, 0.02f, 0.16f},
+                   Color::Hex(0xfff7c2)));
   bling.back()->transform().localEulerAngles({90, 0, 0});
-  Add(bling, Shape("Shades_Bling", PrimitiveType::Box, &b, {0, 1.65f, 0.19f}, {0.36f, 0.08f, 0.04f}, Color::Hex(0x111111)));
+  Add(bling,
+      Shape("Shades_Bling", PrimitiveType::Box, &b, {0, 1.65f, 0.19f}, {0.36f, 0.08f, 0.04f}, Color::Hex(0x111111)));
   Add(bling, Shape("Crown_Bling", PrimitiveType::Cylinder, &b, {0, 1.9f, 0}, {0.3f, 0.09f, 0.3f}, gold));
   for (int i = 0; i < 5; ++i) {
     float a = 2 * kPi * static_cast<float>(i) / 5.0f;

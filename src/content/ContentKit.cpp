@@ -72,7 +72,8 @@ float Coverage(float signedDistance) { return std::clamp(0.5f - signedDistance, 
 std::shared_ptr<Sprite> Draw(int w, int h, const char* name, Color (*shade)(float x, float y, int w, int h)) {
   auto tex = std::make_shared<Texture>(w, h);
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) tex->SetPixel(x, y, shade(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, w, h));
+    for (int x = 0; x < w; ++x)
+      tex->SetPixel(x, y, shade(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, w, h));
   return Sprite::Create(tex, name);
 }
 
@@ -136,9 +137,9 @@ float StarDistance(float x, float y, float cx, float cy, float outer, float inne
   float dx = x - cx, dy = cy - y;  // y up
   float r = std::hypot(dx, dy);
   constexpr float kTau = 6.2831853f, kArm = kTau / 10;
-  float a = std::atan2(dx, dy);  // 0 at the top tip
+  float a = std::atan2(dx, dy);                                   // 0 at the top tip
   float within = std::fmod(std::abs(a) + kArm, 2 * kArm) - kArm;  // angle from the nearest tip
-  float t = std::abs(within) / kArm;                               // 0 at a tip, 1 at a notch
+  float t = std::abs(within) / kArm;                              // 0 at a tip, 1 at a notch
   return r - (outer + (inner - outer) * t);
 }
 
@@ -175,7 +176,8 @@ std::shared_ptr<Sprite> GiftSprite() {
     };
     float lid = box(x, y, 10, 38, 118, 58), body = box(x, y, 18, 58, 110, 120);
     // The bow: two loops above the lid.
-    float loops = 2 * std::min(std::hypot((x - cx + 16) * 0.8f, y - 26) - 14, std::hypot((x - cx - 16) * 0.8f, y - 26) - 14);
+    float loops =
+        2 * std::min(std::hypot((x - cx + 16) * 0.8f, y - 26) - 14, std::hypot((x - cx - 16) * 0.8f, y - 26) - 14);
     bool ribbon = std::abs(x - cx) < 9;
     if (loops < 0.5f && y < 40) return Color(1.0f, 0.82f, 0.25f, Coverage(loops));
     float d = std::min(lid, body);
@@ -258,9 +260,9 @@ std::shared_ptr<Sprite> StoryPicture(int index) {
     for (int x = 0; x < w; ++x) {
       float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
       Color c = Color::Lerp(Color::white(), sky, std::clamp(1.2f - py / h, 0.0f, 1.0f));
-      if (py > 80) c = Color::Hex(0x6ccf5f);                                      // the meadow
+      if (py > 80) c = Color::Hex(0x6ccf5f);                                                // the meadow
       if (py > 80 && std::abs(px - w / 2.0f) < (py - 60) * 0.9f) c = Color::Hex(0xdee2e6);  // the road
-      for (int k = 0; k < coins; ++k) {  // the pile, coin on coin
+      for (int k = 0; k < coins; ++k) {                                                     // the pile, coin on coin
         float cx = w / 2.0f + static_cast<float>((k % 3) - 1) * 14, cy = 96 - static_cast<float>(k / 3) * 9;
         if (std::hypot((px - cx) * 0.6f, py - cy) < 5) c = Color::Hex(0xffd23f);
       }
@@ -294,8 +296,8 @@ std::shared_ptr<Sprite> LockSprite() {
 namespace content {
 
 platform::Button& UiButton(const std::string& name, platform::Transform& parent, platform::Vec2 anchor,
-                           platform::Vec2 size, platform::Vec2 offset, const std::string& label,
-                           platform::Color color, int fontSize) {
+                           platform::Vec2 size, platform::Vec2 offset, const std::string& label, platform::Color color,
+                           int fontSize) {
   platform::Image& plate = UiImage(name, parent, anchor, size, offset, color, RoundedRectSprite(size));
   auto& button = plate.gameObject().Add<platform::Button>();
   UiText("Label", plate.transform(), {0.5f, 0.5f}, size, {}, label, fontSize, platform::Color::white(), true);

@@ -27,8 +27,8 @@ platform::RectTransform& UiElement(const std::string& name, platform::Transform&
 platform::Image& UiImage(const std::string& name, platform::Transform& parent, platform::Vec2 anchor,
                          platform::Vec2 size, platform::Vec2 offset, platform::Color color,
                          std::shared_ptr<platform::Sprite> sprite = nullptr);
-platform::Text& UiText(const std::string& name, platform::Transform& parent, platform::Vec2 anchor,
-                       platform::Vec2 size, platform::Vec2 offset, const std::string& text, int fontSize,
+platform::Text& UiText(const std::string& name, platform::Transform& parent, platform::Vec2 anchor, platform::Vec2 size,
+                       platform::Vec2 offset, const std::string& text, int fontSize,
                        platform::Color color = platform::Color::white(), bool bold = false);
 /// A canvas object filling the screen.
 platform::GameObject& CreateCanvas(const std::string& name, int sortingOrder = 0);
@@ -67,7 +67,7 @@ namespace content {
 
 /// A button: a coloured rounded plate with a bold label.
 platform::Button& UiButton(const std::string& name, platform::Transform& parent, platform::Vec2 anchor,
-                           platform::Vec2 size, platform::Vec2 offset, const std::string& label,
-                           platform::Color color, int fontSize = 54);
+                           platform::Vec2 size, platform::Vec2 offset, const std::string& label, platform::Color color,
+                           int fontSize = 54);
 
 }  // namespace content

@@ -17,8 +17,10 @@ void DemoOverlay::OnCreation() {
   for (int y = 0; y < 64; ++y)
     for (int x = 0; x < 64; ++x) {
       float d = std::hypot(x + 0.5f - 32, y + 0.5f - 32);
-      if (d < 26) tex->SetPixel(x, y, Color::Hex(0xffd23f));
-      else if (d < 31) tex->SetPixel(x, y, Color::Hex(0xc98a00));
+      if (d < 26)
+        tex->SetPixel(x, y, Color::Hex(0xffd23f));
+      else if (d < 31)
+        tex->SetPixel(x, y, Color::Hex(0xc98a00));
     }
   coin_ = Sprite::Create(tex, "coin");
 }

@@ -1,10 +1,10 @@
 // DemoScene: builder of the "Demo" scene.
 #include "content/DemoScene.h"
-#include "content/ContentKit.h"
 
 #include "content/AdObject.h"
-#include "content/NotificationObject.h"
+#include "content/ContentKit.h"
 #include "content/DemoOverlay.h"
+#include "content/NotificationObject.h"
 #include "gameplay/battle/BallHome.h"
 #include "gameplay/battle/OffScreen.h"
 #include "gameplay/battle/ball.h"
@@ -39,7 +39,8 @@ std::shared_ptr<Sprite> DiscSprite(int size) {
 }
 
 /// A 2D ball of `radius` metres at `at` (its z is the plane it moves in).
-GameObject& Ball2D(const char* name, Transform* parent, Vec3 at, float radius, std::shared_ptr<Sprite> disc, Color color) {
+GameObject& Ball2D(const char* name, Transform* parent, Vec3 at, float radius, std::shared_ptr<Sprite> disc,
+                   Color color) {
   GameObject& o = CreateObject(name, parent);
   o.transform().position(at);
   auto& sprite = o.Add<SpriteRenderer>();
@@ -97,7 +98,8 @@ void BuildBallCorner() {
   GameObject& drops = CreateObject("Drops", c);
   const Color colours[] = {Color::Hex(0xffd23f), Color::Hex(0x22d3c5), Color::Hex(0xff3b3b)};
   for (int i = 0; i < 3; ++i) {
-    GameObject& drop = Ball2D("Drop", &drops.transform(), {-1.6f + 0.5f * i, 5.5f + 2.5f * i, z}, 0.12f, disc, colours[i]);
+    GameObject& drop =
+        Ball2D("Drop", &drops.transform(), {-1.6f + 0.5f * i, 5.5f + 2.5f * i, z}, 0.12f, disc, colours[i]);
     drop.Get<Rigidbody2D>()->gravityScale = 0.35f;
     drop.Add<ball>();
   }
@@ -127,7 +129,8 @@ void BuildDemoScene(Scene&) {
   Shape("Gate", PrimitiveType::Box, nullptr, {0, 1.5f, 17}, {3, 3, 0.2f}, Color(0.53f, 0.02f, 0.03f, 0.74f));
 
   // A box that turns, driven by an animator clip.
-  GameObject& spinner = Shape("Spinner", PrimitiveType::Box, nullptr, {1.2f, 1.2f, 9}, {0.9f, 0.9f, 0.9f}, Color::Hex(0xff9f1c));
+  GameObject& spinner =
+      Shape("Spinner", PrimitiveType::Box, nullptr, {1.2f, 1.2f, 9}, {0.9f, 0.9f, 0.9f}, Color::Hex(0xff9f1c));
   auto& animator = spinner.Add<Animator>();
   auto spin = std::make_shared<AnimationClip>();
   spin->name = "Spin";

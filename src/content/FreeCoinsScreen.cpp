@@ -28,18 +28,22 @@ void BuildFreeCoinsScene(Scene&) {
   UiText("Caption", c, {0.5f, 0.5f}, {960, 90}, {0, 80}, "Every video pays more", 56, Color(1, 1, 1, 0.85f));
 
   // The five steps: a bar with the payout of each step beneath it.
-  Image& track = UiImage("Progress", c, {0.5f, 0.5f}, {860, 50}, {0, -40}, Color::Hex(0x3d2b7a), RoundedRectSprite({860, 50}));
+  Image& track =
+      UiImage("Progress", c, {0.5f, 0.5f}, {860, 50}, {0, -40}, Color::Hex(0x3d2b7a), RoundedRectSprite({860, 50}));
   track.raycastTarget = false;
-  Image& fill = UiImage("Fill", track.transform(), {0.5f, 0.5f}, {860, 50}, {}, Color::Hex(0xffd23f), RoundedRectSprite({860, 50}));
+  Image& fill = UiImage("Fill", track.transform(), {0.5f, 0.5f}, {860, 50}, {}, Color::Hex(0xffd23f),
+                        RoundedRectSprite({860, 50}));
   fill.raycastTarget = false;
   fill.type = Image::Type::Filled;
   screen.Fill = fill;
   screen.amt = 0.2f;
   for (int step = 0; step < 5; ++step)
-    UiText("Step" + std::to_string(step + 1), c, {0.5f, 0.5f}, {172, 60}, {-344.0f + 172.0f * static_cast<float>(step), -105},
-           std::to_string(50 * (step + 1)), 44, Color::white(), true);
+    UiText("Step" + std::to_string(step + 1), c, {0.5f, 0.5f}, {172, 60},
+           {-344.0f + 172.0f * static_cast<float>(step), -105}, std::to_string(50 * (step + 1)), 44, Color::white(),
+           true);
 
-  Button& watch = UiButton("WatchButton", c, {0.5f, 0.5f}, {600, 170}, {0, -330}, "WATCH VIDEO", Color::Hex(0x2fbf4a), 66);
+  Button& watch =
+      UiButton("WatchButton", c, {0.5f, 0.5f}, {600, 170}, {0, -330}, "WATCH VIDEO", Color::Hex(0x2fbf4a), 66);
   watch.gameObject().Add<ScaleBtnEffect>();
   watch.onClick.AddPersistentListener([self] { self->OnWatchVideoButtonClick(); });
   screen.RewardedVideoButton = watch;

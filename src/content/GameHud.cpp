@@ -40,7 +40,8 @@ GameHudParts BuildGameHud() {
 
   // Top row: pause, level number, coins.
   Button& pause = UiButton("PauseButton", h, {0, 1}, {120, 120}, {90, -90}, "II", kBlue, 56);
-  UiImage("LevelPlate", h, {0.5f, 1}, {300, 90}, {0, -90}, Color(0.08f, 0.05f, 0.2f, 0.7f), RoundedRectSprite({300, 90}))
+  UiImage("LevelPlate", h, {0.5f, 1}, {300, 90}, {0, -90}, Color(0.08f, 0.05f, 0.2f, 0.7f),
+          RoundedRectSprite({300, 90}))
       .raycastTarget = false;
   UiText("LevelCaption", h, {0.5f, 1}, {300, 40}, {0, -62}, "LEVEL", 30, Color::Hex(0xffd23f), true);
   controller.LevelText = UiText("LevelText", h, {0.5f, 1}, {300, 60}, {0, -105}, "1", 52, Color::white(), true);
@@ -51,7 +52,8 @@ GameHudParts BuildGameHud() {
   controller.scoreText = UiText("ScoreText", h, {1, 1}, {300, 50}, {-160, -160}, "", 36, Color::Hex(0xffd23f), true);
 
   // The enemy base's health, beside the battle stretch's side of the screen.
-  UiImage("EnemyHealthFrame", h, {0.5f, 1}, {560, 40}, {0, -330}, Color(0.08f, 0.05f, 0.2f, 0.7f)).raycastTarget = false;
+  UiImage("EnemyHealthFrame", h, {0.5f, 1}, {560, 40}, {0, -330}, Color(0.08f, 0.05f, 0.2f, 0.7f)).raycastTarget =
+      false;
   Image& enemyFill = UiImage("EnemyHealthFill", h, {0.5f, 1}, {544, 26}, {0, -330}, kRed);
   enemyFill.type = Image::Type::Filled;
   enemyFill.raycastTarget = false;
@@ -59,13 +61,15 @@ GameHudParts BuildGameHud() {
   UiText("EnemyHealthLabel", h, {0.5f, 1}, {560, 40}, {0, -296}, "ENEMY BASE", 28, Color::white(), true);
 
   // The wealth bar and the points counter.
-  Transform& bar = UiImage("StatusBar", h, {0.5f, 1}, {760, 70}, {0, -420}, Color(0.08f, 0.05f, 0.2f, 0.78f)).transform();
+  Transform& bar =
+      UiImage("StatusBar", h, {0.5f, 1}, {760, 70}, {0, -420}, Color(0.08f, 0.05f, 0.2f, 0.78f)).transform();
   bar.gameObject().Get<Image>()->raycastTarget = false;
   Image& fill = UiImage("Fill", bar, {0.5f, 0.5f}, {740, 50}, {}, Color::Hex(0x31d36b));
   fill.type = Image::Type::Filled;
   fill.raycastTarget = false;
   parts.statusFill = &fill;
-  UiImage("PointsPlate", bar, {0.5f, 0}, {260, 76}, {0, -48}, Color(0.08f, 0.05f, 0.2f, 0.7f), RoundedRectSprite({260, 76}))
+  UiImage("PointsPlate", bar, {0.5f, 0}, {260, 76}, {0, -48}, Color(0.08f, 0.05f, 0.2f, 0.7f),
+          RoundedRectSprite({260, 76}))
       .raycastTarget = false;
   parts.statusText = &UiText("Points", bar, {0.5f, 0}, {700, 80}, {0, -48}, "00", 60, Color::white(), true);
 
@@ -73,7 +77,8 @@ GameHudParts BuildGameHud() {
   GameObject& pauseMenu = Panel("PausePanel", c);
   UiImage("Shade", pauseMenu.transform(), {0.5f, 0.5f}, {1080, 1920}, {}, Color(0, 0, 0, 0.55f));
   UiText("Title", pauseMenu.transform(), {0.5f, 0.5f}, {800, 140}, {0, 420}, "PAUSED", 110, Color::white(), true);
-  Button& resume = UiButton("ResumeButton", pauseMenu.transform(), {0.5f, 0.5f}, {560, 140}, {0, 180}, "Resume", kGreen);
+  Button& resume =
+      UiButton("ResumeButton", pauseMenu.transform(), {0.5f, 0.5f}, {560, 140}, {0, 180}, "Resume", kGreen);
   Button& replay = UiButton("ReplayButton", pauseMenu.transform(), {0.5f, 0.5f}, {560, 140}, {0, 0}, "Replay", kBlue);
   Button& back = UiButton("BackButton", pauseMenu.transform(), {0.5f, 0.5f}, {560, 140}, {0, -180}, "Levels", kBlue);
   Button& home = UiButton("HomeButton", pauseMenu.transform(), {0.5f, 0.5f}, {560, 140}, {0, -360}, "Home", kRed);
@@ -109,7 +114,8 @@ GameHudParts BuildGameHud() {
   // A gold badge beside the reward while it can still be doubled.
   UiImage("Badge", x2.transform(), {0.5f, 0.5f}, {120, 120}, {390, 260}, Color::Hex(0xf5b700), DiscSprite())
       .raycastTarget = false;
-  result.reward2XTxt = UiText("Times", x2.transform(), {0.5f, 0.5f}, {120, 120}, {390, 260}, "x2", 52, Color::white(), true);
+  result.reward2XTxt =
+      UiText("Times", x2.transform(), {0.5f, 0.5f}, {120, 120}, {390, 260}, "x2", 52, Color::white(), true);
   GameObject& rv = Panel("RvButtons", b);
   result.RvButtons = rv;
   UiText("Offer", rv.transform(), {0.5f, 0.5f}, {800, 70}, {0, 140}, "Watch a video to double it!", 44,
@@ -126,10 +132,11 @@ GameHudParts BuildGameHud() {
   doubleIt.onClick.AddPersistentListener(Action<>(&result, &GameCompleteUIPanel::ButtonClick2X));
   noThanks.onClick.AddPersistentListener(Action<>(&result, &GameCompleteUIPanel::OnCollectButtonClick));
   // Taking the reward without the video closes the offer.
-  noThanks.onClick.AddPersistentListener([rvButtons = Ref<GameObject>(rv), collectObj = Ref<GameObject>(collect.gameObject())] {
-    if (rvButtons) rvButtons->SetActive(false);
-    if (collectObj) collectObj->SetActive(true);
-  });
+  noThanks.onClick.AddPersistentListener(
+      [rvButtons = Ref<GameObject>(rv), collectObj = Ref<GameObject>(collect.gameObject())] {
+        if (rvButtons) rvButtons->SetActive(false);
+        if (collectObj) collectObj->SetActive(true);
+      });
   collect.onClick.AddPersistentListener(Action<>(&result, &GameCompleteUIPanel::OnCollectButtonClick));
   next.onClick.AddPersistentListener(Action<>(&controller, &CanvasController::NextButton));
   again.onClick.AddPersistentListener(Action<>(&controller, &CanvasController::ReplayButton));
@@ -148,7 +155,8 @@ GameHudParts BuildGameHud() {
          true);
   UiText("Detail", rvButton.transform(), {0.5f, 0.5f}, {800, 60}, {0, -190}, "Watch a video for +100 wealth", 40,
          Color::white());
-  Button& watch = UiButton("WatchButton", rvButton.transform(), {0.5f, 0.5f}, {560, 130}, {0, -320}, "Watch video", kGold);
+  Button& watch =
+      UiButton("WatchButton", rvButton.transform(), {0.5f, 0.5f}, {560, 130}, {0, -320}, "Watch video", kGold);
   Button& skip = UiButton("PlayButton", rvButton.transform(), {0.5f, 0.5f}, {360, 90}, {0, -480}, "Just play",
                           Color(0.3f, 0.3f, 0.4f, 1), 40);
   watch.onClick.AddPersistentListener(Action<>(&start, &GameStartRVPanel::OnRvButtonClick));

@@ -1,11 +1,13 @@
 #include "content/GameScene.h"
 
+#include <algorithm>
+
 #include "content/AdObject.h"
-#include "content/NotificationObject.h"
 #include "content/BattleSection.h"
 #include "content/Character.h"
 #include "content/ContentKit.h"
 #include "content/GameHud.h"
+#include "content/NotificationObject.h"
 #include "content/PickupSounds.h"
 #include "content/TrackPieces.h"
 #include "gameplay/CanvasController.h"
@@ -15,11 +17,9 @@
 #include "gameplay/PlayerBehaviorController.h"
 #include "gameplay/PlayerController.h"
 #include "gameplay/ScoreUpdate.h"
-#include "platform/media/ParticleSystem.h"
 #include "platform/core/World.h"
 #include "platform/media/Camera.h"
-
-#include <algorithm>
+#include "platform/media/ParticleSystem.h"
 
 namespace content {
 
@@ -35,10 +35,10 @@ constexpr float kLevelReach = 12 * kPatchLength + 30;
 void Tree(Transform& parent, Vec3 at, float size, Color leaves) {
   GameObject& tree = CreateObject("Tree", &parent);
   tree.transform().localPosition(at);
-  Shape("Trunk", PrimitiveType::Cylinder, &tree.transform(), {0, 0.6f * size, 0}, {0.3f * size, 0.6f * size, 0.3f * size},
-        Color::Hex(0x8b5a2b));
-  Shape("Leaves", PrimitiveType::Sphere, &tree.transform(), {0, 1.7f * size, 0}, {1.6f * size, 1.5f * size, 1.6f * size},
-        leaves);
+  Shape("Trunk", PrimitiveType::Cylinder, &tree.transform(), {0, 0.6f * size, 0},
+        {0.3f * size, 0.6f * size, 0.3f * size}, Color::Hex(0x8b5a2b));
+  Shape("Leaves", PrimitiveType::Sphere, &tree.transform(), {0, 1.7f * size, 0},
+        {1.6f * size, 1.5f * size, 1.6f * size}, leaves);
 }
 
 void Tower(Transform& parent, Vec3 at, Vec3 size, Color color) {
@@ -111,8 +111,8 @@ void BuildGameScene(Scene&) {
 
   GameObject& track = CreateObject("Track");
   // Where the character stands before the first patch.
-  GameObject& start = Shape("StartPad", PrimitiveType::Box, &track.transform(), {0, -0.2f, -6}, {2 * kTrackHalfWidth, 0.4f, 12},
-                            Color::Hex(0xeeeaf6));
+  GameObject& start = Shape("StartPad", PrimitiveType::Box, &track.transform(), {0, -0.2f, -6},
+                            {2 * kTrackHalfWidth, 0.4f, 12}, Color::Hex(0xeeeaf6));
   start.Get<MeshRenderer>()->ground = true;
   GameObject& patches = CreateObject("Patches", &track.transform());
   auto& ground = track.Add<GroundManager>();
@@ -131,7 +131,6 @@ void BuildGameScene(Scene&) {
   battleOptions.giantSpeed = 1.9f;
   BattleSection battle = BuildBattleSection(nullptr, battleOptions);
   level.Enemy = battle.enemyBase;
-
 
   GameHudParts hud = BuildGameHud();
   auto& score = CreateObject("ScoreUpdate").Add<ScoreUpdate>();

@@ -22,7 +22,8 @@ struct Tip {
 
 constexpr Tip kPages[] = {
     {"Walk", "Hold the screen to walk; move your finger to steer."},
-    {"Get rich", "Coins make you richer, faster and better dressed. Rags make you poorer: below zero, the level is lost."},
+    {"Get rich",
+     "Coins make you richer, faster and better dressed. Rags make you poorer: below zero, the level is lost."},
     {"Giants", "While you hold, your cannon fires giants. Gates multiply them; one at the enemy base wins the level."},
 };
 constexpr Tip kScreens[] = {
@@ -60,8 +61,8 @@ void BuildHelpScene(Scene&) {
 
   RectTransform& dots = UiElement("PageIcons", c, {0.5f, 0.5f}, {300, 60}, {0, -270});
   for (int i = 0; i < count; ++i)
-    UiImage("Dot" + std::to_string(i), dots.transform(), {0.5f, 0.5f}, {20, 20}, {-80.0f + 80.0f * static_cast<float>(i), 0},
-            Color::white(), RoundedRectSprite({40, 40}))
+    UiImage("Dot" + std::to_string(i), dots.transform(), {0.5f, 0.5f}, {20, 20},
+            {-80.0f + 80.0f * static_cast<float>(i), 0}, Color::white(), RoundedRectSprite({40, 40}))
         .raycastTarget = false;
   Button& prev = UiButton("PrevButton", c, {0, 0.5f}, {130, 130}, {100, 230}, "<", Color::Hex(0x7048e8), 70);
   Button& next = UiButton("NextButton", c, {1, 0.5f}, {130, 130}, {-100, 230}, ">", Color::Hex(0x7048e8), 70);
@@ -77,7 +78,8 @@ void BuildHelpScene(Scene&) {
   next.onClick.AddPersistentListener([pager] { pager->NextScreen(); });
 
   // The hub's screens, one panel at a time; the title is the panel's name.
-  Image& box = UiImage("Screens", c, {0.5f, 0}, {960, 420}, {0, 330}, Color::Hex(0x3d2b7a), RoundedRectSprite({960, 420}));
+  Image& box =
+      UiImage("Screens", c, {0.5f, 0}, {960, 420}, {0, 330}, Color::Hex(0x3d2b7a), RoundedRectSprite({960, 420}));
   box.raycastTarget = false;
   UiText("Title", box.transform(), {0.5f, 0.5f}, {600, 90}, {0, 140}, "", 60, Color::Hex(0xffd23f), true);
   GameObject& panels = CreateObject("Panels", &box.transform());
@@ -87,8 +89,10 @@ void BuildHelpScene(Scene&) {
     UiText("Text", panel.transform(), {0.5f, 0.5f}, {720, 240}, {}, kScreens[i].text, 48, Color::white());
     panel.gameObject().SetActive(i == 0);
   }
-  Button& back = UiButton("ArrowBack", box.transform(), {0, 0.5f}, {100, 100}, {70, 140}, "<", Color::Hex(0x7048e8), 60);
-  Button& forward = UiButton("ArrowNext", box.transform(), {1, 0.5f}, {100, 100}, {-70, 140}, ">", Color::Hex(0x7048e8), 60);
+  Button& back =
+      UiButton("ArrowBack", box.transform(), {0, 0.5f}, {100, 100}, {70, 140}, "<", Color::Hex(0x7048e8), 60);
+  Button& forward =
+      UiButton("ArrowNext", box.transform(), {1, 0.5f}, {100, 100}, {-70, 140}, ">", Color::Hex(0x7048e8), 60);
   auto& screens = box.gameObject().Add<CtrPanel>();
   screens.panelTransform = panels;
   screens.arrowBack = back.gameObject();

@@ -1,14 +1,14 @@
 #include "content/HomeScreenScene.h"
 
+#include "ads/HouseAds.h"
 #include "content/ContentKit.h"
 #include "content/MenuKit.h"
-#include "ads/HouseAds.h"
 #include "content/Urls.h"
 #include "menus/HomeScreen.h"
-#include "rewards/RewadedScene.h"
 #include "platform/core/World.h"
 #include "platform/store/PreferencesStore.h"
 #include "platform/ui/Button.h"
+#include "rewards/RewadedScene.h"
 
 namespace content {
 
@@ -37,7 +37,8 @@ void AddHouseAd(Transform& c) {
   Image& panel = UiImage("HouseAd", c, {0.5f, 0.5f}, {860, 1000}, {0, 60}, Color::white());
   UiText("Name", panel.transform(), {0.5f, 0}, {800, 100}, {0, 240}, "", 68, Color::white(), true);
   UiButton("InstallButton", panel.transform(), {0.5f, 0}, {480, 140}, {0, 100}, "INSTALL", Color::Hex(0x2fbf4a), 64);
-  Button& close = UiButton("CloseButton", panel.transform(), {1, 1}, {110, 110}, {-40, -40}, "X", Color::Hex(0xe03131), 60);
+  Button& close =
+      UiButton("CloseButton", panel.transform(), {1, 1}, {110, 110}, {-40, -40}, "X", Color::Hex(0xe03131), 60);
   auto& ads = c.gameObject().Add<houseAds::AdsDownloader>();
   ads.houseAd = panel.gameObject();
   ads.CurrentGameName = "Bling Road";
@@ -66,26 +67,34 @@ void BuildHomeScreenScene(Scene&) {
   Button& play = UiButton("PlayButton", c, {0.5f, 0.5f}, {600, 170}, {0, 40}, "PLAY", Color::Hex(0x2fbf4a), 80);
   play.onClick.AddPersistentListener([self] { self->PlayButton(); });
   // The loading bar under it, filling while the level selection loads.
-  Image& track = UiImage("LoadingBar", c, {0.5f, 0.5f}, {600, 24}, {0, -80}, Color::Hex(0x3d2b7a), RoundedRectSprite({600, 24}));
+  Image& track =
+      UiImage("LoadingBar", c, {0.5f, 0.5f}, {600, 24}, {0, -80}, Color::Hex(0x3d2b7a), RoundedRectSprite({600, 24}));
   track.raycastTarget = false;
-  Image& bar = UiImage("Fill", track.transform(), {0.5f, 0.5f}, {600, 24}, {}, Color::Hex(0xffd23f), RoundedRectSprite({600, 24}));
+  Image& bar = UiImage("Fill", track.transform(), {0.5f, 0.5f}, {600, 24}, {}, Color::Hex(0xffd23f),
+                       RoundedRectSprite({600, 24}));
   bar.raycastTarget = false;
   bar.type = Image::Type::Filled;
   bar.fillAmount(0);
   home.fill = bar;
 
-  Button& daily = UiButton("DailyButton", c, {0.5f, 0.5f}, {420, 140}, {-225, -260}, "DAILY GIFT", Color::Hex(0xf08c00), 52);
+  Button& daily =
+      UiButton("DailyButton", c, {0.5f, 0.5f}, {420, 140}, {-225, -260}, "DAILY GIFT", Color::Hex(0xf08c00), 52);
   daily.onClick.AddPersistentListener([self] { self->OpenDailyReward(); });
   Badge(daily, "AvilableDailyReward");
-  Button& spin = UiButton("SpinButton", c, {0.5f, 0.5f}, {420, 140}, {225, -260}, "LUCKY SPIN", Color::Hex(0xe64980), 52);
+  Button& spin =
+      UiButton("SpinButton", c, {0.5f, 0.5f}, {420, 140}, {225, -260}, "LUCKY SPIN", Color::Hex(0xe64980), 52);
   spin.onClick.AddPersistentListener([self] { self->PlaySpinButtonClick(); });
   Badge(spin, "spins");
-  Button& shop = UiButton("ShopButton", c, {0.5f, 0.5f}, {420, 140}, {-225, -430}, "BALL SHOP", Color::Hex(0x1c7ed6), 52);
+  Button& shop =
+      UiButton("ShopButton", c, {0.5f, 0.5f}, {420, 140}, {-225, -430}, "BALL SHOP", Color::Hex(0x1c7ed6), 52);
   shop.onClick.AddPersistentListener([self] { self->PlaySkinsButtonClick(); });
-  Button& free = UiButton("FreeCoinsButton", c, {0.5f, 0.5f}, {420, 140}, {225, -430}, "FREE COINS", Color::Hex(0x2f9e44), 52);
+  Button& free =
+      UiButton("FreeCoinsButton", c, {0.5f, 0.5f}, {420, 140}, {225, -430}, "FREE COINS", Color::Hex(0x2f9e44), 52);
   free.onClick.AddPersistentListener([self] { self->OpenRewardedVideo(); });
-  Button& story = UiButton("StoryButton", c, {0.5f, 0.5f}, {420, 120}, {-225, -600}, "THE STORY", Color::Hex(0x5f5585), 48);
-  Button& help = UiButton("HelpButton", c, {0.5f, 0.5f}, {420, 120}, {225, -600}, "HOW TO PLAY", Color::Hex(0x5f5585), 48);
+  Button& story =
+      UiButton("StoryButton", c, {0.5f, 0.5f}, {420, 120}, {-225, -600}, "THE STORY", Color::Hex(0x5f5585), 48);
+  Button& help =
+      UiButton("HelpButton", c, {0.5f, 0.5f}, {420, 120}, {225, -600}, "HOW TO PLAY", Color::Hex(0x5f5585), 48);
   help.onClick.AddPersistentListener([] { SceneManager::LoadScene("Help"); });
   story.onClick.AddPersistentListener([] { SceneManager::LoadScene("Story"); });
   Button& settings = UiButton("SettingsButton", c, {1, 1}, {150, 120}, {-110, -90}, "\u2699", Color::Hex(0x7048e8), 72);

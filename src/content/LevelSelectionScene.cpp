@@ -66,7 +66,8 @@ void BuildLevelSelectionScene(Scene&) {
   view.gameObject().Add<Image>().color = Color::clear();
 
   // The highlight that slides onto the level to play.
-  Image& effect = UiImage("Highlight", c, {0.5f, 0.5f}, {228, 228}, {}, Color(1, 1, 1, 0.3f), RoundedRectSprite({228, 228}));
+  Image& effect =
+      UiImage("Highlight", c, {0.5f, 0.5f}, {228, 228}, {}, Color(1, 1, 1, 0.3f), RoundedRectSprite({228, 228}));
   effect.raycastTarget = false;
 
   // The header comes last, so buttons scrolled up pass beneath it.

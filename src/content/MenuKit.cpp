@@ -49,7 +49,8 @@ Text& CoinCounter(Transform& c, float y) {
 
 Dialog DimmedDialog(Transform& c, const std::string& name, Vec2 boxSize) {
   Image& dim = UiImage(name, c, {0.5f, 0.5f}, {1080, 1920}, {}, Color(0, 0, 0, 0.6f));
-  Image& box = UiImage("Box", dim.transform(), {0.5f, 0.5f}, boxSize, {}, Color::Hex(0x3d2b7a), RoundedRectSprite(boxSize));
+  Image& box =
+      UiImage("Box", dim.transform(), {0.5f, 0.5f}, boxSize, {}, Color::Hex(0x3d2b7a), RoundedRectSprite(boxSize));
   Text& text = UiText("Text", box.transform(), {0.5f, 0.5f}, {boxSize.x - 80, 240}, {0, boxSize.y / 2 - 160}, "", 54,
                       Color::white(), true);
   dim.gameObject().SetActive(false);

@@ -6,15 +6,15 @@
 #include "content/DailyRewardScreen.h"
 #include "content/DemoScene.h"
 #include "content/FreeCoinsScreen.h"
-#include "content/HelpScene.h"
 #include "content/GameScene.h"
+#include "content/HelpScene.h"
 #include "content/HomeScreenScene.h"
 #include "content/LevelSelectionScene.h"
 #include "content/SettingsScreen.h"
 #include "content/SkinShopScreen.h"
+#include "content/SpinScreen.h"
 #include "content/SplashScene.h"
 #include "content/StoryScene.h"
-#include "content/SpinScreen.h"
 
 namespace content {
 

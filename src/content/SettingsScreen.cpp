@@ -25,10 +25,12 @@ PlayerData_Settings::Toggle Switch(Transform& parent, const std::string& name, c
   RectTransform& at = UiElement(name, parent, {0.5f, 0.5f}, {240, 110}, {300, y});
   button = &at.gameObject().Add<Button>();
   at.gameObject().Add<Image>().color = Color::clear();  // takes the tap
-  Image& on = UiImage("On", at.transform(), {0.5f, 0.5f}, {240, 110}, {}, Color::Hex(0x2fbf4a), RoundedRectSprite({240, 110}));
+  Image& on =
+      UiImage("On", at.transform(), {0.5f, 0.5f}, {240, 110}, {}, Color::Hex(0x2fbf4a), RoundedRectSprite({240, 110}));
   on.raycastTarget = false;
   UiText("Label", on.transform(), {0.5f, 0.5f}, {240, 110}, {}, "ON", 56, Color::white(), true);
-  Image& off = UiImage("Off", at.transform(), {0.5f, 0.5f}, {240, 110}, {}, Color::Hex(0x5f5585), RoundedRectSprite({240, 110}));
+  Image& off =
+      UiImage("Off", at.transform(), {0.5f, 0.5f}, {240, 110}, {}, Color::Hex(0x5f5585), RoundedRectSprite({240, 110}));
   off.raycastTarget = false;
   UiText("Label", off.transform(), {0.5f, 0.5f}, {240, 110}, {}, "OFF", 56, Color(1, 1, 1, 0.8f), true);
   return {on.gameObject(), off.gameObject()};
@@ -38,7 +40,8 @@ PlayerData_Settings::Toggle Switch(Transform& parent, const std::string& name, c
 Slider& VolumeSlider(Transform& parent, const std::string& name, float y, Image*& icon) {
   icon = &UiImage(name + "Icon", parent, {0.5f, 0.5f}, {110, 110}, {-400, y}, Color::white());
   icon->raycastTarget = false;
-  Image& track = UiImage(name, parent, {0.5f, 0.5f}, {680, 44}, {70, y}, Color::Hex(0x3d2b7a), RoundedRectSprite({680, 44}));
+  Image& track =
+      UiImage(name, parent, {0.5f, 0.5f}, {680, 44}, {70, y}, Color::Hex(0x3d2b7a), RoundedRectSprite({680, 44}));
   auto& slider = track.gameObject().Add<Slider>();
   RectTransform& fillArea = UiElement("Fill", track.transform(), {0, 0.5f}, {0, 44});
   fillArea.anchorMin = {0, 0};
@@ -91,9 +94,18 @@ void BuildSettingsScene(Scene&) {
 
   PlayerData_Settings* self = &screen;
   AudioSource* click = &tick;
-  consent->onClick.AddPersistentListener([self, click] { self->onConsentCLick(); click->Play(); });
-  vibration->onClick.AddPersistentListener([self, click] { self->onVibrationCLick(); click->Play(); });
-  notifications->onClick.AddPersistentListener([self, click] { self->onNotificationsCLick(); click->Play(); });
+  consent->onClick.AddPersistentListener([self, click] {
+    self->onConsentCLick();
+    click->Play();
+  });
+  vibration->onClick.AddPersistentListener([self, click] {
+    self->onVibrationCLick();
+    click->Play();
+  });
+  notifications->onClick.AddPersistentListener([self, click] {
+    self->onNotificationsCLick();
+    click->Play();
+  });
   close.onClick.AddPersistentListener([self] { self->OnCloseButtonClick(); });
 }
 

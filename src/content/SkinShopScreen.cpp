@@ -22,8 +22,8 @@ struct Ball {
   bool free;
 };
 constexpr Ball kBalls[] = {
-    {"Rubber", 0xe03131, 1, 0.8f, 0, true},       {"Tennis", 0xc0eb75, 0.5f, 0.7f, 500, false},
-    {"Bowling", 0x364fc7, 6, 0.1f, 1000, false},  {"Beach", 0xffa8a8, 0.3f, 0.9f, 1500, false},
+    {"Rubber", 0xe03131, 1, 0.8f, 0, true},        {"Tennis", 0xc0eb75, 0.5f, 0.7f, 500, false},
+    {"Bowling", 0x364fc7, 6, 0.1f, 1000, false},   {"Beach", 0xffa8a8, 0.3f, 0.9f, 1500, false},
     {"Golden", 0xffd23f, 2.5f, 0.5f, 2500, false}, {"Diamond", 0x99e9f2, 1.5f, 0.95f, 5000, false},
 };
 constexpr Vec2 kCard{470, 400};
@@ -34,7 +34,8 @@ SkinItem& BallCard(Transform& parent, int index, Vec2 at) {
                         RoundedRectSprite(kCard));
   card.raycastTarget = false;
   Transform& t = card.transform();
-  UiImage("Picture", t, {0.5f, 0.5f}, {150, 150}, {-120, 90}, Color::Hex(ball.colour), DiscSprite()).raycastTarget = false;
+  UiImage("Picture", t, {0.5f, 0.5f}, {150, 150}, {-120, 90}, Color::Hex(ball.colour), DiscSprite()).raycastTarget =
+      false;
   auto& item = card.gameObject().Add<SkinItem>();
   item.Key = "Ball" + std::to_string(index);
   item.ballName = ball.name;
@@ -79,10 +80,12 @@ void BuildSkinShopScene(Scene&) {
   Dialog dialog = DimmedDialog(c, "ConfirmationPanel", {880, 560});
   auto& panel = dialog.panel.Add<ConfirmationPanel>();
   panel.textMesh = dialog.text;
-  Button& confirm = UiButton("ConfirmButton", dialog.box, {0.5f, 0.5f}, {340, 120}, {180, -170}, "YES", Color::Hex(0x2fbf4a), 54);
+  Button& confirm =
+      UiButton("ConfirmButton", dialog.box, {0.5f, 0.5f}, {340, 120}, {180, -170}, "YES", Color::Hex(0x2fbf4a), 54);
   panel.confirmButton = confirm.gameObject();
   panel.confirmButtonTxt = FirstChildText(&confirm.gameObject());
-  Button& close = UiButton("CloseButton", dialog.box, {0.5f, 0.5f}, {300, 120}, {-190, -170}, "Close", Color::Hex(0x7048e8), 54);
+  Button& close =
+      UiButton("CloseButton", dialog.box, {0.5f, 0.5f}, {300, 120}, {-190, -170}, "Close", Color::Hex(0x7048e8), 54);
   ClosesDialog(close, dialog.panel);
   ClosesDialog(confirm, dialog.panel);  // the confirm button closes it too
   shop.confirmationPanel = dialog.panel;

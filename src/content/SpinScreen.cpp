@@ -33,7 +33,8 @@ SpinWheel& BuildWheel() {
   Transform& w = wheelObj.transform();
   Disc("Rim", w, {0, 0, 0.1f}, kWheelRadius + 0.25f, 0.2f, Color::Hex(0xffc31f));
   Disc("Face", w, {0, 0, 0}, kWheelRadius, 0.2f, Color::Hex(0x3d2b7a));
-  const Color sectorColours[] = {Color::Hex(0xe64980), Color::Hex(0x4c6ef5), Color::Hex(0x2fbf4a), Color::Hex(0xf08c00)};
+  const Color sectorColours[] = {Color::Hex(0xe64980), Color::Hex(0x4c6ef5), Color::Hex(0x2fbf4a),
+                                 Color::Hex(0xf08c00)};
   GameObject& texts = CreateObject("Texts", &w);
   const float step = 360.0f / static_cast<float>(kPrizes.size());
   for (size_t i = 0; i < kPrizes.size(); ++i) {
@@ -41,9 +42,10 @@ SpinWheel& BuildWheel() {
     Quat at = Quat::Euler(0, 0, -step * static_cast<float>(i));
     Vec3 pad = at * Vec3{0, kWheelRadius * 0.66f, -0.12f};
     Disc("Sector", w, pad, 0.62f, 0.1f, sectorColours[i % 4]);
-    GameObject& spoke = Shape("Spoke", PrimitiveType::Box, &w, Quat::Euler(0, 0, -step * (static_cast<float>(i) + 0.5f)) *
-                                                                 Vec3{0, kWheelRadius / 2, -0.12f},
-                              {0.07f, kWheelRadius, 0.05f}, Color::Hex(0xffc31f));
+    GameObject& spoke =
+        Shape("Spoke", PrimitiveType::Box, &w,
+              Quat::Euler(0, 0, -step * (static_cast<float>(i) + 0.5f)) * Vec3{0, kWheelRadius / 2, -0.12f},
+              {0.07f, kWheelRadius, 0.05f}, Color::Hex(0xffc31f));
     spoke.transform().localRotation(Quat::Euler(0, 0, -step * (static_cast<float>(i) + 0.5f)));
     GameObject& label = CreateObject("Prize", &texts.transform());
     label.transform().localPosition(pad + Vec3{0, 0, -0.2f});
@@ -71,9 +73,9 @@ void BuildSpinScene(Scene&) {
 
   SpinWheel& wheel = BuildWheel();
   // The pointer over the top of the wheel.
-  GameObject& pointer = Shape("Pointer", PrimitiveType::Box, nullptr,
-                              kWheelCentre + Vec3{0, kWheelRadius + 0.35f, -0.4f}, {0.5f, 0.5f, 0.2f},
-                              Color::Hex(0xe03131));
+  GameObject& pointer =
+      Shape("Pointer", PrimitiveType::Box, nullptr, kWheelCentre + Vec3{0, kWheelRadius + 0.35f, -0.4f},
+            {0.5f, 0.5f, 0.2f}, Color::Hex(0xe03131));
   pointer.transform().localEulerAngles({0, 0, 45});
   // The coins a prize throws out, and sparkles with them.
   GameObject& burst = CreateObject("Burst");
@@ -100,14 +102,19 @@ void BuildSpinScene(Scene&) {
   Transform& c = canvas.transform();
   Button& back = TitleWithBack(c, "Lucky Spin");
 
-  Image& spinsPill = UiImage("Spins", c, {0.5f, 1}, {360, 110}, {-220, -350}, Color::Hex(0x3d2b7a), RoundedRectSprite({360, 110}));
-  Text& spinsCount = UiText("Count", spinsPill.transform(), {0.5f, 0.5f}, {140, 100}, {-90, 0}, "0", 64, Color::white(), true);
+  Image& spinsPill =
+      UiImage("Spins", c, {0.5f, 1}, {360, 110}, {-220, -350}, Color::Hex(0x3d2b7a), RoundedRectSprite({360, 110}));
+  Text& spinsCount =
+      UiText("Count", spinsPill.transform(), {0.5f, 0.5f}, {140, 100}, {-90, 0}, "0", 64, Color::white(), true);
   (void)spinsCount;
   UiText("Caption", spinsPill.transform(), {0.5f, 0.5f}, {200, 100}, {60, 0}, "spins", 48, Color(1, 1, 1, 0.8f));
-  Image& coinsPill = UiImage("Coins", c, {0.5f, 1}, {360, 110}, {220, -350}, Color::Hex(0x3d2b7a), RoundedRectSprite({360, 110}));
-  Text& coinCount = UiText("Count", coinsPill.transform(), {0.5f, 0.5f}, {220, 100}, {40, 0}, "00", 60, Color::white(), true);
+  Image& coinsPill =
+      UiImage("Coins", c, {0.5f, 1}, {360, 110}, {220, -350}, Color::Hex(0x3d2b7a), RoundedRectSprite({360, 110}));
+  Text& coinCount =
+      UiText("Count", coinsPill.transform(), {0.5f, 0.5f}, {220, 100}, {40, 0}, "00", 60, Color::white(), true);
   (void)coinCount;
-  UiImage("CoinIcon", coinsPill.transform(), {0.5f, 0.5f}, {76, 76}, {-120, 0}, Color::white(), CoinSprite()).raycastTarget = false;
+  UiImage("CoinIcon", coinsPill.transform(), {0.5f, 0.5f}, {76, 76}, {-120, 0}, Color::white(), CoinSprite())
+      .raycastTarget = false;
 
   Button& spin = UiButton("SpinButton", c, {0.5f, 0}, {520, 210}, {0, 260}, "5", Color::Hex(0x2fbf4a), 72);
   spin.gameObject().transform().GetChild(0).gameObject().Get<RectTransform>()->anchoredPosition = {0, -28};
@@ -116,8 +123,10 @@ void BuildSpinScene(Scene&) {
   // The dialog when no spin is left.
   Dialog dialog = DimmedDialog(c, "InsuficientPanel", {880, 560});
   dialog.text.text = "Insufficient spins";
-  Button& close = UiButton("CloseButton", dialog.box, {0.5f, 0.5f}, {300, 120}, {-190, -160}, "Close", Color::Hex(0x7048e8), 56);
-  Button& watch = UiButton("WatchVideoButton", dialog.box, {0.5f, 0.5f}, {340, 120}, {180, -160}, "Watch", Color::Hex(0x2fbf4a), 56);
+  Button& close =
+      UiButton("CloseButton", dialog.box, {0.5f, 0.5f}, {300, 120}, {-190, -160}, "Close", Color::Hex(0x7048e8), 56);
+  Button& watch = UiButton("WatchVideoButton", dialog.box, {0.5f, 0.5f}, {340, 120}, {180, -160}, "Watch",
+                           Color::Hex(0x2fbf4a), 56);
   auto& panel = dialog.panel.Add<InsuficientSpinsUiPanel>();
   panel.text = dialog.text;
   panel.closeButton = close;

@@ -41,7 +41,8 @@ void BuildStoryScene(Scene&) {
   scene.parent = story;
   scene.totalSlides = 3;
   for (int i = 0; i < 3; ++i) {
-    RectTransform& slide = UiElement("Slide" + std::to_string(i), story.transform(), {0.5f, 0.5f}, {1000, 1300}, {0, 80});
+    RectTransform& slide =
+        UiElement("Slide" + std::to_string(i), story.transform(), {0.5f, 0.5f}, {1000, 1300}, {0, 80});
     UiImage("Picture", slide.transform(), {0.5f, 0.5f}, {960, 720}, {0, 180}, Color::white(), StoryPicture(i * 2))
         .raycastTarget = false;
     UiText("Caption", slide.transform(), {0.5f, 0.5f}, {900, 300}, {0, -380}, captions[i], 64, Color::white(), true);

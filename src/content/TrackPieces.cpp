@@ -73,7 +73,8 @@ GameObject& Money(Transform& slot) {
   for (int i = 0; i < 3; ++i)
     Shape("Coin", PrimitiveType::Cylinder, &spin.transform(), {0, 0.25f + 0.12f * i, 0}, {0.7f, 0.05f, 0.7f},
           i % 2 ? kGold : kGoldDark);
-  GameObject& bigCoin = Shape("Face", PrimitiveType::Cylinder, &spin.transform(), {0, 0.95f, 0}, {0.75f, 0.06f, 0.75f}, kGold);
+  GameObject& bigCoin =
+      Shape("Face", PrimitiveType::Cylinder, &spin.transform(), {0, 0.95f, 0}, {0.75f, 0.06f, 0.75f}, kGold);
   bigCoin.transform().localEulerAngles({90, 0, 0});
   Shape("Mark", PrimitiveType::Box, &bigCoin.transform(), {0, 1.2f, 0}, {0.18f, 0.5f, 0.55f}, kGoldDark);
   PickupTrigger(money, "MakeRich", {1.1f, 1.4f, 1.1f});
@@ -91,7 +92,8 @@ GameObject& Poor(Transform& slot, std::vector<Ref<GameObject>>& variants) {
   variants.push_back(bag);
 
   GameObject& bottle = CreateObject("BrokenBottle", &poor.transform());
-  GameObject& glass = Shape("Glass", PrimitiveType::Cylinder, &bottle.transform(), {0, 0.22f, 0}, {0.36f, 0.22f, 0.36f}, kPoor);
+  GameObject& glass =
+      Shape("Glass", PrimitiveType::Cylinder, &bottle.transform(), {0, 0.22f, 0}, {0.36f, 0.22f, 0.36f}, kPoor);
   glass.transform().localEulerAngles({0, 0, 80});
   Shape("Neck", PrimitiveType::Cylinder, &bottle.transform(), {0.42f, 0.24f, 0}, {0.14f, 0.16f, 0.14f}, kPoorDark)
       .transform()
@@ -151,11 +153,13 @@ Prefab Grid() {
 }
 
 Prefab Zigzag() {
-  return {"Patch_Zigzag", [](GameObject& root) {
-            auto& patch = PatchBase(root);
-            AddSlots(patch, root.transform(),
-                     {{-2.6f, 0, 1.5f}, {0, 0, 3}, {2.6f, 0, 4.5f}, {0, 0, 6}, {-2.6f, 0, 7.5f}, {0, 0, 9}, {2.6f, 0, 10.2f}});
-          }};
+  return {
+      "Patch_Zigzag", [](GameObject& root) {
+        auto& patch = PatchBase(root);
+        AddSlots(
+            patch, root.transform(),
+            {{-2.6f, 0, 1.5f}, {0, 0, 3}, {2.6f, 0, 4.5f}, {0, 0, 6}, {-2.6f, 0, 7.5f}, {0, 0, 9}, {2.6f, 0, 10.2f}});
+      }};
 }
 
 Prefab Rows() {
@@ -209,54 +213,55 @@ Prefab Swinger() {
 std::vector<Prefab> PatchTemplates() { return {Grid(), Zigzag(), Rows(), TwoLanes(), Swinger()}; }
 
 Prefab FinishPatchTemplate() {
-  return {"FinishPatch", [](GameObject& root) {
-            Transform& t = root.transform();
-            // A checkered floor.
-            for (int row = 0; row < 4; ++row)
-              for (int col = 0; col < 8; ++col) {
-                Color c = (row + col) % 2 ? Color::Hex(0x222222) : Color::white();
-                GameObject& tile = Shape("Tile", PrimitiveType::Box, &t, {-3.5f + col, -0.2f, 0.5f + row}, {1, 0.4f, 1}, c);
-                tile.Get<MeshRenderer>()->ground = true;
-              }
-            Slab("Podium", &t, 0, 2 * kTrackHalfWidth, 4, kPatchLength - 4, Color::Hex(0xffe7a3));
-            Rails(&t, 0, kPatchLength);
-            // The arch.
-            for (float side : {-1.0f, 1.0f})
-              Shape("Pillar", PrimitiveType::Box, &t, {side * 4.3f, 2.2f, 2}, {0.5f, 4.4f, 0.5f}, kGold);
-            Shape("Beam", PrimitiveType::Box, &t, {0, 4.6f, 2}, {9.2f, 0.7f, 0.5f}, kGold);
-            GameObject& label = CreateObject("Label", &t);
-            label.transform().localPosition({0, 4.6f, 1.2f});
-            auto& text = label.Add<Text3D>();
-            text.text = "FINISH";
-            text.lineHeight = 0.6f;
-            text.bold = true;
-            text.color = Color::Hex(0x7a1020);
-            // The line the character wins at.
-            GameObject& line = CreateObject("FinishLine", &t);
-            line.tag("Finish");
-            line.transform().localPosition({0, 0, 2});
-            auto& box = line.Add<BoxCollider>();
-            box.isTrigger = true;
-            box.size = {2 * kTrackHalfWidth, 3, 0.6f};
-            box.center = {0, 1.5f, 0};
+  return {
+      "FinishPatch", [](GameObject& root) {
+        Transform& t = root.transform();
+        // A checkered floor.
+        for (int row = 0; row < 4; ++row)
+          for (int col = 0; col < 8; ++col) {
+            Color c = (row + col) % 2 ? Color::Hex(0x222222) : Color::white();
+            GameObject& tile = Shape("Tile", PrimitiveType::Box, &t, {-3.5f + col, -0.2f, 0.5f + row}, {1, 0.4f, 1}, c);
+            tile.Get<MeshRenderer>()->ground = true;
+          }
+        Slab("Podium", &t, 0, 2 * kTrackHalfWidth, 4, kPatchLength - 4, Color::Hex(0xffe7a3));
+        Rails(&t, 0, kPatchLength);
+        // The arch.
+        for (float side : {-1.0f, 1.0f})
+          Shape("Pillar", PrimitiveType::Box, &t, {side * 4.3f, 2.2f, 2}, {0.5f, 4.4f, 0.5f}, kGold);
+        Shape("Beam", PrimitiveType::Box, &t, {0, 4.6f, 2}, {9.2f, 0.7f, 0.5f}, kGold);
+        GameObject& label = CreateObject("Label", &t);
+        label.transform().localPosition({0, 4.6f, 1.2f});
+        auto& text = label.Add<Text3D>();
+        text.text = "FINISH";
+        text.lineHeight = 0.6f;
+        text.bold = true;
+        text.color = Color::Hex(0x7a1020);
+        // The line the character wins at.
+        GameObject& line = CreateObject("FinishLine", &t);
+        line.tag("Finish");
+        line.transform().localPosition({0, 0, 2});
+        auto& box = line.Add<BoxCollider>();
+        box.isTrigger = true;
+        box.size = {2 * kTrackHalfWidth, 3, 0.6f};
+        box.center = {0, 1.5f, 0};
 
-            auto& finish = root.Add<FinalPatch>();
-            Color confetti[] = {Color::Hex(0xffd23f), Color::Hex(0xff5fd0), Color::Hex(0x3b82f6), Color::Hex(0x22c55e)};
-            for (int i = 0; i < 4; ++i) {
-              GameObject& fx = CreateObject("WinConfetti", &t);
-              fx.transform().localPosition({i % 2 ? 3.5f : -3.5f, 4.8f, 2});
-              auto& ps = fx.Add<ParticleSystem>();
-              ps.duration = 1.2f;
-              ps.firstBurstCount(60);
-              ps.rateOverTime = 30;
-              ps.startColor = confetti[i];
-              ps.startSpeed = 6;
-              ps.startLifetime = 2.2f;
-              ps.startSize = 0.22f;
-              ps.gravityModifier = 0.6f;
-              finish.winParticles.push_back(ps);
-            }
-          }};
+        auto& finish = root.Add<FinalPatch>();
+        Color confetti[] = {Color::Hex(0xffd23f), Color::Hex(0xff5fd0), Color::Hex(0x3b82f6), Color::Hex(0x22c55e)};
+        for (int i = 0; i < 4; ++i) {
+          GameObject& fx = CreateObject("WinConfetti", &t);
+          fx.transform().localPosition({i % 2 ? 3.5f : -3.5f, 4.8f, 2});
+          auto& ps = fx.Add<ParticleSystem>();
+          ps.duration = 1.2f;
+          ps.firstBurstCount(60);
+          ps.rateOverTime = 30;
+          ps.startColor = confetti[i];
+          ps.startSpeed = 6;
+          ps.startLifetime = 2.2f;
+          ps.startSize = 0.22f;
+          ps.gravityModifier = 0.6f;
+          finish.winParticles.push_back(ps);
+        }
+      }};
 }
 
 }  // namespace content

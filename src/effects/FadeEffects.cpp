@@ -51,8 +51,10 @@ bool StepDown(const AlphaChannel& c) {
 platform::Routine Glow(AlphaChannel c, float pauseSeconds) {
   for (;;) {
     while (StepUp(c)) co_await WaitFrame{};
-    if (pauseSeconds > 0) co_await WaitSeconds(pauseSeconds);
-    else co_await WaitFrame{};
+    if (pauseSeconds > 0)
+      co_await WaitSeconds(pauseSeconds);
+    else
+      co_await WaitFrame{};
     while (StepDown(c)) co_await WaitFrame{};
   }
 }

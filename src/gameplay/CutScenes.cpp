@@ -41,8 +41,10 @@ void CutSceneManager::MoveSlideLeft() {
   if (slideMoves == currentSlidesCount) return;  // on the closing slide
   Show(Slide(slideMoves), false);
   ++slideMoves;
-  if (slideMoves == currentSlidesCount) Show(continueSlide.get(), true);
-  else Show(Slide(slideMoves), true);
+  if (slideMoves == currentSlidesCount)
+    Show(continueSlide.get(), true);
+  else
+    Show(Slide(slideMoves), true);
 }
 
 void CutSceneManager::MoveSlideRight() {

@@ -9,6 +9,4 @@ void FinalPatch::GameWin() {
 
 void FinalPatch::OnActivation() { GameManager::RegisterOnGameWin(platform::Action<>(this, &FinalPatch::GameWin)); }
 
-void FinalPatch::OnDeactivation() {
-  GameManager::DeRegisterOnGameWin(platform::Action<>(this, &FinalPatch::GameWin));
-}
+void FinalPatch::OnDeactivation() { GameManager::DeRegisterOnGameWin(platform::Action<>(this, &FinalPatch::GameWin)); }

@@ -6,7 +6,9 @@
 
 using platform::Prefs;
 
-void ScoreUpdate::OnActivation() { GameManager::RegisterOnGameWin(platform::Action<>(this, &ScoreUpdate::CompleteWin)); }
+void ScoreUpdate::OnActivation() {
+  GameManager::RegisterOnGameWin(platform::Action<>(this, &ScoreUpdate::CompleteWin));
+}
 
 void ScoreUpdate::OnDeactivation() {
   GameManager::DeRegisterOnGameWin(platform::Action<>(this, &ScoreUpdate::CompleteWin));
@@ -26,18 +28,25 @@ void ScoreUpdate::CompleteWin() {
   int stars = 0;
   switch (GameManager::welthStatus) {
     case welthStatus::Business:
-    case welthStatus::Bling: stars = 2; break;
+    case welthStatus::Bling:
+      stars = 2;
+      break;
     case welthStatus::Normal:
     case welthStatus::BelewRich:
-    case welthStatus::Rich: stars = 1; break;
+    case welthStatus::Rich:
+      stars = 1;
+      break;
     case welthStatus::Poor:
-    case welthStatus::BelowNormal: stars = 0; break;
+    case welthStatus::BelowNormal:
+      stars = 0;
+      break;
   }
   Prefs::SetInt("levelStars" + std::to_string(Prefs::GetInt("SelectedLevel", 0)), stars);
 }
 
 void ScoreUpdate::LevelComplete() {
-  if (Prefs::GetInt("SelectedLevel", 0) >= Prefs::GetInt("Level", 0)) Prefs::SetInt("Level", Prefs::GetInt("Level", 0) + 1);
+  if (Prefs::GetInt("SelectedLevel", 0) >= Prefs::GetInt("Level", 0))
+    Prefs::SetInt("Level", Prefs::GetInt("Level", 0) + 1);
   if (cc && cc->CompletePanel) cc->CompletePanel->SetActive(true);
   GameManager::isControllerOn = false;
 }

@@ -59,7 +59,9 @@ void ReparentInPlace(platform::RectTransform& element, Transform& parent) {
 
 // Item, Page, Row -------------------------------------------------------------------
 
-void Item::OnCreation() { Invoke("FillData", static_cast<float>(platform::Random::Range(0, 3)), [this] { FillData(); }); }
+void Item::OnCreation() {
+  Invoke("FillData", static_cast<float>(platform::Random::Range(0, 3)), [this] { FillData(); });
+}
 
 void Item::FillData() {
   Transform& t = transform();
@@ -157,7 +159,8 @@ void LevelSelection::SetUpButton(GameObject& button, int n, int progress) {
     if (text) {
       text->text = std::to_string(progress + 1);
       text->color = platform::Color::black();
-      if (auto* rt = number->Get<platform::RectTransform>()) platform::Tween::MoveAnchoredY(*rt, kRaisedNumberY, kSlideSeconds);
+      if (auto* rt = number->Get<platform::RectTransform>())
+        platform::Tween::MoveAnchoredY(*rt, kRaisedNumberY, kSlideSeconds);
     }
     if (platform::Button* b = ButtonOf(activeBg)) {
       b->onClick.RemoveAllListeners();

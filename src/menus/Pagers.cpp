@@ -46,7 +46,8 @@ void ScrollSnapRect::TakeParts() {
     subscribed_ = true;
     _scrollRectComponent->onBeginDrag.Add(
         platform::Action<const platform::PointerEventData&>(this, &ScrollSnapRect::OnBeginDrag));
-    _scrollRectComponent->onDrag.Add(platform::Action<const platform::PointerEventData&>(this, &ScrollSnapRect::OnDrag));
+    _scrollRectComponent->onDrag.Add(
+        platform::Action<const platform::PointerEventData&>(this, &ScrollSnapRect::OnDrag));
     _scrollRectComponent->onEndDrag.Add(
         platform::Action<const platform::PointerEventData&>(this, &ScrollSnapRect::OnEndDrag));
   }
@@ -56,8 +57,10 @@ void ScrollSnapRect::OnDestruction() {
   if (!subscribed_ || !_scrollRectComponent) return;
   _scrollRectComponent->onBeginDrag.Remove(
       platform::Action<const platform::PointerEventData&>(this, &ScrollSnapRect::OnBeginDrag));
-  _scrollRectComponent->onDrag.Remove(platform::Action<const platform::PointerEventData&>(this, &ScrollSnapRect::OnDrag));
-  _scrollRectComponent->onEndDrag.Remove(platform::Action<const platform::PointerEventData&>(this, &ScrollSnapRect::OnEndDrag));
+  _scrollRectComponent->onDrag.Remove(
+      platform::Action<const platform::PointerEventData&>(this, &ScrollSnapRect::OnDrag));
+  _scrollRectComponent->onEndDrag.Remove(
+      platform::Action<const platform::PointerEventData&>(this, &ScrollSnapRect::OnEndDrag));
 }
 
 void ScrollSnapRect::CountPages(bool logNames) {
@@ -74,8 +77,10 @@ void ScrollSnapRect::CountPages(bool logNames) {
 void ScrollSnapRect::ChooseDirection() {
   const bool h = _scrollRectComponent && _scrollRectComponent->horizontal;
   const bool v = _scrollRectComponent && _scrollRectComponent->vertical;
-  if (h && !v) _horizontal = true;
-  else if (v && !h) _horizontal = false;
+  if (h && !v)
+    _horizontal = true;
+  else if (v && !h)
+    _horizontal = false;
   else {
     Log::Warning("Confusing setting of horizontal/vertical direction. Default set to horizontal.");
     _horizontal = true;
@@ -111,7 +116,8 @@ int ScrollSnapRect::Clamp(int page) const { return std::clamp(page, 0, std::max(
 
 void ScrollSnapRect::SetPage(int page) {
   page = Clamp(page);
-  if (_container && static_cast<size_t>(page) < _pagePositions.size()) _container->anchoredPosition = _pagePositions[page];
+  if (_container && static_cast<size_t>(page) < _pagePositions.size())
+    _container->anchoredPosition = _pagePositions[page];
   _currentPage = page;
 }
 
@@ -154,8 +160,9 @@ void ScrollSnapRect::SetUpPageIcons() {
 void ScrollSnapRect::MarkPage(int page) {
   if (!_showPageSelection || page == _previousPageSelectionIndex) return;
   auto image = [this](int i) -> platform::Image* {
-    return i >= 0 && static_cast<size_t>(i) < _pageSelectionImages.size() ? _pageSelectionImages[static_cast<size_t>(i)].get()
-                                                                          : nullptr;
+    return i >= 0 && static_cast<size_t>(i) < _pageSelectionImages.size()
+               ? _pageSelectionImages[static_cast<size_t>(i)].get()
+               : nullptr;
   };
   if (platform::Image* before = image(_previousPageSelectionIndex)) {
     before->sprite = unselectedPage;
@@ -198,8 +205,10 @@ void ScrollSnapRect::OnEndDrag(const platform::PointerEventData&) {
   if (!_container) return;
   const Vec2 at = _container->anchoredPosition;
   const float difference = _horizontal ? _startPosition.x - at.x : at.y - _startPosition.y;
-  if (difference > 0) NextScreen();
-  else PreviousScreen();
+  if (difference > 0)
+    NextScreen();
+  else
+    PreviousScreen();
   _dragging = false;
 }
 
@@ -233,7 +242,9 @@ void ScrollSnapRect::EveryFrame() {
   }
 }
 
-void ScrollSnapRect::ResetFromDelete() { Invoke("Reset", 0.5f, [this] { Reset(); }); }
+void ScrollSnapRect::ResetFromDelete() {
+  Invoke("Reset", 0.5f, [this] { Reset(); });
+}
 
 void ScrollSnapRect::Reset() {
   for (size_t i = 0; i < _pageSelectionImages.size(); ++i)

@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr Reminder kCoinReminders[] = {  // delays in hours
+constexpr Reminder kCoinReminders[] = {
+    // delays in hours
     {0, "\U0001F4B0 You have earned 200 Coins \nCollect Now", 1, 20, "GiveCoin_200"},
     {1, "\U0001F4B0 You have earned 400 Coins \nCollect Now", 2, 40, "GiveCoin_400"},
     {2, "\U0001F4B0 You have earned 800 Coins \nCollect Now", 4, 60, "GiveCoin_800"},
@@ -20,15 +21,19 @@ constexpr Reminder kCoinReminders[] = {  // delays in hours
 std::vector<std::string> SplitAtUnderscores(const std::string& s) {
   std::vector<std::string> pieces(1);
   for (char c : s) {
-    if (c == '_') pieces.emplace_back();
-    else pieces.back() += c;
+    if (c == '_')
+      pieces.emplace_back();
+    else
+      pieces.back() += c;
   }
   return pieces;
 }
 
 }  // namespace
 
-void Demo::OnActivation() { NotificationReciveChecking::AddListener(::NotificationRecive(this, &Demo::NotificationRecive)); }
+void Demo::OnActivation() {
+  NotificationReciveChecking::AddListener(::NotificationRecive(this, &Demo::NotificationRecive));
+}
 
 void Demo::OnDeactivation() {
   NotificationReciveChecking::RemoveListener(::NotificationRecive(this, &Demo::NotificationRecive));

@@ -26,9 +26,12 @@ platform::NotificationChannel GameChannel() {
 
 int64_t SecondsPer(TimeFrame unit) {
   switch (unit) {
-    case TimeFrame::Hours: return 3600;
-    case TimeFrame::Min: return 60;
-    case TimeFrame::Sec: return 1;
+    case TimeFrame::Hours:
+      return 3600;
+    case TimeFrame::Min:
+      return 60;
+    case TimeFrame::Sec:
+      return 1;
   }
   return 3600;
 }

@@ -65,8 +65,8 @@ void PlayerData::SetTime(const std::string& key, const CustomTime& time) {
 }
 
 CustomTime PlayerData::GetTime(const std::string& key) {
-  return CustomTime(Prefs::GetInt(key + "_year", 0), Prefs::GetInt(key + "_month", 0),
-                    Prefs::GetInt(key + "_date", 0), Prefs::GetInt(key + "_hour", 0), Prefs::GetInt(key + "_min", 0),
+  return CustomTime(Prefs::GetInt(key + "_year", 0), Prefs::GetInt(key + "_month", 0), Prefs::GetInt(key + "_date", 0),
+                    Prefs::GetInt(key + "_hour", 0), Prefs::GetInt(key + "_min", 0),
                     Prefs::GetInt(key + "_seconds", 0));
 }
 

@@ -62,11 +62,14 @@ void PlayerData_Settings::OnCloseButtonClick() {
 }
 
 void AudioVolumeHandler::OnActivation() {
-  for (platform::AudioSource* source : gameObject().GetAllInChildren<platform::AudioSource>(true)) source->volume = Volume;
+  for (platform::AudioSource* source : gameObject().GetAllInChildren<platform::AudioSource>(true))
+    source->volume = Volume;
 }
 
 void SliderValue::EveryFrame() {
   if (!bar) return;
-  if (bar->value() > maxvalue) bar->value(maxvalue);
-  else if (bar->value() < minvalue) bar->value(minvalue);
+  if (bar->value() > maxvalue)
+    bar->value(maxvalue);
+  else if (bar->value() < minvalue)
+    bar->value(minvalue);
 }

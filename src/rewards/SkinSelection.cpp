@@ -66,7 +66,8 @@ void SkinSelection::OnBuyButtonClick(int price, const std::string& key, SkinItem
     say("Do you want to buy this Item in " + std::to_string(price) + " coins");
     label("YES");
     const platform::Ref<SkinItem> target(item);
-    if (confirm) confirm->onClick.AddListener([this, price, key, target] { buyButtonClickConfirm(price, key, target.get()); });
+    if (confirm)
+      confirm->onClick.AddListener([this, price, key, target] { buyButtonClickConfirm(price, key, target.get()); });
   }
   confirmationPanel->SetActive(true);
 }

@@ -38,7 +38,7 @@ platform::Routine SpinWheel::SpinTheWheel(float time, float maxAngle) {
   float timer = 0;
   float startAngle = transform().eulerAngles().z;
   if (startAngle < 0) startAngle += 360;  // the engine's 0 up to 360
-  maxAngle -= startAngle;  // now the sweep
+  maxAngle -= startAngle;                 // now the sweep
   const int animationCurveNumber =
       animationCurves.empty() ? -1 : platform::Random::Range(0, static_cast<int>(animationCurves.size()));
   const int price = prize[static_cast<size_t>(itemNumber)];
@@ -46,8 +46,9 @@ platform::Routine SpinWheel::SpinTheWheel(float time, float maxAngle) {
     for (platform::ParticleSystem* ps : particle_System->gameObject().GetAllInChildren<platform::ParticleSystem>(true))
       ps->firstBurstCount(price / 10 * 4);
   while (timer < time) {
-    float share = animationCurveNumber >= 0 ? animationCurves[static_cast<size_t>(animationCurveNumber)].Evaluate(timer / time)
-                                            : timer / time;
+    float share = animationCurveNumber >= 0
+                      ? animationCurves[static_cast<size_t>(animationCurveNumber)].Evaluate(timer / time)
+                      : timer / time;
     transform().localEulerAngles({0, 0, startAngle + maxAngle * share});
     timer += platform::Time::deltaTime();
     co_await platform::WaitFrame{};

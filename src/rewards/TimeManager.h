@@ -27,8 +27,7 @@ class TimeManager {
   /// `key`: adds the number of whole waits to `totalReward`, sets
   /// `canGiveReward`, stamps now under `key` and returns "". Otherwise leaves
   /// everything as it is and returns the time left as text.
-  static std::string GetTimeDifrance(bool& canGiveReward, int& totalReward, const std::string& key,
-                                     int totalWaitInmin);
+  static std::string GetTimeDifrance(bool& canGiveReward, int& totalReward, const std::string& key, int totalWaitInmin);
   static double TimePassedInSeconds(const CustomTime& LastTime);
   /// Seconds divided by 86400: 36 hours give 1.5.
   static double TimePassedInDays(const CustomTime& LastTime);

@@ -30,10 +30,10 @@ TEST(AdManagerOrder, EveryPriorityPicksTheFirstReadyNetwork) {
     char interstitial, rewarded;  // network expected to show, '-' for none
   };
   const Case cases[] = {
-      {A, B, true, true, 'A', 'A'},   {A, B, false, true, 'B', 'B'},  {A, B, true, false, 'A', 'A'},
-      {B, A, true, true, 'B', 'B'},   {B, A, true, false, 'A', 'A'},  {B, A, false, true, 'B', 'B'},
-      {A, A, true, true, 'A', 'A'},   {A, A, false, true, '-', '-'},  {B, B, true, true, 'B', 'B'},
-      {B, B, true, false, '-', '-'},  {A, B, false, false, '-', '-'},
+      {A, B, true, true, 'A', 'A'},  {A, B, false, true, 'B', 'B'},  {A, B, true, false, 'A', 'A'},
+      {B, A, true, true, 'B', 'B'},  {B, A, true, false, 'A', 'A'},  {B, A, false, true, 'B', 'B'},
+      {A, A, true, true, 'A', 'A'},  {A, A, false, true, '-', '-'},  {B, B, true, true, 'B', 'B'},
+      {B, B, true, false, '-', '-'}, {A, B, false, false, '-', '-'},
   };
   for (const Case& c : cases) {
     for (int kind = 0; kind < 2; ++kind) {
@@ -41,8 +41,8 @@ TEST(AdManagerOrder, EveryPriorityPicksTheFirstReadyNetwork) {
       w.Start(c.readyA, c.readyB);
       AdManager& m = w.manager();
       m.priority = {c.first, c.second};
-      SCOPED_TRACE(testing::Message() << "priority [" << int(c.first) << "," << int(c.second) << "] readyA "
-                                      << c.readyA << " readyB " << c.readyB << (kind ? " rewarded" : " interstitial"));
+      SCOPED_TRACE(testing::Message() << "priority [" << int(c.first) << "," << int(c.second) << "] readyA " << c.readyA
+                                      << " readyB " << c.readyB << (kind ? " rewarded" : " interstitial"));
       // Readiness does not depend on the order: [A, A] still counts network B.
       EXPECT_EQ(m.isInterstitialReady(), c.readyA || c.readyB);
       EXPECT_EQ(m.isRewardedVideoReady(), c.readyA || c.readyB);
@@ -244,7 +244,10 @@ TEST(AdManagerReview, ErrorsGiveOneErrorLineAndASuccessGivesNone) {
   };
   const Case cases[] = {
       {ReviewErrorCode::NoError, ReviewErrorCode::NoError, {}, 1},
-      {ReviewErrorCode::ServiceUnavailable, ReviewErrorCode::NoError, {"mymy requestFlowOperation ServiceUnavailable"}, 0},
+      {ReviewErrorCode::ServiceUnavailable,
+       ReviewErrorCode::NoError,
+       {"mymy requestFlowOperation ServiceUnavailable"},
+       0},
       {ReviewErrorCode::NoError, ReviewErrorCode::InvalidRequest, {"mymy launchFlowOperation InvalidRequest"}, 1},
       {ReviewErrorCode::Unknown, ReviewErrorCode::Unknown, {"mymy requestFlowOperation Unknown"}, 0},
   };

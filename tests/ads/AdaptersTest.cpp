@@ -12,12 +12,24 @@ namespace {
 
 /// Registrations on each of network A's 19 events, in table order.
 std::vector<size_t> HandlerCounts(const AdNetworkA& a) {
-  return {a.didInitialize.Count(),          a.didFailToLoadInterstitial.Count(), a.didDismissInterstitial.Count(),
-          a.didCloseInterstitial.Count(),   a.didClickInterstitial.Count(),      a.didCacheInterstitial.Count(),
-          a.shouldDisplayInterstitial.Count(), a.didDisplayInterstitial.Count(),  a.didFailToRecordClick.Count(),
-          a.didFailToLoadRewardedVideo.Count(), a.didDismissRewardedVideo.Count(), a.didCloseRewardedVideo.Count(),
-          a.didClickRewardedVideo.Count(),  a.didCacheRewardedVideo.Count(),     a.shouldDisplayRewardedVideo.Count(),
-          a.didCompleteRewardedVideo.Count(), a.didDisplayRewardedVideo.Count(), a.didPauseClickForConfirmation.Count(),
+  return {a.didInitialize.Count(),
+          a.didFailToLoadInterstitial.Count(),
+          a.didDismissInterstitial.Count(),
+          a.didCloseInterstitial.Count(),
+          a.didClickInterstitial.Count(),
+          a.didCacheInterstitial.Count(),
+          a.shouldDisplayInterstitial.Count(),
+          a.didDisplayInterstitial.Count(),
+          a.didFailToRecordClick.Count(),
+          a.didFailToLoadRewardedVideo.Count(),
+          a.didDismissRewardedVideo.Count(),
+          a.didCloseRewardedVideo.Count(),
+          a.didClickRewardedVideo.Count(),
+          a.didCacheRewardedVideo.Count(),
+          a.shouldDisplayRewardedVideo.Count(),
+          a.didCompleteRewardedVideo.Count(),
+          a.didDisplayRewardedVideo.Count(),
+          a.didPauseClickForConfirmation.Count(),
           a.willDisplayVideo.Count()};
 }
 

@@ -62,8 +62,8 @@ class Remote : public ::testing::Test {
     std::string games;
     int k = 0;
     for (const auto& n : names)
-      games += std::string(games.empty() ? "" : ",") + R"({"gameName":")" + n + R"(","gameURL":"https://example.com/)" + n +
-               R"(","gameImageURL":")" + Picture("picture" + std::to_string(k++) + ".png") + "\"}";
+      games += std::string(games.empty() ? "" : ",") + R"({"gameName":")" + n + R"(","gameURL":"https://example.com/)" +
+               n + R"(","gameImageURL":")" + Picture("picture" + std::to_string(k++) + ".png") + "\"}";
     return Write("catalogue.json", R"({"title":"More games","id":"x","games":[)" + games + "]}");
   }
   /// A screen with the house-ad panel; the downloader is not started yet.
@@ -91,10 +91,13 @@ class Remote : public ::testing::Test {
     }
     return done();
   }
-  static std::string Shown(AdsDownloader& ads) { return ads.houseAd->transform().GetChild(0).gameObject().Get<Text>()->text; }
+  static std::string Shown(AdsDownloader& ads) {
+    return ads.houseAd->transform().GetChild(0).gameObject().Get<Text>()->text;
+  }
   /// Waits for the pop-up to finish, at its final size.
   bool Presented(AdsDownloader& ads) {
-    return StepUntil([&] { return ads.houseAd->activeSelf() && ads.houseAd->transform().localScale().x == ads.maxSize; });
+    return StepUntil(
+        [&] { return ads.houseAd->activeSelf() && ads.houseAd->transform().localScale().x == ads.maxSize; });
   }
 
   testing_support::TestWorld tw;

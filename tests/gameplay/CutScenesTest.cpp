@@ -97,7 +97,8 @@ TEST(CutSceneContentPictures, FollowTheProgressAndStartOverWhenTheyRunOut) {
     testing_support::TestWorld tw;
     Prefs::SetInt("Level", c.level);
     std::vector<std::shared_ptr<Sprite>> pictures;
-    for (int p = 0; p < c.pictures; ++p) pictures.push_back(Sprite::Create(std::make_shared<Texture>(1, 1), std::to_string(p)));
+    for (int p = 0; p < c.pictures; ++p)
+      pictures.push_back(Sprite::Create(std::make_shared<Texture>(1, 1), std::to_string(p)));
     CutSceneContent* panel = nullptr;
     World::Get().Build([&] {
       GameObject& o = CreateObject("Panel");

@@ -22,9 +22,9 @@ TEST(LevelParameters, FollowTheLevelIndex) {
     int enemyHealth;
   };
   const Case cases[] = {
-      {0, 500, 8, false, 3.0f, 0},     {1, 500, 7, false, 3.0f, 5},     {2, 1000, 7, false, 1.5f, 10},
-      {4, 2000, 6, false, 0.75f, 20},  {10, 5000, 3, false, 0.3f, 50},  {11, 5500, 2, true, 0.3f, 55},
-      {12, 6000, 2, true, 0.3f, 60},   {40, 20000, 2, true, 0.3f, 200},
+      {0, 500, 8, false, 3.0f, 0},    {1, 500, 7, false, 3.0f, 5},     {2, 1000, 7, false, 1.5f, 10},
+      {4, 2000, 6, false, 0.75f, 20}, {10, 5000, 3, false, 0.3f, 50},  {11, 5500, 2, true, 0.3f, 55},
+      {12, 6000, 2, true, 0.3f, 60},  {40, 20000, 2, true, 0.3f, 200},
   };
   for (const Case& c : cases) {
     testing_support::TestWorld tw;
@@ -132,8 +132,8 @@ TEST_F(WinBookkeeping, OnlyTheFirstUncompletedLevelUnlocksTheNext) {
 TEST_F(WinBookkeeping, StarsFollowTheStatusAndALaterResultOverwrites) {
   Prefs::SetInt("SelectedLevel", 0);
   const std::pair<welthStatus, int> cases[] = {
-      {welthStatus::Poor, 0},      {welthStatus::BelowNormal, 0}, {welthStatus::Normal, 1}, {welthStatus::BelewRich, 1},
-      {welthStatus::Rich, 1},      {welthStatus::Business, 2},    {welthStatus::Bling, 2},
+      {welthStatus::Poor, 0}, {welthStatus::BelowNormal, 0}, {welthStatus::Normal, 1}, {welthStatus::BelewRich, 1},
+      {welthStatus::Rich, 1}, {welthStatus::Business, 2},    {welthStatus::Bling, 2},
   };
   for (auto [status, stars] : cases) {
     GameManager::welthStatus = status;

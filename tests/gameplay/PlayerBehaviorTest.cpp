@@ -81,13 +81,20 @@ TEST_F(PlayerBehaviorTest, StatusFollowsThePointsAtEachBoundary) {
     const char* outfit;
   };
   const Case cases[] = {
-      {0, welthStatus::Poor, "Poor"},         {124, welthStatus::Poor, "Poor"},
-      {125, welthStatus::BelowNormal, "BelowNormal"}, {249, welthStatus::BelowNormal, "BelowNormal"},
-      {250, welthStatus::Normal, "Normal"},   {374, welthStatus::Normal, "Normal"},
-      {375, welthStatus::BelewRich, "BelowRich"}, {499, welthStatus::BelewRich, "BelowRich"},
-      {500, welthStatus::Rich, "Rich"},       {749, welthStatus::Rich, "Rich"},
-      {750, welthStatus::Business, "Business"}, {999, welthStatus::Business, "Business"},
-      {1000, welthStatus::Bling, "Bling"},    {-40, welthStatus::Poor, "Poor"},
+      {0, welthStatus::Poor, "Poor"},
+      {124, welthStatus::Poor, "Poor"},
+      {125, welthStatus::BelowNormal, "BelowNormal"},
+      {249, welthStatus::BelowNormal, "BelowNormal"},
+      {250, welthStatus::Normal, "Normal"},
+      {374, welthStatus::Normal, "Normal"},
+      {375, welthStatus::BelewRich, "BelowRich"},
+      {499, welthStatus::BelewRich, "BelowRich"},
+      {500, welthStatus::Rich, "Rich"},
+      {749, welthStatus::Rich, "Rich"},
+      {750, welthStatus::Business, "Business"},
+      {999, welthStatus::Business, "Business"},
+      {1000, welthStatus::Bling, "Bling"},
+      {-40, welthStatus::Poor, "Poor"},
   };
   for (const Case& c : cases) {
     behaviour->currentPoint = c.points;

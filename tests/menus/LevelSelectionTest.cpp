@@ -58,7 +58,7 @@ TEST_F(LevelChoice, ButtonsAreClearedCurrentOrLockedByTheSavedProgress) {
     for (size_t n = 0; n < buttons.size(); ++n) {
       GameObject& b = *buttons[n];
       const int level = static_cast<int>(n);
-      const bool cleared = level < c.progress, current = level == c.progress, locked = level > c.progress;
+      const bool cleared = level<c.progress, current = level == c.progress, locked = level> c.progress;
       SCOPED_TRACE(n);
       EXPECT_EQ(Child(b, 0).activeSelf(), cleared);
       EXPECT_EQ(Child(b, 1).activeSelf(), current);

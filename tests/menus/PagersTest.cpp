@@ -34,7 +34,8 @@ class PagedView : public ::testing::Test {
       scroll->vertical = vertical;
       GameObject& content = CreateObject("Content", &view.transform());
       scroll->content = content.Add<RectTransform>();
-      for (int i = 0; i < 3; ++i) pages.push_back(&CreateObject("Page" + std::to_string(i), &content.transform()).Add<RectTransform>());
+      for (int i = 0; i < 3; ++i)
+        pages.push_back(&CreateObject("Page" + std::to_string(i), &content.transform()).Add<RectTransform>());
       GameObject& icons = CreateObject("Icons", &canvas.transform());
       for (int i = 0; i < iconCount; ++i) {
         GameObject& icon = CreateObject("Icon", &icons.transform());

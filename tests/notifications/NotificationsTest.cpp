@@ -32,7 +32,8 @@ class Reminders : public ::testing::Test {
   NotificationService& service() { return tw.world().Service<NotificationService>(); }
   /// A notification already in the tray, as a tap would find it.
   void Shown(int id, const std::string& data) {
-    service().RegisterChannel({NotificationSchedule::kChannelId, "Default Channel", "", platform::NotificationImportance::High});
+    service().RegisterChannel(
+        {NotificationSchedule::kChannelId, "Default Channel", "", platform::NotificationImportance::High});
     platform::Notification n{"Bling Road", "text", WallClock::Now(), 1, data};
     service().Post(n, NotificationSchedule::kChannelId, id);
     service().Update();
@@ -63,7 +64,8 @@ TEST_F(Reminders, AStartWithdrawsTheTrayAndMovesTheCoinRemindersToTwentyToAHundr
   EXPECT_EQ(first.notification.text, "\U0001F4B0 You have earned 200 Coins \nCollect Now");
   EXPECT_EQ(first.notification.intentData, "GiveCoin_200");
   EXPECT_EQ(service().Find(4)->notification.number, 6);
-  EXPECT_TRUE(tw.log().Contains("Notification schedule Bling Road\U0001F4B0 You have earned 3200 Coins \nCollect Now100"));
+  EXPECT_TRUE(
+      tw.log().Contains("Notification schedule Bling Road\U0001F4B0 You have earned 3200 Coins \nCollect Now100"));
   const platform::NotificationChannel* channel = service().FindChannel("channel_id");
   ASSERT_TRUE(channel);
   EXPECT_EQ(channel->name, "Default Channel");
@@ -75,14 +77,16 @@ TEST_F(Reminders, AStartWithdrawsTheTrayAndMovesTheCoinRemindersToTwentyToAHundr
 TEST_F(Reminders, WithNotificationsOffAStartWithdrawsTheCoinRemindersAndPostsNone) {
   // Reminders left by an earlier run, posted while notifications were on.
   NotificationSchedule schedule;
-  for (int id = 0; id < 5; ++id) schedule.Schedule_Notification("Bling Road", "old", 1, 20, "GiveCoin_200", id, TimeFrame::Hours);
+  for (int id = 0; id < 5; ++id)
+    schedule.Schedule_Notification("Bling Road", "old", 1, 20, "GiveCoin_200", id, TimeFrame::Hours);
   Settings::isNotifications(false);
   size_t linesBefore = tw.log().Texts().size();
   tw.LoadScene("HomeScreen");
   tw.StepSeconds(1.5);
   for (int id = 0; id < 5; ++id) EXPECT_FALSE(service().Find(id)) << id;
   auto texts = tw.log().Texts();
-  for (size_t i = linesBefore; i < texts.size(); ++i) EXPECT_EQ(texts[i].find("Notification schedule"), std::string::npos);
+  for (size_t i = linesBefore; i < texts.size(); ++i)
+    EXPECT_EQ(texts[i].find("Notification schedule"), std::string::npos);
 }
 
 TEST_F(Reminders, ALaterScenesCopyGoesAndTheCheckDoesNotRunAgain) {
@@ -125,9 +129,8 @@ TEST(RemindersOpening, TheOpeningNotificationsDataIsLoggedAndACoinReminderSetsTh
     bool logged;
   };
   const Case cases[] = {
-      {"GiveCoin_1600", 1600, true}, {"GiveCoin_3200", 3200, true}, {"Daily_Reward", 77, true},
-      {"GiveCoin_", 77, true},       {"GiveCoin_12x", 77, true},    {"GiveCoin", 77, true},
-      {nullptr, 77, false},
+      {"GiveCoin_1600", 1600, true}, {"GiveCoin_3200", 3200, true}, {"Daily_Reward", 77, true}, {"GiveCoin_", 77, true},
+      {"GiveCoin_12x", 77, true},    {"GiveCoin", 77, true},        {nullptr, 77, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.data ? c.data : "launcher");
@@ -135,7 +138,8 @@ TEST(RemindersOpening, TheOpeningNotificationsDataIsLoggedAndACoinReminderSetsTh
     content::RegisterScenes(tw.world());
     auto& service = tw.world().Service<NotificationService>();
     if (c.data) {
-      service.RegisterChannel({NotificationSchedule::kChannelId, "Default Channel", "", platform::NotificationImportance::High});
+      service.RegisterChannel(
+          {NotificationSchedule::kChannelId, "Default Channel", "", platform::NotificationImportance::High});
       service.Post({"Bling Road", "text", WallClock::Now(), 1, c.data}, NotificationSchedule::kChannelId, 6);
       service.Update();
       ASSERT_TRUE(service.OpenFromNotification(6));
@@ -146,7 +150,8 @@ TEST(RemindersOpening, TheOpeningNotificationsDataIsLoggedAndACoinReminderSetsTh
     tw.StepFrames(1);  // the check runs at the object's start
     EXPECT_EQ(GameManager::currentReward, c.reward);
     auto texts = tw.log().Texts();
-    bool logged = c.data && std::find(texts.begin() + static_cast<std::ptrdiff_t>(before), texts.end(), c.data) != texts.end();
+    bool logged =
+        c.data && std::find(texts.begin() + static_cast<std::ptrdiff_t>(before), texts.end(), c.data) != texts.end();
     EXPECT_EQ(logged, c.logged);
     GameManager::currentReward = 0;
   }

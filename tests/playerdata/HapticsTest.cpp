@@ -12,7 +12,8 @@ namespace {
 class HapticsTest : public ::testing::Test {
  protected:
   HapticsTest() {
-    tw.world().RegisterScene("A", [this](platform::Scene&) { haptics = &platform::CreateObject("Screen").Add<Haptics>(); });
+    tw.world().RegisterScene("A",
+                             [this](platform::Scene&) { haptics = &platform::CreateObject("Screen").Add<Haptics>(); });
     tw.world().RegisterScene("B", [](platform::Scene&) {});
     tw.LoadScene("A");
   }

@@ -41,9 +41,12 @@ TEST_F(SavedState, FlagEncodings) {
     bool expected;
   };
   const Case cases[] = {
-      {"isHapticsOn", 0, Settings::isHapticsOn, true},  {"isHapticsOn", 1, Settings::isHapticsOn, false},
-      {"isHapticsOn", 2, Settings::isHapticsOn, false}, {"CCPA", 2, Settings::isCCPA_GDPR, false},
-      {"isSoundFx", 1, Settings::isSoundFx, false},     {"isMusicFx", 0, Settings::isMusicFx, true},
+      {"isHapticsOn", 0, Settings::isHapticsOn, true},
+      {"isHapticsOn", 1, Settings::isHapticsOn, false},
+      {"isHapticsOn", 2, Settings::isHapticsOn, false},
+      {"CCPA", 2, Settings::isCCPA_GDPR, false},
+      {"isSoundFx", 1, Settings::isSoundFx, false},
+      {"isMusicFx", 0, Settings::isMusicFx, true},
       {"isNotifications", 1, Settings::isNotifications, true},
       {"isNotifications", 2, Settings::isNotifications, false},
   };

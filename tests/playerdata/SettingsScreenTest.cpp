@@ -33,8 +33,12 @@ class SettingsScreen : public ::testing::Test {
     EXPECT_NE(on, off) << button << ": exactly one look shows";
     return on;
   }
-  static platform::Slider& SliderAt(const char* name) { return *At(std::string("Canvas/") + name)->Get<platform::Slider>(); }
-  static const platform::Image& Icon(const char* name) { return *At(std::string("Canvas/") + name)->Get<platform::Image>(); }
+  static platform::Slider& SliderAt(const char* name) {
+    return *At(std::string("Canvas/") + name)->Get<platform::Slider>();
+  }
+  static const platform::Image& Icon(const char* name) {
+    return *At(std::string("Canvas/") + name)->Get<platform::Image>();
+  }
 
   testing_support::TestWorld tw;
 };

@@ -75,8 +75,7 @@ TEST_F(DailyReward, AClaimMovesTheDailyRemindersAndAsksForAReview) {
   for (int id = 5; id <= 8; ++id) {
     auto n = service.Find(id);
     ASSERT_TRUE(n) << id;
-    EXPECT_EQ(n->notification.fireTime.ToEpochSeconds() - WallClock::Now().ToEpochSeconds(), (id - 4) * 4 * 3600)
-        << id;
+    EXPECT_EQ(n->notification.fireTime.ToEpochSeconds() - WallClock::Now().ToEpochSeconds(), (id - 4) * 4 * 3600) << id;
     EXPECT_EQ(n->notification.number, id - 4);
     EXPECT_EQ(n->notification.intentData, "DailyReward_" + std::to_string((id - 4) * 4) + "H");
     EXPECT_EQ(n->notification.text, "\U0001F381 Your reward is available get it now\nCollect Now");

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "content/Scenes.h"
 #include "ads/AdManager.h"
+#include "content/Scenes.h"
 #include "effects/MotionEffects.h"
 #include "platform/core/World.h"
 #include "platform/services/AdNetworks.h"

@@ -28,7 +28,9 @@ class BallShop : public ::testing::Test {
   static platform::GameObject* At(const std::string& path) { return platform::World::Get().FindByPath(path); }
   static std::string Text(const std::string& path) { return At(path)->Get<platform::Text>()->text; }
   static std::string Label(int ball) { return Text("Canvas/Ball" + std::to_string(ball) + "/BuyButton/Label"); }
-  void Press(int ball) { ASSERT_TRUE(UiSystem::ClickButtonAtPath("Canvas/Ball" + std::to_string(ball) + "/BuyButton")); }
+  void Press(int ball) {
+    ASSERT_TRUE(UiSystem::ClickButtonAtPath("Canvas/Ball" + std::to_string(ball) + "/BuyButton"));
+  }
   static std::string Question() { return Text("Canvas/ConfirmationPanel/Box/Text"); }
   static bool DialogShown() { return At("Canvas/ConfirmationPanel")->activeSelf(); }
 

@@ -48,7 +48,8 @@ TEST_F(RewardClock, TheCheckCountsWholeWaitsAndRestartsTheStampWhenTheWaitIsOver
 
     bool canGiveReward = false;
     int totalReward = 2;  // what the caller already had is kept
-    std::string text = TimeManager::GetTimeDifrance(canGiveReward, totalReward, GameConstants::spinTimeKey, c.waitMinutes);
+    std::string text =
+        TimeManager::GetTimeDifrance(canGiveReward, totalReward, GameConstants::spinTimeKey, c.waitMinutes);
 
     EXPECT_EQ(canGiveReward, c.available);
     EXPECT_EQ(totalReward, 2 + c.rewardsAdded);
@@ -72,7 +73,8 @@ TEST_F(RewardClock, AKeyNeverStampedIsNeverAvailableAndIsNotWritten) {
   WallClock::Advance(10 * 86400);
   bool canGiveReward = false;
   int totalReward = 0;
-  EXPECT_EQ(TimeManager::GetTimeDifrance(canGiveReward, totalReward, GameConstants::DailyRewardTimeKey, 240), "00:00:00");
+  EXPECT_EQ(TimeManager::GetTimeDifrance(canGiveReward, totalReward, GameConstants::DailyRewardTimeKey, 240),
+            "00:00:00");
   EXPECT_FALSE(canGiveReward);
   EXPECT_EQ(totalReward, 0);
   EXPECT_EQ(PlayerData::GetInt(std::string(GameConstants::DailyRewardTimeKey) + "_date", -1), -1);
@@ -94,14 +96,16 @@ TEST_F(RewardClock, AStampThatIsNotADateCountsAsOneFinishedWaitAndIsReplaced) {
 
   // From then on the wait runs as usual.
   canGiveReward = false;
-  EXPECT_EQ(TimeManager::GetTimeDifrance(canGiveReward, totalReward, GameConstants::DailyRewardTimeKey, 240), "04:00:00");
+  EXPECT_EQ(TimeManager::GetTimeDifrance(canGiveReward, totalReward, GameConstants::DailyRewardTimeKey, 240),
+            "04:00:00");
   EXPECT_FALSE(canGiveReward);
 }
 
 TEST_F(RewardClock, AWaitOfNoMinutesIsRefused) {
   bool canGiveReward = false;
   int totalReward = 0;
-  EXPECT_THROW(TimeManager::GetTimeDifrance(canGiveReward, totalReward, GameConstants::spinTimeKey, 0), platform::Error);
+  EXPECT_THROW(TimeManager::GetTimeDifrance(canGiveReward, totalReward, GameConstants::spinTimeKey, 0),
+               platform::Error);
 }
 
 TEST_F(RewardClock, TextForms) {
@@ -110,11 +114,16 @@ TEST_F(RewardClock, TextForms) {
     const char* text;
   };
   const Case spans[] = {
-      {299, "00:04:59"},         {34 * 3600, "1.10:00:00"},   {-30, "-00:00:30"},
-      {0, "00:00:00"},           {86400, "1.00:00:00"},       {-(86400 + 3661), "-1.01:01:01"},
+      {299, "00:04:59"},
+      {34 * 3600, "1.10:00:00"},
+      {-30, "-00:00:30"},
+      {0, "00:00:00"},
+      {86400, "1.00:00:00"},
+      {-(86400 + 3661), "-1.01:01:01"},
       {400 * 86400 + 59, "400.00:00:59"},
   };
-  for (const Case& c : spans) EXPECT_EQ(TimeManager::GetTimeSpanDifranceInString(Duration(c.seconds)), c.text) << c.seconds;
+  for (const Case& c : spans)
+    EXPECT_EQ(TimeManager::GetTimeSpanDifranceInString(Duration(c.seconds)), c.text) << c.seconds;
 
   WallClock::SetFake({2024, 3, 5, 9, 5, 42});
   EXPECT_EQ(TimeManager::GetCurrentTimeInString(), "09:05");

@@ -6,12 +6,12 @@
 
 #include "content/PickupSounds.h"
 #include "content/Scenes.h"
-#include "playerdata/Settings.h"
 #include "gameplay/CollectableItem.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/PlayerBehaviorController.h"
 #include "gameplay/PlayerController.h"
 #include "platform/core/Time.h"
+#include "playerdata/Settings.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -4,12 +4,12 @@
 #include <algorithm>
 
 #include "content/Scenes.h"
-#include "platform/core/Format.h"
 #include "gameplay/CollectableItem.h"
 #include "gameplay/GameCompleteUIPanel.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/PlayerBehaviorController.h"
 #include "gameplay/PlayerController.h"
+#include "platform/core/Format.h"
 #include "platform/services/AdNetworks.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"

@@ -59,8 +59,7 @@ void TestWorld::Hold(float x) {
 }
 
 void TestWorld::Move(float x) {
-  platform::Input::SetPointer(held_, x * platform::Input::screenWidth(),
-                              platform::Input::screenHeight() * 0.5f);
+  platform::Input::SetPointer(held_, x * platform::Input::screenWidth(), platform::Input::screenHeight() * 0.5f);
 }
 
 void TestWorld::Release() {

@@ -15,7 +15,9 @@
 void multiplaier::OnStart() {
   numberToMul = platform::Random::Range(2, 9);
   if (Cannon* cannon = platform::FindFirst<Cannon>()) spawner = cannon->Get<Spawner>();
-  if (!spawner) platform::Log::Warning("multiplaier: no cannon with a Spawner in the scene; gate " + std::to_string(id) + " makes no copies");
+  if (!spawner)
+    platform::Log::Warning("multiplaier: no cannon with a Spawner in the scene; gate " + std::to_string(id) +
+                           " makes no copies");
   if (text) text->text = "X" + std::to_string(numberToMul + 1);
   if (canDelete) {
     if (text) text->gameObject().SetActive(false);

@@ -99,9 +99,9 @@ void AdOverlay::Paint(DrawList& list) const {
     list.FillRect({90, 460, 900, 36}, Color::Hex(0x34343f));
     list.FillRect({90, 460, 900, 36}, Color::Hex(0xffd23f),
                   {FillMethod::Horizontal, 0, static_cast<float>(std::min(1.0, elapsed_ / kRewardedSeconds))});
-    line = left > 1e-9 ? "Reward in " + std::to_string(static_cast<int>(std::ceil(left - 1e-9))) +
-                             " s - closing now skips it"
-                       : "Reward earned - close the video";
+    line = left > 1e-9
+               ? "Reward in " + std::to_string(static_cast<int>(std::ceil(left - 1e-9))) + " s - closing now skips it"
+               : "Reward earned - close the video";
   } else {
     double left = kInterstitialLockSeconds - elapsed_;
     line = left > 1e-9 ? "You can close this ad in " + std::to_string(static_cast<int>(std::ceil(left - 1e-9))) + " s"

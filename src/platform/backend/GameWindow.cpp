@@ -15,14 +15,29 @@ namespace {
 
 bool KeyOf(SDL_Keycode code, Key& out) {
   switch (code) {
-    case SDLK_SPACE: out = Key::Space; return true;
-    case SDLK_LEFT: out = Key::Left; return true;
-    case SDLK_RIGHT: out = Key::Right; return true;
-    case SDLK_ESCAPE: out = Key::Escape; return true;
-    case SDLK_UP: out = Key::Up; return true;
-    case SDLK_DOWN: out = Key::Down; return true;
-    case SDLK_RETURN: out = Key::Enter; return true;
-    default: return false;
+    case SDLK_SPACE:
+      out = Key::Space;
+      return true;
+    case SDLK_LEFT:
+      out = Key::Left;
+      return true;
+    case SDLK_RIGHT:
+      out = Key::Right;
+      return true;
+    case SDLK_ESCAPE:
+      out = Key::Escape;
+      return true;
+    case SDLK_UP:
+      out = Key::Up;
+      return true;
+    case SDLK_DOWN:
+      out = Key::Down;
+      return true;
+    case SDLK_RETURN:
+      out = Key::Enter;
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -83,7 +98,9 @@ bool GameWindow::PumpEvents() {
   bool open = true;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
-      case SDL_QUIT: open = false; break;
+      case SDL_QUIT:
+        open = false;
+        break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) Layout();
         break;
@@ -113,7 +130,8 @@ bool GameWindow::PumpEvents() {
         if (!e.key.repeat && KeyOf(e.key.keysym.sym, k)) Input::PressKey(k);
         break;
       }
-      default: break;
+      default:
+        break;
     }
   }
   return open;

@@ -21,8 +21,8 @@ std::vector<uint8_t> EncodePng(const Texture& image) {
     auto* begin = static_cast<const uint8_t*>(data);
     bytes->insert(bytes->end(), begin, begin + size);
   };
-  int ok = stbi_write_png_to_func(append, &out, image.width(), image.height(), 4, image.pixels().data(),
-                                  image.width() * 4);
+  int ok =
+      stbi_write_png_to_func(append, &out, image.width(), image.height(), 4, image.pixels().data(), image.width() * 4);
   if (!ok || out.empty()) throw Error("cannot encode PNG");
   return out;
 }

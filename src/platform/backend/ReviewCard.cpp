@@ -44,7 +44,8 @@ void ReviewCard::Paint(DrawList& list) const {
   title.fontSize = 60;
   title.bold = true;
   title.color = Color::Hex(0x1d1d28);
-  list.DrawText({card.x, card.y + 500, card.width, 110}, std::string("Enjoying ") + BLINGROAD_DISPLAY_NAME + "?", title);
+  list.DrawText({card.x, card.y + 500, card.width, 110}, std::string("Enjoying ") + BLINGROAD_DISPLAY_NAME + "?",
+                title);
   TextStyle hint = title;
   hint.fontSize = 42;
   hint.bold = false;

@@ -119,7 +119,7 @@ void SoftwareRenderer::DrawScene(World& world, const std::vector<WorldText>* wor
 
   // Clips a camera-space triangle at the near plane (into 0, 1 or 2
   // triangles) and queues what lands on screen.
-  auto emitTriangle = [&](const Vec3 (&v)[3], uint32_t color, uint8_t alpha, float depth, float groundHeight,
+  auto emitTriangle = [&](const Vec3(&v)[3], uint32_t color, uint8_t alpha, float depth, float groundHeight,
                           bool groundLayer) {
     Vec3 poly[4];
     int count = 0;
@@ -142,7 +142,8 @@ void SoftwareRenderer::DrawScene(World& world, const std::vector<WorldText>* wor
         continue;
       st.color = color;
       st.alpha = alpha;
-      items_.push_back({depth, groundHeight, static_cast<uint8_t>(groundLayer), 0, static_cast<uint32_t>(tris_.size())});
+      items_.push_back(
+          {depth, groundHeight, static_cast<uint8_t>(groundLayer), 0, static_cast<uint32_t>(tris_.size())});
       tris_.push_back(st);
     }
   };
@@ -203,7 +204,8 @@ void SoftwareRenderer::DrawScene(World& world, const std::vector<WorldText>* wor
         if (textured) {
           // Sprite rows run top-down; the cell grid runs bottom-up.
           int px = sprite->x + std::min(sprite->width - 1, static_cast<int>((cx + 0.5f) * sprite->width / cells));
-          int py = sprite->y + std::min(sprite->height - 1, static_cast<int>((cells - cy - 0.5f) * sprite->height / cells));
+          int py =
+              sprite->y + std::min(sprite->height - 1, static_cast<int>((cells - cy - 0.5f) * sprite->height / cells));
           Color p = sprite->texture->GetPixel(std::clamp(px, 0, sprite->texture->width() - 1),
                                               std::clamp(py, 0, sprite->texture->height() - 1));
           c = {c.r * p.r, c.g * p.g, c.b * p.b, c.a * p.a};
@@ -229,8 +231,10 @@ void SoftwareRenderer::DrawScene(World& world, const std::vector<WorldText>* wor
       float life = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
       float size = p.size * (ps->fadeOut ? Lerp(1.0f, ps->endSizeFactor, life) : 1.0f);
       float a = p.color.a * (ps->fadeOut ? 1 - life : 1.0f);
-      Dot d{halfW + v.x / v.z * focal, halfH - v.y / v.z * focal, 0.5f * size / v.z * focal, PackRgb(p.color), ToByte(a)};
-      if (d.alpha == 0 || d.x + d.radius < 0 || d.x - d.radius > width_ || d.y + d.radius < 0 || d.y - d.radius > height_)
+      Dot d{halfW + v.x / v.z * focal, halfH - v.y / v.z * focal, 0.5f * size / v.z * focal, PackRgb(p.color),
+            ToByte(a)};
+      if (d.alpha == 0 || d.x + d.radius < 0 || d.x - d.radius > width_ || d.y + d.radius < 0 ||
+          d.y - d.radius > height_)
         continue;
       items_.push_back({v.z, 0, 0, 1, static_cast<uint32_t>(dots_.size())});
       dots_.push_back(d);
@@ -256,8 +260,14 @@ void SoftwareRenderer::DrawScene(World& world, const std::vector<WorldText>* wor
   PixelRect screen{0, 0, width_, height_};
   for (const Item& it : items_) {
     switch (it.kind) {
-      case 0: FillTriangle(tris_[it.index]); ++stats_.triangles; break;
-      case 1: FillDisc(dots_[it.index]); ++stats_.particles; break;
+      case 0:
+        FillTriangle(tris_[it.index]);
+        ++stats_.triangles;
+        break;
+      case 1:
+        FillDisc(dots_[it.index]);
+        ++stats_.particles;
+        break;
       default: {
         const Label& l = labels_[it.index];
         DrawTextBlock(l.x, l.y, 0, 0, l.text->text, l.text->style, l.pixelSize, screen, false);
@@ -315,7 +325,9 @@ SoftwareRenderer::PixelRect SoftwareRenderer::ToPixels(const UiRect& r) const {
   // Canvas y grows upwards, pixel rows downwards.
   auto px = [&](float x) { return offsetX_ + x * scale_; };
   auto py = [&](float y) { return height_ - (offsetY_ + y * scale_); };
-  auto clampi = [](double v, int lo, int hi) { return static_cast<int>(std::clamp(v, static_cast<double>(lo), static_cast<double>(hi))); };
+  auto clampi = [](double v, int lo, int hi) {
+    return static_cast<int>(std::clamp(v, static_cast<double>(lo), static_cast<double>(hi)));
+  };
   PixelRect p;
   p.x0 = clampi(std::ceil(px(r.x) - 0.5), 0, width_);
   p.x1 = clampi(std::ceil(px(r.x + r.width) - 0.5), 0, width_);
@@ -407,8 +419,12 @@ void SoftwareRenderer::DrawImage(const DrawCommand& c) {
       if (amount < 1) {
         bool shown = true;
         switch (c.fill.method) {
-          case FillMethod::Horizontal: shown = c.fill.origin == 0 ? u < amount : u >= 1 - amount; break;
-          case FillMethod::Vertical: shown = c.fill.origin == 0 ? v < amount : v >= 1 - amount; break;
+          case FillMethod::Horizontal:
+            shown = c.fill.origin == 0 ? u < amount : u >= 1 - amount;
+            break;
+          case FillMethod::Vertical:
+            shown = c.fill.origin == 0 ? v < amount : v >= 1 - amount;
+            break;
           case FillMethod::Radial360: {
             float a = std::atan2(u - 0.5f, v - 0.5f);  // clockwise from the top
             if (a < 0) a += 2 * kPi;
@@ -442,8 +458,8 @@ void SoftwareRenderer::DrawTextBlock(float left, float top, float width, float h
   if (style.color.a <= 0 || pixelSize < 1) return;
   int column = static_cast<int>(style.alignment) % 3;  // 0 left, 1 centre, 2 right
   int line = static_cast<int>(style.alignment) / 3;    // 0 upper, 1 middle, 2 lower
-  const TextMask* mask = text_.Render(text, pixelSize, style.bold, wrap ? static_cast<int>(width) : 0,
-                                      static_cast<TextLineAlign>(column));
+  const TextMask* mask =
+      text_.Render(text, pixelSize, style.bold, wrap ? static_cast<int>(width) : 0, static_cast<TextLineAlign>(column));
   if (!mask) return;
   // A world text is anchored on a point (width and height 0).
   float x = left + (width - mask->width) * (column * 0.5f);

@@ -26,8 +26,8 @@ class World;
 
 /// Counts of the last frame, for benchmarks and tests.
 struct RenderStats {
-  int objects = 0;          ///< mesh renderers drawn (not culled whole)
-  int triangles = 0;        ///< triangles painted after culling and clipping
+  int objects = 0;    ///< mesh renderers drawn (not culled whole)
+  int triangles = 0;  ///< triangles painted after culling and clipping
   int particles = 0;
   int uiCommands = 0;
 };
@@ -85,8 +85,8 @@ class SoftwareRenderer {
   void FillTriangle(const ScreenTri& t);
   void FillDisc(const Dot& d);
   void DrawImage(const DrawCommand& c);
-  void DrawTextBlock(float left, float top, float width, float height, const std::string& text,
-                     const TextStyle& style, int pixelSize, PixelRect clip, bool wrap);
+  void DrawTextBlock(float left, float top, float width, float height, const std::string& text, const TextStyle& style,
+                     int pixelSize, PixelRect clip, bool wrap);
   PixelRect ToPixels(const UiRect& r) const;
   void BlendPixel(uint32_t* p, uint32_t rgb, unsigned alpha);
 

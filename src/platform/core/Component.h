@@ -85,8 +85,8 @@ class Component : public Object {
   const std::string* typeName_ = nullptr;
   bool enabled_ = true;
   bool activeAndEnabled_ = false;
-  bool created_ = false;   // OnCreation has run
-  bool started_ = false;   // OnStart has run
+  bool created_ = false;  // OnCreation has run
+  bool started_ = false;  // OnStart has run
   bool startQueued_ = false;
   bool destroyed_ = false;
   uint64_t creationOrder_ = 0;  // position in the world's creation order; orders the start phase

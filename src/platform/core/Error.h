@@ -22,5 +22,4 @@ class Error : public std::runtime_error {
 
 }  // namespace platform
 
-#define BL_ASSERT(expr, message) \
-  ((expr) ? (void)0 : ::platform::AssertFailed(#expr, message, __FILE__, __LINE__))
+#define BL_ASSERT(expr, message) ((expr) ? (void)0 : ::platform::AssertFailed(#expr, message, __FILE__, __LINE__))

@@ -34,8 +34,7 @@ class Action {
 
   /// Any callable (lambdas with or without captures); equal only to copies
   /// of itself. Plain function pointers take the free-function form above.
-  template <class F, class = std::enable_if_t<std::is_invocable_v<F&, Args...> &&
-                                              !std::is_pointer_v<std::decay_t<F>> &&
+  template <class F, class = std::enable_if_t<std::is_invocable_v<F&, Args...> && !std::is_pointer_v<std::decay_t<F>> &&
                                               !std::is_same_v<std::decay_t<F>, Action>>>
   Action(F&& f) : call_(std::forward<F>(f)) {  // NOLINT(google-explicit-constructor)
     static std::atomic<unsigned long> counter{1};

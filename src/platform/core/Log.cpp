@@ -25,9 +25,12 @@ int nextSinkId = 1;
 
 const char* LogLevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
   }
   return "info";
 }
@@ -50,8 +53,7 @@ int Log::AddSink(Sink sink) {
 
 void Log::RemoveSink(int id) {
   auto& sinks = Sinks();
-  sinks.erase(std::remove_if(sinks.begin(), sinks.end(), [id](const SinkEntry& e) { return e.id == id; }),
-              sinks.end());
+  sinks.erase(std::remove_if(sinks.begin(), sinks.end(), [id](const SinkEntry& e) { return e.id == id; }), sinks.end());
 }
 
 LogCapture::LogCapture() {

@@ -123,7 +123,9 @@ struct Color {
   constexpr bool operator==(const Color&) const = default;
   constexpr Color operator*(float s) const { return {r * s, g * s, b * s, a * s}; }
   constexpr Color operator+(Color o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }
-  static constexpr Color Lerp(Color a, Color b, float t) { return a + (Color{b.r - a.r, b.g - a.g, b.b - a.b, b.a - a.a} * t); }
+  static constexpr Color Lerp(Color a, Color b, float t) {
+    return a + (Color{b.r - a.r, b.g - a.g, b.b - a.b, b.a - a.a} * t);
+  }
   /// From 0xRRGGBB (opaque).
   static constexpr Color Hex(unsigned rgb, float alpha = 1) {
     return {((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f, (rgb & 0xff) / 255.0f, alpha};

@@ -69,7 +69,7 @@ template <class T>
 class Ref {
  public:
   Ref() = default;
-  Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
+  Ref(std::nullptr_t) {}                                             // NOLINT(google-explicit-constructor)
   Ref(T* object) : handle_(object ? object->handle() : Handle{}) {}  // NOLINT(google-explicit-constructor)
   Ref(T& object) : handle_(object.handle()) {}                       // NOLINT(google-explicit-constructor)
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>

@@ -6,12 +6,8 @@ namespace platform {
 
 void WaitFrame::await_suspend(Routine::Handle h) const { World::Get().ScheduleFrame(*h.promise().record); }
 
-void WaitSeconds::await_suspend(Routine::Handle h) const {
-  World::Get().ScheduleSeconds(*h.promise().record, seconds);
-}
+void WaitSeconds::await_suspend(Routine::Handle h) const { World::Get().ScheduleSeconds(*h.promise().record, seconds); }
 
-void WaitUntil::await_suspend(Routine::Handle h) const {
-  World::Get().SchedulePoll(*h.promise().record, predicate);
-}
+void WaitUntil::await_suspend(Routine::Handle h) const { World::Get().SchedulePoll(*h.promise().record, predicate); }
 
 }  // namespace platform

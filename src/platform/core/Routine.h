@@ -127,9 +127,7 @@ struct Await {
 };
 
 template <class Op>
-Await<Op> operator co_await(std::shared_ptr<Op> op)
-  requires std::is_base_of_v<AsyncOperation, Op>
-{
+Await<Op> operator co_await(std::shared_ptr<Op> op) requires std::is_base_of_v<AsyncOperation, Op> {
   return Await<Op>(std::move(op));
 }
 

@@ -95,9 +95,7 @@ Quat Transform::ParentedRotation() const { return parent_->rotation() * localRot
 
 void Transform::SetParentedRotation(Quat q) { localRotation_ = parent_->rotation().Inverse() * q; }
 
-Vec3 Transform::TransformPoint(Vec3 local) const {
-  return position() + rotation() * Vec3::Scale(lossyScale(), local);
-}
+Vec3 Transform::TransformPoint(Vec3 local) const { return position() + rotation() * Vec3::Scale(lossyScale(), local); }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
   Vec3 d = rotation().Inverse() * (world - position());

@@ -47,13 +47,17 @@ class Transform {
   // A root's world values are its local ones; only a child walks its parents.
   Vec3 position() const { return parent_ ? ParentedPosition() : localPosition_; }
   void position(Vec3 p) {
-    if (parent_) SetParentedPosition(p);
-    else localPosition_ = p;
+    if (parent_)
+      SetParentedPosition(p);
+    else
+      localPosition_ = p;
   }
   Quat rotation() const { return parent_ ? ParentedRotation() : localRotation_; }
   void rotation(Quat q) {
-    if (parent_) SetParentedRotation(q);
-    else localRotation_ = q;
+    if (parent_)
+      SetParentedRotation(q);
+    else
+      localRotation_ = q;
   }
   void eulerAngles(Vec3 degrees) { rotation(Quat::Euler(degrees)); }
   /// The world rotation as Euler degrees (see Quat::ToEulerAngles).

@@ -472,9 +472,7 @@ RoutineRecord* World::Record(RoutineHandle h) {
   return r->live && r->generation == h.generation ? r : nullptr;
 }
 
-const RoutineRecord* World::Record(RoutineHandle h) const {
-  return const_cast<World*>(this)->Record(h);
-}
+const RoutineRecord* World::Record(RoutineHandle h) const { return const_cast<World*>(this)->Record(h); }
 
 RoutineHandle World::StartRoutine(Component& owner, const std::string& name, Routine routine) {
   if (owner.destroyed_ || !owner.gameObject().activeInHierarchy())
@@ -536,9 +534,9 @@ void World::FinishRoutine(RoutineRecord& r) {
   r.handle = {};
   r.predicate = nullptr;
   if (++r.generation == 0) r.generation = 1;
-  if (r.owner) std::erase_if(r.owner->routines_, [&](RoutineHandle o) {
-      return o.index == handle.index && o.generation == handle.generation;
-    });
+  if (r.owner)
+    std::erase_if(r.owner->routines_,
+                  [&](RoutineHandle o) { return o.index == handle.index && o.generation == handle.generation; });
   r.owner = nullptr;
   freeRoutines_.push_back(r.index);
   --liveRoutines_;

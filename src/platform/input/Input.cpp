@@ -85,8 +85,8 @@ void Input::Reset() { state = State{}; }
 
 bool Input::KeyFromName(const std::string& name, Key& out) {
   static const std::pair<const char*, Key> names[] = {
-      {"space", Key::Space}, {"left", Key::Left},   {"right", Key::Right}, {"escape", Key::Escape},
-      {"up", Key::Up},       {"down", Key::Down},   {"enter", Key::Enter},
+      {"space", Key::Space}, {"left", Key::Left}, {"right", Key::Right}, {"escape", Key::Escape},
+      {"up", Key::Up},       {"down", Key::Down}, {"enter", Key::Enter},
   };
   for (auto& [n, k] : names)
     if (name == n) {

@@ -61,7 +61,8 @@ void AddBuiltinScriptCommands(ScriptCommands& commands) {
                           // Moving a pointer that is up only changes where the next hold starts.
                           Input::SetPointer(Input::pointerHeld(), PixelX(a[0]), PixelY());
                         }});
-  commands.Add("release", {CheckNone, [](const ScriptArgs&) { Input::SetPointer(false, Input::pointerX(), PixelY()); }});
+  commands.Add("release",
+               {CheckNone, [](const ScriptArgs&) { Input::SetPointer(false, Input::pointerX(), PixelY()); }});
   commands.Add("key", {[](const ScriptArgs& a) -> std::string {
                          Key k;
                          if (a.size() != 1 || !Input::KeyFromName(a[0], k))

@@ -28,10 +28,10 @@
 #include "platform/core/Error.h"
 
 // Expands to the field visitor of a record: BL_JSON_FIELDS(a, b, c).
-#define BL_JSON_FIELDS(...)                 \
-  template <class Visitor>                  \
-  void JsonFields(Visitor& visit) {         \
-    BL_JSON_DETAIL_EACH(__VA_ARGS__)        \
+#define BL_JSON_FIELDS(...)          \
+  template <class Visitor>           \
+  void JsonFields(Visitor& visit) {  \
+    BL_JSON_DETAIL_EACH(__VA_ARGS__) \
   }
 
 #define BL_JSON_DETAIL_PARENS ()
@@ -57,7 +57,9 @@ struct IsVector<std::vector<T, A>> : std::true_type {};
 struct Filler;
 
 template <class T>
-concept Record = requires(T& t, Filler& f) { t.JsonFields(f); };
+concept Record = requires(T& t, Filler& f) {
+  t.JsonFields(f);
+};
 
 /// Assigns `out` from `value` when the types agree; otherwise leaves it.
 template <class T>

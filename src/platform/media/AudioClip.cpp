@@ -13,10 +13,14 @@ constexpr int kRate = 44100;
 
 float Wave(Waveform wave, float phase) {  // phase in cycles, 0..1
   switch (wave) {
-    case Waveform::Sine: return std::sin(phase * 2 * kPi);
-    case Waveform::Square: return phase < 0.5f ? 1.0f : -1.0f;
-    case Waveform::Triangle: return phase < 0.5f ? 4 * phase - 1 : 3 - 4 * phase;
-    case Waveform::Saw: return 2 * phase - 1;
+    case Waveform::Sine:
+      return std::sin(phase * 2 * kPi);
+    case Waveform::Square:
+      return phase < 0.5f ? 1.0f : -1.0f;
+    case Waveform::Triangle:
+      return phase < 0.5f ? 4 * phase - 1 : 3 - 4 * phase;
+    case Waveform::Saw:
+      return 2 * phase - 1;
   }
   return 0;
 }
@@ -28,7 +32,8 @@ float Envelope(size_t i, size_t n) {
   return a * d;
 }
 
-std::shared_ptr<AudioClip> Synth(std::string name, float from, float to, float seconds, float amplitude, Waveform wave) {
+std::shared_ptr<AudioClip> Synth(std::string name, float from, float to, float seconds, float amplitude,
+                                 Waveform wave) {
   auto clip = std::make_shared<AudioClip>();
   clip->name = std::move(name);
   clip->sampleRate = kRate;
@@ -46,7 +51,8 @@ std::shared_ptr<AudioClip> Synth(std::string name, float from, float to, float s
 
 }  // namespace
 
-std::shared_ptr<AudioClip> AudioClip::Tone(std::string name, float hertz, float seconds, float amplitude, Waveform wave) {
+std::shared_ptr<AudioClip> AudioClip::Tone(std::string name, float hertz, float seconds, float amplitude,
+                                           Waveform wave) {
   return Synth(std::move(name), hertz, hertz, seconds, amplitude, wave);
 }
 

@@ -44,7 +44,17 @@ struct ImageFill {
   float amount = 1;
 };
 
-enum class TextAlignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAlignment {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 
 struct TextStyle {
   /// Canvas units for screen text; metres per line for world text.
@@ -64,7 +74,7 @@ struct DrawCommand {
   Color color = Color::white();        ///< tint of the sprite, or the fill colour
   std::shared_ptr<Sprite> sprite;      ///< none: a plain rect of `color`
   ImageFill fill;
-  float rotation = 0;    ///< degrees counter-clockwise about `pivot`
+  float rotation = 0;      ///< degrees counter-clockwise about `pivot`
   Vec2 pivot{0.5f, 0.5f};  ///< 0..1 within the rect
   std::string text;
   TextStyle style;

@@ -40,7 +40,9 @@ void Gradient::SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<Grad
 
 Color Gradient::Evaluate(float time) const {
   float t = Clamp01(time);
-  Rgb rgb = Sample(colorKeys_, t, Rgb{1, 1, 1}, [](const GradientColorKey& k) { return Rgb{k.color.r, k.color.g, k.color.b}; });
+  Rgb rgb = Sample(colorKeys_, t, Rgb{1, 1, 1}, [](const GradientColorKey& k) {
+    return Rgb{k.color.r, k.color.g, k.color.b};
+  });
   float a = Sample(alphaKeys_, t, 1.0f, [](const GradientAlphaKey& k) { return k.alpha; });
   return {rgb.r, rgb.g, rgb.b, a};
 }

@@ -9,7 +9,7 @@
 namespace platform {
 
 struct GradientColorKey {
-  Color color;  ///< alpha is ignored; alpha comes from the alpha keys
+  Color color;     ///< alpha is ignored; alpha comes from the alpha keys
   float time = 0;  ///< 0..1
 };
 

@@ -116,11 +116,16 @@ const Mesh& Mesh::Primitive(PrimitiveType type) {
   static const Mesh capsule = Finish(Capsule());
   static const Mesh plane = Finish(Plane());
   switch (type) {
-    case PrimitiveType::Box: return box;
-    case PrimitiveType::Sphere: return sphere;
-    case PrimitiveType::Cylinder: return cylinder;
-    case PrimitiveType::Capsule: return capsule;
-    case PrimitiveType::Plane: return plane;
+    case PrimitiveType::Box:
+      return box;
+    case PrimitiveType::Sphere:
+      return sphere;
+    case PrimitiveType::Cylinder:
+      return cylinder;
+    case PrimitiveType::Capsule:
+      return capsule;
+    case PrimitiveType::Plane:
+      return plane;
   }
   return box;
 }

@@ -20,8 +20,8 @@ struct ParticleBurst {
 };
 
 struct Particle {
-  Vec3 position;  ///< world metres
-  Vec3 velocity;  ///< metres per second
+  Vec3 position;                ///< world metres
+  Vec3 velocity;                ///< metres per second
   float age = 0, lifetime = 1;  ///< seconds
   float size = 0.2f;            ///< diameter in metres
   Color color;

@@ -88,7 +88,7 @@ class Request : public AsyncOperation {
   size_t maxBodyBytes_ = 0;
   bool overBound_ = false;
   char curlError_[256] = {};
-  void* easy_ = nullptr;           // CURL*, owned while the transfer runs
+  void* easy_ = nullptr;                // CURL*, owned while the transfer runs
   class HttpClient* client_ = nullptr;  // set while the transfer runs
 };
 

@@ -53,7 +53,7 @@ class Collider2D : public Component {
   bool ownBody_ = false;            // attachedBody_ is this collider's static body
   Shape2D builtShape_;              // in the body's frame, as the fixture was made
   float builtMaterial_[4] = {0, 0, 0, 0};
-  Vec3 writtenPosition_;            // own static body: where it was placed
+  Vec3 writtenPosition_;  // own static body: where it was placed
   float writtenAngle_ = 0;
 };
 

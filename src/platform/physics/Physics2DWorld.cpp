@@ -26,9 +26,12 @@ float AngleOf(const Transform& t) {
 
 b2BodyType ToB2(RigidbodyType2D type) {
   switch (type) {
-    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-    case RigidbodyType2D::Static: return b2_staticBody;
-    default: return b2_dynamicBody;
+    case RigidbodyType2D::Kinematic:
+      return b2_kinematicBody;
+    case RigidbodyType2D::Static:
+      return b2_staticBody;
+    default:
+      return b2_dynamicBody;
   }
 }
 
@@ -255,9 +258,11 @@ void Physics2DWorld::BeginContact(b2Contact* contact) {
   if (!a || !b) return;
   b2WorldManifold m;
   contact->GetWorldManifold(&m);
-  b2Vec2 point = contact->GetManifold()->pointCount > 0 ? m.points[0]
-                                                        : 0.5f * (fa->GetBody()->GetPosition() + fb->GetBody()->GetPosition());
-  b2Vec2 rel = fb->GetBody()->GetLinearVelocityFromWorldPoint(point) - fa->GetBody()->GetLinearVelocityFromWorldPoint(point);
+  b2Vec2 point = contact->GetManifold()->pointCount > 0
+                     ? m.points[0]
+                     : 0.5f * (fa->GetBody()->GetPosition() + fb->GetBody()->GetPosition());
+  b2Vec2 rel =
+      fb->GetBody()->GetLinearVelocityFromWorldPoint(point) - fa->GetBody()->GetLinearVelocityFromWorldPoint(point);
   contacts_.push_back({Ref<Collider2D>(a), Ref<Collider2D>(b), fa->IsSensor() || fb->IsSensor(), FromB2(point),
                        FromB2(m.normal), FromB2(rel)});
 }
@@ -290,9 +295,8 @@ void Physics2DWorld::Dispatch() {
       Collider2D& other = side == 0 ? *b : *a;
       for (GameObject* target : receivers(self)) {
         if (k.trigger) {
-          each(*target, [&](Component& c) {
-            World::Get().Guarded(&c, "OnTriggerEntry2D", [&] { c.OnTriggerEntry2D(other); });
-          });
+          each(*target,
+               [&](Component& c) { World::Get().Guarded(&c, "OnTriggerEntry2D", [&] { c.OnTriggerEntry2D(other); }); });
         } else {
           Collision2D collision;
           collision.collider = &other;
@@ -301,9 +305,8 @@ void Physics2DWorld::Dispatch() {
           collision.point = k.point;
           collision.normal = side == 0 ? k.normal : -k.normal;
           collision.relativeVelocity = side == 0 ? k.relativeVelocity : -k.relativeVelocity;
-          each(*target, [&](Component& c) {
-            World::Get().Guarded(&c, "OnCollision2D", [&] { c.OnCollision2D(collision); });
-          });
+          each(*target,
+               [&](Component& c) { World::Get().Guarded(&c, "OnCollision2D", [&] { c.OnCollision2D(collision); }); });
         }
       }
     }

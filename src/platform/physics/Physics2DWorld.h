@@ -56,8 +56,8 @@ class Physics2DWorld final : private b2ContactListener, private b2ContactFilter 
 
   PhysicsSystem& owner_;
   b2World world_;
-  std::vector<Rigidbody2D*> bodies_;     // active
-  std::vector<Collider2D*> colliders_;   // active
+  std::vector<Rigidbody2D*> bodies_;    // active
+  std::vector<Collider2D*> colliders_;  // active
   std::vector<Contact> contacts_;
 };
 

@@ -40,7 +40,7 @@ class Rigidbody2D : public Component {
  private:
   friend class Physics2DWorld;
   b2Body* body_ = nullptr;
-  Vec2 velocity_;           // while there is no body
+  Vec2 velocity_;  // while there is no body
   float angularVelocity_ = 0;
   Vec3 writtenPosition_;    // what the last step wrote to the transform
   float writtenAngle_ = 0;  // degrees

@@ -182,8 +182,10 @@ void TriggerWorld::SortAxis() {
       fresh_.clear();
       for (uint32_t i = 0; i < n; ++i) {
         uint32_t rank = rankOfSlot_[i];
-        if (rank == kUnranked) fresh_.emplace_back(Axis(proxies_[i].min, axis_), i);
-        else byRank_[rank] = i;
+        if (rank == kUnranked)
+          fresh_.emplace_back(Axis(proxies_[i].min, axis_), i);
+        else
+          byRank_[rank] = i;
       }
       sorted_.clear();
       for (uint32_t slot : byRank_)
@@ -228,8 +230,17 @@ void TriggerWorld::Sweep(const LayerMasks& meet) {
   for (size_t k = 0; k < sorted_.size(); ++k) {
     uint32_t slot = sorted_[k].second;
     const Proxy& p = proxies_[slot];
-    items_[k] = {Axis(p.min, axis), Axis(p.max, axis), Axis(p.min, axis1), Axis(p.max, axis1), Axis(p.min, axis2),
-                 Axis(p.max, axis2), p.body, slot, p.serial, p.layer, p.trigger};
+    items_[k] = {Axis(p.min, axis),
+                 Axis(p.max, axis),
+                 Axis(p.min, axis1),
+                 Axis(p.max, axis1),
+                 Axis(p.min, axis2),
+                 Axis(p.max, axis2),
+                 p.body,
+                 slot,
+                 p.serial,
+                 p.layer,
+                 p.trigger};
   }
   for (auto& list : open_) list.clear();
   uint32_t nonEmpty = 0;
@@ -322,8 +333,10 @@ void TriggerWorld::PairSet::Reset(size_t expected) {
   size_t capacity = 64;
   int bits = 6;
   while (capacity < 4 * expected) capacity *= 2, ++bits;
-  if (slots_.size() != capacity) slots_.assign(capacity, 0);
-  else if (count_ > 0) std::fill(slots_.begin(), slots_.end(), 0);
+  if (slots_.size() != capacity)
+    slots_.assign(capacity, 0);
+  else if (count_ > 0)
+    std::fill(slots_.begin(), slots_.end(), 0);
   shift_ = 64 - bits;
   count_ = 0;
 }
@@ -362,8 +375,9 @@ void TriggerWorld::Dispatch() {
   if (began_.empty()) return;
   std::vector<Began> list = std::move(began_);
   began_.clear();
-  std::sort(list.begin(), list.end(),
-            [](const Began& x, const Began& y) { return x.orderA != y.orderA ? x.orderA < y.orderA : x.orderB < y.orderB; });
+  std::sort(list.begin(), list.end(), [](const Began& x, const Began& y) {
+    return x.orderA != y.orderA ? x.orderA < y.orderA : x.orderB < y.orderB;
+  });
 
   auto deliver = [](GameObject& target, Collider& other) {
     // A snapshot: hooks may add or destroy components of the same object.
@@ -393,6 +407,5 @@ void TriggerWorld::Dispatch() {
     if (bodyB && bodyB != &b->gameObject()) deliver(*bodyB, *a);
   }
 }
-
 
 }  // namespace platform

@@ -48,7 +48,7 @@ class TriggerWorld {
   /// that the passes in sweep order (which jump about the array) touch one
   /// cache line per collider.
   struct Proxy {
-    Vec3 min, max;  // world AABB
+    Vec3 min, max;           // world AABB
     const GameObject* body;  // object of the body, or nullptr
     int32_t layer;
     uint32_t serial;
@@ -56,7 +56,7 @@ class TriggerWorld {
   };
   /// What the sweep reads, packed and laid out in sweep order for locality.
   struct Item {
-    float lo, hi;          // on the sweep axis
+    float lo, hi;              // on the sweep axis
     float lo1, hi1, lo2, hi2;  // on the two other axes
     const GameObject* body;    // object of the body, or nullptr
     uint32_t slot;
@@ -83,9 +83,9 @@ class TriggerWorld {
   };
   static bool Overlaps(const Shape& a, const Shape& b);
 
-  std::vector<Collider*> colliders_;  // active; slot_ is the index
-  std::vector<Proxy> proxies_;        // parallel to colliders_
-  std::vector<Shape> shapes_;         // parallel to colliders_
+  std::vector<Collider*> colliders_;                // active; slot_ is the index
+  std::vector<Proxy> proxies_;                      // parallel to colliders_
+  std::vector<Shape> shapes_;                       // parallel to colliders_
   std::vector<std::pair<float, uint32_t>> sorted_;  // (min on axis, slot)
   /// Parallel to colliders_: each one's index in sorted_ at the last step, or
   /// kUnranked for one added since. A step after colliders came and went
@@ -93,9 +93,9 @@ class TriggerWorld {
   /// the newcomers in, instead of sorting everything from scratch.
   std::vector<uint32_t> rankOfSlot_;
   static constexpr uint32_t kUnranked = UINT32_MAX;
-  std::vector<uint32_t> byRank_;                    // scratch of SortAxis
+  std::vector<uint32_t> byRank_;                   // scratch of SortAxis
   std::vector<std::pair<float, uint32_t>> fresh_;  // scratch of SortAxis
-  std::vector<Item> items_;                         // in sorted_ order
+  std::vector<Item> items_;                        // in sorted_ order
   /// An entry of a sweep list: what the inner loop reads, 16 bytes, so the
   /// window of open items is scanned without touching items_.
   struct Open {
@@ -104,7 +104,7 @@ class TriggerWorld {
     uint32_t item;   // index into items_
   };
   std::array<std::vector<Open>, 32> open_;  // sweep lists by layer
-  std::vector<uint32_t> candidates_;         // scratch of Sweep
+  std::vector<uint32_t> candidates_;        // scratch of Sweep
   bool membershipChanged_ = true;
   int axis_ = 2;
   uint64_t nextOrder_ = 1;

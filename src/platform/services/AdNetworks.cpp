@@ -22,28 +22,38 @@ const char* KindName(AdKind kind) { return kind == AdKind::Interstitial ? "inter
 
 const char* LoadErrorName(LoadError e) {
   switch (e) {
-    case LoadError::NoAdFound: return "NoAdFound";
-    case LoadError::InternetUnavailable: return "InternetUnavailable";
-    case LoadError::DisplayFailed: return "DisplayFailed";
-    case LoadError::Internal: return "Internal";
+    case LoadError::NoAdFound:
+      return "NoAdFound";
+    case LoadError::InternetUnavailable:
+      return "InternetUnavailable";
+    case LoadError::DisplayFailed:
+      return "DisplayFailed";
+    case LoadError::Internal:
+      return "Internal";
   }
   return "Internal";
 }
 
 const char* ClickErrorName(ClickError e) {
   switch (e) {
-    case ClickError::UriInvalid: return "UriInvalid";
-    case ClickError::UriUnrecognized: return "UriUnrecognized";
-    case ClickError::Internal: return "Internal";
+    case ClickError::UriInvalid:
+      return "UriInvalid";
+    case ClickError::UriUnrecognized:
+      return "UriUnrecognized";
+    case ClickError::Internal:
+      return "Internal";
   }
   return "Internal";
 }
 
 const char* ShowResultName(ShowResult r) {
   switch (r) {
-    case ShowResult::Failed: return "Failed";
-    case ShowResult::Skipped: return "Skipped";
-    case ShowResult::Finished: return "Finished";
+    case ShowResult::Failed:
+      return "Failed";
+    case ShowResult::Skipped:
+      return "Skipped";
+    case ShowResult::Finished:
+      return "Finished";
   }
   return "Failed";
 }
@@ -88,7 +98,8 @@ void AdNetworkA::BeforeRoutines() {
 }
 
 void AdNetworkA::Show(AdKind kind, const AdLocation& location) {
-  if (presenting_) throw Error(std::string("network A: cannot show an ") + KindName(kind) + " while an ad is on screen");
+  if (presenting_)
+    throw Error(std::string("network A: cannot show an ") + KindName(kind) + " while an ad is on screen");
   const bool video = kind == AdKind::RewardedVideo;
   auto failToLoad = [&](LoadError error) {
     if (video)
@@ -237,7 +248,8 @@ void AdNetworkB::Show(const std::string& id) {
   }
   ready_[id] = false;
   if (outcome_ == AdOutcome::Fail && !presenter_) {
-    Tell("OnPlacementError", [&](PlacementListener& l) { l.OnPlacementError("placement '" + id + "' failed to show"); });
+    Tell("OnPlacementError",
+         [&](PlacementListener& l) { l.OnPlacementError("placement '" + id + "' failed to show"); });
     Tell("OnPlacementFinish", [&](PlacementListener& l) { l.OnPlacementFinish(id, ShowResult::Failed); });
     Load(id);
     return;
@@ -253,7 +265,7 @@ void AdNetworkB::Show(const std::string& id) {
 
 void AdNetworkB::EndShow(const std::string& id, AdResult result) {
   presenting_ = false;
-  ShowResult r = result.outcome == AdOutcome::Finish  ? ShowResult::Finished
+  ShowResult r = result.outcome == AdOutcome::Finish ? ShowResult::Finished
                  : result.outcome == AdOutcome::Skip ? ShowResult::Skipped
                                                      : ShowResult::Failed;
   Tell("OnPlacementFinish", [&](PlacementListener& l) { l.OnPlacementFinish(id, r); });

@@ -69,7 +69,7 @@ struct AdLocation {
   std::string name;
   AdLocation() = default;
   AdLocation(std::string n) : name(std::move(n)) {}  // NOLINT(google-explicit-constructor)
-  AdLocation(const char* n) : name(n) {}              // NOLINT(google-explicit-constructor)
+  AdLocation(const char* n) : name(n) {}             // NOLINT(google-explicit-constructor)
   static AdLocation Default() { return AdLocation("Default"); }
   const std::string& ToString() const { return name; }
   bool operator==(const AdLocation&) const = default;

@@ -69,8 +69,7 @@ bool NotificationService::Open(const std::string& path) {
   // SQLite notices a bad file only at its first statements: read the schema
   // and run quick_check before trusting it.
   auto check = [](sqlite3* db) {
-    if (sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr) !=
-        SQLITE_OK)
+    if (sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr) != SQLITE_OK)
       return false;
     Statement q(db, "PRAGMA quick_check");
     if (!q.s || sqlite3_step(q.s) != SQLITE_ROW || q.Text(0) != "ok") return false;
@@ -277,9 +276,9 @@ void NotificationService::Update() { MarkDueShown(true); }
 std::string FormatSchedule(const std::vector<ScheduledNotification>& list) {
   std::string out;
   for (auto& n : list) {
-    out += std::to_string(n.id) + "\t" + n.notification.fireTime.ToString() + "\t" + Format::OneLine(n.notification.title) +
-           "\t" + Format::OneLine(n.notification.text) + "\t" + Format::OneLine(n.notification.intentData) + "\t" +
-           (n.shown ? "shown" : "scheduled") + "\n";
+    out += std::to_string(n.id) + "\t" + n.notification.fireTime.ToString() + "\t" +
+           Format::OneLine(n.notification.title) + "\t" + Format::OneLine(n.notification.text) + "\t" +
+           Format::OneLine(n.notification.intentData) + "\t" + (n.shown ? "shown" : "scheduled") + "\n";
   }
   return out;
 }

@@ -8,11 +8,16 @@ namespace platform {
 
 const char* ReviewErrorCodeName(ReviewErrorCode code) {
   switch (code) {
-    case ReviewErrorCode::NoError: return "NoError";
-    case ReviewErrorCode::ServiceUnavailable: return "ServiceUnavailable";
-    case ReviewErrorCode::InvalidRequest: return "InvalidRequest";
-    case ReviewErrorCode::InvalidReviewInfo: return "InvalidReviewInfo";
-    case ReviewErrorCode::Unknown: return "Unknown";
+    case ReviewErrorCode::NoError:
+      return "NoError";
+    case ReviewErrorCode::ServiceUnavailable:
+      return "ServiceUnavailable";
+    case ReviewErrorCode::InvalidRequest:
+      return "InvalidRequest";
+    case ReviewErrorCode::InvalidReviewInfo:
+      return "InvalidReviewInfo";
+    case ReviewErrorCode::Unknown:
+      return "Unknown";
   }
   return "Unknown";
 }

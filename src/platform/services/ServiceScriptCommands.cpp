@@ -21,7 +21,8 @@ bool ParseSeconds(const std::string& text, int64_t& out) {
 
 void AddServiceScriptCommands(ScriptCommands& commands) {
   commands.Add("ads", {[](const ScriptArgs& args) -> std::string {
-                         if (args.size() != 2) return "ads needs two words: NETWORK fill|empty, or outcome finish|skip|fail";
+                         if (args.size() != 2)
+                           return "ads needs two words: NETWORK fill|empty, or outcome finish|skip|fail";
                          if (args[0] == "outcome")
                            return ads::ParseOutcome(args[1]) ? "" : "ads outcome needs finish, skip or fail";
                          if (!ads::ParseNetwork(args[0])) return "ads needs a network A, B or both, or 'outcome'";
@@ -35,7 +36,8 @@ void AddServiceScriptCommands(ScriptCommands& commands) {
                        }});
   commands.Add("clock", {[](const ScriptArgs& args) -> std::string {
                            int64_t s = 0;
-                           return args.size() == 1 && ParseSeconds(args[0], s) ? "" : "clock needs +SECONDS or -SECONDS";
+                           return args.size() == 1 && ParseSeconds(args[0], s) ? ""
+                                                                               : "clock needs +SECONDS or -SECONDS";
                          },
                          [](const ScriptArgs& args) {
                            int64_t s = 0;

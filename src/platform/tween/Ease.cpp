@@ -48,32 +48,53 @@ float EaseValue(Ease ease, float t) {
   if (t <= 0) return 0;
   if (t >= 1) return 1;
   switch (ease) {
-    case Ease::Linear: return t;
+    case Ease::Linear:
+      return t;
     // 1 - cos(t pi/2) = 1 - sin((1 - t) pi/2); (1 - cos(t pi)) / 2 = (1 + sin((t - 1/2) pi)) / 2.
-    case Ease::InSine: return 1 - SinHalfTurn((1 - t) * kPiF / 2);
-    case Ease::OutSine: return SinHalfTurn(t * kPiF / 2);
-    case Ease::InOutSine: return (1 + SinHalfTurn((t - 0.5f) * kPiF)) / 2;
-    case Ease::InQuad: return t * t;
-    case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
-    case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - P2(-2 * t + 2) / 2;
-    case Ease::InCubic: return t * t * t;
-    case Ease::OutCubic: return 1 - P3(1 - t);
-    case Ease::InOutCubic: return t < 0.5f ? 4 * t * t * t : 1 - P3(-2 * t + 2) / 2;
-    case Ease::InQuart: return t * t * t * t;
-    case Ease::OutQuart: return 1 - P4(1 - t);
-    case Ease::InOutQuart: return t < 0.5f ? 8 * t * t * t * t : 1 - P4(-2 * t + 2) / 2;
-    case Ease::InQuint: return t * t * t * t * t;
-    case Ease::OutQuint: return 1 - P5(1 - t);
-    case Ease::InOutQuint: return t < 0.5f ? 16 * t * t * t * t * t : 1 - P5(-2 * t + 2) / 2;
-    case Ease::InExpo: return std::exp2(10 * t - 10);
-    case Ease::OutExpo: return 1 - std::exp2(-10 * t);
+    case Ease::InSine:
+      return 1 - SinHalfTurn((1 - t) * kPiF / 2);
+    case Ease::OutSine:
+      return SinHalfTurn(t * kPiF / 2);
+    case Ease::InOutSine:
+      return (1 + SinHalfTurn((t - 0.5f) * kPiF)) / 2;
+    case Ease::InQuad:
+      return t * t;
+    case Ease::OutQuad:
+      return 1 - (1 - t) * (1 - t);
+    case Ease::InOutQuad:
+      return t < 0.5f ? 2 * t * t : 1 - P2(-2 * t + 2) / 2;
+    case Ease::InCubic:
+      return t * t * t;
+    case Ease::OutCubic:
+      return 1 - P3(1 - t);
+    case Ease::InOutCubic:
+      return t < 0.5f ? 4 * t * t * t : 1 - P3(-2 * t + 2) / 2;
+    case Ease::InQuart:
+      return t * t * t * t;
+    case Ease::OutQuart:
+      return 1 - P4(1 - t);
+    case Ease::InOutQuart:
+      return t < 0.5f ? 8 * t * t * t * t : 1 - P4(-2 * t + 2) / 2;
+    case Ease::InQuint:
+      return t * t * t * t * t;
+    case Ease::OutQuint:
+      return 1 - P5(1 - t);
+    case Ease::InOutQuint:
+      return t < 0.5f ? 16 * t * t * t * t * t : 1 - P5(-2 * t + 2) / 2;
+    case Ease::InExpo:
+      return std::exp2(10 * t - 10);
+    case Ease::OutExpo:
+      return 1 - std::exp2(-10 * t);
     case Ease::InOutExpo:
       return t < 0.5f ? std::exp2(20 * t - 10) / 2 : (2 - std::exp2(-20 * t + 10)) / 2;
-    case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
-    case Ease::OutCirc: return std::sqrt(1 - (t - 1) * (t - 1));
+    case Ease::InCirc:
+      return 1 - std::sqrt(1 - t * t);
+    case Ease::OutCirc:
+      return std::sqrt(1 - (t - 1) * (t - 1));
     case Ease::InOutCirc:
       return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2 : (std::sqrt(1 - P2(-2 * t + 2)) + 1) / 2;
-    case Ease::InBack: return (kBack + 1) * t * t * t - kBack * t * t;
+    case Ease::InBack:
+      return (kBack + 1) * t * t * t - kBack * t * t;
     case Ease::OutBack: {
       float u = t - 1;
       return 1 + (kBack + 1) * u * u * u + kBack * u * u;
@@ -94,20 +115,23 @@ float EaseValue(Ease ease, float t) {
       return t < 0.5f ? -(std::exp2(20 * t - 10) * std::sin((20 * t - 11.125f) * c)) / 2
                       : (std::exp2(-20 * t + 10) * std::sin((20 * t - 11.125f) * c)) / 2 + 1;
     }
-    case Ease::InBounce: return 1 - OutBounce(1 - t);
-    case Ease::OutBounce: return OutBounce(t);
-    case Ease::InOutBounce: return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
+    case Ease::InBounce:
+      return 1 - OutBounce(1 - t);
+    case Ease::OutBounce:
+      return OutBounce(t);
+    case Ease::InOutBounce:
+      return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
   }
   return t;  // an out-of-range value behaves as linear
 }
 
 const char* EaseName(Ease ease) {
   static const char* const names[] = {
-      "linear",      "easeInSine",     "easeOutSine",  "easeInOutSine",  "easeInQuad",    "easeOutQuad",
-      "easeInOutQuad", "easeInCubic",  "easeOutCubic", "easeInOutCubic", "easeInQuart",   "easeOutQuart",
-      "easeInOutQuart", "easeInQuint", "easeOutQuint", "easeInOutQuint", "easeInExpo",    "easeOutExpo",
-      "easeInOutExpo", "easeInCirc",   "easeOutCirc",  "easeInOutCirc",  "easeInBack",    "easeOutBack",
-      "easeInOutBack", "easeInElastic", "easeOutElastic", "easeInOutElastic", "easeInBounce", "easeOutBounce",
+      "linear",         "easeInSine",    "easeOutSine",    "easeInOutSine",    "easeInQuad",   "easeOutQuad",
+      "easeInOutQuad",  "easeInCubic",   "easeOutCubic",   "easeInOutCubic",   "easeInQuart",  "easeOutQuart",
+      "easeInOutQuart", "easeInQuint",   "easeOutQuint",   "easeInOutQuint",   "easeInExpo",   "easeOutExpo",
+      "easeInOutExpo",  "easeInCirc",    "easeOutCirc",    "easeInOutCirc",    "easeInBack",   "easeOutBack",
+      "easeInOutBack",  "easeInElastic", "easeOutElastic", "easeInOutElastic", "easeInBounce", "easeOutBounce",
       "easeInOutBounce"};
   auto i = static_cast<unsigned>(ease);
   return i < sizeof names / sizeof names[0] ? names[i] : "unknown";

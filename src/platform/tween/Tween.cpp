@@ -141,22 +141,34 @@ void TweenSystem::ReleaseEnded() {
 Vec3 TweenSystem::Read(const Record& r) const {
   switch (r.property) {
     // Single-coordinate tweens keep their value in x.
-    case TweenProperty::Position: return r.target->transform().position();
-    case TweenProperty::PositionX: return {r.target->transform().position().x, 0, 0};
-    case TweenProperty::PositionY: return {r.target->transform().position().y, 0, 0};
-    case TweenProperty::PositionZ: return {r.target->transform().position().z, 0, 0};
-    case TweenProperty::LocalPosition: return r.target->transform().localPosition();
-    case TweenProperty::LocalPositionX: return {r.target->transform().localPosition().x, 0, 0};
-    case TweenProperty::LocalPositionY: return {r.target->transform().localPosition().y, 0, 0};
-    case TweenProperty::LocalPositionZ: return {r.target->transform().localPosition().z, 0, 0};
-    case TweenProperty::Scale: return r.target->transform().localScale();
+    case TweenProperty::Position:
+      return r.target->transform().position();
+    case TweenProperty::PositionX:
+      return {r.target->transform().position().x, 0, 0};
+    case TweenProperty::PositionY:
+      return {r.target->transform().position().y, 0, 0};
+    case TweenProperty::PositionZ:
+      return {r.target->transform().position().z, 0, 0};
+    case TweenProperty::LocalPosition:
+      return r.target->transform().localPosition();
+    case TweenProperty::LocalPositionX:
+      return {r.target->transform().localPosition().x, 0, 0};
+    case TweenProperty::LocalPositionY:
+      return {r.target->transform().localPosition().y, 0, 0};
+    case TweenProperty::LocalPositionZ:
+      return {r.target->transform().localPosition().z, 0, 0};
+    case TweenProperty::Scale:
+      return r.target->transform().localScale();
     case TweenProperty::AnchoredPosition: {
       Vec2 p = r.rect->anchoredPosition;
       return {p.x, p.y, 0};
     }
-    case TweenProperty::AnchoredX: return {r.rect->anchoredPosition.x, 0, 0};
-    case TweenProperty::AnchoredY: return {r.rect->anchoredPosition.y, 0, 0};
-    case TweenProperty::Float: break;
+    case TweenProperty::AnchoredX:
+      return {r.rect->anchoredPosition.x, 0, 0};
+    case TweenProperty::AnchoredY:
+      return {r.rect->anchoredPosition.y, 0, 0};
+    case TweenProperty::Float:
+      break;
   }
   return r.from;
 }
@@ -175,8 +187,12 @@ void TweenSystem::Write(Record& r, GameObject* target, RectTransform* rect, floa
         t.localPosition(v);
       break;
     }
-    case TweenProperty::LocalPosition: target->transform().localPosition(v); break;
-    case TweenProperty::Scale: target->transform().localScale(v); break;
+    case TweenProperty::LocalPosition:
+      target->transform().localPosition(v);
+      break;
+    case TweenProperty::Scale:
+      target->transform().localScale(v);
+      break;
     case TweenProperty::PositionX:
     case TweenProperty::PositionY:
     case TweenProperty::PositionZ: {
@@ -201,9 +217,15 @@ void TweenSystem::Write(Record& r, GameObject* target, RectTransform* rect, floa
       t.localPosition(p);
       break;
     }
-    case TweenProperty::AnchoredPosition: rect->anchoredPosition = {v.x, v.y}; break;
-    case TweenProperty::AnchoredX: rect->anchoredPosition.x = v.x; break;
-    case TweenProperty::AnchoredY: rect->anchoredPosition.y = v.x; break;
+    case TweenProperty::AnchoredPosition:
+      rect->anchoredPosition = {v.x, v.y};
+      break;
+    case TweenProperty::AnchoredX:
+      rect->anchoredPosition.x = v.x;
+      break;
+    case TweenProperty::AnchoredY:
+      rect->anchoredPosition.y = v.x;
+      break;
     case TweenProperty::Float:
       World::Get().Guarded(r.owner.get(), "tween setter", [&] { CallbacksOf(r.slot).setter(v.x); });
       break;
@@ -260,8 +282,7 @@ void TweenSystem::Step(Record& r, double dt) {
   }
   if (!finished) return;
   End(r.slot);
-  if (r.hasComplete)
-    World::Get().Guarded(r.owner.get(), "tween onComplete", [&] { CallbacksOf(r.slot).onComplete(); });
+  if (r.hasComplete) World::Get().Guarded(r.owner.get(), "tween onComplete", [&] { CallbacksOf(r.slot).onComplete(); });
 }
 
 void TweenSystem::AfterRoutines() {
@@ -357,9 +378,15 @@ TweenHandle StartOn(GameObject& target, TweenProperty property, Vec3 to, float d
 
 TweenHandle Tween::Start(TweenDef def) { return TweenHandle(System().Start(std::move(def))); }
 TweenHandle Tween::Move(GameObject& t, Vec3 to, float d) { return StartOn(t, TweenProperty::Position, to, d); }
-TweenHandle Tween::MoveX(GameObject& t, float to, float d) { return StartOn(t, TweenProperty::PositionX, {to, 0, 0}, d); }
-TweenHandle Tween::MoveY(GameObject& t, float to, float d) { return StartOn(t, TweenProperty::PositionY, {to, 0, 0}, d); }
-TweenHandle Tween::MoveZ(GameObject& t, float to, float d) { return StartOn(t, TweenProperty::PositionZ, {to, 0, 0}, d); }
+TweenHandle Tween::MoveX(GameObject& t, float to, float d) {
+  return StartOn(t, TweenProperty::PositionX, {to, 0, 0}, d);
+}
+TweenHandle Tween::MoveY(GameObject& t, float to, float d) {
+  return StartOn(t, TweenProperty::PositionY, {to, 0, 0}, d);
+}
+TweenHandle Tween::MoveZ(GameObject& t, float to, float d) {
+  return StartOn(t, TweenProperty::PositionZ, {to, 0, 0}, d);
+}
 TweenHandle Tween::MoveLocal(GameObject& t, Vec3 to, float d) {
   return StartOn(t, TweenProperty::LocalPosition, to, d);
 }

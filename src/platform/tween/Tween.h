@@ -15,8 +15,8 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -38,19 +38,19 @@ struct TweenId {
 };
 
 enum class TweenProperty {
-  Position,        ///< world position (metres)
-  PositionX,       ///< one coordinate of the world position, the others left to other writers
+  Position,   ///< world position (metres)
+  PositionX,  ///< one coordinate of the world position, the others left to other writers
   PositionY,
   PositionZ,
-  LocalPosition,   ///< position in the parent's space
+  LocalPosition,  ///< position in the parent's space
   LocalPositionX,
   LocalPositionY,
   LocalPositionZ,
-  Scale,           ///< local scale
+  Scale,             ///< local scale
   AnchoredPosition,  ///< RectTransform::anchoredPosition (canvas units); z unused
   AnchoredX,
   AnchoredY,
-  Float,           ///< any float, written through TweenDef::setter
+  Float,  ///< any float, written through TweenDef::setter
 };
 
 /// What happens after a pass. `Once` plays one pass; `Restart` jumps back to

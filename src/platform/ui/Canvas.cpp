@@ -1,10 +1,9 @@
 #include "platform/ui/Canvas.h"
 
-#include "platform/ui/UiPainter.h"
-
 #include <algorithm>
 
 #include "platform/core/World.h"
+#include "platform/ui/UiPainter.h"
 #include "platform/ui/UiSystem.h"
 
 namespace platform {

@@ -26,7 +26,8 @@ void GridLayoutGroup::Arrange() {
   }
   if (fitHeight) {
     const int rows = (placed + perRow - 1) / perRow;
-    const float height = 2 * padding.y + static_cast<float>(rows) * cellSize.y + static_cast<float>(std::max(rows - 1, 0)) * spacing.y;
+    const float height =
+        2 * padding.y + static_cast<float>(rows) * cellSize.y + static_cast<float>(std::max(rows - 1, 0)) * spacing.y;
     // Only the span beyond the anchors is ours to set.
     self->sizeDelta.y = height;
   }

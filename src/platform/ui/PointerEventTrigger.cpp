@@ -13,14 +13,26 @@ unsigned PointerEventTrigger::PointerEvents() const {
   unsigned mask = 0;
   for (const Entry& e : triggers) {
     switch (e.eventID) {
-      case EventTriggerType::PointerEnter: mask |= kPointerEnter; break;
-      case EventTriggerType::PointerExit: mask |= kPointerExit; break;
-      case EventTriggerType::PointerDown: mask |= kPointerDown; break;
-      case EventTriggerType::PointerUp: mask |= kPointerUp; break;
-      case EventTriggerType::PointerClick: mask |= kPointerClick; break;
+      case EventTriggerType::PointerEnter:
+        mask |= kPointerEnter;
+        break;
+      case EventTriggerType::PointerExit:
+        mask |= kPointerExit;
+        break;
+      case EventTriggerType::PointerDown:
+        mask |= kPointerDown;
+        break;
+      case EventTriggerType::PointerUp:
+        mask |= kPointerUp;
+        break;
+      case EventTriggerType::PointerClick:
+        mask |= kPointerClick;
+        break;
       case EventTriggerType::BeginDrag:
       case EventTriggerType::Drag:
-      case EventTriggerType::EndDrag: mask |= kPointerDrag; break;
+      case EventTriggerType::EndDrag:
+        mask |= kPointerDrag;
+        break;
     }
   }
   return mask;

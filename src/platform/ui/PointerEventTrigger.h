@@ -11,7 +11,16 @@
 
 namespace platform {
 
-enum class EventTriggerType { PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, BeginDrag, Drag, EndDrag };
+enum class EventTriggerType {
+  PointerEnter,
+  PointerExit,
+  PointerDown,
+  PointerUp,
+  PointerClick,
+  BeginDrag,
+  Drag,
+  EndDrag
+};
 
 class PointerEventTrigger : public Component, public PointerHandler {
  public:

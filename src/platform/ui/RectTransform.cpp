@@ -28,7 +28,8 @@ UiFrame UiFrame::Of(const GameObject& object) {
   // The chain from the object up to the outermost canvas (or the root).
   std::vector<const GameObject*> chain;
   size_t top = SIZE_MAX;  // index in chain of the outermost canvas
-  for (const GameObject* o = &object; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr) {
+  for (const GameObject* o = &object; o;
+       o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr) {
     chain.push_back(o);
     if (o->Get<Canvas>()) top = chain.size() - 1;
   }

@@ -161,8 +161,10 @@ void ScrollRect::OnEndDrag(const PointerEventData& e) {
 
 void ScrollRect::OnActivation() {
   havePrevious_ = false;
-  if (Scrollbar* h = horizontalScrollbar.get()) h->onValueChanged.AddListener(Action<float>(this, &ScrollRect::OnHorizontalBar));
-  if (Scrollbar* v = verticalScrollbar.get()) v->onValueChanged.AddListener(Action<float>(this, &ScrollRect::OnVerticalBar));
+  if (Scrollbar* h = horizontalScrollbar.get())
+    h->onValueChanged.AddListener(Action<float>(this, &ScrollRect::OnHorizontalBar));
+  if (Scrollbar* v = verticalScrollbar.get())
+    v->onValueChanged.AddListener(Action<float>(this, &ScrollRect::OnVerticalBar));
 }
 
 void ScrollRect::OnDeactivation() {

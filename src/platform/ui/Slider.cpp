@@ -47,10 +47,18 @@ void Slider::SetFromPointer(Vec2 p) {
   Rect r = UiFrame::Of(gameObject()).CanvasRect();
   float t;
   switch (direction) {
-    case Direction::LeftToRight: t = r.width > 0 ? (p.x - r.x) / r.width : 0; break;
-    case Direction::RightToLeft: t = r.width > 0 ? (r.xMax() - p.x) / r.width : 0; break;
-    case Direction::BottomToTop: t = r.height > 0 ? (p.y - r.y) / r.height : 0; break;
-    default: t = r.height > 0 ? (r.yMax() - p.y) / r.height : 0; break;
+    case Direction::LeftToRight:
+      t = r.width > 0 ? (p.x - r.x) / r.width : 0;
+      break;
+    case Direction::RightToLeft:
+      t = r.width > 0 ? (r.xMax() - p.x) / r.width : 0;
+      break;
+    case Direction::BottomToTop:
+      t = r.height > 0 ? (p.y - r.y) / r.height : 0;
+      break;
+    default:
+      t = r.height > 0 ? (r.yMax() - p.y) / r.height : 0;
+      break;
   }
   normalizedValue(t);
 }

@@ -17,9 +17,12 @@ TextAlignment ToAlignment(TextAnchor a) { return static_cast<TextAlignment>(stat
 
 FillMethod ToFill(Image::FillMethod m) {
   switch (m) {
-    case Image::FillMethod::Horizontal: return FillMethod::Horizontal;
-    case Image::FillMethod::Vertical: return FillMethod::Vertical;
-    case Image::FillMethod::Radial360: return FillMethod::Radial360;
+    case Image::FillMethod::Horizontal:
+      return FillMethod::Horizontal;
+    case Image::FillMethod::Vertical:
+      return FillMethod::Vertical;
+    case Image::FillMethod::Radial360:
+      return FillMethod::Radial360;
   }
   return FillMethod::Horizontal;
 }

@@ -96,8 +96,8 @@ GameObject* UiSystem::FindHandler(GameObject* from, Kind kind) {
   return nullptr;
 }
 
-void UiSystem::Execute(GameObject* target, Kind kind, Vec2 screen,
-                       void (PointerHandler::*fn)(const PointerEventData&), GameObject* hit) {
+void UiSystem::Execute(GameObject* target, Kind kind, Vec2 screen, void (PointerHandler::*fn)(const PointerEventData&),
+                       GameObject* hit) {
   if (!target || !target->alive()) return;
   float scale = ScaleOf(target);
   PointerEventData data;

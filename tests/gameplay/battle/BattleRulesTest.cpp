@@ -173,13 +173,12 @@ TEST_F(Battle, FightsCostFiftyAndShrinkOrRemove) {
   Spawner& mine = MakeSpawner("MyGiant", kMine, stay);
   Spawner& theirs = MakeSpawner("Enemy", kTheirs, stay);
   struct Case {
-    int mine, theirs;     // health before
+    int mine, theirs;            // health before
     int mineAfter, theirsAfter;  // 0: removed
   } cases[] = {
-      {100, 100, 0, 0},   // small against small: both go
-      {300, 100, 250, 0}, // a big giant survives and shrinks
-      {100, 300, 0, 250},
-      {150, 100, 0, 0},   // the fourth fight of a big giant removes it
+      {100, 100, 0, 0},                        // small against small: both go
+      {300, 100, 250, 0},                      // a big giant survives and shrinks
+      {100, 300, 0, 250},   {150, 100, 0, 0},  // the fourth fight of a big giant removes it
       {300, 300, 250, 250},
   };
   tw.StepFrames(1);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/backend/PngWriter.h"
-#include "platform/core/Error.h"
 #include "platform/backend/SoftwareRenderer.h"
+#include "platform/core/Error.h"
 #include "platform/media/Camera.h"
 #include "platform/media/MeshRenderer.h"
 #include "platform/media/ParticleSystem.h"
@@ -161,7 +161,7 @@ TEST_F(RenderFixture, SpriteTintFillAndClip) {
   renderer.DrawUi(list);
   EXPECT_EQ(At(100, kH - 50).r, 255);
   EXPECT_EQ(At(100, kH - 50).g, 0);
-  EXPECT_TRUE(IsSky(300, kH - 50));  // outside the clip
+  EXPECT_TRUE(IsSky(300, kH - 50));   // outside the clip
   EXPECT_TRUE(IsSky(100, kH - 150));  // above the rect
 }
 

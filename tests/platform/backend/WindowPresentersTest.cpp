@@ -65,7 +65,7 @@ TEST(AdOverlay, AnInterstitialCannotBeClosedBefore2Seconds) {
   EXPECT_TRUE(out.results.empty());
   pixels.Render(p);
   EXPECT_NE(pixels.At(Corner(AdOverlay::CloseButton())), 0xf2f2f2u);  // no close button yet
-  EXPECT_NE(pixels.At({540, 100}), 0x00ff00u);                           // the game is covered
+  EXPECT_NE(pixels.At({540, 100}), 0x00ff00u);                        // the game is covered
 
   p.FrameTime(2 * kPass);
   pixels.Render(p);
@@ -87,8 +87,8 @@ TEST(AdOverlay, ARewardedVideoClosedBefore5SecondsIsASkip) {
     bool escape;
     AdOutcome outcome;
   };
-  for (Case c : {Case{0.5, true, AdOutcome::Skip}, Case{4.9, false, AdOutcome::Skip}, Case{5.0, true, AdOutcome::Finish},
-                 Case{9.0, false, AdOutcome::Finish}}) {
+  for (Case c : {Case{0.5, true, AdOutcome::Skip}, Case{4.9, false, AdOutcome::Skip},
+                 Case{5.0, true, AdOutcome::Finish}, Case{9.0, false, AdOutcome::Finish}}) {
     testing_support::TestWorld tw;
     WindowPresenters p;
     Outcomes out;

@@ -9,8 +9,8 @@ using namespace platform;
 namespace {
 
 TEST(EulerAngles, ReadBackGivesTheSameRotation) {
-  const Vec3 cases[] = {{0, 0, 0},   {0, 90, 0},  {0, 180, 0}, {0, -135, 0}, {30, 0, 0},
-                        {0, 0, 45},  {20, 70, 10}, {-60, 200, 170}, {90, 30, 0}, {-90, -45, 0}};
+  const Vec3 cases[] = {{0, 0, 0},  {0, 90, 0},   {0, 180, 0},     {0, -135, 0}, {30, 0, 0},
+                        {0, 0, 45}, {20, 70, 10}, {-60, 200, 170}, {90, 30, 0},  {-90, -45, 0}};
   for (Vec3 e : cases) {
     Quat q = Quat::Euler(e);
     Vec3 back = q.ToEulerAngles();

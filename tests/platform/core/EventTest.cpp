@@ -1,11 +1,11 @@
 // Action and Event: delegate identity, multiple registrations, and changes to
 // the listener list while it is being invoked.
-#include "platform/core/Event.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "platform/core/Event.h"
 
 namespace {
 

@@ -166,8 +166,7 @@ TEST(FrameErrors, AnExceptionFromAHookIsLoggedWithTheComponentNameAndTheFrameGoe
     platform::Destroy(f->gameObject());
     tw.StepFrames(1);
     // The component after the faulty one ran in every phase of both frames.
-    EXPECT_EQ(TraceLine(),
-              "after.Start after.Every after.Late after.Every after.Late after.Every after.Late");
+    EXPECT_EQ(TraceLine(), "after.Start after.Every after.Late after.Every after.Late after.Every after.Late");
     EXPECT_EQ(tw.log().Texts(platform::LogLevel::Error), std::vector<std::string>(c.times, c.line));
   }
 }

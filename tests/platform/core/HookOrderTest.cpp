@@ -110,9 +110,7 @@ const HookCase kHookCases[] = {
 
     {"an object created outside a build during EveryFrame wakes at once and starts next frame",
      [](Script& s) {
-       s.Build([] {
-         MakeProbe("b").on["Every"] = AtFrame(1, [](Probe&) { MakeProbe("c"); });
-       });
+       s.Build([] { MakeProbe("b").on["Every"] = AtFrame(1, [](Probe&) { MakeProbe("c"); }); });
        s.Frames(2);
      },
      "b.Creation b.Activation | b.Start b.Every c.Creation c.Activation b.Late"

@@ -22,7 +22,8 @@ class Marker : public platform::Component {
 // Registers scenes "a", "b" and "c", each with one root object "inA", "inB", "inC" carrying a Marker.
 void RegisterLetters(platform::World& world) {
   for (std::string s : {"a", "b", "c"})
-    world.RegisterScene(s, [s](platform::Scene&) { platform::CreateObject("in" + std::string(1, s[0] - 32)).Add<Marker>(); });
+    world.RegisterScene(
+        s, [s](platform::Scene&) { platform::CreateObject("in" + std::string(1, s[0] - 32)).Add<Marker>(); });
 }
 
 TEST(Scenes, ALoadTakesEffectAtTheNextFrameAndTheLastRequestWins) {
@@ -126,9 +127,8 @@ TEST(Scenes, PersistentObjectsSurviveLoadsAndFindFirstPrefersTheActiveScene) {
 TEST(Scenes, ObjectsSpawnedWhileTheOldSceneIsDestroyedGoWithIt) {
   TestWorld tw;
   RegisterLetters(tw.world());
-  tw.world().RegisterScene("spawner", [](platform::Scene&) {
-    MakeProbe("dies").on["Destruction"] = [](Probe&) { MakeProbe("debris"); };
-  });
+  tw.world().RegisterScene(
+      "spawner", [](platform::Scene&) { MakeProbe("dies").on["Destruction"] = [](Probe&) { MakeProbe("debris"); }; });
   tw.LoadScene("spawner");
   tw.StepFrames(1);
   SceneManager::LoadScene("a");
@@ -148,8 +148,7 @@ TEST(Scenes, ABuilderThatThrowsIsLoggedAndWhatItBuiltStillWakes) {
   ASSERT_TRUE(tw.world().LoadSceneNow("broken"));
   tw.StepFrames(1);
   EXPECT_EQ(core_probes::TraceLine(), "made.Creation made.Activation made.Start made.Every made.Late");
-  EXPECT_EQ(tw.log().Texts(platform::LogLevel::Error),
-            std::vector<std::string>{"scene 'broken' builder: no texture"});
+  EXPECT_EQ(tw.log().Texts(platform::LogLevel::Error), std::vector<std::string>{"scene 'broken' builder: no texture"});
 }
 
 TEST(Templates, InstantiatePlacesTheRootUnderItsParentBeforeWaking) {

@@ -1,5 +1,3 @@
-#include "platform/input/Script.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,6 +6,7 @@
 
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/input/Script.h"
 #include "support/TestWorld.h"
 
 using platform::Input;

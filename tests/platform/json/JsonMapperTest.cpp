@@ -45,12 +45,12 @@ TEST(JsonMapper, MissingExtraAndWrongTypedKeysLeaveDefaults) {
     const char* title;
   };
   const Case cases[] = {
-      {"{}", 7, 1.5f, true, "none"},                                                        // missing keys
+      {"{}", 7, 1.5f, true, "none"},                                                             // missing keys
       {R"({"unknown": 1, "Frequency": 9, "nested": {"frequency": 4}})", 7, 1.5f, true, "none"},  // other keys
       {R"({"frequency": "3", "reviewVersion": "x", "enabled": 1, "title": 5})", 7, 1.5f, true, "none"},
-      {R"({"frequency": 2.5})", 7, 1.5f, true, "none"},           // a fraction is no int
-      {R"({"frequency": 4.0})", 4, 1.5f, true, "none"},           // an integral number is
-      {R"({"frequency": 9999999999})", 7, 1.5f, true, "none"},    // out of range
+      {R"({"frequency": 2.5})", 7, 1.5f, true, "none"},         // a fraction is no int
+      {R"({"frequency": 4.0})", 4, 1.5f, true, "none"},         // an integral number is
+      {R"({"frequency": 9999999999})", 7, 1.5f, true, "none"},  // out of range
       {R"({"frequency": null, "games": {"a": 1}})", 7, 1.5f, true, "none"},
   };
   for (const Case& c : cases) {

@@ -14,10 +14,11 @@ using namespace platform;
 
 TEST(Texture, BadImagesAreErrors) {
   // A valid 1×1 PNG's signature and IHDR, with the width forged to 100000.
-  std::vector<uint8_t> forged = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                 0, 1, 0x86, 0xa0, 0, 0, 0, 1, 8, 6, 0, 0, 0, 0, 0, 0, 0};
+  std::vector<uint8_t> forged = {0x89, 'P',  'N',  'G', 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0,
+                                 1,    0x86, 0xa0, 0,   0,    0,    1,    8,    6, 0, 0, 0,  0,   0,   0,   0};
   std::vector<uint8_t> truncated(forged.begin(), forged.begin() + 12);
-  const std::vector<std::vector<uint8_t>> bad = {{}, {1, 2, 3, 4, 5}, truncated, forged, std::vector<uint8_t>(5000, 0xff)};
+  const std::vector<std::vector<uint8_t>> bad = {
+      {}, {1, 2, 3, 4, 5}, truncated, forged, std::vector<uint8_t>(5000, 0xff)};
   for (size_t i = 0; i < bad.size(); ++i) EXPECT_THROW(Texture::Decode(bad[i]), Error) << "case " << i;
 }
 
@@ -32,7 +33,8 @@ TEST(Mesh, EveryPrimitiveFacesOutward) {
   }
   const Mesh& plane = Mesh::Primitive(PrimitiveType::Plane);
   for (size_t i = 0; i < plane.indices.size(); i += 3) {
-    Vec3 a = plane.positions[plane.indices[i]], b = plane.positions[plane.indices[i + 1]], c = plane.positions[plane.indices[i + 2]];
+    Vec3 a = plane.positions[plane.indices[i]], b = plane.positions[plane.indices[i + 1]],
+         c = plane.positions[plane.indices[i + 2]];
     EXPECT_GT(Vec3::Cross(b - a, c - a).y, 0);
   }
 }

@@ -1,7 +1,6 @@
-#include "platform/nav/NavAgent.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/nav/NavAgent.h"
 #include "support/TestWorld.h"
 
 using namespace platform;

@@ -15,7 +15,6 @@
 #include <thread>
 
 #include "platform/backend/PngWriter.h"
-
 #include "platform/core/Component.h"
 #include "platform/media/Texture.h"
 #include "platform/net/HttpClient.h"
@@ -98,7 +97,8 @@ class HttpClientTest : public ::testing::Test {
  protected:
   void SetUp() override {
     auto& s = web.server;
-    s.Get("/hello", [](const httplib::Request&, httplib::Response& res) { res.set_content("hello, road", "text/plain"); });
+    s.Get("/hello",
+          [](const httplib::Request&, httplib::Response& res) { res.set_content("hello, road", "text/plain"); });
     s.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
       res.status = 404;
       res.set_content("no such page", "text/plain");

@@ -23,7 +23,9 @@ struct Hits : Component {
     lastRelative = c.relativeVelocity;
     lastOwn = c.otherCollider;
   }
-  void OnTriggerEntry2D(Collider2D& other) override { out->push_back(gameObject().name() + " in " + other.gameObject().name()); }
+  void OnTriggerEntry2D(Collider2D& other) override {
+    out->push_back(gameObject().name() + " in " + other.gameObject().name());
+  }
   Vec2 lastRelative;
   Collider2D* lastOwn = nullptr;
 };
@@ -91,7 +93,7 @@ TEST(Physics2D, BodyEnteringATriggerReportsOnceAndAgainAfterReentry) {
   ball.Add<CircleCollider2D>().radius = 0.25f;
   ball.Add<Hits>().out = &heard;
   rb.velocity({3, 0});
-  tw.StepSeconds(2);  // passes through the sensor: no push, one entry
+  tw.StepSeconds(2);                      // passes through the sensor: no push, one entry
   std::sort(heard.begin(), heard.end());  // which side Box2D names first is its own affair
   EXPECT_EQ(heard, (std::vector<std::string>{"ball in sensor", "sensor in ball"}));
   EXPECT_GT(ball.transform().position().x, 5.0f);

@@ -21,14 +21,17 @@ namespace {
 /// Writes "receiver<other" for every trigger entry it hears.
 struct Recorder : Component {
   std::vector<std::string>* out = nullptr;
-  void OnTriggerEntry(Collider& other) override { out->push_back(gameObject().name() + "<" + other.gameObject().name()); }
+  void OnTriggerEntry(Collider& other) override {
+    out->push_back(gameObject().name() + "<" + other.gameObject().name());
+  }
 };
 
 struct Triggers : ::testing::Test {
   TestWorld tw;
   std::vector<std::string> heard;
 
-  GameObject& Sphere(const std::string& name, Vec3 at, float radius, bool trigger, bool body, Transform* parent = nullptr) {
+  GameObject& Sphere(const std::string& name, Vec3 at, float radius, bool trigger, bool body,
+                     Transform* parent = nullptr) {
     GameObject& o = CreateObject(name, parent);
     o.transform().localPosition(at);
     auto& c = o.Add<SphereCollider>();
@@ -80,8 +83,8 @@ TEST_F(Triggers, NeedsATriggerAndABody) {
     bool reports;
   };
   const Case cases[] = {
-      {true, false, false, true, true},  {false, true, false, true, false}, {true, false, true, false, false},
-      {true, true, true, true, true},    {false, false, true, true, true},  {false, false, false, false, false},
+      {true, false, false, true, true}, {false, true, false, true, false}, {true, false, true, false, false},
+      {true, true, true, true, true},   {false, false, true, true, true},  {false, false, false, false, false},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -122,7 +125,7 @@ TEST_F(Triggers, BodyOnAnAncestorHearsItsChildrensContacts) {
   tw.StepFrames(1);
   // Both the feet and the hands touch the coin; the body's object hears each contact.
   EXPECT_EQ(Take(), (std::vector<std::string>{"feet<coin", "player<coin", "coin<feet", "hands<coin", "player<coin",
-                                             "coin<hands"}));
+                                              "coin<hands"}));
   (void)feet;
 }
 
@@ -197,13 +200,12 @@ TEST_F(Triggers, TurnedBoxesUseTheirOrientation) {
   };
   // A 2x2x2 box at the origin; its corner reaches 1.414 along a diagonal once turned 45 degrees about y.
   const Case cases[] = {
-      {{0, 0, 0}, {1.3f, 0, 0}, true, true},      // sphere r=0.4 reaches 0.9 < 1: touching the face
-      {{0, 0, 0}, {1.3f, 0, 1.3f}, true, false},  // near the corner of an unturned box: misses
-      {{0, 45, 0}, {1.7f, 0, 0}, true, true},     // the turned corner points along x
+      {{0, 0, 0}, {1.3f, 0, 0}, true, true},         // sphere r=0.4 reaches 0.9 < 1: touching the face
+      {{0, 0, 0}, {1.3f, 0, 1.3f}, true, false},     // near the corner of an unturned box: misses
+      {{0, 45, 0}, {1.7f, 0, 0}, true, true},        // the turned corner points along x
       {{0, 45, 0}, {1.15f, 0, 1.15f}, true, false},  // the turned face is at 1 from the centre
-      {{0, 45, 0}, {1.9f, 0, 0}, false, true},    // unit box: turned corner at 1.414 meets its face at 1.4
-      {{0, 45, 0}, {2.0f, 0, 0}, false, false},
-      {{45, 0, 45}, {0, 1.6f, 0}, true, true},
+      {{0, 45, 0}, {1.9f, 0, 0}, false, true},       // unit box: turned corner at 1.414 meets its face at 1.4
+      {{0, 45, 0}, {2.0f, 0, 0}, false, false},     {{45, 0, 45}, {0, 1.6f, 0}, true, true},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -261,7 +263,8 @@ TEST_F(Triggers, BroadPhaseAgreesWithTestingEveryPairWhileCollidersComeAndGo) {
         o.SetActive(!o.activeSelf());
         if (!o.activeSelf())
           for (auto p = previous.begin(); p != previous.end();)
-            p = (p->first == static_cast<int>(i) || p->second == static_cast<int>(i)) ? previous.erase(p) : std::next(p);
+            p = (p->first == static_cast<int>(i) || p->second == static_cast<int>(i)) ? previous.erase(p)
+                                                                                      : std::next(p);
       }
     tw.StepFrames(1);
     std::set<std::pair<int, int>> now;

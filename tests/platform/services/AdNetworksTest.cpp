@@ -15,10 +15,13 @@ struct RecorderA {
   std::vector<std::string> calls;
   bool answer = true;
   void Subscribe(AdNetworkA& a) {
-    auto loc = [this](const char* name) { return [this, name](AdLocation l) { calls.push_back(std::string(name) + " " + l.name); }; };
+    auto loc = [this](const char* name) {
+      return [this, name](AdLocation l) { calls.push_back(std::string(name) + " " + l.name); };
+    };
     a.didInitialize.Add([this](bool ok) { calls.push_back(std::string("didInitialize ") + (ok ? "True" : "False")); });
-    a.didFailToLoadInterstitial.Add(
-        [this](AdLocation l, LoadError e) { calls.push_back("didFailToLoadInterstitial " + l.name + " " + LoadErrorName(e)); });
+    a.didFailToLoadInterstitial.Add([this](AdLocation l, LoadError e) {
+      calls.push_back("didFailToLoadInterstitial " + l.name + " " + LoadErrorName(e));
+    });
     a.didDismissInterstitial.Add(loc("didDismissInterstitial"));
     a.didCloseInterstitial.Add(loc("didCloseInterstitial"));
     a.didClickInterstitial.Add(loc("didClickInterstitial"));
@@ -28,8 +31,9 @@ struct RecorderA {
       show = answer;
     });
     a.didDisplayInterstitial.Add(loc("didDisplayInterstitial"));
-    a.didFailToLoadRewardedVideo.Add(
-        [this](AdLocation l, LoadError e) { calls.push_back("didFailToLoadRewardedVideo " + l.name + " " + LoadErrorName(e)); });
+    a.didFailToLoadRewardedVideo.Add([this](AdLocation l, LoadError e) {
+      calls.push_back("didFailToLoadRewardedVideo " + l.name + " " + LoadErrorName(e));
+    });
     a.didDismissRewardedVideo.Add(loc("didDismissRewardedVideo"));
     a.didCloseRewardedVideo.Add(loc("didCloseRewardedVideo"));
     a.didClickRewardedVideo.Add(loc("didClickRewardedVideo"));
@@ -38,8 +42,9 @@ struct RecorderA {
       calls.push_back("shouldDisplayRewardedVideo " + l.name);
       show = answer;
     });
-    a.didCompleteRewardedVideo.Add(
-        [this](AdLocation l, int reward) { calls.push_back("didCompleteRewardedVideo " + l.name + " " + std::to_string(reward)); });
+    a.didCompleteRewardedVideo.Add([this](AdLocation l, int reward) {
+      calls.push_back("didCompleteRewardedVideo " + l.name + " " + std::to_string(reward));
+    });
     a.didDisplayRewardedVideo.Add(loc("didDisplayRewardedVideo"));
     a.willDisplayVideo.Add(loc("willDisplayVideo"));
   }
@@ -95,18 +100,23 @@ TEST_F(AdNetworkATest, EachOutcomeRaisesItsCallbacksInOrder) {
     std::vector<std::string> expected;
   };
   const Case cases[] = {
-      {AdKind::RewardedVideo, AdOutcome::Finish,
+      {AdKind::RewardedVideo,
+       AdOutcome::Finish,
        {"shouldDisplayRewardedVideo L", "willDisplayVideo L", "didDisplayRewardedVideo L",
         "didCompleteRewardedVideo L 1", "didDismissRewardedVideo L", "didCloseRewardedVideo L"}},
-      {AdKind::RewardedVideo, AdOutcome::Skip,
-       {"shouldDisplayRewardedVideo L", "willDisplayVideo L", "didDisplayRewardedVideo L",
-        "didDismissRewardedVideo L", "didCloseRewardedVideo L"}},
-      {AdKind::RewardedVideo, AdOutcome::Fail,
+      {AdKind::RewardedVideo,
+       AdOutcome::Skip,
+       {"shouldDisplayRewardedVideo L", "willDisplayVideo L", "didDisplayRewardedVideo L", "didDismissRewardedVideo L",
+        "didCloseRewardedVideo L"}},
+      {AdKind::RewardedVideo,
+       AdOutcome::Fail,
        {"shouldDisplayRewardedVideo L", "didFailToLoadRewardedVideo L DisplayFailed"}},
-      {AdKind::Interstitial, AdOutcome::Finish,
+      {AdKind::Interstitial,
+       AdOutcome::Finish,
        {"shouldDisplayInterstitial L", "didDisplayInterstitial L", "didDismissInterstitial L",
         "didCloseInterstitial L"}},
-      {AdKind::Interstitial, AdOutcome::Fail,
+      {AdKind::Interstitial,
+       AdOutcome::Fail,
        {"shouldDisplayInterstitial L", "didFailToLoadInterstitial L DisplayFailed"}},
   };
   for (const Case& c : cases) {
@@ -170,7 +180,10 @@ TEST_F(AdNetworkATest, AThrowingHandlerIsLoggedAndTheShowGoesOn) {
   ScriptFill(Network::A, true);
   CacheBoth("L");
   int calls = 0;
-  a.didDisplayInterstitial.Add([&calls](AdLocation) { ++calls; throw std::runtime_error("handler broke"); });
+  a.didDisplayInterstitial.Add([&calls](AdLocation) {
+    ++calls;
+    throw std::runtime_error("handler broke");
+  });
   a.ShowInterstitial("L");
   EXPECT_EQ(rec.Take().back(), "didCloseInterstitial L");
   EXPECT_TRUE(tw.log().Contains("handler broke"));

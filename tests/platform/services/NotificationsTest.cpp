@@ -81,9 +81,9 @@ TEST_F(NotificationsTest, WithdrawalForms) {
   auto& s = Open();
   s.RegisterChannel(Channel());
   for (int id : {0, 1, 2, 3}) s.Post(At(id < 2 ? -10 : 3600, "n"), "channel_id", id);
-  s.Update();  // 0 and 1 are now shown
-  s.Cancel(1);  // a shown one
-  s.Cancel(3);  // a scheduled one
+  s.Update();    // 0 and 1 are now shown
+  s.Cancel(1);   // a shown one
+  s.Cancel(3);   // a scheduled one
   s.Cancel(42);  // none: no effect
   EXPECT_EQ(Ids(s), (std::vector<int>{0, 2}));
   s.CancelAllDisplayed();
@@ -97,7 +97,7 @@ TEST_F(NotificationsTest, OpenFromIdHandsOverTheDataString) {
   auto& s = Open();
   s.RegisterChannel(Channel());
   s.Post(At(-60, "tap me", "GiveCoin_1600"), "channel_id", 3);
-  auto& next = Open();  // the next start of the game
+  auto& next = Open();               // the next start of the game
   EXPECT_TRUE(next.Find(3)->shown);  // came due while the game was closed
   EXPECT_FALSE(next.lastOpened());
   EXPECT_TRUE(next.OpenFromNotification(3));
@@ -112,9 +112,7 @@ TEST_F(NotificationsTest, OpenFromIdHandsOverTheDataString) {
 TEST_F(NotificationsTest, DamagedFileIsMovedAsideNotOverwritten) {
   tw.world().ProvideService(std::make_unique<NotificationService>());  // closes the fixture's file
   for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path() + suffix);
-  {
-    std::ofstream(path()) << "this is not a database, but someone's data";
-  }
+  { std::ofstream(path()) << "this is not a database, but someone's data"; }
   auto& s = Open();
   EXPECT_TRUE(s.List().empty());
   EXPECT_TRUE(tw.log().Contains("is damaged; moved it to"));

@@ -1,11 +1,10 @@
-#include "platform/tween/Tween.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/RectTransform.h"
 #include "support/TestWorld.h"
 
@@ -190,10 +189,17 @@ TEST(Ease, EndsAndMidpoints) {
     Ease ease;
     float half;
   };
-  for (Case c : {Case{Ease::Linear, 0.5f}, {Ease::InOutSine, 0.5f}, {Ease::InSine, 0.29289f},
-                 {Ease::OutSine, 0.70711f}, {Ease::InQuad, 0.25f}, {Ease::OutQuad, 0.75f},
-                 {Ease::InCubic, 0.125f}, {Ease::OutBack, 1.08770f}, {Ease::InBack, -0.08770f},
-                 {Ease::OutBounce, 0.765625f}, {Ease::InOutExpo, 0.5f}})
+  for (Case c : {Case{Ease::Linear, 0.5f},
+                 {Ease::InOutSine, 0.5f},
+                 {Ease::InSine, 0.29289f},
+                 {Ease::OutSine, 0.70711f},
+                 {Ease::InQuad, 0.25f},
+                 {Ease::OutQuad, 0.75f},
+                 {Ease::InCubic, 0.125f},
+                 {Ease::OutBack, 1.08770f},
+                 {Ease::InBack, -0.08770f},
+                 {Ease::OutBounce, 0.765625f},
+                 {Ease::InOutExpo, 0.5f}})
     EXPECT_NEAR(EaseValue(c.ease, 0.5f), c.half, 1e-4) << EaseName(c.ease);
   EXPECT_NEAR(EaseValue(Ease::InOutSine, 0.25f), 0.14645f, 1e-4);
   EXPECT_GT(EaseValue(Ease::OutBack, 0.8f), 1);  // overshoots before it settles
