@@ -18,7 +18,9 @@ void multiplaier::OnStart() {
   if (!spawner)
     platform::Log::Warning("multiplaier: no cannon with a Spawner in the scene; gate " + std::to_string(id) +
                            " makes no copies");
-  if (text) text->text = "X" + std::to_string(numberToMul + 1);
+  // The label is built whole and moved in: GCC 12 at -O3 reports a false -Wrestrict when a short
+  // literal is assigned or prepended to the string in place.
+  if (text) text->text = std::string(1, 'X').append(std::to_string(numberToMul + 1));
   if (canDelete) {
     if (text) text->gameObject().SetActive(false);
     if (auto* renderer = Get<platform::MeshRenderer>())
