@@ -25,25 +25,38 @@ void GameStartRVPanel::MakeControllerOn() {
 
 void GameStartRVPanel::OnRvButtonClick() {
   if (RvButton) RvButton->SetActive(false);
-  awaitingVideo_ = true;
-  if (AdManager* ads = AdManager::Instance()) ads->ShowRewardedVideoAd();
+  // The video is owed to this offer alone: no other screen's flag pays here.
+  if (AdManager* ads = AdManager::Instance()) ads->ShowRewardedVideoAd(*this);
+}
+
+bool GameStartRVPanel::TakeFinishedVideo() {
+  AdManager* ads = AdManager::Instance();
+  if (!ads || !ads->canGiveReward(*this)) return false;
+  ads->ReportRewardIsGiven(*this);
+  return true;
 }
 
 void GameStartRVPanel::LateEveryFrame() {
-  if (!awaitingVideo_) return;
-  AdManager* ads = AdManager::Instance();
-  if (!ads || !ads->canGiveReward()) return;
-  ads->ReportRewardIsGiven();
-  awaitingVideo_ = false;
+  if (!TakeFinishedVideo()) return;
+  headStartDue_ = true;
   StartRoutine(GiveHeadStart());
 }
 
-Routine GameStartRVPanel::GiveHeadStart() {
-  platform::Ref<PlayerBehaviorController> player = platform::FindFirst<PlayerBehaviorController>();
-  co_await WaitSeconds(0.5f);
-  if (player) {
+void GameStartRVPanel::OnDeactivation() {
+  // The routine's wait ends with the object; what it still owed is given now.
+  if (TakeFinishedVideo() || headStartDue_) MoneyCollectTwice();
+}
+
+void GameStartRVPanel::MoneyCollectTwice() {
+  headStartDue_ = false;
+  if (PlayerBehaviorController* player = platform::FindFirst<PlayerBehaviorController>()) {
     player->moneyCollect();
     player->moneyCollect();
   }
   if (AdManager* ads = AdManager::Instance()) ads->LoadRewardedVideoAd();
+}
+
+Routine GameStartRVPanel::GiveHeadStart() {
+  co_await WaitSeconds(0.5f);
+  MoneyCollectTwice();
 }

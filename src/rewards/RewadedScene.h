@@ -41,6 +41,8 @@ class RewadedScene : public platform::Component {
 
  private:
   platform::Routine Cheker();
+  /// Pays this screen's own finished video, if one waits.
+  void PayFinishedVideo();
   platform::Ref<Haptics> haptics;
 };
 

@@ -31,6 +31,7 @@ void SkinSelection::OnActivation() {
 }
 
 void SkinSelection::OnDeactivation() {
+  PayFinishedVideo();  // leaving right after the video must not lose it
   PlayerData::DeResigterOnCoinsChange(platform::Action<int>(this, &SkinSelection::OnCoinChange));
 }
 
@@ -74,14 +75,14 @@ void SkinSelection::OnBuyButtonClick(int price, const std::string& key, SkinItem
 
 void SkinSelection::buyButtonClickConfirm(int price, const std::string& key, SkinItem* item) {
   if (haptics) haptics->SuccessButton();
-  PlayerData::Coins(PlayerData::Coins() - price);
+  PlayerData::AddCoins(-price);
   PlayerData::SetInt(key, 1);
   if (item) item->Refresh();  // its registration stays the one of its activation
 }
 
 void SkinSelection::watchVideoButtonClick() {
   if (haptics) haptics->SelectionButton();
-  if (AdManager* ads = AdManager::Instance()) ads->ShowRewardedVideoAd();
+  if (AdManager* ads = AdManager::Instance()) ads->ShowRewardedVideoAd(*this);
   StartRoutine("requestForRv", requestForRv());
 }
 
@@ -92,14 +93,16 @@ platform::Routine SkinSelection::requestForRv() {
 
 void SkinSelection::GiveReward() {
   if (haptics) haptics->SelectionButton();
-  PlayerData::Coins(PlayerData::Coins() + 100);
+  PlayerData::AddCoins(100);
 }
 
-void SkinSelection::LateEveryFrame() {
+void SkinSelection::LateEveryFrame() { PayFinishedVideo(); }
+
+void SkinSelection::PayFinishedVideo() {
   AdManager* ads = AdManager::Instance();
-  if (ads && ads->canGiveReward()) {
+  if (ads && ads->canGiveReward(*this)) {
+    ads->ReportRewardIsGiven(*this);
     GiveReward();
-    ads->ReportRewardIsGiven();
   }
 }
 

@@ -44,6 +44,8 @@ class SkinSelection : public platform::Component {
   void LateEveryFrame() override;
 
  private:
+  /// Pays the shop's own finished video, if one waits.
+  void PayFinishedVideo();
   platform::Routine requestForRv();
   platform::Ref<Haptics> haptics;
 };

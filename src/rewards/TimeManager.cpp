@@ -30,6 +30,11 @@ CustomTime TimeManager::GetCurrentTime() {
   return CustomTime(now.year, now.month, now.day, now.hour, now.minute, now.second);
 }
 
+CustomTime TimeManager::GetTimeBefore(int seconds) {
+  LocalDateTime then = LocalDateTime::FromEpochSeconds(NowSeconds() - seconds);
+  return CustomTime(then.year, then.month, then.day, then.hour, then.minute, then.second);
+}
+
 TimeManager::Duration TimeManager::TimePassed(const CustomTime& LastTime) {
   if (!Measurable(LastTime)) return Duration(0);
   return Duration(NowSeconds() - AsLocal(LastTime).ToEpochSeconds());

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/input/Input.h"
 #include "platform/services/AdNetworks.h"
 #include "platform/services/Notifications.h"
 #include "platform/services/Review.h"
@@ -48,7 +49,18 @@ std::optional<double> WindowPresenters::FrameTime(double realSeconds) {
   return realSeconds;
 }
 
+std::optional<double> WindowPresenters::Pass(double realSeconds, int screenWidth, int screenHeight) {
+  if (covering()) {
+    Input::BeginFrame();
+    Vec2 at = ScreenToCanvas(Input::pointerX(), Input::pointerY(), screenWidth, screenHeight);
+    HandleInput(Input::pointerDown(), at, Input::KeyPressed(Key::Escape));
+  }
+  return FrameTime(realSeconds);
+}
+
 void WindowPresenters::HandleInput(bool pointerDown, Vec2 canvas, bool escape) {
+  // The cover's press stays the cover's, also once a tap closes it.
+  if (pointerDown && covering()) Input::HoldBackPointerUntilRelease();
   // The review card opens only from a launch, after any ad has closed; an ad
   // on screen takes the hands first.
   if (ads_.showing()) {

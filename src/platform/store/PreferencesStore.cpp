@@ -17,10 +17,12 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <exception>
 #include <filesystem>
 #include <limits>
 #include <optional>
 
+#include "platform/core/Error.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -258,6 +260,11 @@ struct PreferencesStore::Impl {
   sqlite3_stmt* has = nullptr;
   sqlite3_stmt* remove = nullptr;
   sqlite3_stmt* removeAll = nullptr;
+  // Batches (PrefsTransaction): nesting depth, whether BEGIN took, and
+  // whether a statement inside has failed (then the batch rolls back).
+  int batchDepth = 0;
+  bool batchOpen = false;
+  bool batchFailed = false;
 
   ~Impl() {
     for (sqlite3_stmt* s : {get, set, has, remove, removeAll}) sqlite3_finalize(s);
@@ -303,6 +310,7 @@ struct PreferencesStore::Impl {
     sqlite3_clear_bindings(stmt);
     if (rc == SQLITE_DONE) return true;
     Failed(what, key);
+    if (batchDepth > 0) batchFailed = true;
     return false;
   }
 
@@ -459,6 +467,42 @@ void PreferencesStore::DeleteAll() {
     Log::Error("PreferencesStore: deleting every key failed: " + ErrorText(impl_->db));
   sqlite3_reset(impl_->removeAll);
 }
+
+void PreferencesStore::BeginBatch() {
+  Impl& s = *impl_;
+  if (s.batchDepth++ > 0 || !s.db) return;
+  std::string error;
+  // IMMEDIATE takes the write lock now, so a second running game cannot
+  // make the batch fail half-way.
+  s.batchOpen = Exec(s.db, "BEGIN IMMEDIATE", error) == SQLITE_OK;
+  s.batchFailed = false;
+  if (!s.batchOpen)
+    Log::Error("PreferencesStore: cannot begin a batch of sets (" + error + "); each set commits alone");
+}
+
+void PreferencesStore::EndBatch(bool commit) {
+  Impl& s = *impl_;
+  BL_ASSERT(s.batchDepth > 0, "PreferencesStore::EndBatch without BeginBatch");
+  if (--s.batchDepth > 0 || !s.batchOpen) return;
+  s.batchOpen = false;
+  // SQLite may already have rolled back on its own (a full disk, an I/O error).
+  if (sqlite3_get_autocommit(s.db)) {
+    Log::Error("PreferencesStore: a batch of sets was lost: " + ErrorText(s.db));
+    return;
+  }
+  std::string error;
+  if (commit && !s.batchFailed && Exec(s.db, "COMMIT", error) == SQLITE_OK) return;
+  if (commit)
+    Log::Error("PreferencesStore: a batch of sets failed and was rolled back" +
+               (error.empty() ? std::string() : " (" + error + ")"));
+  if (!sqlite3_get_autocommit(s.db)) Exec(s.db, "ROLLBACK", error);
+}
+
+PrefsTransaction::PrefsTransaction(PreferencesStore& store) : store_(store), exceptions_(std::uncaught_exceptions()) {
+  store_.BeginBatch();
+}
+
+PrefsTransaction::~PrefsTransaction() { store_.EndBatch(std::uncaught_exceptions() <= exceptions_); }
 
 namespace {
 std::unique_ptr<PreferencesStore>& Installed() {

@@ -42,6 +42,13 @@ class PreferencesStore {
   /// The file behind the store ("" in memory).
   const std::string& path() const { return path_; }
 
+  /// Batches: the sets made between BeginBatch and the matching EndBatch
+  /// commit together, or none of them does (a set that fails inside, or
+  /// EndBatch(false), rolls the whole batch back). Nested batches join the
+  /// outermost one. Use PrefsTransaction rather than calling these.
+  void BeginBatch();
+  void EndBatch(bool commit);
+
  private:
   struct Impl;
   PreferencesStore(std::unique_ptr<Impl> impl, std::string path);
@@ -70,6 +77,22 @@ struct Prefs {
   static bool HasKey(const std::string& key) { return Store().HasKey(key); }
   static void DeleteKey(const std::string& key) { Store().DeleteKey(key); }
   static void DeleteAll() { Store().DeleteAll(); }
+};
+
+/// A batch of sets on a store as one transaction, for values that only make
+/// sense together (a flag and the time stamp it promises): a process that
+/// dies before the scope ends leaves none of them. Commits when it goes out
+/// of scope, unless an exception is leaving the scope (then nothing is kept).
+class PrefsTransaction {
+ public:
+  explicit PrefsTransaction(PreferencesStore& store = Prefs::Store());
+  ~PrefsTransaction();
+  PrefsTransaction(const PrefsTransaction&) = delete;
+  PrefsTransaction& operator=(const PrefsTransaction&) = delete;
+
+ private:
+  PreferencesStore& store_;
+  int exceptions_;  // in flight when the batch began
 };
 
 }  // namespace platform
