@@ -36,27 +36,18 @@ bool GameStartRVPanel::TakeFinishedVideo() {
   return true;
 }
 
+// A head start is wealth in this run only: one owed when the level goes has
+// nothing left to go to, and the video, booked to this offer, pays no one else.
 void GameStartRVPanel::LateEveryFrame() {
-  if (!TakeFinishedVideo()) return;
-  headStartDue_ = true;
-  StartRoutine(GiveHeadStart());
+  if (TakeFinishedVideo()) StartRoutine(GiveHeadStart());
 }
 
-void GameStartRVPanel::OnDeactivation() {
-  // The routine's wait ends with the object; what it still owed is given now.
-  if (TakeFinishedVideo() || headStartDue_) MoneyCollectTwice();
-}
-
-void GameStartRVPanel::MoneyCollectTwice() {
-  headStartDue_ = false;
-  if (PlayerBehaviorController* player = platform::FindFirst<PlayerBehaviorController>()) {
+Routine GameStartRVPanel::GiveHeadStart() {
+  platform::Ref<PlayerBehaviorController> player = platform::FindFirst<PlayerBehaviorController>();
+  co_await WaitSeconds(0.5f);
+  if (player) {
     player->moneyCollect();
     player->moneyCollect();
   }
   if (AdManager* ads = AdManager::Instance()) ads->LoadRewardedVideoAd();
-}
-
-Routine GameStartRVPanel::GiveHeadStart() {
-  co_await WaitSeconds(0.5f);
-  MoneyCollectTwice();
 }

@@ -15,13 +15,9 @@ class GameStartRVPanel : public platform::Component {
 
   void OnStart() override;
   void LateEveryFrame() override;
-  /// A head start still owed when the level goes is given at once.
-  void OnDeactivation() override;
 
  private:
   platform::Routine GiveHeadStart();
   /// Books this offer's own finished video; true when one was waiting.
   bool TakeFinishedVideo();
-  void MoneyCollectTwice();
-  bool headStartDue_ = false;  // a finished video waits out its half second
 };

@@ -18,8 +18,8 @@ void RewadedScene::OnActivation() {
 }
 
 void RewadedScene::OnDeactivation() {
-  PayFinishedVideo();  // the player may leave within the second after the video
   PlayerData::DeResigterOnCoinsChange(platform::Action<int>(this, &RewadedScene::OnCoinChange));
+  PayFinishedVideo(true);  // the player may leave within the second after the video
 }
 
 void RewadedScene::OnStart() {
@@ -43,16 +43,16 @@ platform::Routine RewadedScene::Cheker() {
     const bool ready = ads && ads->isRewardedVideoReady();
     if (RewardedVideoButton) RewardedVideoButton->gameObject().SetActive(ready);
     if (adNotLoaded) adNotLoaded->SetActive(!ready);
-    PayFinishedVideo();
+    PayFinishedVideo(false);
     co_await platform::WaitSeconds(1);
   }
 }
 
-void RewadedScene::PayFinishedVideo() {
+void RewadedScene::PayFinishedVideo(bool leaving) {
   AdManager* ads = AdManager::Instance();
   if (!ads || !ads->canGiveReward(*this)) return;
   ads->ReportRewardIsGiven(*this);
-  if (ps) ps->Play();
+  if (ps && !leaving) ps->Play();
   PlayerData::AddCoins(videoCount * 50 + 50);
   ++videoCount;
   if (Fill) Fill->fillAmount(amt * static_cast<float>(videoCount));

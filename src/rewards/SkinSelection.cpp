@@ -13,6 +13,8 @@ using CoustomAdsScriptsByQZ::AdManager;
 
 namespace {
 
+constexpr int kVideoCoins = 100;  // paid for a watched video
+
 /// A number in its shortest decimal form: 1.5, 2.
 std::string Shortest(float value) {
   char buf[32];
@@ -31,8 +33,8 @@ void SkinSelection::OnActivation() {
 }
 
 void SkinSelection::OnDeactivation() {
-  PayFinishedVideo();  // leaving right after the video must not lose it
   PlayerData::DeResigterOnCoinsChange(platform::Action<int>(this, &SkinSelection::OnCoinChange));
+  PayFinishedVideo(true);  // leaving right after the video must not lose it
 }
 
 void SkinSelection::OnCoinChange(int) {
@@ -93,17 +95,19 @@ platform::Routine SkinSelection::requestForRv() {
 
 void SkinSelection::GiveReward() {
   if (haptics) haptics->SelectionButton();
-  PlayerData::AddCoins(100);
+  PlayerData::AddCoins(kVideoCoins);
 }
 
-void SkinSelection::LateEveryFrame() { PayFinishedVideo(); }
+void SkinSelection::LateEveryFrame() { PayFinishedVideo(false); }
 
-void SkinSelection::PayFinishedVideo() {
+void SkinSelection::PayFinishedVideo(bool leaving) {
   AdManager* ads = AdManager::Instance();
-  if (ads && ads->canGiveReward(*this)) {
-    ads->ReportRewardIsGiven(*this);
+  if (!ads || !ads->canGiveReward(*this)) return;
+  ads->ReportRewardIsGiven(*this);
+  if (leaving)
+    PlayerData::AddCoins(kVideoCoins);
+  else
     GiveReward();
-  }
 }
 
 void SkinSelection::BackButtonClick() {
