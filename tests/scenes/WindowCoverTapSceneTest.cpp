@@ -1,6 +1,6 @@
 // In the window, a press that lands on the review card or on an ad overlay
 // belongs to it for its whole length: the game underneath never sees the
-// press, its hold or its release. Played on the real level with synthetic
+// press, its hold or its release. A toast takes no input and blocks none. Played on the real level with synthetic
 // SDL mouse events through SDL's dummy video driver (no display needed), one
 // pass at a time as the app's loop runs them.
 #include <SDL.h>
@@ -75,6 +75,17 @@ TEST(WindowCoverTap, ATapOnTheReviewCardOrAnAdNeverReachesTheLevelUnderIt) {
   WindowedLevel w;
   UiSystem& ui = w.tw.world().Service<UiSystem>();
   auto& networkA = w.tw.world().Service<ads::AdNetworkA>();
+
+  // A press on a toast is the game's.
+  w.presenters.toasts().ShowToast({});
+  const Vec2 toast = Centre(ToastPresenter::Rect());
+  w.Mouse(true, toast);
+  w.Pass();
+  EXPECT_TRUE(w.presenters.toasts().showing());
+  EXPECT_TRUE(ui.pointerHeld());
+  w.Mouse(false, toast);
+  w.Pass();
+  EXPECT_FALSE(ui.pointerHeld());
 
   // Run the level holding the track, to the result panel and its review card.
   w.Mouse(true, {540, 500});
