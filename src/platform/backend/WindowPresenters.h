@@ -12,7 +12,8 @@
 // the press. Toasts take no input and block none.
 // Headless runs install none: the sandboxes then apply scripted outcomes at once.
 // Installs itself into the World's services and removes itself on destruction.
-// Dependencies: platform/services, platform/media (DrawList). Threading: main thread.
+// Dependencies: platform/services, platform/input, platform/media (DrawList).
+// Threading: main thread.
 #pragma once
 
 #include <optional>
