@@ -119,7 +119,8 @@ std::optional<std::vector<Column>> ReadColumns(sqlite3* db, const std::string& n
   rc = Exec(
       db, "PRAGMA table_info(" + Quoted(name) + ")",
       [&](sqlite3_stmt* s) {
-        columns.push_back({ColumnText(s, 1), ColumnText(s, 2), sqlite3_column_int(s, 3) != 0, sqlite3_column_int(s, 5)});
+        columns.push_back(
+            {ColumnText(s, 1), ColumnText(s, 2), sqlite3_column_int(s, 3) != 0, sqlite3_column_int(s, 5)});
       },
       error);
   return columns;
@@ -196,8 +197,7 @@ TableRows ReadRows(sqlite3* db, const TableShape& shape) {
   std::string columns;
   for (auto& c : shape.columns) columns += ", " + Quoted(c.name);
   for (const char* order : {"ASC", "DESC"}) {
-    std::string sql =
-        "SELECT rowid" + columns + " FROM " + Quoted(shape.name) + " NOT INDEXED ORDER BY rowid " + order;
+    std::string sql = "SELECT rowid" + columns + " FROM " + Quoted(shape.name) + " NOT INDEXED ORDER BY rowid " + order;
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
       out.complete = false;
@@ -530,8 +530,8 @@ StoreFile ReplaceDamaged(const std::string& path, const std::vector<TableShape>&
   if (movedTo.empty()) {
     StoreFile memory = InMemory(shape, spec, true);
     std::string kept = KeptText(rows, WriteRows(memory.db, rows), damaged.salvageable);
-    Log::Error(Joined({head + " and could not be moved aside (" + moveError + ")", "it was left as it is", kept,
-                       inMemory}));
+    Log::Error(
+        Joined({head + " and could not be moved aside (" + moveError + ")", "it was left as it is", kept, inMemory}));
     return memory;
   }
   std::string moved = "moved it to " + movedTo + (moveError.empty() ? "" : " (" + moveError + ")");
@@ -548,11 +548,15 @@ StoreFile ReplaceDamaged(const std::string& path, const std::vector<TableShape>&
   return {fresh.db, true, false};
 }
 
-StoreFile CopyReadOnly(const std::string& path, const std::vector<TableShape>& shape, const StoreFileSpec& spec,
-                       const std::string& why) {
+/// For a file that passed its check but cannot be written now (read-only,
+/// or locked by another program): the file is left as it is, its rows are
+/// copied into memory and the run goes on there. `what` says why, for the
+/// error line.
+StoreFile CopyIntoMemory(const std::string& path, const std::vector<TableShape>& shape, const StoreFileSpec& spec,
+                         Fault fault, const std::string& what) {
   Attempt look = TryOpen(path, shape, spec, Access::ReadOnly);
   std::error_code ec;
-  if (look.fault == Fault::ReadOnly && !fs::exists(path + "-wal", ec)) {
+  if (fault == Fault::ReadOnly && look.fault == Fault::ReadOnly && !fs::exists(path + "-wal", ec)) {
     // A WAL file in a folder that cannot take its -shm: without a -wal the
     // file itself holds every commit, so it can be read as it stands.
     sqlite3_close(look.db);
@@ -566,10 +570,10 @@ StoreFile CopyReadOnly(const std::string& path, const std::vector<TableShape>& s
   StoreFile memory = InMemory(shape, spec, true);
   std::string kept = readable ? KeptText(rows, WriteRows(memory.db, rows), true)
                               : "its rows could not be read either (" + look.reason + ")";
-  Log::Error(Joined({spec.logName + ": " + path + " cannot be written (" + why + ")", "it was left as it is",
-                     look.fault == Fault::Damaged ? "it is also damaged (" + look.reason + ")" : "", kept,
-                     "this run's changes to " + spec.contents +
-                         " are kept in memory and are lost when the game closes"}));
+  Log::Error(
+      Joined({spec.logName + ": " + path + " " + what, "it was left as it is",
+              look.fault == Fault::Damaged ? "it is also damaged (" + look.reason + ")" : "", kept,
+              "this run's changes to " + spec.contents + " are kept in memory and are lost when the game closes"}));
   return memory;
 }
 
@@ -587,12 +591,12 @@ StoreFile OpenStoreFile(const std::string& path, const StoreFileSpec& spec) {
       return ReplaceDamaged(path, shape, spec, std::move(opened));
     case Fault::ReadOnly:
       sqlite3_close(opened.db);
-      return CopyReadOnly(path, shape, spec, opened.reason);
+      return CopyIntoMemory(path, shape, spec, opened.fault, "cannot be written (" + opened.reason + ")");
     case Fault::Locked:
+      // Not damage: another program (or a copy of the game) holds a lock
+      // longer than the busy timeout.
       sqlite3_close(opened.db);
-      Log::Error(spec.logName + ": " + path + " is locked by another program (" + opened.reason +
-                 "); it was left as it is; keeping " + spec.contents + " in memory this run");
-      return InMemory(shape, spec, true);
+      return CopyIntoMemory(path, shape, spec, opened.fault, "is locked by another program (" + opened.reason + ")");
     case Fault::Unusable:
       break;
   }

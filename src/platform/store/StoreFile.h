@@ -11,11 +11,10 @@
 //     `<file>.corrupt-<UTC time>[-n]` with its -wal and -shm, a name no other
 //     file has; every row that can still be read is carried into the fresh
 //     store;
-//   - a file that can be read but not written (read-only file or folder)
-//     is left as it is and its rows are copied into memory, where this run's
-//     changes live;
-//   - a file locked by another program or a folder that cannot hold it is
-//     left as it is, and the store runs in memory.
+//   - a file that can be read but not written (read-only file or folder,
+//     or a lock another program holds past the busy timeout) is left as it
+//     is and its rows are copied into memory, where this run's changes live;
+//   - a folder that cannot hold the file gives an empty store in memory.
 // Every outcome but a clean open writes exactly one error line that says
 // what happened to the file and to its rows. Main thread only.
 #pragma once
