@@ -2,8 +2,6 @@
 // the notification schedule each meet a locked, damaged, wrongly shaped,
 // read-only or unmovable file, and must keep what can be kept and say so in
 // one honest line.
-#include "platform/store/StoreFile.h"
-
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -19,6 +17,7 @@
 #include "platform/core/Log.h"
 #include "platform/services/Notifications.h"
 #include "platform/store/PreferencesStore.h"
+#include "platform/store/StoreFile.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -154,7 +153,7 @@ struct StoreKind {
   std::string freshChanged;               // Contents() of an empty store after Change()
   const char* index;                      // a key index, and a key in it, for DamageIndex
   const char* indexKey;
-  const char* wrongShape;                  // SQL that makes a table of the store's name with other columns
+  const char* wrongShape;  // SQL that makes a table of the store's name with other columns
 };
 
 const StoreKind kPrefs{
@@ -222,7 +221,8 @@ std::string RunWithoutPrivileges(const std::function<std::string()>& body) {
   close(pipeFds[0]);
   int status = 0;
   waitpid(child, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) findings += " (child ended with status " + std::to_string(status) + ")";
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    findings += " (child ended with status " + std::to_string(status) + ")";
   return findings;
 }
 
@@ -437,8 +437,7 @@ TEST(StoreFileDamagedIndex, CoinsAreStillThereAndNoSecondRowIsWritten) {
 TEST(StoreFileLocked, IsLeftAsItIsAndTheRunGoesOnInMemory) {
   TempDir dir;
   std::string file = dir.str() + "/rows.sqlite";
-  const platform::StoreFileSpec spec{"Rows", "the rows", "CREATE TABLE IF NOT EXISTS t(id INTEGER PRIMARY KEY)",
-                                     50};
+  const platform::StoreFileSpec spec{"Rows", "the rows", "CREATE TABLE IF NOT EXISTS t(id INTEGER PRIMARY KEY)", 50};
   sqlite3* first = platform::OpenStoreFile(file, spec).db;
   ASSERT_NE(first, nullptr);
   ASSERT_EQ(sqlite3_exec(first, "INSERT INTO t VALUES(1)", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -464,8 +463,8 @@ TEST(StoreFileLocked, IsLeftAsItIsAndTheRunGoesOnInMemory) {
   EXPECT_TRUE(reopened.onFile);
   int rows = 0;
   sqlite3_exec(
-      reopened.db, "SELECT count(*) FROM t", [](void* n, int, char** v, char**) { return *static_cast<int*>(n) = std::atoi(v[0]), 0; },
-      &rows, nullptr);
+      reopened.db, "SELECT count(*) FROM t",
+      [](void* n, int, char** v, char**) { return *static_cast<int*>(n) = std::atoi(v[0]), 0; }, &rows, nullptr);
   EXPECT_EQ(rows, 2);
   sqlite3_close(reopened.db);
 }
