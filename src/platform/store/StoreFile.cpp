@@ -237,7 +237,12 @@ std::vector<size_t> WriteRows(sqlite3* db, const std::vector<TableRows>& tables)
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) continue;
     for (auto& [rowid, row] : tables[t].rows) {
-      for (size_t i = 0; i < row.size(); ++i) sqlite3_bind_value(stmt, static_cast<int>(i + 1), row[i].get());
+      for (size_t i = 0; i < row.size(); ++i) {
+        if (row[i])
+          sqlite3_bind_value(stmt, static_cast<int>(i + 1), row[i].get());
+        else
+          sqlite3_bind_null(stmt, static_cast<int>(i + 1));  // the copy failed (out of memory)
+      }
       if (sqlite3_step(stmt) == SQLITE_DONE) ++written[t];
       sqlite3_reset(stmt);
     }
@@ -327,7 +332,9 @@ std::string ForeignFileReason(const std::string& path) {
 /// A file URI of `path` that opens it immutable (no locks, no -shm).
 std::string ImmutableUri(const std::string& path) {
   std::string uri = "file:";
-  for (unsigned char c : fs::absolute(path).string()) {
+  std::error_code ec;
+  fs::path absolute = fs::absolute(path, ec);
+  for (unsigned char c : (ec ? fs::path(path) : absolute).string()) {
     if (std::isalnum(c) || std::strchr("/-._~", c)) {
       uri += static_cast<char>(c);
     } else {
