@@ -352,30 +352,42 @@ TEST_P(StoreFileOpen, ADamagedIndexIsFoundAndEveryRowIsCarriedIntoTheFreshStore)
   EXPECT_TRUE(log.Lines().empty()) << log.Texts()[0];
 }
 
-TEST_P(StoreFileOpen, AReadOnlyFileKeepsTheRunInMemoryAndSaysSoOnce) {
-  std::string before = ReadFile(File());
-  fs::permissions(File(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  StoreKind kind = GetParam();
-  std::string file = File();
-  std::string findings = RunWithoutPrivileges([&] {
-    LogCapture childLog;
-    auto store = kind.open(file);
-    std::string out = Differs("contents at open", store->Contents(), kind.filled);
-    store->Change();
-    out += Differs("contents after a change", store->Contents(), kind.changed);
-    for (int i = 0; i < 20; ++i) store->Change();  // a level's worth of writes: still the one line
-    if (!store->sessionOnly()) out += "not marked session-only\n";
-    auto errors = childLog.Texts(LogLevel::Error);
-    if (errors.size() != 1 || errors[0].find("cannot be written") == std::string::npos ||
-        errors[0].find("lost when the game closes") == std::string::npos) {
-      out += "want one error line saying the file cannot be written, got:";
-      for (auto& e : childLog.Texts()) out += "\n  " + e;
-    }
-    return out;
-  });
-  EXPECT_EQ(findings, "");
-  EXPECT_EQ(ReadFile(File()), before);
-  EXPECT_TRUE(AsideFiles(dir.path(), GetParam().file).empty());
+// A read-only file, or a good file in a read-only folder (where the WAL's
+// -shm cannot be made, so SQLite cannot even read it in the usual way).
+TEST_P(StoreFileOpen, AStoreThatCannotBeWrittenKeepsTheRunInMemoryAndSaysSoOnce) {
+  const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  const auto readOnlyFolder = readOnly | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+  for (bool folder : {false, true}) {
+    SCOPED_TRACE(folder ? "read-only folder" : "read-only file");
+    fs::path sub = dir.path() / (folder ? "folder" : "file");
+    fs::create_directory(sub);
+    fs::permissions(sub, fs::perms::all);
+    std::string file = (sub / GetParam().file).string();
+    GetParam().fill(file);
+    std::string before = ReadFile(file);
+    fs::permissions(folder ? sub : fs::path(file), folder ? readOnlyFolder : readOnly);
+    StoreKind kind = GetParam();
+    std::string findings = RunWithoutPrivileges([&] {
+      LogCapture childLog;
+      auto store = kind.open(file);
+      std::string out = Differs("contents at open", store->Contents(), kind.filled);
+      store->Change();
+      out += Differs("contents after a change", store->Contents(), kind.changed);
+      for (int i = 0; i < 20; ++i) store->Change();  // a level's worth of writes: still the one line
+      if (!store->sessionOnly()) out += "not marked session-only\n";
+      auto errors = childLog.Texts(LogLevel::Error);
+      if (errors.size() != 1 || errors[0].find("cannot be written") == std::string::npos ||
+          errors[0].find("lost when the game closes") == std::string::npos) {
+        out += "want one error line saying the file cannot be written, got:";
+        for (auto& e : childLog.Texts()) out += "\n  " + e;
+      }
+      return out;
+    });
+    EXPECT_EQ(findings, "");
+    fs::permissions(sub, fs::perms::owner_all);
+    EXPECT_EQ(ReadFile(file), before);
+    EXPECT_TRUE(AsideFiles(sub, GetParam().file).empty());
+  }
 }
 
 TEST_P(StoreFileOpen, ADamagedFileInAReadOnlyFolderIsLeftAndNoLineClaimsAMove) {
