@@ -53,8 +53,8 @@ bool NotificationService::Open(const std::string& path) {
   path_.clear();
   channels_.clear();
   items_.clear();
-  static const StoreFileSpec spec{"notifications", "the schedule", kSchema};
-  StoreFile file = OpenStoreFile(path, spec);
+  static const StoreFileSetup setup{"notifications", "the schedule", kSchema};
+  StoreFile file = OpenStoreFile(path, setup);
   db_ = file.db;
   sessionOnly_ = file.sessionOnly;
   if (file.onFile) path_ = path;

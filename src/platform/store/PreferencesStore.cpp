@@ -25,9 +25,9 @@ namespace {
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL)";
 
-const StoreFileSpec& Spec() {
-  static const StoreFileSpec spec{"PreferencesStore", "preferences", kCreateTable};
-  return spec;
+const StoreFileSetup& FileSetup() {
+  static const StoreFileSetup setup{"PreferencesStore", "preferences", kCreateTable};
+  return setup;
 }
 
 std::string ErrorText(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
@@ -136,7 +136,7 @@ PreferencesStore::PreferencesStore(std::unique_ptr<Impl> impl, std::string path)
 PreferencesStore::~PreferencesStore() = default;
 
 std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::string& path) {
-  StoreFile file = OpenStoreFile(path, Spec());
+  StoreFile file = OpenStoreFile(path, FileSetup());
   auto impl = std::make_unique<Impl>();
   impl->db = file.db;
   impl->sessionOnly = file.sessionOnly;
@@ -146,7 +146,7 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::string& path
 
 std::unique_ptr<PreferencesStore> PreferencesStore::InMemory() {
   auto impl = std::make_unique<Impl>();
-  impl->db = OpenStoreFile("", Spec()).db;
+  impl->db = OpenStoreFile("", FileSetup()).db;
   if (impl->db) impl->Prepare("the in-memory store");
   return std::unique_ptr<PreferencesStore>(new PreferencesStore(std::move(impl), ""));
 }

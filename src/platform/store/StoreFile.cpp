@@ -348,7 +348,7 @@ std::string ImmutableUri(const std::string& path) {
 
 /// Opens `path` with `access`, checks it and, for ReadWrite and Memory,
 /// readies it for use.
-Attempt TryOpen(const std::string& path, const std::vector<TableShape>& shape, const StoreFileSpec& spec,
+Attempt TryOpen(const std::string& path, const std::vector<TableShape>& shape, const StoreFileSetup& setup,
                 Access access) {
   Attempt result;
   if (access == Access::ReadWrite) {
@@ -381,7 +381,7 @@ Attempt TryOpen(const std::string& path, const std::vector<TableShape>& shape, c
   };
   if (rc != SQLITE_OK) return fail(Fault::Unusable, ErrorText(db));
   sqlite3_extended_result_codes(db, 1);
-  sqlite3_busy_timeout(db, spec.busyTimeoutMs);
+  sqlite3_busy_timeout(db, setup.busyTimeoutMs);
   // Until the file has passed its check, closing must not checkpoint: that
   // would write a damaged file's -wal into it and delete the -wal.
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -428,13 +428,13 @@ Attempt TryOpen(const std::string& path, const std::vector<TableShape>& shape, c
         db, "PRAGMA journal_mode=WAL", [&](sqlite3_stmt* s) { mode = ColumnText(s, 0); }, error);
     if (rc != SQLITE_OK) return fail(FaultOf(rc), error);
     if (!SameLetters(mode, "wal"))
-      Log::Warning(spec.logName + ": " + path + " runs in journal mode '" + mode + "' (WAL not available)");
+      Log::Warning(setup.logName + ": " + path + " runs in journal mode '" + mode + "' (WAL not available)");
     // With WAL, NORMAL still commits durably against a process crash; only
     // a power loss can drop the last commits.
     rc = Exec(db, "PRAGMA synchronous=NORMAL", error);
     if (rc != SQLITE_OK) return fail(FaultOf(rc), error);
   }
-  rc = ExecAll(db, spec.schema, error);
+  rc = ExecAll(db, setup.schema, error);
   if (rc != SQLITE_OK) return fail(FaultOf(rc), error);
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   result.db = db;
@@ -515,37 +515,37 @@ std::string MoveAside(const std::string& path, std::string& error) {
 
 // --- Outcomes -----------------------------------------------------------------
 
-StoreFile InMemory(const std::vector<TableShape>& shape, const StoreFileSpec& spec, bool sessionOnly) {
-  Attempt memory = TryOpen("", shape, spec, Access::Memory);
+StoreFile InMemory(const std::vector<TableShape>& shape, const StoreFileSetup& setup, bool sessionOnly) {
+  Attempt memory = TryOpen("", shape, setup, Access::Memory);
   if (memory.fault != Fault::None) {
     // Only out of memory gets here; the store then forgets every change.
-    Log::Error(spec.logName + ": cannot create an in-memory store (" + memory.reason + ")");
+    Log::Error(setup.logName + ": cannot create an in-memory store (" + memory.reason + ")");
   }
   return {memory.db, false, sessionOnly};
 }
 
-StoreFile ReplaceDamaged(const std::string& path, const std::vector<TableShape>& shape, const StoreFileSpec& spec,
+StoreFile ReplaceDamaged(const std::string& path, const std::vector<TableShape>& shape, const StoreFileSetup& setup,
                          Attempt damaged) {
   std::vector<TableRows> rows;
   if (damaged.salvageable) rows = ReadAllRows(damaged.db, shape);
   sqlite3_close(damaged.db);
-  const std::string head = spec.logName + ": " + path + " is not a usable store (" + damaged.reason + ")";
-  const std::string inMemory = "keeping " + spec.contents + " in memory this run";
+  const std::string head = setup.logName + ": " + path + " is not a usable store (" + damaged.reason + ")";
+  const std::string inMemory = "keeping " + setup.contents + " in memory this run";
 
   std::string moveError;
   std::string movedTo = MoveAside(path, moveError);
   if (movedTo.empty()) {
-    StoreFile memory = InMemory(shape, spec, true);
+    StoreFile memory = InMemory(shape, setup, true);
     std::string kept = KeptText(rows, WriteRows(memory.db, rows), damaged.salvageable);
     Log::Error(
         Joined({head + " and could not be moved aside (" + moveError + ")", "it was left as it is", kept, inMemory}));
     return memory;
   }
   std::string moved = "moved it to " + movedTo + (moveError.empty() ? "" : " (" + moveError + ")");
-  Attempt fresh = TryOpen(path, shape, spec, Access::ReadWrite);
+  Attempt fresh = TryOpen(path, shape, setup, Access::ReadWrite);
   if (fresh.fault != Fault::None) {
     sqlite3_close(fresh.db);
-    StoreFile memory = InMemory(shape, spec, true);
+    StoreFile memory = InMemory(shape, setup, true);
     std::string kept = KeptText(rows, WriteRows(memory.db, rows), damaged.salvageable);
     Log::Error(Joined({head, moved, "a fresh store could not be made (" + fresh.reason + ")", kept, inMemory}));
     return memory;
@@ -559,58 +559,58 @@ StoreFile ReplaceDamaged(const std::string& path, const std::vector<TableShape>&
 /// or locked by another program): the file is left as it is, its rows are
 /// copied into memory and the run goes on there. `what` says why, for the
 /// error line.
-StoreFile CopyIntoMemory(const std::string& path, const std::vector<TableShape>& shape, const StoreFileSpec& spec,
+StoreFile CopyIntoMemory(const std::string& path, const std::vector<TableShape>& shape, const StoreFileSetup& setup,
                          Fault fault, const std::string& what) {
-  Attempt look = TryOpen(path, shape, spec, Access::ReadOnly);
+  Attempt look = TryOpen(path, shape, setup, Access::ReadOnly);
   std::error_code ec;
   if (fault == Fault::ReadOnly && look.fault == Fault::ReadOnly && !fs::exists(path + "-wal", ec)) {
     // A WAL file in a folder that cannot take its -shm: without a -wal the
     // file itself holds every commit, so it can be read as it stands.
     sqlite3_close(look.db);
-    look = TryOpen(path, shape, spec, Access::Immutable);
+    look = TryOpen(path, shape, setup, Access::Immutable);
   }
   std::vector<TableRows> rows;
   bool readable = look.fault == Fault::None || (look.fault == Fault::Damaged && look.salvageable);
   if (readable) rows = ReadAllRows(look.db, shape);
   sqlite3_close(look.db);
 
-  StoreFile memory = InMemory(shape, spec, true);
+  StoreFile memory = InMemory(shape, setup, true);
   std::string kept = readable ? KeptText(rows, WriteRows(memory.db, rows), true)
                               : "its rows could not be read either (" + look.reason + ")";
   Log::Error(
-      Joined({spec.logName + ": " + path + " " + what, "it was left as it is",
+      Joined({setup.logName + ": " + path + " " + what, "it was left as it is",
               look.fault == Fault::Damaged ? "it is also damaged (" + look.reason + ")" : "", kept,
-              "this run's changes to " + spec.contents + " are kept in memory and are lost when the game closes"}));
+              "this run's changes to " + setup.contents + " are kept in memory and are lost when the game closes"}));
   return memory;
 }
 
 }  // namespace
 
-StoreFile OpenStoreFile(const std::string& path, const StoreFileSpec& spec) {
-  const std::vector<TableShape> shape = ExpectedShape(spec.schema);
-  if (path.empty()) return InMemory(shape, spec, false);
+StoreFile OpenStoreFile(const std::string& path, const StoreFileSetup& setup) {
+  const std::vector<TableShape> shape = ExpectedShape(setup.schema);
+  if (path.empty()) return InMemory(shape, setup, false);
 
-  Attempt opened = TryOpen(path, shape, spec, Access::ReadWrite);
+  Attempt opened = TryOpen(path, shape, setup, Access::ReadWrite);
   switch (opened.fault) {
     case Fault::None:
       return {opened.db, true, false};
     case Fault::Damaged:
-      return ReplaceDamaged(path, shape, spec, std::move(opened));
+      return ReplaceDamaged(path, shape, setup, std::move(opened));
     case Fault::ReadOnly:
       sqlite3_close(opened.db);
-      return CopyIntoMemory(path, shape, spec, opened.fault, "cannot be written (" + opened.reason + ")");
+      return CopyIntoMemory(path, shape, setup, opened.fault, "cannot be written (" + opened.reason + ")");
     case Fault::Locked:
       // Not damage: another program (or a copy of the game) holds a lock
       // longer than the busy timeout.
       sqlite3_close(opened.db);
-      return CopyIntoMemory(path, shape, spec, opened.fault, "is locked by another program (" + opened.reason + ")");
+      return CopyIntoMemory(path, shape, setup, opened.fault, "is locked by another program (" + opened.reason + ")");
     case Fault::Unusable:
       break;
   }
   sqlite3_close(opened.db);
-  Log::Error(spec.logName + ": cannot use " + path + " (" + opened.reason + "); keeping " + spec.contents +
+  Log::Error(setup.logName + ": cannot use " + path + " (" + opened.reason + "); keeping " + setup.contents +
              " in memory this run");
-  return InMemory(shape, spec, true);
+  return InMemory(shape, setup, true);
 }
 
 }  // namespace platform

@@ -26,7 +26,7 @@ struct sqlite3;
 namespace platform {
 
 /// What a store asks of its file.
-struct StoreFileSpec {
+struct StoreFileSetup {
   /// The name that starts each of the store's log lines ("PreferencesStore").
   std::string logName;
   /// What the store holds, as the end of "keeping ... in memory this run".
@@ -50,6 +50,6 @@ struct StoreFile {
 
 /// Opens, checks and readies the store at `path`; "" gives an empty store in
 /// memory. Never throws.
-StoreFile OpenStoreFile(const std::string& path, const StoreFileSpec& spec);
+StoreFile OpenStoreFile(const std::string& path, const StoreFileSetup& setup);
 
 }  // namespace platform

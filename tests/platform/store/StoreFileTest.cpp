@@ -449,8 +449,8 @@ TEST(StoreFileDamagedIndex, CoinsAreStillThereAndNoSecondRowIsWritten) {
 TEST(StoreFileLocked, IsLeftAsItIsAndTheRunGoesOnInMemory) {
   TempDir dir;
   std::string file = dir.str() + "/rows.sqlite";
-  const platform::StoreFileSpec spec{"Rows", "the rows", "CREATE TABLE IF NOT EXISTS t(id INTEGER PRIMARY KEY)", 50};
-  sqlite3* first = platform::OpenStoreFile(file, spec).db;
+  const platform::StoreFileSetup setup{"Rows", "the rows", "CREATE TABLE IF NOT EXISTS t(id INTEGER PRIMARY KEY)", 50};
+  sqlite3* first = platform::OpenStoreFile(file, setup).db;
   ASSERT_NE(first, nullptr);
   ASSERT_EQ(sqlite3_exec(first, "INSERT INTO t VALUES(1)", nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_close(first);
@@ -460,7 +460,7 @@ TEST(StoreFileLocked, IsLeftAsItIsAndTheRunGoesOnInMemory) {
   ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; INSERT INTO t VALUES(2);", nullptr, nullptr, nullptr),
             SQLITE_OK);
   LogCapture log;
-  platform::StoreFile locked = platform::OpenStoreFile(file, spec);
+  platform::StoreFile locked = platform::OpenStoreFile(file, setup);
   EXPECT_FALSE(locked.onFile);
   EXPECT_TRUE(locked.sessionOnly);
   ASSERT_NE(locked.db, nullptr);
@@ -471,7 +471,7 @@ TEST(StoreFileLocked, IsLeftAsItIsAndTheRunGoesOnInMemory) {
   EXPECT_TRUE(AsideFiles(dir.path(), "rows.sqlite").empty());
   sqlite3_close(other);
 
-  platform::StoreFile reopened = platform::OpenStoreFile(file, spec);
+  platform::StoreFile reopened = platform::OpenStoreFile(file, setup);
   EXPECT_TRUE(reopened.onFile);
   int rows = 0;
   sqlite3_exec(
