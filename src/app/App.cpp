@@ -1,3 +1,6 @@
+// App: app::Run, the wiring of one run: the stores, the services, the
+// backend (window, renderer, audio, URL opener) or none when headless, then the
+// frame loop and the closing line. Depends on every layer below. Main thread.
 #include "app/App.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// GameManager: the run's static fields with their start values, and the
+// game-over and game-win events. Main thread.
 #include "gameplay/GameManager.h"
 
 bool GameManager::isControllerOn = false;

@@ -1,3 +1,5 @@
+// Device: vibration counting and forwarding, and the web-address check that
+// comes before the UrlOpener. Depends on platform/core. Main thread.
 #include "platform/services/Device.h"
 
 #include <cctype>
