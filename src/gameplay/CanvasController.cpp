@@ -1,6 +1,6 @@
-// CanvasController: the HUD's counters and buttons; next and replay move
-// "SelectedLevel" in the store, home and back load scenes; ads through
-// AdManager. Main thread.
+// CanvasController: the HUD's counters and buttons; next moves "SelectedLevel"
+// on in the store, and replay, next, home and back load their scenes; ads
+// through AdManager. Main thread.
 #include "gameplay/CanvasController.h"
 
 #include "ads/AdManager.h"
