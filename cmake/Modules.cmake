@@ -23,7 +23,7 @@ endfunction()
 # The libraries FOLDER links, read from the folder graph that docs/conventions.md
 # holds between its <!-- layers --> markers (scripts/check-includes reads the same
 # table): bl_<name> per folder it may include, bl_platform for platform and
-# bl_backend for platform/backend. SDL, a header set and no folder, is left out.
+# bl_backend for platform/backend. SDL and processes, header sets and no folders, are left out.
 function(blingroad_layer_deps folder out)
   set(table_file "${CMAKE_SOURCE_DIR}/docs/conventions.md")
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${table_file}")
@@ -41,7 +41,7 @@ function(blingroad_layer_deps folder out)
       list(APPEND libs bl_platform)
     elseif(name STREQUAL "platform/backend")
       list(APPEND libs bl_backend)
-    elseif(NOT name STREQUAL "SDL")
+    elseif(NOT name STREQUAL "SDL" AND NOT name STREQUAL "processes")
       list(APPEND libs bl_${name})
     endif()
   endforeach()
