@@ -72,3 +72,14 @@ bool Component::IsInvoking(const std::string& name) const {
 }
 
 }  // namespace platform
+
+namespace platform {
+
+void RequireCreatedBefore(const Component& first, const Component& then, const char* why) {
+  if (first.creationOrder_ < then.creationOrder_) return;
+  std::string message = "hooks run in creation order, and " + first.TypeName() + " must be created before " +
+                        then.TypeName() + ": " + why;
+  AssertFailed("RequireCreatedBefore(first, then)", message.c_str(), __FILE__, __LINE__);
+}
+
+}  // namespace platform

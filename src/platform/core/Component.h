@@ -92,6 +92,15 @@ class Component : public Object {
   uint64_t creationOrder_ = 0;  // position in the world's creation order; orders the start phase
   std::vector<RoutineHandle> routines_;
   std::vector<uint64_t> invokes_;
+
+  friend void RequireCreatedBefore(const Component&, const Component&, const char*);
 };
+
+/// The one rule scene content builds on: within each phase of the frame,
+/// components' hooks run in creation order. Where a builder relies on that
+/// (one component reads in its hooks what another set up in the same
+/// phase), it states the pair here; creating them the other way round stops
+/// with an assertion that quotes `why`.
+void RequireCreatedBefore(const Component& first, const Component& then, const char* why);
 
 }  // namespace platform

@@ -45,6 +45,21 @@ World::~World() {
   current = nullptr;
 }
 
+void World::InsertService(std::type_index type, FrameSlot slot, std::unique_ptr<Subsystem> service) {
+  for (auto& e : services_)
+    if (e.type == type) {
+      e.service = std::move(service);
+      return;
+    }
+  auto at = std::find_if(services_.begin(), services_.end(), [slot](const ServiceEntry& e) { return e.slot >= slot; });
+  BL_ASSERT(at == services_.end() || at->slot != slot, "two service types declare the same FrameSlot");
+  // A service created by the one a step is running now, in an earlier slot,
+  // must not make that step run the current one twice.
+  size_t index = static_cast<size_t>(at - services_.begin());
+  if (serviceCursor_ != kNoCursor && index <= serviceCursor_) ++serviceCursor_;
+  services_.insert(at, ServiceEntry{type, slot, std::move(service)});
+}
+
 World& World::Get() {
   BL_ASSERT(current != nullptr, "no World exists: create one before using the engine");
   return *current;
@@ -283,7 +298,7 @@ void World::FreeDestroyed() {
   for (Component* c : components_)
     if (c->destroyed_) dead.push_back(c);
   for (Component* c : dead)
-    for (auto& [type, s] : services_) s->OnComponentDestroyed(*c);
+    for (auto& e : services_) e.service->OnComponentDestroyed(*c);
   std::erase_if(components_, gone);
   std::erase_if(everyFrame_, gone);
   std::erase_if(lateEveryFrame_, gone);
@@ -403,7 +418,7 @@ void World::SwitchScene(const std::string& name) {
   } catch (...) {
     Log::Error("scene '" + name + "' builder: unknown exception");
   }
-  for (size_t i = 0; i < services_.size(); ++i) services_[i].second->OnSceneLoaded(scene);
+  EachService([&](Subsystem& s) { s.OnSceneLoaded(scene); });
 }
 
 // Frame ----------------------------------------------------------------------------
@@ -414,7 +429,7 @@ void World::Frame(double deltaSeconds) {
   Time::timeD += dt;
   Time::unscaledTimeD += dt;
   ++Time::frameCountValue;
-  for (size_t i = 0; i < services_.size(); ++i) services_[i].second->BeginFrame();
+  EachService([&](Subsystem& s) { s.BeginFrame(); });
 
   ProcessSceneLoads();
   RunStarts();
@@ -422,19 +437,19 @@ void World::Frame(double deltaSeconds) {
   fixedAccumulator_ += dt;
   while (fixedAccumulator_ >= Time::fixedDeltaTimeD - kTimeTolerance) {
     fixedAccumulator_ -= Time::fixedDeltaTimeD;
-    for (size_t i = 0; i < services_.size(); ++i) services_[i].second->FixedStep();
+    EachService([&](Subsystem& s) { s.FixedStep(); });
   }
 
   for (size_t i = 0, n = everyFrame_.size(); i < n; ++i) {
     Component* c = everyFrame_[i];
     if (c->activeAndEnabled_ && c->started_ && !c->destroyed_) Guarded(c, "EveryFrame", [c] { c->EveryFrame(); });
   }
-  for (size_t i = 0; i < services_.size(); ++i) services_[i].second->AfterEveryFrame();
+  EachService([&](Subsystem& s) { s.AfterEveryFrame(); });
 
-  for (size_t i = 0; i < services_.size(); ++i) services_[i].second->BeforeRoutines();
+  EachService([&](Subsystem& s) { s.BeforeRoutines(); });
   RunRoutinesAndInvokes();
 
-  for (size_t i = 0; i < services_.size(); ++i) services_[i].second->AfterRoutines();
+  EachService([&](Subsystem& s) { s.AfterRoutines(); });
 
   for (size_t i = 0, n = lateEveryFrame_.size(); i < n; ++i) {
     Component* c = lateEveryFrame_[i];
@@ -443,7 +458,7 @@ void World::Frame(double deltaSeconds) {
   }
 
   FreeDestroyed();
-  for (size_t i = 0; i < services_.size(); ++i) services_[i].second->EndFrame();
+  EachService([&](Subsystem& s) { s.EndFrame(); });
 }
 
 void World::RunStarts() {

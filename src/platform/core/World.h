@@ -12,9 +12,13 @@
 //   8 LateEveryFrame
 //   9 destroyed objects freed; services' EndFrame (render)
 //
-// Hooks of one phase run in component-creation order. Objects are built in
-// two steps: while a builder runs, components and flags are only recorded;
-// when it returns every component is woken in creation order.
+// Within a step, services run in the order of their FrameSlot below, never in
+// the order they happened to be created. Hooks of one phase run in
+// component-creation order; content whose correctness rests on that order
+// says so with RequireCreatedBefore (Component.h), which stops the build of a
+// scene that breaks it. Objects are built in two steps: while a builder runs,
+// components and flags are only recorded; when it returns every component is
+// woken in creation order.
 #pragma once
 
 #include <functional>
@@ -34,8 +38,40 @@
 
 namespace platform {
 
+/// Where a service runs within each step of the frame: services run in this
+/// order, whatever order they were created in. Each service type declares its
+/// slot as `static constexpr FrameSlot kFrameSlot`; two service types never
+/// share one. The order within a step is what the comments say it serves.
+enum class FrameSlot : uint8_t {
+  // Step 1: the input is latched first, so the UI routes this frame's pointer.
+  Input,
+  Ui,
+  // Step 4.
+  Physics,
+  // Step 5, after EveryFrame: agents move, then animators sample their clips.
+  Navigation,
+  Animation,
+  // Step 6, before the routines that await what these complete.
+  Notifications,
+  Network,
+  AdNetworkA,
+  AdNetworkB,
+  Review,
+  // Step 7.
+  Tweens,
+  // Step 9, after destroyed objects are freed.
+  Device,
+  Audio,
+  // Registries without a step of their own.
+  DrawSources,
+  UiPainter,
+  // Sees every step after the engine's services (tests and tools).
+  Observer,
+};
+
 /// An engine module that takes part in the frame (physics, tweens, network,
-/// the renderer). Created on first use with World::Service<T>().
+/// the renderer). Created on first use with World::Service<T>(); runs at its
+/// declared FrameSlot.
 class Subsystem {
  public:
   virtual ~Subsystem() = default;
@@ -229,7 +265,25 @@ class World {
   uint64_t nextInvokeId_ = 1;
   std::unordered_map<uint64_t, InvokeEntry> invokes_;
 
-  std::vector<std::pair<std::type_index, std::unique_ptr<Subsystem>>> services_;
+  struct ServiceEntry {
+    std::type_index type;
+    FrameSlot slot;
+    std::unique_ptr<Subsystem> service;
+  };
+  /// Sorted by slot: the order every step runs them in.
+  std::vector<ServiceEntry> services_;
+  void InsertService(std::type_index type, FrameSlot slot, std::unique_ptr<Subsystem> service);
+  /// Calls fn for every service in slot order; services created meanwhile
+  /// in a later slot take part in the same pass.
+  template <class F>
+  void EachService(F&& fn) {
+    size_t outer = serviceCursor_;
+    for (serviceCursor_ = 0; serviceCursor_ < services_.size(); ++serviceCursor_)
+      fn(*services_[serviceCursor_].service);
+    serviceCursor_ = outer;
+  }
+  static constexpr size_t kNoCursor = static_cast<size_t>(-1);
+  size_t serviceCursor_ = kNoCursor;
 };
 
 // Free forms, as the game code writes them ---------------------------------
@@ -295,20 +349,17 @@ T& World::Service() {
 
 template <class T>
 T* World::FindService() const {
-  for (auto& [type, s] : services_)
-    if (type == std::type_index(typeid(T))) return static_cast<T*>(s.get());
+  for (auto& e : services_)
+    if (e.type == std::type_index(typeid(T))) return static_cast<T*>(e.service.get());
   return nullptr;
 }
 
 template <class T>
 T& World::ProvideService(std::unique_ptr<T> service) {
+  static_assert(
+      requires { T::kFrameSlot; }, "a service declares its place in the frame: static constexpr FrameSlot kFrameSlot");
   T* raw = service.get();
-  for (auto& [type, s] : services_)
-    if (type == std::type_index(typeid(T))) {
-      s = std::move(service);
-      return *raw;
-    }
-  services_.emplace_back(std::type_index(typeid(T)), std::move(service));
+  InsertService(std::type_index(typeid(T)), T::kFrameSlot, std::move(service));
   return *raw;
 }
 

@@ -51,6 +51,7 @@ class SpawnLauncher : public UrlLauncher {
 /// State behind Device; one per World.
 class DeviceService : public Subsystem {
  public:
+  static constexpr FrameSlot kFrameSlot = FrameSlot::Device;
   DeviceService();
   ~DeviceService() override;
 

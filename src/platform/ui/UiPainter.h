@@ -12,6 +12,7 @@ namespace platform {
 
 class UiPainter final : public Subsystem {
  public:
+  static constexpr FrameSlot kFrameSlot = FrameSlot::UiPainter;
   UiPainter();
   /// Adds the UI of the current scene to `list`.
   void Paint(DrawList& list);

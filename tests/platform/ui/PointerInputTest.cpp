@@ -9,6 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -19,7 +20,6 @@ class PointerInput : public ::testing::Test {
  protected:
   PointerInput() {
     Input::SetScreenSize(540, 960);
-    tw.world().Service<InputSystem>();
     CreateObject("Camera").Add<Camera>().backgroundColor = Color::black();
     GameObject& canvas = CreateObject("Canvas");
     canvas.Add<Canvas>();
@@ -31,6 +31,10 @@ class PointerInput : public ::testing::Test {
     b.Add<Image>().color = Color(1, 1, 1, 1);
     button = &b.Add<Button>();
     button->onClick.AddListener([this] { ++clicks; });
+    // The input service comes after the UI's: the frame table, not the order
+    // of creation, makes the UI see this frame's pointer.
+    EXPECT_NE(tw.world().FindService<UiSystem>(), nullptr);
+    tw.world().Service<InputSystem>();
     tw.StepFrames(1);
   }
   Color PixelAtButton() {
