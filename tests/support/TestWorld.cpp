@@ -9,6 +9,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputBackend.h"
 #include "platform/services/Notifications.h"
 
 namespace testing_support {
@@ -28,7 +29,7 @@ TempDir::~TempDir() {
 
 TestWorld::TestWorld() : dataDir_(dir_.str()) {
   world_ = std::make_unique<platform::World>();
-  platform::Input::Reset();
+  platform::InputFeed::Reset();
   platform::Random::Seed(1234);
   platform::Format::GroupSeparator(",");
   platform::WallClock::SetFake(DefaultClock());
@@ -55,23 +56,23 @@ void TestWorld::StepSeconds(double seconds) {
 
 void TestWorld::Hold(float x) {
   held_ = true;
-  platform::Input::SetPointer(true, x * platform::Input::screenWidth(), platform::Input::screenHeight() * 0.5f);
+  platform::InputFeed::SetPointer(true, x * platform::Input::screenWidth(), platform::Input::screenHeight() * 0.5f);
 }
 
 void TestWorld::Move(float x) {
-  platform::Input::SetPointer(held_, x * platform::Input::screenWidth(), platform::Input::screenHeight() * 0.5f);
+  platform::InputFeed::SetPointer(held_, x * platform::Input::screenWidth(), platform::Input::screenHeight() * 0.5f);
 }
 
 void TestWorld::Release() {
   held_ = false;
-  platform::Input::SetPointer(false, platform::Input::pointerX(), platform::Input::screenHeight() * 0.5f);
+  platform::InputFeed::SetPointer(false, platform::Input::pointerX(), platform::Input::screenHeight() * 0.5f);
 }
 
 void TestWorld::Tap(float x, float y) {
   float px = x * platform::Input::screenWidth(), py = y * platform::Input::screenHeight();
-  platform::Input::SetPointer(true, px, py);
+  platform::InputFeed::SetPointer(true, px, py);
   StepFrames(1);
-  platform::Input::SetPointer(false, px, py);
+  platform::InputFeed::SetPointer(false, px, py);
   StepFrames(1);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/core/World_internal.h"
 
 namespace platform {
 

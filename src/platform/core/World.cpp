@@ -5,6 +5,7 @@
 
 #include "platform/core/Error.h"
 #include "platform/core/Time.h"
+#include "platform/core/World_internal.h"
 
 namespace platform {
 namespace {
@@ -360,6 +361,9 @@ std::shared_ptr<SceneLoadOperation> World::LoadSceneInBackground(const std::stri
 }
 
 bool World::LoadSceneNow(const std::string& name) {
+  BL_ASSERT(!inFrame_,
+            "LoadSceneNow switches scenes between frames only; during a frame call LoadScene, which takes effect at "
+            "step 2 of the next frame");
   if (!HasScene(name)) {
     Log::Error("LoadScene: there is no scene named '" + name + "'");
     return false;
@@ -424,6 +428,12 @@ void World::SwitchScene(const std::string& name) {
 // Frame ----------------------------------------------------------------------------
 
 void World::Frame(double deltaSeconds) {
+  BL_ASSERT(!inFrame_, "World::Frame called from inside a frame");
+  struct InFrame {
+    bool& flag;
+    explicit InFrame(bool& f) : flag(f) { flag = true; }
+    ~InFrame() { flag = false; }
+  } inFrame(inFrame_);
   double dt = std::clamp(deltaSeconds, 0.0, Time::maximumDeltaTimeD);
   Time::deltaTimeD = dt;
   Time::timeD += dt;

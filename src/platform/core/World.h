@@ -87,17 +87,7 @@ class Subsystem {
   virtual void OnSceneLoaded(Scene&) {}
 };
 
-struct RoutineRecord {
-  uint32_t index = 0;
-  Routine::Handle handle;
-  Component* owner = nullptr;
-  std::string name;
-  uint32_t generation = 1;
-  bool live = false;
-  bool running = false;
-  bool cancelled = false;
-  std::function<bool()> predicate;  // while waiting on WaitUntil
-};
+struct RoutineRecord;  // World_internal.h
 
 class World {
  public:
@@ -148,7 +138,8 @@ class World {
   /// Takes effect at step 2 of the next frame. Unknown name: error line, no load.
   void LoadScene(const std::string& name);
   std::shared_ptr<SceneLoadOperation> LoadSceneInBackground(const std::string& name);
-  /// Loads a scene right now (outside a frame): for start-up and tests.
+  /// Loads a scene right now, for start-up and tests. Only between frames:
+  /// game code asks with LoadScene, which takes effect at the next frame.
   bool LoadSceneNow(const std::string& name);
   Scene* activeScene() const { return activeScene_.get(); }
 
@@ -170,7 +161,18 @@ class World {
   template <class F>
   void Guarded(const Component* c, const char* what, F&& fn);
 
-  // Routines and delayed calls (used through Component) ------------------------
+  size_t objectCount() const { return objects_.size(); }
+  /// Routines started and not yet ended.
+  size_t liveRoutineCount() const { return liveRoutines_; }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend struct WaitFrame;
+  friend struct WaitSeconds;
+  friend struct WaitUntil;
+
+  // Routines and delayed calls: reached through Component and the awaiters.
   RoutineHandle StartRoutine(Component& owner, const std::string& name, Routine routine);
   void StopRoutine(RoutineHandle handle);
   bool IsRunning(RoutineHandle handle) const;
@@ -180,14 +182,6 @@ class World {
   uint64_t AddInvoke(Component& owner, const std::string& name, double seconds, std::function<void()> fn);
   void CancelInvoke(uint64_t id);
   const std::string* InvokeName(uint64_t id) const;
-
-  size_t objectCount() const { return objects_.size(); }
-  /// Routines started and not yet ended.
-  size_t liveRoutineCount() const { return liveRoutines_; }
-
- private:
-  friend class GameObject;
-  friend class Component;
 
   struct TimerEntry {
     double due;
@@ -218,7 +212,6 @@ class World {
   void QueueStart(Component& c);
   void EndRoutinesOf(Component& c);
   void DropInvokesOf(Component& c);
-  void DestroySubtree(GameObject& object);
   void ProcessSceneLoads();
   void SwitchScene(const std::string& name);
   void RunStarts();
@@ -253,6 +246,7 @@ class World {
   std::vector<std::shared_ptr<SceneLoadOperation>> backgroundLoads_;
 
   double fixedAccumulator_ = 0;
+  bool inFrame_ = false;  // Frame() is running
 
   // Records are boxed so that a promise's pointer to its record stays valid.
   std::vector<std::unique_ptr<RoutineRecord>> routines_;  // slot 0 unused

@@ -3,6 +3,7 @@
 
 #include "platform/backend/SoftwareRenderer.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputBackend.h"
 #include "platform/input/InputSystem.h"
 #include "platform/media/Camera.h"
 #include "platform/ui/Button.h"
@@ -19,7 +20,7 @@ using namespace platform;
 class PointerInput : public ::testing::Test {
  protected:
   PointerInput() {
-    Input::SetScreenSize(540, 960);
+    InputFeed::SetScreenSize(540, 960);
     CreateObject("Camera").Add<Camera>().backgroundColor = Color::black();
     GameObject& canvas = CreateObject("Canvas");
     canvas.Add<Canvas>();
@@ -58,12 +59,12 @@ TEST_F(PointerInput, AClickAtTheButtonRaisesItAndOneOutsideDoesNot) {
 TEST_F(PointerInput, AButtonLooksPressedWhileHeldAndFadedWhenItCannotBeUsed) {
   Color idle = PixelAtButton();
   EXPECT_GT(idle.r, 0.95f);
-  Input::SetPointer(true, 135, 240);
+  InputFeed::SetPointer(true, 135, 240);
   tw.StepFrames(1);
   Color held = PixelAtButton();
   EXPECT_LT(held.r, 0.85f);
   EXPECT_GT(held.r, 0.6f);
-  Input::SetPointer(false, 135, 240);
+  InputFeed::SetPointer(false, 135, 240);
   tw.StepFrames(1);
   button->interactable = false;
   EXPECT_LT(PixelAtButton().r, 0.7f);
