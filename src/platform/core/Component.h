@@ -4,6 +4,8 @@
 // component's type name, so one faulty component never stops the frame.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,6 +36,8 @@ class Component : public Object {
   void enabled(bool value);
   /// Enabled, its object active in hierarchy, and not destroyed.
   bool isActiveAndEnabled() const { return activeAndEnabled_; }
+  /// Position in the world's creation order: the order hooks of one phase run in.
+  uint64_t creationOrder() const { return creationOrder_; }
 
   /// Sibling component on the same object, or nullptr.
   template <class T>
@@ -93,7 +97,11 @@ class Component : public Object {
   std::vector<RoutineHandle> routines_;
   std::vector<uint64_t> invokes_;
 
+  size_t registrySlot_ = static_cast<size_t>(-1);  // place in the one ComponentRegistry that holds it
+
   friend void RequireCreatedBefore(const Component&, const Component&, const char*);
+  template <class>
+  friend class ComponentRegistry;
 };
 
 /// The one rule scene content builds on: within each phase of the frame,

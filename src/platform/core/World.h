@@ -63,6 +63,7 @@ enum class FrameSlot : uint8_t {
   Device,
   Audio,
   // Registries without a step of their own.
+  Renderables,
   DrawSources,
   UiPainter,
   // Sees every step after the engine's services (tests and tools).

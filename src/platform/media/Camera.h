@@ -1,6 +1,7 @@
 // Camera: a perspective view from its object's transform (looking along the
 // object's forward, +z local). The scene's camera is the first active one in
-// object-creation order. Read by the renderer.
+// creation order, the active scene's before the persistent ones. Cameras
+// register on activation (Renderables). Read by the renderer.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -19,6 +20,9 @@ class Camera : public Component {
 
   /// The scene's camera: the first active and enabled Camera, or nullptr.
   static Camera* main();
+
+  void OnActivation() override;
+  void OnDeactivation() override;
 };
 
 }  // namespace platform

@@ -1,3 +1,13 @@
-// MeshRenderer: all state is in the header; this file keeps the one-pair
-// rule and gives the class a home for its vtable.
 #include "platform/media/MeshRenderer.h"
+
+#include "platform/media/Renderables.h"
+
+namespace platform {
+
+void MeshRenderer::OnActivation() { Renderables::Of().meshes.Add(*this); }
+
+void MeshRenderer::OnDeactivation() {
+  if (auto* r = Renderables::Find()) r->meshes.Remove(*this);
+}
+
+}  // namespace platform

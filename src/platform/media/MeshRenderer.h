@@ -23,6 +23,9 @@ class MeshRenderer : public Component {
   bool ground = false;
 
   const Mesh& mesh() const { return Mesh::Primitive(primitive); }
+
+  void OnActivation() override;
+  void OnDeactivation() override;
 };
 
 }  // namespace platform

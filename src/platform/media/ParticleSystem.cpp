@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/media/MediaSystem.h"
+#include "platform/media/Renderables.h"
 
 namespace platform {
 
@@ -17,7 +18,12 @@ void ParticleSystem::OnCreation() {
 }
 
 void ParticleSystem::OnActivation() {
+  Renderables::Of().particles.Add(*this);
   if (playOnAwake) Play();
+}
+
+void ParticleSystem::OnDeactivation() {
+  if (auto* r = Renderables::Find()) r->particles.Remove(*this);
 }
 
 void ParticleSystem::Play() {

@@ -78,6 +78,7 @@ class ParticleSystem : public Component {
 
   void OnCreation() override;
   void OnActivation() override;
+  void OnDeactivation() override;
 
  private:
   float Random01();

@@ -21,6 +21,9 @@ class SpriteRenderer : public Component {
   /// Width and height in metres before the object's scale; the sprite's
   /// pivot sits at the object's origin.
   Vec2 size{1, 1};
+
+  void OnActivation() override;
+  void OnDeactivation() override;
 };
 
 }  // namespace platform

@@ -21,6 +21,7 @@ class Text3D : public Component {
   bool bold = false;
 
   void OnActivation() override;
+  void OnDeactivation() override;
 };
 
 }  // namespace platform

@@ -20,9 +20,12 @@ TEST(EulerAngles, TurnTheWorldAxesAsTheGameExpects) {
     Vec3 to;
   };
   const Case cases[] = {
-      {{0, 90, 0}, forward, right},  {{90, 0, 0}, forward, -up},  {{0, 0, 90}, right, up},
-      {{0, -90, 0}, right, forward}, {{90, 90, 0}, forward, -up},  // x before y: tipped down, then the turn about y
-                                                                   // leaves it there
+      {{0, 90, 0}, forward, right},
+      {{90, 0, 0}, forward, -up},
+      {{0, 0, 90}, right, up},
+      {{0, -90, 0}, right, forward},
+      {{90, 90, 0}, forward, -up},    // x before y: tipped down, then the turn about y
+                                      // leaves it there
       {{0, 90, 90}, up, forward},     // z before y: up rolls to the left, then turns to forward
       {{90, 0, 90}, right, forward},  // z before x: right rolls up, then tips forward
   };
