@@ -201,7 +201,7 @@ int Run(const Options& options) {
   int64_t frames = 0;
   for (;;) {
     if (options.frames && frames >= *options.frames) break;
-    if (options.seconds && platform::Time::timeD >= *options.seconds - 1e-9) break;
+    if (options.seconds && platform::Time::preciseTime() >= *options.seconds - 1e-9) break;
     if (window && !window->PumpEvents()) break;
     double frameTime = window ? window->NextFrameTime() : kHeadlessFrame;
     if (presenters && presenters->covering()) {
@@ -239,7 +239,7 @@ int Run(const Options& options) {
   }
 
   std::printf("scene=%s frames=%lld time=%.3f\n", platform::SceneManager::ActiveSceneName().c_str(),
-              static_cast<long long>(frames), platform::Time::timeD);
+              static_cast<long long>(frames), platform::Time::preciseTime());
   std::fflush(stdout);
   platform::Prefs::Uninstall();
   platform::WallClock::ClearFake();

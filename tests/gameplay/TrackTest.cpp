@@ -181,9 +181,9 @@ TEST_F(Track, MoverSwingsBetweenItsPoints) {
     float x;
   };
   for (Stop stop : {Stop{quarter, 2}, Stop{2 * quarter, 0}, Stop{3 * quarter, -2}, Stop{4 * quarter, 0}}) {
-    tw.StepSeconds(stop.at - platform::Time::timeD);
+    tw.StepSeconds(stop.at - platform::Time::preciseTime());
     // Frames are 1/60 s, so the clock lands within half a frame of the stop.
-    double off = platform::Time::timeD - stop.at;
+    double off = platform::Time::preciseTime() - stop.at;
     EXPECT_NEAR(obj.transform().localPosition().x, stop.x, 4 * std::fabs(off) + 0.02f) << "at " << stop.at << " s";
   }
 }

@@ -21,13 +21,16 @@
 // woken in creation order.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
 #include <queue>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -260,25 +263,46 @@ class World {
   uint64_t nextInvokeId_ = 1;
   std::unordered_map<uint64_t, InvokeEntry> invokes_;
 
+  // The service steps of the frame, in frame order.
+  enum Step : uint8_t { kBegin, kFixed, kAfterEveryFrame, kBeforeRoutines, kAfterRoutines, kEnd, kStepCount };
   struct ServiceEntry {
     std::type_index type;
     FrameSlot slot;
+    uint8_t steps;  // bit per Step the service overrides
     std::unique_ptr<Subsystem> service;
   };
-  /// Sorted by slot: the order every step runs them in.
+  /// The services that take part in one step, sorted by slot.
+  struct StepList {
+    std::vector<std::pair<FrameSlot, Subsystem*>> services;
+    size_t* cursor = nullptr;  // the running pass's index, while one runs
+  };
+  /// Sorted by slot.
   std::vector<ServiceEntry> services_;
-  void InsertService(std::type_index type, FrameSlot slot, std::unique_ptr<Subsystem> service);
-  /// Calls fn for every service in slot order; services created meanwhile
-  /// in a later slot take part in the same pass.
-  template <class F>
-  void EachService(F&& fn) {
-    size_t outer = serviceCursor_;
-    for (serviceCursor_ = 0; serviceCursor_ < services_.size(); ++serviceCursor_)
-      fn(*services_[serviceCursor_].service);
-    serviceCursor_ = outer;
+  std::array<StepList, kStepCount> steps_;
+
+  template <class T>
+  static constexpr uint8_t StepsOf() {
+    using Hook = void (Subsystem::*)();
+    uint8_t m = 0;
+    if constexpr (!std::is_same_v<decltype(&T::BeginFrame), Hook>) m |= 1u << kBegin;
+    if constexpr (!std::is_same_v<decltype(&T::FixedStep), Hook>) m |= 1u << kFixed;
+    if constexpr (!std::is_same_v<decltype(&T::AfterEveryFrame), Hook>) m |= 1u << kAfterEveryFrame;
+    if constexpr (!std::is_same_v<decltype(&T::BeforeRoutines), Hook>) m |= 1u << kBeforeRoutines;
+    if constexpr (!std::is_same_v<decltype(&T::AfterRoutines), Hook>) m |= 1u << kAfterRoutines;
+    if constexpr (!std::is_same_v<decltype(&T::EndFrame), Hook>) m |= 1u << kEnd;
+    return m;
   }
-  static constexpr size_t kNoCursor = static_cast<size_t>(-1);
-  size_t serviceCursor_ = kNoCursor;
+  void InsertService(std::type_index type, FrameSlot slot, uint8_t steps, std::unique_ptr<Subsystem> service);
+  /// Runs one step over its services in slot order; a service created
+  /// meanwhile in a later slot takes part in the same pass.
+  void RunStep(Step step, void (Subsystem::*hook)()) {
+    StepList& list = steps_[step];
+    if (list.services.empty()) return;
+    size_t i = 0;
+    size_t* outer = std::exchange(list.cursor, &i);
+    for (; i < list.services.size(); ++i) (list.services[i].second->*hook)();
+    list.cursor = outer;
+  }
 };
 
 // Free forms, as the game code writes them ---------------------------------
@@ -354,7 +378,7 @@ T& World::ProvideService(std::unique_ptr<T> service) {
   static_assert(
       requires { T::kFrameSlot; }, "a service declares its place in the frame: static constexpr FrameSlot kFrameSlot");
   T* raw = service.get();
-  InsertService(std::type_index(typeid(T)), T::kFrameSlot, std::move(service));
+  InsertService(std::type_index(typeid(T)), T::kFrameSlot, StepsOf<T>(), std::move(service));
   return *raw;
 }
 

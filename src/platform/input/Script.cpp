@@ -138,7 +138,7 @@ ScriptRunner::ScriptRunner(std::vector<ScriptLine> lines, ScriptCommands command
 ScriptRunner* ScriptRunner::running() { return current; }
 
 void ScriptRunner::Feed() {
-  while (!quit_ && next_ < lines_.size() && lines_[next_].time <= Time::timeD + kTimeTolerance) {
+  while (!quit_ && next_ < lines_.size() && lines_[next_].time <= Time::preciseTime() + kTimeTolerance) {
     const ScriptLine& line = lines_[next_++];
     const ScriptCommandSpec* entry = commands_.Find(line.command);
     if (!entry || !entry->run) continue;  // checked at parse time; a later Add may have dropped it

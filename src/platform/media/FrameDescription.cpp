@@ -28,7 +28,7 @@ void DescribeFrame(World& world, FrameDescription& out) {
   if (auto* sources = world.FindService<DrawSources>()) sources->paint.Invoke(out.ui);
   if (Camera* camera = Camera::main()) {
     Transform& t = camera->transform();
-    out.camera = CameraView{t.position(),           t.rotation(),          camera->fieldOfView,
+    out.camera = CameraView{t.position(),          t.rotation(),         camera->fieldOfView,
                             camera->nearClipPlane, camera->farClipPlane, camera->backgroundColor};
   }
   Renderables* r = Renderables::Find();

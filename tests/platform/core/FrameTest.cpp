@@ -22,16 +22,16 @@ TEST(FrameClock, FirstFrameHasTimeEqualToDeltaAndLongFramesAreCapped) {
   EXPECT_EQ(Time::frameCount(), 0);
   tw.StepFrames(1);
   EXPECT_EQ(Time::frameCount(), 1);
-  EXPECT_DOUBLE_EQ(Time::deltaTimeD, 1.0 / 60);
-  EXPECT_DOUBLE_EQ(Time::timeD, 1.0 / 60);
-  EXPECT_DOUBLE_EQ(Time::unscaledTimeD, 1.0 / 60);
+  EXPECT_DOUBLE_EQ(Time::preciseDeltaTime(), 1.0 / 60);
+  EXPECT_DOUBLE_EQ(Time::preciseTime(), 1.0 / 60);
+  EXPECT_DOUBLE_EQ(Time::preciseUnscaledTime(), 1.0 / 60);
 
   tw.world().Frame(5.0);  // a stall: the clock advances by maximumDeltaTime only
   EXPECT_FLOAT_EQ(Time::deltaTime(), Time::maximumDeltaTime());
-  EXPECT_DOUBLE_EQ(Time::timeD, 1.0 / 60 + Time::maximumDeltaTimeD);
+  EXPECT_DOUBLE_EQ(Time::preciseTime(), 1.0 / 60 + Time::preciseMaximumDeltaTime());
   tw.world().Frame(-1.0);  // a clock that went backwards gives an empty frame
-  EXPECT_EQ(Time::deltaTimeD, 0);
-  EXPECT_DOUBLE_EQ(Time::timeD, 1.0 / 60 + Time::maximumDeltaTimeD);
+  EXPECT_EQ(Time::preciseDeltaTime(), 0);
+  EXPECT_DOUBLE_EQ(Time::preciseTime(), 1.0 / 60 + Time::preciseMaximumDeltaTime());
   EXPECT_EQ(Time::frameCount(), 3);
 }
 
