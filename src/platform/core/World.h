@@ -65,8 +65,9 @@ enum class FrameSlot : uint8_t {
   // Step 9, after destroyed objects are freed.
   Device,
   Audio,
-  // Registries without a step of their own.
+  // Registries and caches without a step of their own.
   Renderables,
+  Assets,
   DrawSources,
   UiPainter,
   // Sees every step after the engine's services (tests and tools).
