@@ -75,6 +75,20 @@ TEST(FrameOrder, StepsRunInTheOrderOfTheFrameTable) {
   EXPECT_EQ(platform::SceneManager::ActiveSceneName(), "second");
 }
 
+// Content that relies on creation order states it; a builder that breaks it
+// stops at once with the rule and its reason.
+TEST(FrameOrderDeathTest, ABrokenDeclaredCreationOrderStopsTheBuildNamingTheRule) {
+  EXPECT_DEATH(
+      {
+        TestWorld tw;
+        Probe& reader = MakeProbe("reader");
+        Probe& writer = MakeProbe("writer");
+        platform::RequireCreatedBefore(writer, reader, "the reader reads what the writer set up");
+      },
+      "hooks run in creation order, and .*Probe must be created before .*Probe: the reader reads what the writer set "
+      "up");
+}
+
 TEST(FrameOrder, FixedStepsFollowOwedTime) {
   struct Case {
     double frame;
