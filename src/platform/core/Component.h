@@ -97,11 +97,7 @@ class Component : public Object {
   std::vector<RoutineHandle> routines_;
   std::vector<uint64_t> invokes_;
 
-  size_t registrySlot_ = static_cast<size_t>(-1);  // place in the one ComponentRegistry that holds it
-
   friend void RequireCreatedBefore(const Component&, const Component&, const char*);
-  template <class>
-  friend class ComponentRegistry;
 };
 
 /// The one rule scene content builds on: within each phase of the frame,

@@ -4,7 +4,8 @@
 // whole world. Components add themselves on activation and leave on
 // deactivation; both are O(1). Readers get them in creation order, the order
 // a whole-world search would give, re-sorted only after a change.
-// A component sits in at most one registry. Main thread only.
+// A registered type also derives from RegistryEntry (its place in the list),
+// so components that never register carry nothing. Main thread only.
 #pragma once
 
 #include <algorithm>
@@ -13,6 +14,16 @@
 #include "platform/core/Component.h"
 
 namespace platform {
+
+template <class T>
+class ComponentRegistry;
+
+/// A component's place in the one ComponentRegistry that holds it.
+class RegistryEntry {
+  template <class>
+  friend class ComponentRegistry;
+  size_t registrySlot_ = static_cast<size_t>(-1);
+};
 
 template <class T>
 class ComponentRegistry {

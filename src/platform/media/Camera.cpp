@@ -17,10 +17,13 @@ Camera* Camera::main() {
   return persistent;
 }
 
-void Camera::OnActivation() { Renderables::Of().cameras.Add(*this); }
+void Camera::OnActivation() {
+  if (!renderables_) renderables_ = &Renderables::Of();
+  renderables_->cameras.Add(*this);
+}
 
 void Camera::OnDeactivation() {
-  if (auto* r = Renderables::Find()) r->cameras.Remove(*this);
+  if (renderables_) renderables_->cameras.Remove(*this);
 }
 
 }  // namespace platform

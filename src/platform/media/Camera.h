@@ -5,11 +5,14 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Math.h"
 
 namespace platform {
 
-class Camera : public Component {
+class Renderables;
+
+class Camera : public Component, public RegistryEntry {
  public:
   /// Vertical field of view in degrees.
   float fieldOfView = 60;
@@ -23,6 +26,9 @@ class Camera : public Component {
 
   void OnActivation() override;
   void OnDeactivation() override;
+
+ private:
+  Renderables* renderables_ = nullptr;  // the World's, found at the first activation
 };
 
 }  // namespace platform

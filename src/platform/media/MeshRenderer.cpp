@@ -4,10 +4,13 @@
 
 namespace platform {
 
-void MeshRenderer::OnActivation() { Renderables::Of().meshes.Add(*this); }
+void MeshRenderer::OnActivation() {
+  if (!renderables_) renderables_ = &Renderables::Of();
+  renderables_->meshes.Add(*this);
+}
 
 void MeshRenderer::OnDeactivation() {
-  if (auto* r = Renderables::Find()) r->meshes.Remove(*this);
+  if (renderables_) renderables_->meshes.Remove(*this);
 }
 
 }  // namespace platform

@@ -18,12 +18,13 @@ void ParticleSystem::OnCreation() {
 }
 
 void ParticleSystem::OnActivation() {
-  Renderables::Of().particles.Add(*this);
+  if (!renderables_) renderables_ = &Renderables::Of();
+  renderables_->particles.Add(*this);
   if (playOnAwake) Play();
 }
 
 void ParticleSystem::OnDeactivation() {
-  if (auto* r = Renderables::Find()) r->particles.Remove(*this);
+  if (renderables_) renderables_->particles.Remove(*this);
 }
 
 void ParticleSystem::Play() {

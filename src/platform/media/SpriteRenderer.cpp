@@ -4,10 +4,13 @@
 
 namespace platform {
 
-void SpriteRenderer::OnActivation() { Renderables::Of().sprites.Add(*this); }
+void SpriteRenderer::OnActivation() {
+  if (!renderables_) renderables_ = &Renderables::Of();
+  renderables_->sprites.Add(*this);
+}
 
 void SpriteRenderer::OnDeactivation() {
-  if (auto* r = Renderables::Find()) r->sprites.Remove(*this);
+  if (renderables_) renderables_->sprites.Remove(*this);
 }
 
 }  // namespace platform

@@ -5,10 +5,13 @@
 
 namespace platform {
 
-void Text3D::OnActivation() { World::Get().Service<UiPainter>().texts.Add(*this); }
+void Text3D::OnActivation() {
+  if (!painter_) painter_ = &World::Get().Service<UiPainter>();
+  painter_->texts.Add(*this);
+}
 
 void Text3D::OnDeactivation() {
-  if (auto* painter = World::Get().FindService<UiPainter>()) painter->texts.Remove(*this);
+  if (painter_) painter_->texts.Remove(*this);
 }
 
 }  // namespace platform
