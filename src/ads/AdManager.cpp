@@ -14,6 +14,7 @@ namespace CoustomAdsScriptsByQZ {
 using platform::Log;
 
 void AdManager::OnActivation() {
+  if (!ApplySingletonRule()) return;
   locationCaller = Get<LocationAdNetworkCaller>();
   placementCaller = Get<PlacementAdNetworkCaller>();
 }

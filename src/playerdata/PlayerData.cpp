@@ -1,7 +1,6 @@
 // PlayerData: the saved economy and progress over the preferences store,
 // the range rules for saved numbers and the change events.
-// Dependencies: platform/store, platform/core (Log, World for the warnings'
-// memory). Main thread only.
+// Dependencies: platform/store, platform/core (Log). Main thread only.
 #include "playerdata/PlayerData.h"
 
 #include <algorithm>
@@ -9,7 +8,6 @@
 #include <map>
 
 #include "platform/core/Log.h"
-#include "platform/core/World.h"
 #include "platform/store/PreferencesStore.h"
 #include "playerdata/GameConstants.h"
 
@@ -17,12 +15,14 @@ using platform::Prefs;
 
 namespace {
 
-/// The out-of-range values already reported in this run, by key, so that a
-/// screen reading a key every second says so once. Lives with the World,
-/// so every run (and every test) starts with a clean slate.
-struct SavedRangeNotices final : platform::Subsystem {
+/// The out-of-range values already reported, by key, so that a screen
+/// reading a key every second says so once; forgotten when another store is
+/// installed (every run and every test starts with a clean slate).
+struct SavedRangeNotices {
+  uint64_t store = 0;  // Prefs::generation() they were made for
   std::map<std::string, int> reported;
 };
+SavedRangeNotices notices;
 
 /// The int under `key` held to `lo` ... `hi`; a value outside is reported
 /// once and read as the nearest end, while the store keeps it.
@@ -30,13 +30,10 @@ int ReadInRange(const std::string& key, int lo, int hi) {
   const int saved = Prefs::GetInt(key, 0);
   if (saved >= lo && saved <= hi) return saved;
   const int used = std::clamp(saved, lo, hi);
-  bool report = true;
-  if (platform::World::Exists()) {
-    auto& reported = platform::World::Get().Service<SavedRangeNotices>().reported;
-    auto [at, isNew] = reported.try_emplace(key, saved);
-    report = isNew || at->second != saved;
-    at->second = saved;
-  }
+  if (notices.store != Prefs::generation()) notices = {Prefs::generation(), {}};
+  auto [at, isNew] = notices.reported.try_emplace(key, saved);
+  const bool report = isNew || at->second != saved;
+  at->second = saved;
   if (report)
     platform::Log::Warning("Saved value '" + key + "' = " + std::to_string(saved) + " is out of range (" +
                            std::to_string(lo) + " to " + std::to_string(hi) + "); using " + std::to_string(used));

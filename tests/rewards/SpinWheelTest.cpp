@@ -9,6 +9,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputBackend.h"
 #include "platform/services/AdNetworks.h"
 #include "platform/services/Notifications.h"
 #include "platform/services/Review.h"
@@ -151,11 +152,11 @@ TEST_F(SpinScreen, AWatchedVideoGivesASpinWhenNoneIsLeft) {
 TEST_F(SpinScreen, TheSpaceKeyIsTheSpinButton) {
   Stock(1, 0);
   Open();
-  platform::Input::PressKey(platform::Key::Space);
+  platform::InputFeed::PressKey(platform::Key::Space);
   tw.StepFrames(1);
   EXPECT_TRUE(Wheel().spinning);
   EXPECT_EQ(PlayerData::Spins(), 0);
-  platform::Input::PressKey(platform::Key::Space);  // while the last spin turns
+  platform::InputFeed::PressKey(platform::Key::Space);  // while the last spin turns
   tw.StepFrames(1);
   EXPECT_EQ(PlayerData::Spins(), 0);
   EXPECT_TRUE(At("Canvas/InsuficientPanel")->activeSelf());

@@ -90,7 +90,7 @@ TEST(RewardedVideoScenes, AFinishedVideoPaysOnceAndOnlyTheScreenThatAskedForIt) 
       reward = panel->Get<GameCompleteUIPanel>()->reward;
       ASSERT_GT(reward, 0);
     }
-    tw.StepSeconds(c.seconds - platform::Time::timeD);
+    tw.StepSeconds(c.seconds - platform::Time::preciseTime());
     EXPECT_EQ(Prefs::GetInt("coins", 0), c.coins + c.rewards * reward);
     EXPECT_EQ(Prefs::GetInt("spins", 0), c.spins);
     EXPECT_EQ(tw.log().Count(platform::LogLevel::Error), 0u)

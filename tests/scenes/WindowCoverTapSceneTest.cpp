@@ -12,7 +12,6 @@
 #include "gameplay/GameCompleteUIPanel.h"
 #include "platform/backend/GameWindow.h"
 #include "platform/backend/WindowPresenters.h"
-#include "platform/input/InputSystem.h"
 #include "platform/services/AdNetworks.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
@@ -30,8 +29,6 @@ struct WindowedLevel {
   WindowedLevel() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     content::RegisterScenes(tw.world());
-    // As in the app: input is latched before the UI reads it.
-    tw.world().Service<InputSystem>();
     window = std::make_unique<GameWindow>(kWidth, kHeight, "Bling Road test");
     presenters.Install(tw.world());
     ads::ScriptFill(ads::Network::A, true);

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/input/Input.h"
+#include "platform/input/InputBackend.h"
 #include "platform/services/AdNetworks.h"
 #include "platform/services/Notifications.h"
 #include "platform/services/Review.h"
@@ -58,7 +58,7 @@ std::optional<double> WindowPresenters::FrameTime(double realSeconds) {
 
 std::optional<double> WindowPresenters::Pass(double realSeconds, int screenWidth, int screenHeight) {
   if (covering()) {
-    Input::BeginFrame();
+    InputFeed::BeginFrame();
     Vec2 at = ScreenToCanvas(Input::pointerX(), Input::pointerY(), screenWidth, screenHeight);
     HandleInput(Input::pointerDown(), at, Input::KeyPressed(Key::Escape));
   }
@@ -67,7 +67,7 @@ std::optional<double> WindowPresenters::Pass(double realSeconds, int screenWidth
 
 void WindowPresenters::HandleInput(bool pointerDown, Vec2 canvas, bool escape) {
   // The cover's press stays the cover's, also once a tap closes it.
-  if (pointerDown && covering()) Input::HoldBackPointerUntilRelease();
+  if (pointerDown && covering()) InputFeed::HoldBackPointerUntilRelease();
   // The review card opens only from a launch, after any ad has closed; an ad
   // on screen takes the hands first.
   if (ads_.showing()) {

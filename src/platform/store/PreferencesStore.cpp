@@ -290,9 +290,20 @@ std::unique_ptr<PreferencesStore>& Installed() {
 }
 }  // namespace
 
-void Prefs::Install(std::unique_ptr<PreferencesStore> store) { Installed() = std::move(store); }
+namespace {
+uint64_t storeGeneration = 0;
+}  // namespace
+
+void Prefs::Install(std::unique_ptr<PreferencesStore> store) {
+  Installed() = std::move(store);
+  ++storeGeneration;
+}
+uint64_t Prefs::generation() { return storeGeneration; }
 PreferencesStore& Prefs::Store() {
-  if (!Installed()) Installed() = PreferencesStore::InMemory();
+  if (!Installed()) {
+    Installed() = PreferencesStore::InMemory();
+    ++storeGeneration;
+  }
   return *Installed();
 }
 void Prefs::Uninstall() { Installed().reset(); }

@@ -15,6 +15,7 @@
 // Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -70,6 +71,9 @@ struct Prefs {
   /// The installed store (an in-memory one if none was installed).
   static PreferencesStore& Store();
   static void Uninstall();
+  /// Changes whenever another store is installed (each run, each test): lets
+  /// what is remembered about one store's contents know it is stale.
+  static uint64_t generation();
 
   static int GetInt(const std::string& key, int defaultValue = 0) { return Store().GetInt(key, defaultValue); }
   static float GetFloat(const std::string& key, float defaultValue = 0.0f) {
