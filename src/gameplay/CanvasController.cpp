@@ -20,6 +20,14 @@ void ShowInterstitial() {
 }
 }  // namespace
 
+void CanvasController::Leave(const char* scene) {
+  // A result on show is paid before the level goes, whichever way the player leaves.
+  if (!gameComplete && CompletePanel) gameComplete = CompletePanel->Get<GameCompleteUIPanel>();
+  if (gameComplete) gameComplete->PayBeforeLeaving();
+  ShowInterstitial();
+  SceneManager::LoadScene(scene);
+}
+
 void CanvasController::OnActivation() {
   haptics = Haptics::Of(gameObject());
   OnCoinChange(0);
@@ -67,6 +75,8 @@ void CanvasController::ChangeEnemyHealthFill(float fill) {
 }
 
 void CanvasController::GameLoseOver() {
+  // Every enemy at the cannon raises game over again; a won run stays won.
+  if (!GameManager::SettleOutcome(RunOutcome::Lost)) return;
   if (!gameComplete && CompletePanel) gameComplete = CompletePanel->Get<GameCompleteUIPanel>();
   if (!gameComplete) return;
   gameComplete->isLose = true;
@@ -85,26 +95,25 @@ void CanvasController::ResumeButtonClick() {
 
 void CanvasController::ReplayButton() {
   if (haptics) haptics->SuccessButton();
-  ShowInterstitial();
-  SceneManager::LoadScene("Game");
+  Leave("Game");
 }
 
 void CanvasController::NextButton() {
-  if (haptics) haptics->SuccessButton();
   // Same default as the level parameters: from a fresh store, next after the first level is the second.
-  Prefs::SetInt("SelectedLevel", Prefs::GetInt("SelectedLevel", 0) + 1);
-  ShowInterstitial();
-  SceneManager::LoadScene("Game");
+  const int next = Prefs::GetInt("SelectedLevel", 0) + 1;
+  // Only a level already unlocked: the level choice never runs ahead of the levels cleared.
+  if (next > Prefs::GetInt("Level", 0)) return;
+  if (haptics) haptics->SuccessButton();
+  Prefs::SetInt("SelectedLevel", next);
+  Leave("Game");
 }
 
 void CanvasController::HomeButtonClick() {
   if (haptics) haptics->FailureButton();
-  ShowInterstitial();
-  SceneManager::LoadScene("HomeScreen");
+  Leave("HomeScreen");
 }
 
 void CanvasController::BackButtonClick() {
   if (haptics) haptics->FailureButton();
-  ShowInterstitial();
-  SceneManager::LoadScene("LevelSelection");
+  Leave("LevelSelection");
 }

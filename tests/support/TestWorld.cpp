@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdlib>
 
+#include "gameplay/GameManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
@@ -28,6 +29,7 @@ TempDir::~TempDir() {
 
 TestWorld::TestWorld() : dataDir_(dir_.str()) {
   world_ = std::make_unique<platform::World>();
+  GameManager::RestoreInitialValues();
   platform::Input::Reset();
   platform::Random::Seed(1234);
   platform::Format::GroupSeparator(",");
@@ -40,6 +42,8 @@ TestWorld::TestWorld() : dataDir_(dir_.str()) {
 
 TestWorld::~TestWorld() {
   world_.reset();
+  // The run state is static and outlives the world: the next test starts from the app's own start.
+  GameManager::RestoreInitialValues();
   platform::Prefs::Uninstall();
   platform::WallClock::ClearFake();
 }

@@ -1,6 +1,7 @@
 // TestWorld: a headless engine for tests. 1/60 s frames, a fake wall clock,
 // a temporary data dir with its own preferences store and notification
-// schedule, empty sandbox ad networks, and a log capture.
+// schedule, empty sandbox ad networks, a log capture, and the level run's
+// static state (GameManager) at its starting values, put back afterwards.
 #pragma once
 
 #include <filesystem>
