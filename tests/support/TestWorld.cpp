@@ -10,7 +10,10 @@
 #include "platform/core/Format.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
+#include "platform/input/Script.h"
 #include "platform/services/Notifications.h"
+#include "platform/services/ServiceScriptCommands.h"
+#include "platform/ui/UiScriptCommands.h"
 
 namespace testing_support {
 
@@ -80,6 +83,17 @@ void TestWorld::Tap(float x, float y) {
 }
 
 void TestWorld::LoadScene(const std::string& name) { ASSERT_TRUE(world_->LoadSceneNow(name)) << name; }
+
+void TestWorld::RunScript(const std::string& text) {
+  platform::ScriptCommands commands;
+  platform::AddBuiltinScriptCommands(commands);
+  platform::AddUiScriptCommands(commands);
+  platform::AddServiceScriptCommands(commands);
+  platform::ScriptParseResult parsed = platform::ParseScript(text, commands);
+  ASSERT_EQ(parsed.error, "") << text;
+  world_->Service<platform::InputSystem>().AddSource(
+      std::make_unique<platform::ScriptRunner>(std::move(parsed.lines), std::move(commands)));
+}
 
 void TestWorld::ReopenStore() {
   platform::Prefs::Uninstall();

@@ -56,6 +56,9 @@ class TestWorld {
   void Tap(float x, float y);
   /// Loads a registered scene now.
   void LoadScene(const std::string& name);
+  /// Plays an automation script (docs/automation.md) from now on, with every
+  /// command the game offers; its times count from the world's start.
+  void RunScript(const std::string& text);
   /// Closes and reopens the preferences store on the same file.
   void ReopenStore();
 
