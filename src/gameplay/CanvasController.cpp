@@ -1,3 +1,7 @@
+// CanvasController: the HUD's counters and buttons; next moves "SelectedLevel"
+// on in the store (only to a level already unlocked), and replay, next, home
+// and back pay a result left on the panel and load their scenes; ads through
+// AdManager. Main thread.
 #include "gameplay/CanvasController.h"
 
 #include "ads/AdManager.h"

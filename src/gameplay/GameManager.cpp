@@ -16,7 +16,7 @@ struct InitialValues {
   int probablity = 0;
   int minItemsPerPatch = 3;
   int maxItemsPerPatch = 8;
-  int currentReward = 0;
+  int currentReward = 0;  // the reminders' value, named here (no reminder promised any)
   float weight = 1.0f;
   float bounce = 0.5f;
   bool isGameOver = false;
@@ -36,7 +36,6 @@ int GameManager::amountPerItem = kInitial.amountPerItem;
 int GameManager::probablity = kInitial.probablity;
 int GameManager::minItemsPerPatch = kInitial.minItemsPerPatch;
 int GameManager::maxItemsPerPatch = kInitial.maxItemsPerPatch;
-int GameManager::currentReward = kInitial.currentReward;
 float GameManager::weight = kInitial.weight;
 float GameManager::bounce = kInitial.bounce;
 bool GameManager::isGameOver = kInitial.isGameOver;
