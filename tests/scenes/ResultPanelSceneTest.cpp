@@ -229,8 +229,8 @@ void Play(const Case& c) {
   std::string title, collectLabel;
   bool nextShown = false;
   size_t raised = 0;
-  while (platform::Time::timeD < c.seconds - 1e-9) {
-    while (raised < c.happenings.size() && c.happenings[raised].at <= platform::Time::timeD)
+  while (platform::Time::preciseTime() < c.seconds - 1e-9) {
+    while (raised < c.happenings.size() && c.happenings[raised].at <= platform::Time::preciseTime())
       Raise(c.happenings[raised++].what);
     tw.StepFrames(1);
     platform::GameObject* panel = At("Canvas/CompletePanel/Body");

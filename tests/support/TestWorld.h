@@ -1,7 +1,8 @@
-// TestWorld: a headless engine for tests. 1/60 s frames, a fake wall clock,
-// a temporary data dir with its own preferences store and notification
-// schedule, empty sandbox ad networks, a log capture, and the level run's
-// static state (GameManager) at its starting values, put back afterwards.
+// TestWorld: a headless engine for tests, on a Session of its own: 1/60 s
+// frames, a fake wall clock, a temporary data dir with its own preferences
+// store and notification schedule, empty sandbox ad networks, a log capture,
+// the level run's static state (GameManager) at its starting values, and the
+// addresses and that state back at their defaults when it ends.
 #pragma once
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/WallClock.h"
 #include "platform/core/World.h"
+#include "platform/services/Session.h"
 #include "platform/store/PreferencesStore.h"
 
 namespace testing_support {
@@ -38,7 +40,8 @@ class TestWorld {
   TestWorld();
   ~TestWorld();
 
-  platform::World& world() { return *world_; }
+  platform::World& world() { return session_->world(); }
+  platform::Session& session() { return *session_; }
   platform::LogCapture& log() { return log_; }
   const std::string& dataDir() const { return dataDir_; }
 
@@ -66,7 +69,7 @@ class TestWorld {
   TempDir dir_;
   std::string dataDir_;
   platform::LogCapture log_;
-  std::unique_ptr<platform::World> world_;
+  std::unique_ptr<platform::Session> session_;
   bool held_ = false;  // the pointer as fed, ahead of the next frame's latch
 };
 
