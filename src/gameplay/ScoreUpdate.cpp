@@ -18,6 +18,9 @@ void ScoreUpdate::OnDeactivation() {
 }
 
 void ScoreUpdate::CompleteWin() {
+  // Every hit on the enemy base raises the win again; the first one scores.
+  if (settled_ || !GameManager::SettleOutcome(RunOutcome::Won)) return;
+  settled_ = true;
   if (cc) {
     cc->score = GameManager::CurrentMoney;
     int score = cc->score;
@@ -44,7 +47,9 @@ void ScoreUpdate::CompleteWin() {
       stars = 0;
       break;
   }
-  Prefs::SetInt("levelStars" + std::to_string(PlayerData::SelectedLevel()), stars);
+  // A level keeps the best result it was ever played with.
+  const std::string key = "levelStars" + std::to_string(PlayerData::SelectedLevel());
+  if (!Prefs::HasKey(key) || Prefs::GetInt(key, 0) < stars) Prefs::SetInt(key, stars);
 }
 
 void ScoreUpdate::LevelComplete() {

@@ -43,7 +43,6 @@ TEST(PanelVideos, ADoublingVideoIsNotPaidAsPickUpsWhenTheOfferPollsFirst) {
   w.tw.StepSeconds(1);
   EXPECT_EQ(player->currentPoint, points + 100);
   EXPECT_EQ(PlayerData::Coins(), coins + 600);
-  GameManager::isControllerOn = false;
 }
 
 }  // namespace
