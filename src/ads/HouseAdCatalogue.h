@@ -23,6 +23,11 @@ struct parseJSON {
   std::string id;
   std::vector<gameData> games;
   BL_JSON_FIELDS(title, id, games)
+
+  /// The address the catalogue was read from (not part of its JSON). The
+  /// picture addresses in it were downloaded, so they may name local files
+  /// only when this is a file URL, and then only files in its folder.
+  std::string sourceUrl;
 };
 
 }  // namespace houseAds
