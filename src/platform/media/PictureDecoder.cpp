@@ -7,10 +7,11 @@
 
 #include <png.h>
 // jpeglib.h wants size_t and FILE declared before it.
-#include <cstdio>
-#include <csetjmp>
-#include <cstring>
 #include <jpeglib.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
 #include <new>
 
 namespace platform {
@@ -45,7 +46,9 @@ bool IsPng(const uint8_t* data, size_t size) {
   return size >= sizeof signature && std::memcmp(data, signature, sizeof signature) == 0;
 }
 
-bool IsJpeg(const uint8_t* data, size_t size) { return size >= 3 && data[0] == 0xff && data[1] == 0xd8 && data[2] == 0xff; }
+bool IsJpeg(const uint8_t* data, size_t size) {
+  return size >= 3 && data[0] == 0xff && data[1] == 0xd8 && data[2] == 0xff;
+}
 
 DecodedPicture DecodePng(const uint8_t* data, size_t size) {
   png_image image;

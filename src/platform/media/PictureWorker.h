@@ -73,8 +73,8 @@ class PictureWorker {
   Ticket running_ = 0;        // the job being decoded, 0 for none
   bool dropRunning_ = false;  // Forget was called for it while it ran
   bool stop_ = false;
-  Ticket next_ = 1;           // main thread only
-  std::thread thread_;        // main thread only (started, joined)
+  Ticket next_ = 1;     // main thread only
+  std::thread thread_;  // main thread only (started, joined)
 };
 
 }  // namespace platform
