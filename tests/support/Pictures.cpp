@@ -1,8 +1,9 @@
 #include "support/Pictures.h"
 
+#include <jpeglib.h>
+
 #include <cstdio>
 #include <cstdlib>
-#include <jpeglib.h>
 #include <stdexcept>
 
 namespace testing_support {

@@ -80,12 +80,14 @@ TEST(PictureDecoder, TruncatedOrCorruptPicturesAreErrors) {
   jpegMarker[jpeg.size() * 3 / 4] = 0xff;
   jpegMarker[jpeg.size() * 3 / 4 + 1] = 0xc4;
   const std::vector<std::vector<uint8_t>> bad = {
-      Cut(png, png.size() / 2), Cut(png, png.size() - 20),  // the last bytes of the pixel data gone
+      Cut(png, png.size() / 2),
+      Cut(png, png.size() - 20),  // the last bytes of the pixel data gone
       pngFlipped,
-      Cut(jpeg, jpeg.size() / 2), Cut(jpeg, jpeg.size() - 2),  // no EOI
+      Cut(jpeg, jpeg.size() / 2),
+      Cut(jpeg, jpeg.size() - 2),  // no EOI
       jpegMarker,
-      {0xff, 0xd8, 0xff},                    // a JPEG that ends after its first marker
-      std::vector<uint8_t>(5000, 0xff),      // neither
+      {0xff, 0xd8, 0xff},                // a JPEG that ends after its first marker
+      std::vector<uint8_t>(5000, 0xff),  // neither
   };
   for (size_t i = 0; i < bad.size(); ++i) {
     DecodedPicture result = DecodePicture(bad[i].data(), bad[i].size());
