@@ -66,8 +66,8 @@ void BM_FramesWhileABudgetPictureDecodes(benchmark::State& state) {
   const fs::path file = fs::temp_directory_path() / ("blingroad-bench-" + std::to_string(::getpid()) + ".png");
   {
     const auto& bytes = BudgetPng();
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
   platform::World world;
   auto& client = world.Service<platform::HttpClient>();
@@ -80,8 +80,8 @@ void BM_FramesWhileABudgetPictureDecodes(benchmark::State& state) {
       const double startCpu = ThreadCpuMs();
       world.Frame(1.0 / 60.0);
       longestCpu = std::max(longestCpu, ThreadCpuMs() - startCpu);
-      longest =
-          std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      longest = std::max(longest,
+                         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
       ++frames;
       if (!request->isDone()) client.WaitForActivity(1);
     }
