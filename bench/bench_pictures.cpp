@@ -74,7 +74,8 @@ void BM_FramesWhileABudgetPictureDecodes(benchmark::State& state) {
   double longest = 0, longestCpu = 0;
   int64_t frames = 0;
   for (auto _ : state) {
-    auto request = client.Start("file://" + file.string(), platform::Request::Kind::Image);
+    auto request =
+        client.Start("file://" + file.string(), platform::Request::Kind::Image, platform::UrlOrigin::Setting());
     while (!request->isDone()) {
       const auto start = std::chrono::steady_clock::now();
       const double startCpu = ThreadCpuMs();

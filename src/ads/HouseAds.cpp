@@ -49,7 +49,8 @@ void AdsDownloader::StartStep() {
 
 platform::Routine AdsDownloader::GetText() {
   const std::string catalogueUrl = isQuorvex ? firstCatalogueUrl : secondCatalogueUrl;
-  std::shared_ptr<platform::Request> request = platform::HttpClient::GetText(catalogueUrl);
+  std::shared_ptr<platform::Request> request =
+      platform::HttpClient::GetText(catalogueUrl, platform::UrlOrigin::Setting());
   co_await request;
   if (request->isNetworkError() || request->isHttpError()) {
     platform::Log::Info(request->error());

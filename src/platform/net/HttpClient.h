@@ -4,7 +4,7 @@
 // the routines that await them, so a routine that awaits a request resumes in
 // the frame its transfer ended.
 //
-//   auto request = HttpClient::GetText(url);
+//   auto request = HttpClient::GetText(url, UrlOrigin::Setting());
 //   co_await request;
 //   if (request->isNetworkError() || request->isHttpError()) Log::Info(request->error());
 //

@@ -44,7 +44,7 @@ void StepUntilDone(TestWorld& tw, const std::shared_ptr<Request>& request) {
 }
 
 std::shared_ptr<Request> Fetch(TestWorld& tw, const std::string& url) {
-  auto request = HttpClient::GetText(url);
+  auto request = HttpClient::GetText(url, UrlOrigin::Setting());
   StepUntilDone(tw, request);
   return request;
 }
@@ -235,7 +235,7 @@ TEST_F(HttpClientTest, ALocalFileIsReadOnlyWhenItIsARegularFileWithinTheBound) {
   };
   for (const Case& c : cases)
     for (auto kind : {Request::Kind::Text, Request::Kind::Image}) {
-      auto r = tw.world().Service<HttpClient>().Start(c.url, kind);
+      auto r = tw.world().Service<HttpClient>().Start(c.url, kind, UrlOrigin::Setting());
       StepUntilDone(tw, r);
       EXPECT_TRUE(r->isNetworkError()) << c.url;
       EXPECT_TRUE(r->body().empty()) << c.url;
@@ -287,7 +287,7 @@ TEST_F(HttpClientTest, InLockstepAResponseIsAppliedInTheFrameAfterItsRequestHowe
     tw.StepFrames(1);
     const int64_t sent = platform::Time::frameCount();
     auto& a = platform::CreateObject("awaiter").Add<Awaiter>();
-    a.StartRoutine(a.Await(client.Start(c.url, c.kind)));
+    a.StartRoutine(a.Await(client.Start(c.url, c.kind, UrlOrigin::Setting())));
     tw.StepFrames(1);
     EXPECT_EQ(a.resumedInFrame, sent + 1) << c.url;
     EXPECT_EQ(a.resumedOn, std::this_thread::get_id()) << c.url;
@@ -297,7 +297,7 @@ TEST_F(HttpClientTest, InLockstepAResponseIsAppliedInTheFrameAfterItsRequestHowe
   }
   // Without lockstep (the window) a frame never waits for the network.
   client.lockstep(false);
-  auto stalled = HttpClient::GetText(web.Url("/stall"));
+  auto stalled = HttpClient::GetText(web.Url("/stall"), UrlOrigin::Setting());
   tw.StepFrames(3);
   EXPECT_FALSE(stalled->isDone());
   stalled->Cancel();
@@ -306,7 +306,7 @@ TEST_F(HttpClientTest, InLockstepAResponseIsAppliedInTheFrameAfterItsRequestHowe
 TEST_F(HttpClientTest, ImageIsDecodedAndNonImageIsAnError) {
   // Decoded off the main thread; the awaiting routine gets it on the main thread.
   auto& a = platform::CreateObject("awaiter").Add<Awaiter>();
-  a.StartRoutine(a.Await(HttpClient::GetTexture(web.Url("/picture.png"))));
+  a.StartRoutine(a.Await(HttpClient::GetTexture(web.Url("/picture.png"), UrlOrigin::Setting())));
   auto r = a.request;
   StepUntilDone(tw, r);
   EXPECT_EQ(a.resumedInFrame, platform::Time::frameCount());
@@ -317,7 +317,7 @@ TEST_F(HttpClientTest, ImageIsDecodedAndNonImageIsAnError) {
   EXPECT_EQ(r->texture()->height(), 1);
   EXPECT_EQ(r->texture()->GetPixel(1, 0), platform::Color(0, 0, 1, 1));
 
-  auto bad = HttpClient::GetTexture(web.Url("/hello"));
+  auto bad = HttpClient::GetTexture(web.Url("/hello"), UrlOrigin::Setting());
   StepUntilDone(tw, bad);
   EXPECT_TRUE(bad->isNetworkError());
   EXPECT_FALSE(bad->texture());
@@ -371,7 +371,7 @@ class Downloader : public platform::Component {
   bool finished = false;
 
   platform::Routine Download(std::string url) {
-    request = HttpClient::GetText(url);
+    request = HttpClient::GetText(url, UrlOrigin::Setting());
     co_await request;
     text = request->text();
     finished = true;
