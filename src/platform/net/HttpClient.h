@@ -146,15 +146,14 @@ class HttpClient : public Subsystem {
   ~HttpClient() override;
 
   /// Starts a GET of `url` whose body is kept as text. `origin` says where the
-  /// address came from; a setting unless given.
-  static std::shared_ptr<Request> GetText(const std::string& url, const UrlOrigin& origin = UrlOrigin::Setting());
+  /// address came from; there is no default, since only the caller knows.
+  static std::shared_ptr<Request> GetText(const std::string& url, const UrlOrigin& origin);
   /// Starts a GET of `url` whose body is decoded to a texture when it arrives.
-  static std::shared_ptr<Request> GetTexture(const std::string& url, const UrlOrigin& origin = UrlOrigin::Setting());
+  static std::shared_ptr<Request> GetTexture(const std::string& url, const UrlOrigin& origin);
 
   /// Starts a request on this client. A URL that is not http, https or file,
   /// or a file URL its origin may not name, ends at once as a network error.
-  std::shared_ptr<Request> Start(const std::string& url, Request::Kind kind,
-                                 const UrlOrigin& origin = UrlOrigin::Setting());
+  std::shared_ptr<Request> Start(const std::string& url, Request::Kind kind, const UrlOrigin& origin);
 
   /// Bounds for requests started from now on.
   void limits(const HttpLimits& value) { limits_ = value; }
