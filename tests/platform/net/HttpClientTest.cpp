@@ -324,6 +324,21 @@ TEST_F(HttpClientTest, ImageIsDecodedAndNonImageIsAnError) {
   EXPECT_NE(bad->error().find("not a picture"), std::string::npos) << bad->error();
 }
 
+TEST(HttpClientShutdown, APictureStillBeingDecodedIsDroppedWhenTheClientGoes) {
+  auto tw = std::make_unique<TestWorld>();
+  const std::string file = tw->dataDir() + "/large.png";
+  platform::Texture large(2048, 2048);  // tens of milliseconds to decode
+  for (size_t i = 0; i < large.pixels().size(); ++i) large.pixels()[i] = static_cast<uint8_t>(i * 2654435761u >> 24);
+  platform::WritePng(file, large);
+  auto request = tw->world().Service<HttpClient>().Start("file://" + file, Request::Kind::Image, UrlOrigin::Setting());
+  tw->StepFrames(1);  // read and handed to the worker, which is still at it
+  tw.reset();         // joins the worker; the sanitizer build checks nothing is touched after
+  ASSERT_TRUE(request->isDone());
+  EXPECT_TRUE(request->isNetworkError());
+  EXPECT_FALSE(request->texture());
+  EXPECT_NE(request->error().find("shut down"), std::string::npos) << request->error();
+}
+
 // A certificate that no root vouches for.
 struct SelfSigned {
   EVP_PKEY* key = nullptr;
