@@ -2,6 +2,7 @@
 // in rotation order. Mapped from JSON by platform::Json.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,5 +30,9 @@ struct parseJSON {
   /// only when this is a file URL, and then only files in its folder.
   std::string sourceUrl;
 };
+
+/// The catalogue downloaded this run, kept for the rest of it once a download
+/// succeeded. The house ads own it; GameManager::JsonData names the same value.
+inline std::optional<parseJSON> downloadedCatalogue;
 
 }  // namespace houseAds

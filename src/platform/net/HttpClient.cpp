@@ -1,5 +1,8 @@
-// HttpClient: see HttpClient.h. libcurl carries http and https only; file
-// URLs are read here, with the checks that keep a read from blocking.
+// HttpClient: the libcurl multi handle for http and https, the reads of
+// local files (with the checks that keep one from blocking), the hand-over of
+// picture bodies to the PictureWorker and back, pumped once per frame.
+// Depends on libcurl and platform/media (PictureWorker, Texture). Main thread;
+// only the decoding runs on the worker's thread.
 #include "platform/net/HttpClient.h"
 
 #include <curl/curl.h>
