@@ -157,6 +157,12 @@ TEST_F(Remote, FailedOrBrokenDownloadsShowNothingAndTryAgainNextTime) {
   EXPECT_FALSE(broken.houseAd->activeSelf());
   ASSERT_EQ(tw.log().Texts().size(), 1u);  // the operators learn why no panel shows
   EXPECT_NE(tw.log().Texts()[0].find("broken.json is not valid"), std::string::npos) << tw.log().Texts()[0];
+  // Neither failure is remembered: the next screen fetches again and shows the game.
+  AdsDownloader& good = Screen(Catalogue({"Alpha"}));
+  ASSERT_TRUE(Presented(good));
+  EXPECT_EQ(Shown(good), "Alpha");
+  // A catalogue without games, in a run that has none yet.
+  GameManager::JsonData.reset();
   AdsDownloader& empty = Screen(Write("empty.json", R"({"games":[]})"));
   tw.StepFrames(30);
   EXPECT_FALSE(empty.houseAd->activeSelf());
