@@ -27,7 +27,8 @@ bool VersionNumber(const std::string& text, float& out) {
 void AdFileDownloader::OnStart() { StartRoutine("GetText", GetText()); }
 
 platform::Routine AdFileDownloader::GetText() {
-  std::shared_ptr<platform::Request> request = platform::HttpClient::GetText(settingsUrl);
+  std::shared_ptr<platform::Request> request =
+      platform::HttpClient::GetText(settingsUrl, platform::UrlOrigin::Setting());
   co_await request;
   if (request->isNetworkError() || request->isHttpError()) {
     platform::Log::Info(request->error());

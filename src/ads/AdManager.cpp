@@ -25,7 +25,8 @@ platform::Routine AdManager::ConnectivityProbe() {
   for (;;) {
     // An empty or unsupported address ends at once as a network error, so
     // the loop still waits its second between tries.
-    std::shared_ptr<platform::Request> request = platform::HttpClient::GetText(connectivityProbeUrl);
+    std::shared_ptr<platform::Request> request =
+        platform::HttpClient::GetText(connectivityProbeUrl, platform::UrlOrigin::Setting());
     co_await request;
     isInternetWorking = !request->isNetworkError() && !request->isHttpError();
     request.reset();

@@ -32,6 +32,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/Script.h"
 #include "platform/media/AudioMixer.h"
+#include "platform/net/HttpClient.h"
 #include "platform/services/AdNetworks.h"
 #include "platform/services/Device.h"
 #include "platform/services/Notifications.h"
@@ -118,6 +119,9 @@ int Run(const Options& options) {
   // Headless runs start with both sandbox networks empty (a script says
   // `ads ... fill`); in the window they fill, as a live network would.
   platform::ads::ScriptFill(platform::ads::Network::Both, !options.headless);
+  // Headless runs repeat: a response (and its picture) is applied in the frame
+  // after its request, however fast the machine. The window never waits.
+  world.Service<platform::HttpClient>().lockstep(options.headless);
   // Addresses are read by scene content as it builds: set them before the first scene.
   content::Urls::ResetToDefaults();
   for (const auto& [name, url] : options.urls) content::Urls::Set(name, url);
