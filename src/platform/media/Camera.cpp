@@ -1,3 +1,5 @@
+// Camera: the choice of the scene's camera from the registered ones, and the
+// registration with Renderables while active. Main thread.
 #include "platform/media/Camera.h"
 
 #include "platform/core/World.h"

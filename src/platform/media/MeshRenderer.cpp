@@ -1,3 +1,5 @@
+// MeshRenderer: registration with Renderables while active, so the renderer
+// reads meshes without scanning the world. Main thread.
 #include "platform/media/MeshRenderer.h"
 
 #include "platform/media/Renderables.h"

@@ -1,3 +1,5 @@
+// SpriteRenderer: registration with Renderables while active, so the renderer
+// reads sprites without scanning the world. Main thread.
 #include "platform/media/SpriteRenderer.h"
 
 #include "platform/media/Renderables.h"
