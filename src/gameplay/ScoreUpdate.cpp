@@ -25,22 +25,7 @@ void ScoreUpdate::CompleteWin() {
       if (auto* panel = cc->CompletePanel->Get<GameCompleteUIPanel>()) panel->SetReward(score + bonus);
   }
   Invoke("LevelComplete", 3, [this] { LevelComplete(); });
-  int stars = 0;
-  switch (GameManager::welthStatus) {
-    case welthStatus::Business:
-    case welthStatus::Bling:
-      stars = 2;
-      break;
-    case welthStatus::Normal:
-    case welthStatus::BelewRich:
-    case welthStatus::Rich:
-      stars = 1;
-      break;
-    case welthStatus::Poor:
-    case welthStatus::BelowNormal:
-      stars = 0;
-      break;
-  }
+  int stars = LevelStars(GameManager::welthStatus);
   Prefs::SetInt("levelStars" + std::to_string(Prefs::GetInt("SelectedLevel", 0)), stars);
 }
 
