@@ -149,6 +149,8 @@ def stats(rows, levels, bots):
                 "stars_mean": statistics.mean(r["stars"] for r in rs),
                 "stars_median": statistics.median(r["stars"] for r in rs),
                 "length": statistics.median(float(r["run_length"]) for r in rs),
+                "won_length": statistics.median(won) if (won := [float(r["run_length"]) for r in rs
+                                                                  if r["outcome"] == "won"]) else None,
                 "paid_win": [r["coins_paid"] for r in rs if r["outcome"] == "won"],
                 "paid_loss": [r["coins_paid"] for r in rs if r["outcome"] == "lost"],
             }
@@ -190,13 +192,14 @@ def targets(st, levels, bots):
             bad = [lv for lv in check if st[(lv, "random")]["stars_mean"] >= st[(lv, "money")]["stars_mean"]]
             res.append(("random steering earns fewer stars on average than the money-seeker wherever it has fewer than 2",
                         not bad, f"not on levels {bad}" if bad else f"{len(check)} levels checked"))
-    players = [b for b in ("hold-centre", "random", "money") if b in bots]
+    # A run played through to a win: a lost run's length is how fast a player
+    # fails, not how long a level is.
     lv3 = [lv for lv in levels if lv >= 3]
-    if players and lv3:
-        bad = [(lv, b, st[(lv, b)]["length"]) for lv in lv3 for b in players
-               if not 20 <= st[(lv, b)]["length"] <= 45]
-        span = [st[(lv, b)]["length"] for lv in lv3 for b in players]
-        res.append((f"from level 3 on a run lasts 20-45 s to the result panel (median, {', '.join(players)})", not bad,
+    played = [(lv, b, st[(lv, b)]["won_length"]) for lv in lv3 for b in bots if st[(lv, b)]["won_length"] is not None]
+    if played:
+        bad = [(lv, b, t) for lv, b, t in played if not 20 <= t <= 45]
+        span = [t for _, _, t in played]
+        res.append(("from level 3 on a won run lasts 20-45 s from start to result panel (median per bot)", not bad,
                     "; ".join(f"level {lv} {b} {t:.1f} s" for lv, b, t in bad[:8]) +
                     (" ..." if len(bad) > 8 else "") if bad else f"{min(span):.1f}-{max(span):.1f} s"))
     if have("money"):
@@ -262,7 +265,7 @@ def plot(path, st, levels, bots):
     axes[2].set_xlabel("level")
     for ax in axes:
         ax.grid(alpha=0.3)
-    axes[0].legend(ncol=len(bots), fontsize=8, loc="lower left")
+    axes[0].legend(ncol=len(bots), fontsize=8, loc="center right")
     fig.suptitle("Bling Road difficulty curve by bot")
     fig.tight_layout()
     fig.savefig(path, dpi=90)

@@ -18,7 +18,7 @@ void GameCompleteUIPanel::OnActivation() {
   if (isLose) {
     if (X2Panel) X2Panel->SetActive(false);
     if (TitleTxt) TitleTxt->text = "TryAgian";
-    reward = 500;
+    reward = loseReward;
   } else {
     if (TitleTxt) TitleTxt->text = "Comlete";
     if (X2Panel) X2Panel->SetActive(true);

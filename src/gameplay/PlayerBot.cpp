@@ -41,8 +41,8 @@ bool OnScreen(const platform::Camera& camera, Vec3 p) {
   float z = Vec3::Dot(d, t.forward());
   if (z < camera.nearClipPlane || z > camera.farClipPlane) return false;
   float tanHalf = std::tan(camera.fieldOfView * 0.5f * platform::kPi / 180.0f);
-  float aspect = static_cast<float>(std::max(1, Input::screenWidth())) /
-                 static_cast<float>(std::max(1, Input::screenHeight()));
+  float aspect =
+      static_cast<float>(std::max(1, Input::screenWidth())) / static_cast<float>(std::max(1, Input::screenHeight()));
   return std::abs(Vec3::Dot(d, t.up())) <= z * tanHalf && std::abs(Vec3::Dot(d, t.right())) <= z * tanHalf * aspect;
 }
 

@@ -40,8 +40,16 @@ void RunRecorder::OnSceneLoaded(platform::Scene& scene) {
   level_->status = GameManager::welthStatus;
 }
 
+// The run is lost from the moment the character's points fall below zero and
+// its game-over wait starts; a win raised during that wait comes too late.
+bool RunRecorder::LossUnderWay() {
+  auto* player = platform::FindFirst<PlayerBehaviorController>();
+  return GameManager::isGameOver && player && player->currentPoint < 0;
+}
+
 void RunRecorder::OnWin() {
   if (!inLevel_ || !level_ || level_->outcome != "running") return;
+  if (LossUnderWay()) return OnLose();
   level_->outcome = "won";
   level_->decidedAt = platform::Time::timeD;
   level_->stars = LevelStars(GameManager::welthStatus);
@@ -57,6 +65,7 @@ void RunRecorder::OnLose() {
 void RunRecorder::EndFrame() {
   if (!inLevel_ || !level_) return;
   LevelRecord& r = *level_;
+  if (r.outcome == "running" && LossUnderWay()) OnLose();
   if (auto* player = platform::FindFirst<PlayerBehaviorController>()) {
     r.wealth = player->currentPoint;
     r.peakWealth = std::max(r.peakWealth, r.wealth);

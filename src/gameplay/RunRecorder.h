@@ -1,6 +1,7 @@
 // RunRecorder: watches a run for tools (--report). Notes the start of each
 // level played, its first outcome (the first game-win or game-over event of
-// that level), the character's wealth, the score, the stars the win earns and
+// that level, or the points falling below zero, which starts the game-over
+// wait), the character's wealth, the score, the stars the win earns and
 // the reward the result panel offers when it opens. A World service; main
 // thread only.
 #pragma once
@@ -48,6 +49,7 @@ class RunRecorder final : public platform::Subsystem {
  private:
   void OnWin();
   void OnLose();
+  static bool LossUnderWay();
 
   std::optional<LevelRecord> level_;
   bool inLevel_ = false;
