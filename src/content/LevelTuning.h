@@ -21,31 +21,31 @@ struct LevelTuning {
   /// Points per level number needed for the Rich status (the threshold is
   /// this times the level index, at least once). Sets how many points, and so
   /// how many coins, a level is worth.
-  int thresholdPerLevel = 50;
+  int thresholdPerLevel = 64;
   /// Points one pick-up gains or loses, as a share of the level's threshold:
   /// a level takes the same number of pick-ups to dress up at every level.
-  float pickupShare = 0.1f;
+  float pickupShare = 0.135f;
   /// Coins a lost level pays on collect, as a share of its threshold.
   float lossPayShare = 0.25f;
 
   // Track ---------------------------------------------------------------------
   /// Rich pick-up chance, in tenths plus one: starts at the largest on the
   /// first level and falls by a half per level down to the smallest.
-  int maxRichProbablity = 6;
-  int minRichProbablity = 3;
+  int maxRichProbablity = 8;
+  int minRichProbablity = 4;
   /// Pick-ups shown per patch: from min (inclusive) to max (exclusive).
-  int minItemsPerPatch = 4;
-  int maxItemsPerPatch = 8;
+  int minItemsPerPatch = 6;
+  int maxItemsPerPatch = 11;
   /// Longest track, in patches (each 11 m).
   int maxNumberOfPatches = 7;
   /// Metres per forward step, by wealth status (Poor first): the richer, the faster.
   std::array<float, 7> speedWalk{0.8f, 0.95f, 1.1f, 1.25f, 1.4f, 1.6f, 1.85f};
   /// Half a step's duration at the start of a run, seconds.
-  float speedBounceInSeconds = 0.3f;
+  float speedBounceInSeconds = 0.31f;
 
   // Battle beside the track ---------------------------------------------------
   /// Walking speed of every giant, m/s.
-  float giantSpeed = 1.9f;
+  float giantSpeed = 1.2f;
   /// Giants the cannon fires per second while the screen is held.
   float firesPerSecond = 2;
   /// Small enemy giants between two big ones.
