@@ -21,7 +21,7 @@ struct LevelTuning {
   /// Points per level number needed for the Rich status (the threshold is
   /// this times the level index, at least once). Sets how many points, and so
   /// how many coins, a level is worth.
-  int thresholdPerLevel = 64;
+  int thresholdPerLevel = 50;
   /// Points one pick-up gains or loses, as a share of the level's threshold:
   /// a level takes the same number of pick-ups to dress up at every level.
   float pickupShare = 0.135f;
@@ -35,7 +35,7 @@ struct LevelTuning {
   int minRichProbablity = 4;
   /// Pick-ups shown per patch: from min (inclusive) to max (exclusive).
   int minItemsPerPatch = 6;
-  int maxItemsPerPatch = 11;
+  int maxItemsPerPatch = 13;
   /// Longest track, in patches (each 11 m).
   int maxNumberOfPatches = 7;
   /// Metres per forward step, by wealth status (Poor first): the richer, the faster.

@@ -173,7 +173,7 @@ Prefab Rows() {
             auto& patch = PatchBase(root);
             std::vector<Vec3> at;
             for (float z : {2.0f, 5.5f, 9.0f})
-              for (float x : {-2.8f, 0.0f, 2.8f}) at.push_back({x, 0, z});
+              for (float x : {-2.7f, -0.9f, 0.9f, 2.7f}) at.push_back({x, 0, z});
             AddSlots(patch, root.transform(), at);
           }};
 }

@@ -24,7 +24,8 @@ std::string ReadFile(const std::filesystem::path& path) {
 }
 
 int RunTool(const std::string& out, const std::string& extra = "") {
-  std::string command = std::string(kPython) + " " + BLINGROAD_SOURCE_DIR + "/scripts/balance.py --levels 3-3 --seeds 2" +
+  std::string command = std::string(kPython) + " " + BLINGROAD_SOURCE_DIR +
+                        "/scripts/balance.py --levels 3-3 --seeds 2" +
                         " --bots money,junk --jobs 2 --no-plot --quiet --bin " + BLINGROAD_BINARY + " --out " + out +
                         extra + " >/dev/null 2>&1";
   int status = std::system(command.c_str());

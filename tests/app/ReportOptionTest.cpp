@@ -44,7 +44,7 @@ TEST(ReportOption, AHeldFirstLevelIsReportedAsTheStoreSavedIt) {
   std::ofstream(dir.path() / "hold.txt") << "0 hold 0.5\n";
   std::string report = (dir.path() / "r.json").string();
   Result r = RunProgram("--headless --scene Game --seed 1 --seconds 60 --script " + (dir.path() / "hold.txt").string() +
-                 " --data-dir " + dir.str() + "/data --report " + report);
+                        " --data-dir " + dir.str() + "/data --report " + report);
   ASSERT_EQ(r.exit, 0) << r.output;
   auto j = nlohmann::json::parse(ReadFile(report));
   EXPECT_EQ(j["scene"], "Game");

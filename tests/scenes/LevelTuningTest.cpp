@@ -20,8 +20,8 @@ TEST(LevelTuning, EveryLevelTakesTheSamePickUpsToDressUpOrGoBroke) {
     const int start = static_cast<int>(static_cast<float>(threshold) * 0.26f);  // the character's first points
     const int p = content::PickupPoints(t, threshold);
     SCOPED_TRACE("level index " + std::to_string(level));
-    EXPECT_GE(start - p, 0);       // one junk is survived
-    EXPECT_LT(start - 2 * p, 0);   // two are not
+    EXPECT_GE(start - p, 0);      // one junk is survived
+    EXPECT_LT(start - 2 * p, 0);  // two are not
     EXPECT_LT(start + p, threshold / 2);
     EXPECT_GE(start + 2 * p, threshold / 2);  // two money: Normal, one star
     EXPECT_LT(start + 8 * p, threshold + threshold / 2);
