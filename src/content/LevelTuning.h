@@ -41,7 +41,7 @@ struct LevelTuning {
   /// Metres per forward step, by wealth status (Poor first): the richer, the faster.
   std::array<float, 7> speedWalk{0.8f, 0.95f, 1.1f, 1.25f, 1.4f, 1.6f, 1.85f};
   /// Half a step's duration at the start of a run, seconds.
-  float speedBounceInSeconds = 0.31f;
+  float speedBounceInSeconds = 0.33f;
 
   // Battle beside the track ---------------------------------------------------
   /// Walking speed of every giant, m/s.

@@ -146,8 +146,8 @@ Prefab Grid() {
   return {"Patch_Grid", [](GameObject& root) {
             auto& patch = PatchBase(root);
             std::vector<Vec3> at;
-            for (float z : {1.5f, 3.5f, 5.5f, 7.5f, 9.5f})
-              for (float x : {-2.2f, 2.2f}) at.push_back({x, 0, z});
+            for (float z : {1.5f, 5.0f, 8.5f})
+              for (float x : {-2.7f, -0.9f, 0.9f, 2.7f}) at.push_back({x, 0, z});
             AddSlots(patch, root.transform(), at);
           }};
 }
