@@ -1,3 +1,6 @@
+// App: app::Run, the wiring of one run: the stores, the services, the
+// backend (window, renderer, audio, URL opener) or none when headless, then the
+// frame loop and the closing line. Depends on every layer below. Main thread.
 #include "app/App.h"
 
 #include <cstdio>
@@ -12,6 +15,7 @@
 #include "content/Urls.h"
 #include "gameplay/PlayerBot.h"
 #include "gameplay/RunRecorder.h"
+#include "platform/backend/DesktopUrlOpener.h"
 #include "platform/backend/GameWindow.h"
 #include "platform/backend/GamepadRumble.h"
 #include "platform/backend/PngWriter.h"
@@ -226,6 +230,8 @@ int Run(const Options& options) {
       return 1;
     }
     world.Service<platform::DeviceService>().vibrationOutput(std::make_unique<platform::GamepadVibration>());
+    // Web addresses open in the desktop's browser; headless runs only record them.
+    world.Service<platform::DeviceService>().urlOpener(std::make_unique<platform::DesktopUrlOpener>());
     if (options.scriptFile.empty()) {
       presenters = std::make_unique<platform::WindowPresenters>();
       presenters->Install(world);

@@ -1,3 +1,5 @@
+// CommandLine: parsing of the blingroad options into Options, and the --help
+// text. Plain string work, no engine state; any thread.
 #include "app/CommandLine.h"
 
 #include <charconv>
