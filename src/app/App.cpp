@@ -30,6 +30,7 @@
 #include "platform/core/WallClock.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputBackend.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/Script.h"
 #include "platform/media/AudioMixer.h"
@@ -209,7 +210,7 @@ int Run(const Options& options) {
           std::make_unique<PlayerBot>(*profile, options.seed.value_or(0)));
   }
 
-  platform::Input::Reset();
+  platform::InputFeed::Reset();
   world.Service<platform::InputSystem>();
 
   // The window, or none: headless runs never touch SDL video, so they work
@@ -236,9 +237,9 @@ int Run(const Options& options) {
       presenters = std::make_unique<platform::WindowPresenters>();
       presenters->Install(world);
     }
-    platform::Input::SetScreenSize(window->screenWidth(), window->screenHeight());
+    platform::InputFeed::SetScreenSize(window->screenWidth(), window->screenHeight());
   } else {
-    platform::Input::SetScreenSize(options.windowWidth, options.windowHeight);
+    platform::InputFeed::SetScreenSize(options.windowWidth, options.windowHeight);
   }
   world.Service<platform::AudioMixer>().SetOutput(platform::SdlAudioOutput::Open(options.headless));
 
@@ -261,12 +262,12 @@ int Run(const Options& options) {
   int64_t frames = 0;
   for (;;) {
     if (options.frames && frames >= *options.frames) break;
-    if (options.seconds && platform::Time::timeD >= *options.seconds - 1e-9) break;
+    if (options.seconds && platform::Time::preciseTime() >= *options.seconds - 1e-9) break;
     if (window && !window->PumpEvents()) break;
     double frameTime = window ? window->NextFrameTime() : kHeadlessFrame;
     if (presenters && presenters->covering()) {
       // The cover takes this pass's pointer and keys; the game never sees them.
-      platform::Input::BeginFrame();
+      platform::InputFeed::BeginFrame();
       platform::Vec2 at = platform::WindowPresenters::ScreenToCanvas(
           platform::Input::pointerX(), platform::Input::pointerY(), window->screenWidth(), window->screenHeight());
       presenters->HandleInput(platform::Input::pointerDown(), at, platform::Input::KeyPressed(platform::Key::Escape));
@@ -301,12 +302,12 @@ int Run(const Options& options) {
 
   if (recorder) {
     RunSummary summary{platform::SceneManager::ActiveSceneName(), options.seed, static_cast<long long>(frames),
-                       platform::Time::timeD, PlayerData::Coins()};
+                       platform::Time::preciseTime(), PlayerData::Coins()};
     if (!WriteReport(options.reportFile, RunReportJson(summary, recorder->level()))) exitCode = 1;
   }
 
   std::printf("scene=%s frames=%lld time=%.3f\n", platform::SceneManager::ActiveSceneName().c_str(),
-              static_cast<long long>(frames), platform::Time::timeD);
+              static_cast<long long>(frames), platform::Time::preciseTime());
   std::fflush(stdout);
   platform::Prefs::Uninstall();
   platform::WallClock::ClearFake();

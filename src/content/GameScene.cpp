@@ -163,6 +163,7 @@ void BuildGameScene(Scene&) {
   applier.resultPanel = *hud.resultPanel;
   CharacterParts character = BuildCharacter();
   PlayerBehaviorController& behaviour = *character.behaviour;
+  RequireCreatedBefore(level, behaviour, "the character copies the level's threshold when it wakes");
   AddPickupSounds(behaviour.gameObject(), behaviour);
   behaviour.fill = hud.statusFill;
   behaviour.statusTxt = hud.statusText;

@@ -12,6 +12,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputBackend.h"
 #include "platform/media/Camera.h"
 #include "platform/ui/UiSystem.h"
 
@@ -75,7 +76,7 @@ std::optional<PlayerBot::Snapshot> PlayerBot::Look() const {
   auto* camera = platform::Camera::main();
   if (!controller || !controller->playerParent || !camera) return std::nullopt;
   Snapshot s;
-  s.time = platform::Time::timeD;
+  s.time = platform::Time::preciseTime();
   s.character = controller->playerParent->transform().position();
   for (CollectableItem* item : platform::World::Get().FindAll<CollectableItem>()) {
     const platform::GameObject& o = item->gameObject();
@@ -124,7 +125,7 @@ void PlayerBot::HandleResultPanel() {
   platform::World& world = platform::World::Get();
   platform::GameObject* panel = world.FindByPath(kPanel);
   if (!panel || !panel->activeInHierarchy()) return;
-  double now = platform::Time::timeD;
+  double now = platform::Time::preciseTime();
   if (!panelSeenAt_) panelSeenAt_ = now;
   if (!collected_ && now >= *panelSeenAt_ + kReadPanel) {
     platform::GameObject* collect = world.FindByPath(kCollect);
@@ -135,7 +136,7 @@ void PlayerBot::HandleResultPanel() {
 }
 
 void PlayerBot::Feed() {
-  const double now = platform::Time::timeD;
+  const double now = platform::Time::preciseTime();
   const double dt = lastTime_ < 0 ? 0 : now - lastTime_;
   lastTime_ = now;
   if (!platform::World::Exists()) return;
@@ -167,6 +168,6 @@ void PlayerBot::Feed() {
       break;
   }
   Steer(wantedLane_, dt);
-  Input::SetPointer(true, finger_ * static_cast<float>(Input::screenWidth()),
-                    0.5f * static_cast<float>(Input::screenHeight()));
+  platform::InputFeed::SetPointer(true, finger_ * static_cast<float>(Input::screenWidth()),
+                                  0.5f * static_cast<float>(Input::screenHeight()));
 }

@@ -51,14 +51,14 @@ void RunRecorder::OnWin() {
   if (!inLevel_ || !level_ || level_->outcome != "running") return;
   if (LossUnderWay()) return OnLose();
   level_->outcome = "won";
-  level_->decidedAt = platform::Time::timeD;
+  level_->decidedAt = platform::Time::preciseTime();
   level_->stars = LevelStars(GameManager::welthStatus);
 }
 
 void RunRecorder::OnLose() {
   if (!inLevel_ || !level_ || level_->outcome != "running") return;
   level_->outcome = "lost";
-  level_->decidedAt = platform::Time::timeD;
+  level_->decidedAt = platform::Time::preciseTime();
   level_->stars = 0;
 }
 
@@ -75,7 +75,7 @@ void RunRecorder::EndFrame() {
     r.score = hud->score;
     // Read once, in the frame the panel opens: a collect draws a new amount.
     if (!r.panelAt && hud->CompletePanel && hud->CompletePanel->activeInHierarchy()) {
-      r.panelAt = platform::Time::timeD;
+      r.panelAt = platform::Time::preciseTime();
       if (auto* panel = hud->CompletePanel->Get<GameCompleteUIPanel>()) r.reward = panel->reward;
     }
   }

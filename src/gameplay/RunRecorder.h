@@ -35,6 +35,8 @@ struct LevelRecord {
 
 class RunRecorder final : public platform::Subsystem {
  public:
+  static constexpr platform::FrameSlot kFrameSlot = platform::FrameSlot::RunReport;
+
   RunRecorder();
   ~RunRecorder() override;
   RunRecorder(const RunRecorder&) = delete;

@@ -54,8 +54,8 @@ TEST_F(RunReportScene, AWonLevelIsReportedAsThePanelAndTheStoreShowIt) {
   ASSERT_TRUE(recorder.level());
   EXPECT_EQ(recorder.level()->outcome, "running");
   tw.Hold(0.5f);
-  double end = platform::Time::timeD + 90;
-  while (!PanelShown() && platform::Time::timeD < end) tw.StepFrames(1);
+  double end = platform::Time::preciseTime() + 90;
+  while (!PanelShown() && platform::Time::preciseTime() < end) tw.StepFrames(1);
   ASSERT_TRUE(PanelShown());
   tw.StepFrames(1);
 
@@ -87,11 +87,11 @@ TEST_F(RunReportScene, ALostLevelIsReportedFromTheMomentItsPointsFellBelowZero) 
   GameManager::probablity = -1;  // every slot comes out poor
   tw.Hold(0.5f);
   double belowZeroAt = -1;
-  double end = platform::Time::timeD + 90;
-  while (!PanelShown() && platform::Time::timeD < end) {
+  double end = platform::Time::preciseTime() + 90;
+  while (!PanelShown() && platform::Time::preciseTime() < end) {
     if (belowZeroAt < 0) SteerTowardPoor();
     tw.StepFrames(1);
-    if (belowZeroAt < 0 && GameManager::CurrentMoney < 0) belowZeroAt = platform::Time::timeD;
+    if (belowZeroAt < 0 && GameManager::CurrentMoney < 0) belowZeroAt = platform::Time::preciseTime();
   }
   ASSERT_TRUE(PanelShown());
   tw.StepFrames(1);
