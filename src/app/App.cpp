@@ -265,15 +265,11 @@ int Run(const Options& options) {
     if (options.seconds && platform::Time::preciseTime() >= *options.seconds - 1e-9) break;
     if (window && !window->PumpEvents()) break;
     double frameTime = window ? window->NextFrameTime() : kHeadlessFrame;
-    if (presenters && presenters->covering()) {
-      // The cover takes this pass's pointer and keys; the game never sees them.
-      platform::InputFeed::BeginFrame();
-      platform::Vec2 at = platform::WindowPresenters::ScreenToCanvas(
-          platform::Input::pointerX(), platform::Input::pointerY(), window->screenWidth(), window->screenHeight());
-      presenters->HandleInput(platform::Input::pointerDown(), at, platform::Input::KeyPressed(platform::Key::Escape));
-    }
-    // While an ad or the review card covers the game no frame runs.
-    std::optional<double> gameFrame = presenters ? presenters->FrameTime(frameTime) : std::optional<double>(frameTime);
+    // While an ad or the review card covers the game it takes the pointer and
+    // keys, and no frame runs.
+    std::optional<double> gameFrame = presenters
+                                          ? presenters->Pass(frameTime, window->screenWidth(), window->screenHeight())
+                                          : std::optional<double>(frameTime);
     if (gameFrame) {
       world.Frame(*gameFrame);
       ++frames;

@@ -45,7 +45,7 @@ Routine CanvasController::StartLevel() {
   if (CompletePanel) gameComplete = CompletePanel->Get<GameCompleteUIPanel>();
   // The caption reads the level index with the same default as the level parameters (0), so a
   // fresh store shows level 1 for the level it plays.
-  if (LevelText) LevelText->text = std::to_string(Prefs::GetInt("SelectedLevel", 0) + 1);
+  if (LevelText) LevelText->text = std::to_string(PlayerData::SelectedLevel() + 1);
   co_await platform::WaitSeconds(1);
   if (AdManager* ads = AdManager::Instance()) {
     ads->LoadInterstitialAd();
@@ -95,7 +95,7 @@ void CanvasController::ReplayButton() {
 void CanvasController::NextButton() {
   if (haptics) haptics->SuccessButton();
   // Same default as the level parameters: from a fresh store, next after the first level is the second.
-  Prefs::SetInt("SelectedLevel", Prefs::GetInt("SelectedLevel", 0) + 1);
+  PlayerData::SelectedLevel(PlayerData::SaturatingAdd(PlayerData::SelectedLevel(), 1, 0, PlayerData::kMaxLevel));
   ShowInterstitial();
   SceneManager::LoadScene("Game");
 }

@@ -34,29 +34,43 @@ void GameCompleteUIPanel::OnActivation() {
 }
 
 void GameCompleteUIPanel::ButtonClick2X() {
-  awaitingVideo_ = true;
-  if (AdManager* ads = AdManager::Instance()) ads->ShowRewardedVideoAd();
+  // The video is owed to this panel alone: no other screen's flag pays here.
+  if (AdManager* ads = AdManager::Instance()) ads->ShowRewardedVideoAd(*this);
+}
+
+bool GameCompleteUIPanel::TakeFinishedVideo() {
+  AdManager* ads = AdManager::Instance();
+  if (!ads || !ads->canGiveReward(*this)) return false;
+  ads->ReportRewardIsGiven(*this);
+  return true;
 }
 
 void GameCompleteUIPanel::LateEveryFrame() {
-  if (!awaitingVideo_) return;
-  AdManager* ads = AdManager::Instance();
-  if (!ads || !ads->canGiveReward()) return;
-  ads->ReportRewardIsGiven();
-  awaitingVideo_ = false;
+  if (!TakeFinishedVideo()) return;
+  doublingDue_ = true;
   StartRoutine(DoubleReward());
+}
+
+void GameCompleteUIPanel::OnDeactivation() {
+  // The routine's wait ends with the panel; the doubling it owed is paid now.
+  if (TakeFinishedVideo() || doublingDue_) PayDoubled();
 }
 
 Routine GameCompleteUIPanel::DoubleReward() {
   co_await WaitSeconds(0.5f);
-  reward *= 2;
+  if (doublingDue_) PayDoubled();
+}
+
+void GameCompleteUIPanel::PayDoubled() {
+  doublingDue_ = false;
+  reward = PlayerData::SaturatingAdd(reward, reward);
   if (explosion) explosion->Play();
   OnCollectButtonClick();
   if (AdManager* ads = AdManager::Instance()) ads->LoadRewardedVideoAd();
 }
 
 void GameCompleteUIPanel::OnCollectButtonClick() {
-  PlayerData::Coins(PlayerData::Coins() + reward);
+  PlayerData::AddCoins(reward);
   reward = 10 * platform::Random::Range(5, 15);
   if (X2Panel) X2Panel->SetActive(false);
 }

@@ -31,9 +31,13 @@ class GameCompleteUIPanel : public platform::Component {
 
   void OnActivation() override;
   void LateEveryFrame() override;
+  /// A doubled reward still owed when the panel goes is paid at once.
+  void OnDeactivation() override;
 
  private:
   platform::Routine DoubleReward();
-  // Pays only a video that this panel's own button asked for.
-  bool awaitingVideo_ = false;
+  /// Books this panel's own finished video; true when one was waiting.
+  bool TakeFinishedVideo();
+  void PayDoubled();
+  bool doublingDue_ = false;  // a finished video waits out its half second
 };

@@ -8,8 +8,9 @@
 #include "gameplay/battle/AnemySpawner.h"
 #include "platform/core/Random.h"
 #include "platform/store/PreferencesStore.h"
+#include "playerdata/PlayerData.h"
 
-int LevelManager::Level() const { return platform::Prefs::GetInt("SelectedLevel", 0); }
+int LevelManager::Level() const { return PlayerData::SelectedLevel(); }
 
 void LevelManager::OnCreation() {
   const int level = Level();

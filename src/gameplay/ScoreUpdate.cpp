@@ -5,6 +5,7 @@
 #include "gameplay/GameManager.h"
 #include "platform/core/Format.h"
 #include "platform/store/PreferencesStore.h"
+#include "playerdata/PlayerData.h"
 
 using platform::Prefs;
 
@@ -28,12 +29,12 @@ void ScoreUpdate::CompleteWin() {
   }
   Invoke("LevelComplete", 3, [this] { LevelComplete(); });
   int stars = LevelStars(GameManager::welthStatus);
-  Prefs::SetInt("levelStars" + std::to_string(Prefs::GetInt("SelectedLevel", 0)), stars);
+  Prefs::SetInt("levelStars" + std::to_string(PlayerData::SelectedLevel()), stars);
 }
 
 void ScoreUpdate::LevelComplete() {
-  if (Prefs::GetInt("SelectedLevel", 0) >= Prefs::GetInt("Level", 0))
-    Prefs::SetInt("Level", Prefs::GetInt("Level", 0) + 1);
+  if (PlayerData::SelectedLevel() >= PlayerData::Level())
+    PlayerData::Level(PlayerData::SaturatingAdd(PlayerData::Level(), 1, 0, PlayerData::kMaxLevel));
   if (cc && cc->CompletePanel) cc->CompletePanel->SetActive(true);
   GameManager::isControllerOn = false;
 }
