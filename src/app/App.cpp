@@ -13,6 +13,8 @@
 
 #include "content/Scenes.h"
 #include "content/Urls.h"
+#include "gameplay/PlayerBot.h"
+#include "gameplay/RunRecorder.h"
 #include "platform/backend/DesktopUrlOpener.h"
 #include "platform/backend/GameWindow.h"
 #include "platform/backend/GamepadRumble.h"
@@ -39,6 +41,7 @@
 #include "platform/services/ServiceScriptCommands.h"
 #include "platform/store/PreferencesStore.h"
 #include "platform/ui/UiScriptCommands.h"
+#include "playerdata/PlayerData.h"
 
 namespace app {
 namespace {
@@ -52,6 +55,43 @@ struct SinkGuard {
     for (int id : ids) platform::Log::RemoveSink(id);
   }
 };
+
+/// Why the report could not be written at `path`, or "" when it can: its
+/// folder must exist and the path must not name a folder. Checked before the
+/// run so that a typo costs nothing.
+std::string CheckReportPath(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path p(path);
+  if (fs::is_directory(p, ec)) return "'" + path + "' is a folder";
+  fs::path folder = p.has_parent_path() ? p.parent_path() : fs::path(".");
+  if (!fs::is_directory(folder, ec)) return "the folder of '" + path + "' does not exist";
+  return "";
+}
+
+/// Writes the report beside its place and moves it there, so a reader never
+/// sees half a file. Returns false (with a line on stderr) when it cannot.
+bool WriteReport(const std::string& path, const std::string& text) {
+  std::string temp = path + ".part";
+  {
+    std::ofstream out(temp, std::ios::out | std::ios::trunc);
+    out << text;
+    if (!out.flush()) {
+      std::fprintf(stderr, "blingroad: cannot write the report '%s'\n", path.c_str());
+      std::error_code ec;
+      std::filesystem::remove(temp, ec);
+      return false;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp, path, ec);
+  if (ec) {
+    std::fprintf(stderr, "blingroad: cannot write the report '%s': %s\n", path.c_str(), ec.message().c_str());
+    std::filesystem::remove(temp, ec);
+    return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -70,6 +110,13 @@ int Run(const Options& options) {
   if (options.version) {
     std::printf("%s %s\n", BLINGROAD_DISPLAY_NAME, BLINGROAD_VERSION_STRING);
     return 0;
+  }
+
+  if (!options.reportFile.empty()) {
+    if (std::string why = CheckReportPath(options.reportFile); !why.empty()) {
+      std::fprintf(stderr, "blingroad: cannot write the report: %s\n", why.c_str());
+      return 2;
+    }
   }
 
   SinkGuard sinks;
@@ -126,6 +173,7 @@ int Run(const Options& options) {
   content::Urls::ResetToDefaults();
   for (const auto& [name, url] : options.urls) content::Urls::Set(name, url);
   content::RegisterScenes(world);
+  RunRecorder* recorder = options.reportFile.empty() ? nullptr : &world.Service<RunRecorder>();
 
   std::string first = options.scene.empty() ? content::kFirstScene : options.scene;
   if (!world.HasScene(first)) {
@@ -157,6 +205,13 @@ int Run(const Options& options) {
     }
     script = &world.Service<platform::InputSystem>().AddSource(
         std::make_unique<platform::ScriptRunner>(std::move(parsed.lines), std::move(commands)));
+  }
+
+  PlayerBot* bot = nullptr;
+  if (!options.bot.empty()) {
+    if (auto profile = BotByName(options.bot))
+      bot = &world.Service<platform::InputSystem>().AddSource(
+          std::make_unique<PlayerBot>(*profile, options.seed.value_or(0)));
   }
 
   platform::InputFeed::Reset();
@@ -228,6 +283,7 @@ int Run(const Options& options) {
       window->Present(frame);
     }
     if (script && script->quitRequested()) break;
+    if (bot && bot->finished()) break;
   }
 
   int exitCode = 0;
@@ -242,6 +298,12 @@ int Run(const Options& options) {
       std::fprintf(stderr, "blingroad: screenshot: %s\n", e.what());
       exitCode = 1;
     }
+  }
+
+  if (recorder) {
+    RunSummary summary{platform::SceneManager::ActiveSceneName(), options.seed, static_cast<long long>(frames),
+                       platform::Time::preciseTime(), PlayerData::Coins()};
+    if (!WriteReport(options.reportFile, RunReportJson(summary, recorder->level()))) exitCode = 1;
   }
 
   std::printf("scene=%s frames=%lld time=%.3f\n", platform::SceneManager::ActiveSceneName().c_str(),

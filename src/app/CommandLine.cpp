@@ -6,6 +6,8 @@
 #include <functional>
 #include <limits>
 
+#include "gameplay/PlayerBot.h"
+
 namespace app {
 namespace {
 
@@ -51,6 +53,8 @@ std::string HelpText() {
          "  --window WxH               window size in pixels (default 540x960)\n"
          "  --open-notification ID     start as if notification ID had been tapped\n"
          "  --notifications            list the notification schedule and exit\n"
+         "  --report FILE              at the end, write a JSON summary of the run to FILE\n"
+         "  --bot NAME                 let a bot play (idle, hold-centre, random, money, junk)\n"
          "  --help                     show this text and exit\n"
          "  --version                  show the version and exit\n";
 }
@@ -137,6 +141,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         o.windowWidth = w;
         o.windowHeight = h;
       }
+    } else if (arg == "--report") {
+      if (value(v) && v.empty()) fail("--report needs a file");
+      o.reportFile = v;
+    } else if (arg == "--bot") {
+      if (value(v) && !BotByName(v)) fail("--bot needs one of " + BotNames() + ", not '" + v + "'");
+      o.bot = v;
     } else if (arg == "--open-notification") {
       int id = 0;
       if (value(v) && !ParseNumber(v, id)) fail("--open-notification needs a notification id, not '" + v + "'");

@@ -26,6 +26,8 @@ struct Options {
   int windowWidth = 540, windowHeight = 960;     // --window WxH
   std::optional<int> openNotification;           // --open-notification ID
   bool listNotifications = false;                // --notifications
+  std::string reportFile;                        // --report FILE: a JSON summary of the run
+  std::string bot;                               // --bot NAME: a stand-in player feeds the input
   bool help = false;
   bool version = false;
 };

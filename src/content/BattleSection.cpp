@@ -161,7 +161,7 @@ BattleSection BuildBattleSection(Transform* parent, const BattleSectionOptions& 
   enemySpawner.target = cannonTarget;
   enemySpawner.giantRotation = {0, 180, 0};
   enemySpawner.isEnenmy = true;
-  enemySpawner.BigGiantAfter = 5;
+  enemySpawner.BigGiantAfter = options.bigGiantAfter;
   auto& enemyBase = base.Add<AnemySpawner>();
   enemyBase.spawner = enemySpawner;
   enemyBase.maxHealth = options.maxHealth;

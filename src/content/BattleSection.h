@@ -40,6 +40,8 @@ struct BattleSectionOptions {
   float firesPerSecond = 2;
   /// Walking speed of every giant, m/s.
   float giantSpeed = 3.2f;
+  /// Small enemy giants between two big ones.
+  int bigGiantAfter = 5;
   /// Ids of the gates, left to right (distinct); the one at deleteGate
   /// (an index into gateIds, -1 for none) is a delete gate.
   std::vector<int> gateIds{1, 2, 3};

@@ -10,6 +10,7 @@
 #include "content/Character.h"
 #include "content/ContentKit.h"
 #include "content/GameHud.h"
+#include "content/LevelTuning.h"
 #include "content/NotificationObject.h"
 #include "content/PickupSounds.h"
 #include "content/TrackPieces.h"
@@ -98,8 +99,14 @@ void BuildGameScene(Scene&) {
   AddAdObject();
   AddNotificationObject();
   // The level parameters come first: the character copies its threshold when it wakes.
+  const LevelTuning& tuning = Tuning();
   GameObject& levelObj = CreateObject("LevelManager");
   auto& level = levelObj.Add<LevelManager>();
+  level.threshHoldPerLevel = tuning.thresholdPerLevel;
+  level.maxRichProbablity = tuning.maxRichProbablity;
+  level.minRichProbablity = tuning.minRichProbablity;
+  // Wakes right after the level manager: the per-level amounts follow its threshold.
+  auto& applier = levelObj.Add<LevelTuningApplier>();
   GameObject& layouts = CreateObject("Level");
   level.levelParent = layouts;
   LayoutVariants(layouts.transform());
@@ -123,6 +130,7 @@ void BuildGameScene(Scene&) {
   ground.Patches = PatchTemplates();
   ground.endPatch = FinishPatchTemplate();
   ground.patchLength = kPatchLength;
+  ground.maxNumberOfPatches = tuning.maxNumberOfPatches;
 
   // The battle of giants runs beside the track, from near the start to near the finish.
   // Its length follows the level's track, so walking and fighting race each
@@ -131,7 +139,9 @@ void BuildGameScene(Scene&) {
   battleOptions.origin = {6.9f, 0, 2};
   battleOptions.halfWidth = 1.7f;
   battleOptions.length = std::max(18.0f, kPatchLength * static_cast<float>(ground.PatchPerLevel()) + 4);
-  battleOptions.giantSpeed = 1.9f;
+  battleOptions.giantSpeed = tuning.giantSpeed;
+  battleOptions.firesPerSecond = tuning.firesPerSecond;
+  battleOptions.bigGiantAfter = tuning.bigGiantAfter;
   BattleSection battle = BuildBattleSection(nullptr, battleOptions);
   level.Enemy = battle.enemyBase;
 
@@ -150,6 +160,7 @@ void BuildGameScene(Scene&) {
   explosion.startSize = 0.12f;
   explosion.gravityModifier = 0.7f;
   hud.resultPanel->explosion = explosion;
+  applier.resultPanel = *hud.resultPanel;
   CharacterParts character = BuildCharacter();
   PlayerBehaviorController& behaviour = *character.behaviour;
   RequireCreatedBefore(level, behaviour, "the character copies the level's threshold when it wakes");
@@ -162,8 +173,8 @@ void BuildGameScene(Scene&) {
   auto& controller = CreateObject("PlayerController").Add<PlayerController>();
   controller.playerParent = *character.root;
   // Forward metres per step, Poor to Bling: the richer, the faster.
-  controller.speedWalk = {0.8f, 0.95f, 1.1f, 1.25f, 1.4f, 1.6f, 1.85f};
-  controller.speedBounceInSeconds = 0.3f;
+  controller.speedWalk.assign(tuning.speedWalk.begin(), tuning.speedWalk.end());
+  controller.speedBounceInSeconds = tuning.speedBounceInSeconds;
   controller.camGame = camera;
   controller.CameraOfSet = {0, 0, 8.5f};
 }

@@ -148,28 +148,34 @@ Prefab Grid() {
   return {"Patch_Grid", [](GameObject& root) {
             auto& patch = PatchBase(root);
             std::vector<Vec3> at;
-            for (float z : {1.8f, 4.3f, 6.8f, 9.3f})
-              for (float x : {-2.2f, 2.2f}) at.push_back({x, 0, z});
+            for (float z : {1.5f, 5.0f, 8.5f})
+              for (float x : {-2.7f, -0.9f, 0.9f, 2.7f}) at.push_back({x, 0, z});
             AddSlots(patch, root.transform(), at);
           }};
 }
 
 Prefab Zigzag() {
-  return {
-      "Patch_Zigzag", [](GameObject& root) {
-        auto& patch = PatchBase(root);
-        AddSlots(
-            patch, root.transform(),
-            {{-2.6f, 0, 1.5f}, {0, 0, 3}, {2.6f, 0, 4.5f}, {0, 0, 6}, {-2.6f, 0, 7.5f}, {0, 0, 9}, {2.6f, 0, 10.2f}});
-      }};
+  return {"Patch_Zigzag", [](GameObject& root) {
+            auto& patch = PatchBase(root);
+            AddSlots(patch, root.transform(),
+                     {{-2.6f, 0, 1.2f},
+                      {0, 0, 2.4f},
+                      {2.6f, 0, 3.6f},
+                      {0, 0, 4.8f},
+                      {-2.6f, 0, 6},
+                      {0, 0, 7.2f},
+                      {2.6f, 0, 8.4f},
+                      {0, 0, 9.6f},
+                      {-2.6f, 0, 10.6f}});
+          }};
 }
 
 Prefab Rows() {
   return {"Patch_Rows", [](GameObject& root) {
             auto& patch = PatchBase(root);
             std::vector<Vec3> at;
-            for (float z : {2.5f, 7.5f})
-              for (float x : {-2.8f, 0.0f, 2.8f}) at.push_back({x, 0, z});
+            for (float z : {2.0f, 5.5f, 9.0f})
+              for (float x : {-2.7f, -0.9f, 0.9f, 2.7f}) at.push_back({x, 0, z});
             AddSlots(patch, root.transform(), at);
           }};
 }
@@ -185,7 +191,7 @@ Prefab TwoLanes() {
               GameObject& lane = CreateObject(side < 0 ? "LeftLane" : "RightLane", &root.transform());
               Slab("Slab", &lane.transform(), side * 2.15f, 3.7f, 0, kPatchLength, Color::Hex(0xe4f0ff));
               std::vector<Vec3> at;
-              for (float z : {2.0f, 5.5f, 9.0f}) at.push_back({side * 2.15f, 0, z});
+              for (float z : {1.5f, 4.2f, 6.9f, 9.6f}) at.push_back({side * 2.15f, 0, z});
               AddSlots(patch, lane.transform(), at);
               (side < 0 ? ground.LeftPath : ground.RightPatch) = lane;
             }
@@ -196,7 +202,8 @@ Prefab TwoLanes() {
 Prefab Swinger() {
   return {"Patch_Swinger", [](GameObject& root) {
             auto& patch = PatchBase(root);
-            AddSlots(patch, root.transform(), {{-2.6f, 0, 2}, {2.6f, 0, 2}, {-2.6f, 0, 9.5f}, {2.6f, 0, 9.5f}});
+            AddSlots(patch, root.transform(),
+                     {{-2.6f, 0, 1.5f}, {2.6f, 0, 1.5f}, {0, 0, 3}, {-2.6f, 0, 9.5f}, {2.6f, 0, 9.5f}, {0, 0, 8.2f}});
             GameObject& swing = CreateObject("Swinger", &root.transform());
             auto& mover = swing.Add<MoverItem>();
             mover.Pos1 = {-3.2f, 0, 5.8f};
@@ -212,7 +219,7 @@ Prefab Swinger() {
 
 }  // namespace
 
-std::vector<Prefab> PatchTemplates() { return {Grid(), Zigzag(), Rows(), TwoLanes(), Swinger()}; }
+std::vector<Prefab> PatchTemplates() { return {Grid(), Rows(), TwoLanes(), Zigzag(), Swinger()}; }
 
 Prefab FinishPatchTemplate() {
   return {

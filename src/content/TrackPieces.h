@@ -14,7 +14,9 @@ constexpr float kPatchLength = 11.0f;
 /// Half the walkable width of the track, metres.
 constexpr float kTrackHalfWidth = 4.0f;
 
-/// The patch templates the track draws from.
+/// The patch templates the track draws from: the grid, the rows and the two
+/// lanes keep their pick-ups in columns; the zigzag crosses the track and the
+/// swinger's junk sweeps across it.
 std::vector<platform::Prefab> PatchTemplates();
 /// The finish patch: an arch, a "Finish" trigger and win particles.
 platform::Prefab FinishPatchTemplate();

@@ -17,11 +17,7 @@ using CoustomAdsScriptsByQZ::AdManager;
 using platform::Routine;
 using platform::WaitSeconds;
 
-namespace {
-
-constexpr int kLoseReward = 500;
-
-}  // namespace
+namespace {}  // namespace
 
 void GameCompleteUIPanel::SetReward(int amount) {
   if (paid_) return;
@@ -36,7 +32,7 @@ void GameCompleteUIPanel::OnActivation() {
     if (isLose) {
       if (X2Panel) X2Panel->SetActive(false);
       if (TitleTxt) TitleTxt->text = "Try Again";
-      SetReward(kLoseReward);
+      SetReward(loseReward);
     } else {
       if (TitleTxt) TitleTxt->text = "Complete";
       if (X2Panel) X2Panel->SetActive(true);

@@ -26,6 +26,8 @@ class GameCompleteUIPanel : public platform::Component {
   platform::Ref<platform::Text> TitleTxt;
   /// Coins the collect pays (doubled once a doubling video is finished).
   int reward = 0;
+  /// Coins a lost level pays; the level content sets it.
+  int loseReward = 500;
   /// Shows a lost level; set by the HUD before it activates the panel.
   bool isLose = false;
 

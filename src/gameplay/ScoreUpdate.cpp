@@ -31,22 +31,7 @@ void ScoreUpdate::CompleteWin() {
       if (auto* panel = cc->CompletePanel->Get<GameCompleteUIPanel>()) panel->SetReward(score + bonus);
   }
   Invoke("LevelComplete", 3, [this] { LevelComplete(); });
-  int stars = 0;
-  switch (GameManager::welthStatus) {
-    case welthStatus::Business:
-    case welthStatus::Bling:
-      stars = 2;
-      break;
-    case welthStatus::Normal:
-    case welthStatus::BelewRich:
-    case welthStatus::Rich:
-      stars = 1;
-      break;
-    case welthStatus::Poor:
-    case welthStatus::BelowNormal:
-      stars = 0;
-      break;
-  }
+  const int stars = LevelStars(GameManager::welthStatus);
   // A level keeps the best result it was ever played with.
   const std::string key = "levelStars" + std::to_string(PlayerData::SelectedLevel());
   if (!Prefs::HasKey(key) || Prefs::GetInt(key, 0) < stars) Prefs::SetInt(key, stars);

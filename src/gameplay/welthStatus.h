@@ -12,3 +12,21 @@ enum class welthStatus : int32_t {
   Business = 5,
   Bling = 6,
 };
+
+/// Stars a level won in this status earns: 2 in business clothes or better,
+/// 1 from normal to rich, 0 below.
+constexpr int LevelStars(welthStatus status) {
+  switch (status) {
+    case welthStatus::Business:
+    case welthStatus::Bling:
+      return 2;
+    case welthStatus::Normal:
+    case welthStatus::BelewRich:
+    case welthStatus::Rich:
+      return 1;
+    case welthStatus::Poor:
+    case welthStatus::BelowNormal:
+      return 0;
+  }
+  return 0;
+}

@@ -18,6 +18,7 @@ class PlayerBehaviorTest : public ::testing::Test {
   PlayerBehaviorTest() {
     wins = losses = 0;
     GameManager::WinningThreshHold = 500;
+    GameManager::CurrentMoney = 490;  // the level start's random draw
     GameManager::isGameOver = false;
     GameManager::isControllerOn = true;
     GameManager::RegisterOnGameWin(CountWin);
@@ -71,6 +72,9 @@ TEST_F(PlayerBehaviorTest, StartsAtAQuarterOfTheThresholdDressedForIt) {
   EXPECT_EQ(Worn(), "BelowNormal+Head");
   EXPECT_EQ(behaviour->statusTxt->text, "130");
   EXPECT_TRUE(behaviour->anim->GetBool("Good"));
+  // The run's money is the points on the counter from the start, so a win
+  // without a pick-up scores them rather than the level start's random draw.
+  EXPECT_EQ(GameManager::CurrentMoney, 130);
 }
 
 TEST_F(PlayerBehaviorTest, StatusFollowsThePointsAtEachBoundary) {

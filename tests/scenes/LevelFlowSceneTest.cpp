@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "content/LevelTuning.h"
 #include "content/Scenes.h"
 #include "gameplay/CollectableItem.h"
 #include "gameplay/GameCompleteUIPanel.h"
@@ -74,7 +75,7 @@ TEST_F(LevelFlowScene, AFreshPlayerWinsTheFirstLevelAndCollectsItsReward) {
   EXPECT_EQ(tw.log().Count(platform::LogLevel::Error), 0u);
 }
 
-TEST_F(LevelFlowScene, ALostRunShowsTheLoseFormAndItsCollectPays500) {
+TEST_F(LevelFlowScene, ALostRunShowsTheLoseFormAndItsCollectPaysTheLevelsLossPay) {
   Prefs::SetInt("SelectedLevel", 8);
   tw.LoadScene("Game");
   At("Battle")->SetActive(false);  // only the walk decides this run
@@ -89,7 +90,8 @@ TEST_F(LevelFlowScene, ALostRunShowsTheLoseFormAndItsCollectPays500) {
   EXPECT_EQ(Label("Canvas/CompletePanel/Body/Title"), "Try Again");
   EXPECT_FALSE(At("Canvas/CompletePanel/Body/X2Panel")->activeSelf());
   UiSystem::ClickButtonAtPath("Canvas/CompletePanel/Body/CollectButton");
-  EXPECT_EQ(PlayerData::Coins(), 500);
+  EXPECT_EQ(PlayerData::Coins(), content::LossPay(content::Tuning(), GameManager::WinningThreshHold));
+  EXPECT_GT(PlayerData::Coins(), 0);
 }
 
 TEST_F(LevelFlowScene, TheStartOfferHoldsTheRunUntilDismissed) {
@@ -122,7 +124,7 @@ TEST_F(LevelFlowScene, AVideoFromTheOfferGivesTwoPickUpsHalfASecondLater) {
   tw.StepSeconds(0.4);
   EXPECT_EQ(Player().currentPoint, before);
   tw.StepSeconds(0.2);
-  EXPECT_EQ(Player().currentPoint, before + 100);
+  EXPECT_EQ(Player().currentPoint, before + 2 * GameManager::amountPerItem);
 }
 
 TEST_F(LevelFlowScene, ADoublingVideoPaysTwiceTheRewardAndNeverTheOffersPickUps) {
@@ -169,7 +171,7 @@ TEST_F(LevelFlowScene, NextAfterIndexFourPlaysIndexFive) {
   tw.StepFrames(3);
   EXPECT_EQ(Prefs::GetInt("SelectedLevel", 0), 5);
   EXPECT_EQ(Label("Canvas/HUD/LevelText"), "6");
-  EXPECT_EQ(GameManager::WinningThreshHold, 2500);
+  EXPECT_EQ(GameManager::WinningThreshHold, 5 * content::Tuning().thresholdPerLevel);
 }
 
 }  // namespace

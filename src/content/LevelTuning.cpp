@@ -1,0 +1,36 @@
+// LevelTuning: the shipped values and the per-level amounts derived from
+// them. Writes GameManager's pick-up values and the result panel's loss pay
+// at each level start. Main thread only.
+#include "content/LevelTuning.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "gameplay/GameCompleteUIPanel.h"
+#include "gameplay/GameManager.h"
+
+namespace content {
+
+const LevelTuning& Tuning() {
+  static const LevelTuning tuning;
+  return tuning;
+}
+
+int PickupPoints(const LevelTuning& tuning, int threshold) {
+  return std::max(1, static_cast<int>(std::lround(static_cast<double>(tuning.pickupShare) * std::max(threshold, 1))));
+}
+
+int LossPay(const LevelTuning& tuning, int threshold) {
+  return std::max(0, static_cast<int>(std::lround(static_cast<double>(tuning.lossPayShare) * std::max(threshold, 0))));
+}
+
+void LevelTuningApplier::OnCreation() {
+  const LevelTuning& t = Tuning();
+  const int threshold = GameManager::WinningThreshHold;
+  GameManager::amountPerItem = PickupPoints(t, threshold);
+  GameManager::minItemsPerPatch = t.minItemsPerPatch;
+  GameManager::maxItemsPerPatch = t.maxItemsPerPatch;
+  if (resultPanel) resultPanel->loseReward = LossPay(t, threshold);
+}
+
+}  // namespace content

@@ -1,0 +1,72 @@
+// LevelTuning: every value that sets how hard a level of "Game" is and what
+// it pays, in one place for the designers. The scene builder reads it when a
+// level loads; LevelTuningApplier puts the per-level values into the run
+// state at the level's start, right after the level manager has set its own.
+//
+// What each value moves, as measured with scripts/balance, is written up in
+// docs/balance.md. Level indexes are "SelectedLevel" (0 for the first level).
+#pragma once
+
+#include <array>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+
+class GameCompleteUIPanel;
+
+namespace content {
+
+struct LevelTuning {
+  // Wealth --------------------------------------------------------------------
+  /// Points per level number needed for the Rich status (the threshold is
+  /// this times the level index, at least once). Sets how many points, and so
+  /// how many coins, a level is worth.
+  int thresholdPerLevel = 50;
+  /// Points one pick-up gains or loses, as a share of the level's threshold:
+  /// a level takes the same number of pick-ups to dress up at every level.
+  float pickupShare = 0.135f;
+  /// Coins a lost level pays on collect, as a share of its threshold.
+  float lossPayShare = 0.25f;
+
+  // Track ---------------------------------------------------------------------
+  /// Rich pick-up chance, in tenths plus one: starts at the largest on the
+  /// first level and falls by a half per level down to the smallest.
+  int maxRichProbablity = 8;
+  int minRichProbablity = 4;
+  /// Pick-ups shown per patch: from min (inclusive) to max (exclusive).
+  int minItemsPerPatch = 6;
+  int maxItemsPerPatch = 13;
+  /// Longest track, in patches (each 11 m).
+  int maxNumberOfPatches = 7;
+  /// Metres per forward step, by wealth status (Poor first): the richer, the faster.
+  std::array<float, 7> speedWalk{0.8f, 0.95f, 1.1f, 1.25f, 1.4f, 1.6f, 1.85f};
+  /// Half a step's duration at the start of a run, seconds.
+  float speedBounceInSeconds = 0.33f;
+
+  // Battle beside the track ---------------------------------------------------
+  /// Walking speed of every giant, m/s.
+  float giantSpeed = 1.2f;
+  /// Giants the cannon fires per second while the screen is held.
+  float firesPerSecond = 2;
+  /// Small enemy giants between two big ones.
+  int bigGiantAfter = 5;
+};
+
+/// The tuning the game ships with.
+const LevelTuning& Tuning();
+
+/// Points a pick-up is worth at a level of threshold `threshold` (at least 1).
+int PickupPoints(const LevelTuning& tuning, int threshold);
+/// Coins a lost level of threshold `threshold` pays.
+int LossPay(const LevelTuning& tuning, int threshold);
+
+/// Puts the per-level values into the run state when the level starts. Made
+/// right after the level manager, so it wakes after the level's threshold is set.
+class LevelTuningApplier : public platform::Component {
+ public:
+  platform::Ref<GameCompleteUIPanel> resultPanel;
+
+  void OnCreation() override;
+};
+
+}  // namespace content

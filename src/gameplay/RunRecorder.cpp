@@ -1,0 +1,128 @@
+// RunRecorder: see RunRecorder.h. Listens to the run's two ending events for
+// the whole life of the World, and reads the level scene's objects (the
+// character, the HUD, the result panel) at the end of every frame while a
+// level scene is loaded. Depends on gameplay components, PlayerData for the
+// coins, nlohmann/json for the report. Main thread only.
+#include "gameplay/RunRecorder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "gameplay/CanvasController.h"
+#include "gameplay/GameCompleteUIPanel.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/PlayerBehaviorController.h"
+#include "platform/core/Time.h"
+#include "playerdata/PlayerData.h"
+
+namespace {
+// The level scene's name, as the HUD's buttons load it.
+constexpr const char* kLevelScene = "Game";
+}  // namespace
+
+RunRecorder::RunRecorder() : win_([this] { OnWin(); }), lose_([this] { OnLose(); }) {
+  GameManager::RegisterOnGameWin(win_);
+  GameManager::RegisterOnGameOver(lose_);
+}
+
+RunRecorder::~RunRecorder() {
+  GameManager::DeRegisterOnGameWin(win_);
+  GameManager::DeRegisterOnGameOver(lose_);
+}
+
+void RunRecorder::OnSceneLoaded(platform::Scene& scene) {
+  inLevel_ = scene.name() == kLevelScene;
+  if (!inLevel_) return;
+  // A new level: what came before is replaced, the report is about the last one.
+  level_.emplace();
+  level_->index = PlayerData::SelectedLevel();
+  level_->status = GameManager::welthStatus;
+}
+
+// The run's outcome is the one GameManager settled: the first win or loss
+// (the points falling below zero count as a loss at once). The events may
+// reach this recorder before the listener that settles them, so the end of
+// the frame looks again; both read the same frame's time.
+void RunRecorder::OnWin() { TakeSettledOutcome(); }
+
+void RunRecorder::OnLose() { TakeSettledOutcome(); }
+
+void RunRecorder::TakeSettledOutcome() {
+  if (!inLevel_ || !level_ || level_->outcome != "running") return;
+  if (GameManager::outcome == RunOutcome::Open) return;
+  const bool won = GameManager::outcome == RunOutcome::Won;
+  level_->outcome = won ? "won" : "lost";
+  level_->decidedAt = platform::Time::preciseTime();
+  level_->stars = won ? LevelStars(GameManager::welthStatus) : 0;
+}
+
+void RunRecorder::EndFrame() {
+  if (!inLevel_ || !level_) return;
+  LevelRecord& r = *level_;
+  TakeSettledOutcome();
+  if (auto* player = platform::FindFirst<PlayerBehaviorController>()) {
+    r.wealth = player->currentPoint;
+    r.peakWealth = std::max(r.peakWealth, r.wealth);
+    r.status = GameManager::welthStatus;
+  }
+  if (auto* hud = platform::FindFirst<CanvasController>()) {
+    r.score = hud->score;
+    // Read once, in the frame the panel opens: a collect draws a new amount.
+    if (!r.panelAt && hud->CompletePanel && hud->CompletePanel->activeInHierarchy()) {
+      r.panelAt = platform::Time::preciseTime();
+      if (auto* panel = hud->CompletePanel->Get<GameCompleteUIPanel>()) r.reward = panel->reward;
+    }
+  }
+}
+
+const char* WelthStatusName(::welthStatus status) {
+  switch (status) {
+    case welthStatus::Poor:
+      return "Poor";
+    case welthStatus::BelowNormal:
+      return "BelowNormal";
+    case welthStatus::Normal:
+      return "Normal";
+    case welthStatus::BelewRich:
+      return "BelewRich";
+    case welthStatus::Rich:
+      return "Rich";
+    case welthStatus::Business:
+      return "Business";
+    case welthStatus::Bling:
+      return "Bling";
+  }
+  return "Poor";
+}
+
+std::string RunReportJson(const RunSummary& run, const std::optional<LevelRecord>& level) {
+  // Game seconds to the millisecond: frames are 1/60 s, more digits are noise.
+  auto seconds = [](double t) { return std::round(t * 1000.0) / 1000.0; };
+  auto optionalTime = [&](const std::optional<double>& t) -> nlohmann::json {
+    return t ? nlohmann::json(seconds(*t)) : nlohmann::json(nullptr);
+  };
+  nlohmann::ordered_json out;
+  out["scene"] = run.scene;
+  out["seed"] = run.seed ? nlohmann::ordered_json(*run.seed) : nlohmann::ordered_json(nullptr);
+  out["frames"] = run.frames;
+  out["time"] = seconds(run.time);
+  out["coins"] = run.coins;
+  if (level) {
+    nlohmann::ordered_json l;
+    l["index"] = level->index;
+    l["outcome"] = level->outcome;
+    l["wealth"] = level->wealth;
+    l["peakWealth"] = level->peakWealth;
+    l["status"] = WelthStatusName(level->status);
+    l["score"] = level->score;
+    l["stars"] = level->stars;
+    l["reward"] = level->reward;
+    l["decidedAt"] = optionalTime(level->decidedAt);
+    l["panelAt"] = optionalTime(level->panelAt);
+    out["level"] = l;
+  } else {
+    out["level"] = nullptr;
+  }
+  return out.dump() + "\n";
+}

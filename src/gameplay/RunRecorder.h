@@ -1,0 +1,73 @@
+// RunRecorder: watches a run for tools (--report). Notes the start of each
+// level played, the outcome GameManager settles for it (the first win or
+// loss), the character's wealth, the score, the stars the win earns and
+// the reward the result panel offers when it opens. A World service; main
+// thread only.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "gameplay/welthStatus.h"
+#include "platform/core/Event.h"
+#include "platform/core/World.h"
+
+/// What a tool learns about the last level of a run.
+struct LevelRecord {
+  /// "SelectedLevel" when the level started.
+  int index = 0;
+  /// "won", "lost" or "running".
+  std::string outcome = "running";
+  /// Wealth points at the end of the run, and the most the run reached.
+  int wealth = 0;
+  int peakWealth = 0;
+  ::welthStatus status = ::welthStatus::Poor;
+  int score = 0;
+  /// Stars this run earned: those of a win, 0 otherwise.
+  int stars = 0;
+  /// Coins the result panel offered when it opened (0 before).
+  int reward = 0;
+  /// Game seconds when the outcome was settled / the result panel opened.
+  std::optional<double> decidedAt;
+  std::optional<double> panelAt;
+};
+
+class RunRecorder final : public platform::Subsystem {
+ public:
+  static constexpr platform::FrameSlot kFrameSlot = platform::FrameSlot::RunReport;
+
+  RunRecorder();
+  ~RunRecorder() override;
+  RunRecorder(const RunRecorder&) = delete;
+  RunRecorder& operator=(const RunRecorder&) = delete;
+
+  /// The last level played, or none when no level scene has loaded.
+  const std::optional<LevelRecord>& level() const { return level_; }
+
+  void OnSceneLoaded(platform::Scene& scene) override;
+  void EndFrame() override;
+
+ private:
+  void OnWin();
+  void OnLose();
+  void TakeSettledOutcome();
+
+  std::optional<LevelRecord> level_;
+  bool inLevel_ = false;
+  platform::Action<> win_;
+  platform::Action<> lose_;
+};
+
+/// The status's name as the code spells it ("BelewRich", ...).
+const char* WelthStatusName(::welthStatus status);
+
+struct RunSummary {
+  std::string scene;
+  std::optional<uint64_t> seed;
+  long long frames = 0;
+  double time = 0;
+  int coins = 0;
+};
+
+/// The report as one JSON object, followed by a line break.
+std::string RunReportJson(const RunSummary& run, const std::optional<LevelRecord>& level);

@@ -1,0 +1,51 @@
+// The level tuning the game ships with: pick-ups worth a share of the level's
+// threshold, so every level takes the same pick-ups to dress up or to go
+// broke, and a loss that pays less than any one-star win.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "content/LevelTuning.h"
+#include "content/Scenes.h"
+#include "gameplay/GameCompleteUIPanel.h"
+#include "gameplay/GameManager.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+TEST(LevelTuning, EveryLevelTakesTheSamePickUpsToDressUpOrGoBroke) {
+  const content::LevelTuning& t = content::Tuning();
+  for (int level = 0; level < 30; ++level) {
+    const int threshold = t.thresholdPerLevel * std::max(level, 1);
+    const int start = static_cast<int>(static_cast<float>(threshold) * 0.26f);  // the character's first points
+    const int p = content::PickupPoints(t, threshold);
+    SCOPED_TRACE("level index " + std::to_string(level));
+    EXPECT_GE(start - p, 0);      // one junk is survived
+    EXPECT_LT(start - 2 * p, 0);  // two are not
+    EXPECT_LT(start + p, threshold / 2);
+    EXPECT_GE(start + 2 * p, threshold / 2);  // two money: Normal, one star
+    EXPECT_LT(start + 8 * p, threshold + threshold / 2);
+    EXPECT_GE(start + 10 * p, threshold + threshold / 2);  // ten: Business, two stars
+    // A loss pays less than the reward of the poorest one-star win (score plus a fifth).
+    int oneStar = start + 2 * p;
+    EXPECT_LT(content::LossPay(t, threshold), oneStar + static_cast<int>(static_cast<float>(oneStar) * 0.2f));
+  }
+}
+
+TEST(LevelTuning, TheLevelSceneAppliesItsAmountsAtTheStart) {
+  testing_support::TestWorld tw;
+  content::RegisterScenes(tw.world());
+  GameManager::amountPerItem = 50;
+  platform::Prefs::SetInt("SelectedLevel", 8);
+  tw.LoadScene("Game");
+  const content::LevelTuning& t = content::Tuning();
+  const int threshold = t.thresholdPerLevel * 8;
+  EXPECT_EQ(GameManager::WinningThreshHold, threshold);
+  EXPECT_EQ(GameManager::amountPerItem, content::PickupPoints(t, threshold));
+  EXPECT_EQ(GameManager::maxItemsPerPatch, t.maxItemsPerPatch);
+  auto* panel = tw.world().FindByPath("Canvas/CompletePanel")->Get<GameCompleteUIPanel>();
+  EXPECT_EQ(panel->loseReward, content::LossPay(t, threshold));
+  GameManager::isControllerOn = false;
+}
+
+}  // namespace
