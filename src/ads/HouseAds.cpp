@@ -48,8 +48,9 @@ void AdsDownloader::StartStep() {
 }
 
 platform::Routine AdsDownloader::GetText() {
-  std::shared_ptr<platform::Request> request =
-      platform::HttpClient::GetText(isQuorvex ? firstCatalogueUrl : secondCatalogueUrl);
+  const std::string& url = isQuorvex ? firstCatalogueUrl : secondCatalogueUrl;
+  if (url.empty()) co_return;  // no address configured: nothing to fetch, and already said once
+  std::shared_ptr<platform::Request> request = platform::HttpClient::GetText(url);
   co_await request;
   if (request->isNetworkError() || request->isHttpError()) {
     platform::Log::Info(request->error());

@@ -1,13 +1,22 @@
+// App: wires the engine, the platform services and the content together and
+// runs the frame loop, headless or in a window. Run() is a list of named
+// steps; a RunSession owns what a run installs in the process (log sinks,
+// the preferences store, the fake wall clock, the address overrides), so
+// every exit, early or not, removes them the same way.
+// Dependencies: everything below app/. Threading: main thread.
 #include "app/App.h"
+
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "app/StopSignals.h"
 #include "content/Scenes.h"
 #include "content/Urls.h"
 #include "platform/backend/GameWindow.h"
@@ -38,14 +47,240 @@ namespace app {
 namespace {
 
 constexpr double kHeadlessFrame = 1.0 / 60.0;
+constexpr int kExitBadInput = 2;
+constexpr int kExitStartFailure = 1;
 
-/// Removes its log sinks when the run ends.
-struct SinkGuard {
-  std::vector<int> ids;
-  ~SinkGuard() {
-    for (int id : ids) platform::Log::RemoveSink(id);
+/// Prints one "blingroad: ..." line on stderr. The text may hold a path or a
+/// name from the command line: it is escaped like every log line.
+void SayError(const std::string& text) {
+  std::fprintf(stderr, "blingroad: %s\n", platform::EscapeControlCharacters(text).c_str());
+}
+
+/// What a run installs in the process, removed when the run ends however it
+/// ends.
+class RunSession {
+ public:
+  RunSession() = default;
+  RunSession(const RunSession&) = delete;
+  RunSession& operator=(const RunSession&) = delete;
+  ~RunSession() {
+    if (storeInstalled_) platform::Prefs::Uninstall();
+    if (clockFaked_) platform::WallClock::ClearFake();
+    content::Urls::ResetToDefaults();
+    for (int id : sinks_) platform::Log::RemoveSink(id);
+  }
+
+  void AddSink(platform::Log::Sink sink) { sinks_.push_back(platform::Log::AddSink(std::move(sink))); }
+  void FakeClock(const platform::LocalDateTime& start) {
+    platform::WallClock::SetFake(start);
+    clockFaked_ = true;
+  }
+  void InstallStore(const std::string& path) {
+    platform::Prefs::Install(platform::PreferencesStore::Open(path));
+    storeInstalled_ = true;
+  }
+
+ private:
+  std::vector<int> sinks_;
+  bool clockFaked_ = false;
+  bool storeInstalled_ = false;
+};
+
+/// A step that can stop the run: the exit status and the line to print.
+struct Stop {
+  int exitCode;
+  std::string message;
+};
+
+/// Log lines to stderr and, with --log, to a file.
+std::optional<Stop> OpenLogs(const Options& options, RunSession& session) {
+  session.AddSink([](platform::LogLevel level, const std::string& text) {
+    std::fprintf(stderr, "[%s] %s\n", platform::LogLevelName(level), text.c_str());
+  });
+  if (options.logFile.empty()) return std::nullopt;
+  auto logFile = std::make_shared<std::ofstream>(options.logFile, std::ios::out | std::ios::trunc);
+  if (!*logFile) return Stop{kExitBadInput, "cannot write the log file '" + options.logFile + "'"};
+  // Log texts arrive with line breaks already written as \n.
+  session.AddSink([logFile](platform::LogLevel level, const std::string& text) {
+    *logFile << platform::LogLevelName(level) << '\t' << text << '\n';
+    logFile->flush();
+  });
+  return std::nullopt;
+}
+
+std::optional<Stop> PrepareDataDir(const std::string& dataDir) {
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir, ec);
+  if (ec || !std::filesystem::is_directory(dataDir))
+    return Stop{kExitBadInput,
+                "cannot use the data folder '" + dataDir + "': " + (ec ? ec.message() : std::string("not a folder"))};
+  return std::nullopt;
+}
+
+void ListNotifications(const Options& options, const std::string& schedulePath, RunSession& session) {
+  if (options.clock) session.FakeClock(*options.clock);
+  platform::NotificationService schedule;
+  schedule.Open(schedulePath);
+  std::fputs(platform::FormatSchedule(schedule.List()).c_str(), stdout);
+  std::fflush(stdout);
+}
+
+std::optional<Stop> CheckFirstScene(const platform::World& world, const std::string& first) {
+  if (world.HasScene(first)) return std::nullopt;
+  std::string names;
+  for (auto& n : world.SceneNames()) names += (names.empty() ? "" : ", ") + n;
+  return Stop{kExitBadInput, "unknown scene '" + first + "' (scenes: " + names + ")"};
+}
+
+/// The screenshot is written at the end of the run: check at the start that
+/// it can be, rather than fail after a long run.
+std::optional<Stop> CheckScreenshotPath(const std::string& path) {
+  if (path.empty()) return std::nullopt;
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  auto bad = [&](const std::string& why) {
+    return Stop{kExitBadInput, "cannot write the screenshot '" + path + "': " + why};
+  };
+  if (fs::is_directory(path, ec)) return bad("it is a folder");
+  fs::path folder = fs::path(path).parent_path();
+  if (folder.empty()) folder = ".";
+  if (!fs::is_directory(folder, ec)) return bad("the folder '" + folder.string() + "' does not exist");
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) return bad("the folder '" + folder.string() + "' is not writable");
+  if (fs::exists(path, ec) && ::access(path.c_str(), W_OK) != 0) return bad("the file is not writable");
+  return std::nullopt;
+}
+
+/// Reads and checks the whole script before the run starts: a bad line ends
+/// it here. Needs the scenes registered (`scene NAME`) and the start clock
+/// set (`clock` jumps are checked against it).
+std::optional<Stop> LoadScript(const std::string& path, std::vector<platform::ScriptLine>& lines,
+                               platform::ScriptCommands& commands) {
+  platform::ScriptFile file = platform::ReadScriptFile(path);
+  if (!file.error.empty()) return Stop{kExitBadInput, file.error};
+  platform::AddBuiltinScriptCommands(commands);
+  platform::AddUiScriptCommands(commands);
+  platform::AddServiceScriptCommands(commands);
+  platform::ScriptParseResult parsed = platform::ParseScript(file.text, commands);
+  if (!parsed.error.empty()) return Stop{kExitBadInput, path + ": " + parsed.error};
+  lines = std::move(parsed.lines);
+  return std::nullopt;
+}
+
+/// The preferences store, the notification schedule and the ad sandboxes.
+void OpenServices(const Options& options, const std::string& dataDir, platform::World& world, RunSession& session) {
+  session.InstallStore(dataDir + "/prefs.sqlite");
+  auto& notifications = world.Service<platform::NotificationService>();
+  notifications.Open(dataDir + "/notifications.sqlite");
+  if (options.openNotification) notifications.OpenFromNotification(*options.openNotification);
+  // Headless runs start with both sandbox networks empty (a script says
+  // `ads ... fill`); in the window they fill, as a live network would.
+  platform::ads::ScriptFill(platform::ads::Network::Both, !options.headless);
+}
+
+/// What the frame loop drives: the window (or none), its overlays, and the
+/// software renderer that draws frames for the window and the screenshot.
+struct Output {
+  // The window, or none: headless runs never touch SDL video, so they work
+  // without a display (a screenshot needs only the software renderer).
+  std::unique_ptr<platform::GameWindow> window;
+  // Ads, toasts and the review card in the window; headless runs have none
+  // and the sandboxes apply scripted outcomes at once. A scripted run in the
+  // window has none either: its script cannot close an overlay (no game time
+  // passes while one covers the game), so it would wait for a player forever.
+  std::unique_ptr<platform::WindowPresenters> presenters;
+  std::unique_ptr<platform::SoftwareRenderer> renderer;
+  platform::Texture frame{0, 0};
+  platform::DrawList overlay;
+
+  void Render(platform::World& world, int width, int height) {
+    if (!renderer) renderer = std::make_unique<platform::SoftwareRenderer>();
+    if (frame.width() != width || frame.height() != height) frame = platform::Texture(width, height);
+    renderer->RenderFrame(world, frame);
+    if (presenters) {
+      overlay.Clear();
+      presenters->Paint(overlay);
+      renderer->DrawUi(overlay);
+    }
   }
 };
+
+/// The window, its overlays and the sound, or the headless screen size.
+/// Headless runs open no audio device: nobody hears them.
+std::optional<Stop> OpenOutput(const Options& options, platform::World& world, Output& out) {
+  if (options.headless) {
+    platform::Input::SetScreenSize(options.windowWidth, options.windowHeight);
+    return std::nullopt;
+  }
+  try {
+    out.window =
+        std::make_unique<platform::GameWindow>(options.windowWidth, options.windowHeight, BLINGROAD_DISPLAY_NAME);
+  } catch (const platform::Error& e) {
+    return Stop{kExitStartFailure, std::string(e.what()) + " (use --headless to run without a window)"};
+  }
+  world.Service<platform::DeviceService>().vibrationOutput(std::make_unique<platform::GamepadVibration>());
+  if (options.scriptFile.empty()) {
+    out.presenters = std::make_unique<platform::WindowPresenters>();
+    out.presenters->Install(world);
+  }
+  platform::Input::SetScreenSize(out.window->screenWidth(), out.window->screenHeight());
+  world.Service<platform::AudioMixer>().SetOutput(platform::SdlAudioOutput::Open());
+  return std::nullopt;
+}
+
+/// Runs frames until --frames or --seconds is reached, the window closes, the
+/// script quits or a stop signal arrives. Returns the frames run.
+int64_t RunFrames(const Options& options, platform::World& world, Output& out, const platform::ScriptRunner* script) {
+  int64_t frames = 0;
+  for (;;) {
+    if (StopSignals::Received()) break;  // like the close button, in the window or not
+    if (options.frames && frames >= *options.frames) break;
+    if (options.seconds && platform::Time::timeD >= *options.seconds - 1e-9) break;
+    if (out.window && !out.window->PumpEvents()) break;
+    double frameTime = out.window ? out.window->NextFrameTime() : kHeadlessFrame;
+    if (out.presenters && out.presenters->covering()) {
+      // The cover takes this pass's pointer and keys; the game never sees them.
+      platform::Input::BeginFrame();
+      platform::Vec2 at =
+          platform::WindowPresenters::ScreenToCanvas(platform::Input::pointerX(), platform::Input::pointerY(),
+                                                     out.window->screenWidth(), out.window->screenHeight());
+      out.presenters->HandleInput(platform::Input::pointerDown(), at,
+                                  platform::Input::KeyPressed(platform::Key::Escape));
+    }
+    // While an ad or the review card covers the game no frame runs.
+    std::optional<double> gameFrame =
+        out.presenters ? out.presenters->FrameTime(frameTime) : std::optional<double>(frameTime);
+    if (gameFrame) {
+      world.Frame(*gameFrame);
+      ++frames;
+    }
+    if (out.window) {
+      out.Render(world, out.window->screenWidth(), out.window->screenHeight());
+      out.window->Present(out.frame);
+    }
+    if (script && script->quitRequested()) break;
+  }
+  return frames;
+}
+
+/// Writes --screenshot; false (and a line on stderr) when it cannot.
+bool WriteScreenshot(const Options& options, platform::World& world, Output& out) {
+  try {
+    if (!out.window)
+      out.Render(world, options.windowWidth, options.windowHeight);
+    else if (out.frame.width() == 0)  // no frame ran (--frames 0)
+      out.Render(world, out.window->screenWidth(), out.window->screenHeight());
+    platform::WritePng(options.screenshotFile, out.frame);
+    return true;
+  } catch (const platform::Error& e) {
+    SayError(std::string("screenshot: ") + e.what());
+    return false;
+  }
+}
+
+int Fail(const Stop& stop) {
+  SayError(stop.message);
+  return stop.exitCode;
+}
 
 }  // namespace
 
@@ -66,182 +301,53 @@ int Run(const Options& options) {
     return 0;
   }
 
-  SinkGuard sinks;
-  sinks.ids.push_back(platform::Log::AddSink([](platform::LogLevel level, const std::string& text) {
-    std::fprintf(stderr, "[%s] %s\n", platform::LogLevelName(level), text.c_str());
-  }));
-  std::shared_ptr<std::ofstream> logFile;
-  if (!options.logFile.empty()) {
-    logFile = std::make_shared<std::ofstream>(options.logFile, std::ios::out | std::ios::trunc);
-    if (!*logFile) {
-      std::fprintf(stderr, "blingroad: cannot write the log file '%s'\n", options.logFile.c_str());
-      return 2;
-    }
-    sinks.ids.push_back(platform::Log::AddSink([logFile](platform::LogLevel level, const std::string& text) {
-      *logFile << platform::LogLevelName(level) << '\t' << platform::Format::OneLine(text) << '\n';
-      logFile->flush();
-    }));
-  }
-
-  std::string dataDir = ResolveDataDir(options);
-  std::error_code ec;
-  std::filesystem::create_directories(dataDir, ec);
-  if (ec || !std::filesystem::is_directory(dataDir)) {
-    std::fprintf(stderr, "blingroad: cannot use the data folder '%s': %s\n", dataDir.c_str(),
-                 ec ? ec.message().c_str() : "not a folder");
-    return 2;
-  }
-
-  const std::string schedulePath = dataDir + "/notifications.sqlite";
+  RunSession session;
+  if (auto stop = OpenLogs(options, session)) return Fail(*stop);
+  const std::string dataDir = ResolveDataDir(options);
+  if (auto stop = PrepareDataDir(dataDir)) return Fail(*stop);
   if (options.listNotifications) {
-    if (options.clock) platform::WallClock::SetFake(*options.clock);
-    platform::NotificationService schedule;
-    schedule.Open(schedulePath);
-    std::fputs(platform::FormatSchedule(schedule.List()).c_str(), stdout);
-    std::fflush(stdout);
-    platform::WallClock::ClearFake();
+    ListNotifications(options, dataDir + "/notifications.sqlite", session);
     return 0;
   }
 
+  // Everything the command line names is checked before anything is opened
+  // or played.
   platform::World world;
   if (options.seed) platform::Random::Seed(*options.seed);
-  if (options.clock) platform::WallClock::SetFake(*options.clock);
-  platform::Prefs::Install(platform::PreferencesStore::Open(dataDir + "/prefs.sqlite"));
-  auto& notifications = world.Service<platform::NotificationService>();
-  notifications.Open(schedulePath);
-  if (options.openNotification) notifications.OpenFromNotification(*options.openNotification);
-  // Headless runs start with both sandbox networks empty (a script says
-  // `ads ... fill`); in the window they fill, as a live network would.
-  platform::ads::ScriptFill(platform::ads::Network::Both, !options.headless);
+  if (options.clock) session.FakeClock(*options.clock);
   // Addresses are read by scene content as it builds: set them before the first scene.
   content::Urls::ResetToDefaults();
   for (const auto& [name, url] : options.urls) content::Urls::Set(name, url);
   content::RegisterScenes(world);
+  const std::string first = options.scene.empty() ? content::kFirstScene : options.scene;
+  if (auto stop = CheckFirstScene(world, first)) return Fail(*stop);
+  if (auto stop = CheckScreenshotPath(options.screenshotFile)) return Fail(*stop);
+  std::vector<platform::ScriptLine> scriptLines;
+  platform::ScriptCommands scriptCommands;
+  if (!options.scriptFile.empty())
+    if (auto stop = LoadScript(options.scriptFile, scriptLines, scriptCommands)) return Fail(*stop);
 
-  std::string first = options.scene.empty() ? content::kFirstScene : options.scene;
-  if (!world.HasScene(first)) {
-    std::string names;
-    for (auto& n : world.SceneNames()) names += (names.empty() ? "" : ", ") + n;
-    std::fprintf(stderr, "blingroad: unknown scene '%s' (scenes: %s)\n", first.c_str(), names.c_str());
-    platform::Prefs::Uninstall();
-    return 2;
-  }
-  // The script is checked whole before the run starts: a bad line ends it here.
-  platform::ScriptRunner* script = nullptr;
-  if (!options.scriptFile.empty()) {
-    std::ifstream in(options.scriptFile);
-    if (!in) {
-      std::fprintf(stderr, "blingroad: cannot read the script '%s'\n", options.scriptFile.c_str());
-      platform::Prefs::Uninstall();
-      return 2;
-    }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    platform::ScriptCommands commands;
-    platform::AddBuiltinScriptCommands(commands);
-    platform::AddUiScriptCommands(commands);
-    platform::AddServiceScriptCommands(commands);
-    platform::ScriptParseResult parsed = platform::ParseScript(text, commands);
-    if (!parsed.error.empty()) {
-      std::fprintf(stderr, "blingroad: %s: %s\n", options.scriptFile.c_str(), parsed.error.c_str());
-      platform::Prefs::Uninstall();
-      return 2;
-    }
-    script = &world.Service<platform::InputSystem>().AddSource(
-        std::make_unique<platform::ScriptRunner>(std::move(parsed.lines), std::move(commands)));
-  }
-
+  OpenServices(options, dataDir, world, session);
   platform::Input::Reset();
-  world.Service<platform::InputSystem>();
+  auto& input = world.Service<platform::InputSystem>();
+  platform::ScriptRunner* script = nullptr;
+  if (!options.scriptFile.empty())
+    script =
+        &input.AddSource(std::make_unique<platform::ScriptRunner>(std::move(scriptLines), std::move(scriptCommands)));
 
-  // The window, or none: headless runs never touch SDL video, so they work
-  // without a display (a screenshot needs only the software renderer).
-  std::unique_ptr<platform::GameWindow> window;
-  // Ads, toasts and the review card in the window; headless runs have none
-  // and the sandboxes apply scripted outcomes at once. A scripted run in the
-  // window has none either: its script cannot close an overlay (no game time
-  // passes while one covers the game), so it would wait for a player forever.
-  std::unique_ptr<platform::WindowPresenters> presenters;
-  if (!options.headless) {
-    try {
-      window =
-          std::make_unique<platform::GameWindow>(options.windowWidth, options.windowHeight, BLINGROAD_DISPLAY_NAME);
-    } catch (const platform::Error& e) {
-      std::fprintf(stderr, "blingroad: %s (use --headless to run without a window)\n", e.what());
-      platform::Prefs::Uninstall();
-      return 1;
-    }
-    world.Service<platform::DeviceService>().vibrationOutput(std::make_unique<platform::GamepadVibration>());
-    if (options.scriptFile.empty()) {
-      presenters = std::make_unique<platform::WindowPresenters>();
-      presenters->Install(world);
-    }
-    platform::Input::SetScreenSize(window->screenWidth(), window->screenHeight());
-  } else {
-    platform::Input::SetScreenSize(options.windowWidth, options.windowHeight);
-  }
-  world.Service<platform::AudioMixer>().SetOutput(platform::SdlAudioOutput::Open(options.headless));
-
-  std::unique_ptr<platform::SoftwareRenderer> renderer;
-  platform::Texture frame(0, 0);
-  platform::DrawList overlay;
-  auto render = [&](int width, int height) {
-    if (!renderer) renderer = std::make_unique<platform::SoftwareRenderer>();
-    if (frame.width() != width || frame.height() != height) frame = platform::Texture(width, height);
-    renderer->RenderFrame(world, frame);
-    if (presenters) {
-      overlay.Clear();
-      presenters->Paint(overlay);
-      renderer->DrawUi(overlay);
-    }
-  };
+  StopSignals signals;  // before SDL starts, so that SDL keeps ours
+  Output out;
+  if (auto stop = OpenOutput(options, world, out)) return Fail(*stop);
 
   world.LoadSceneNow(first);
-
-  int64_t frames = 0;
-  for (;;) {
-    if (options.frames && frames >= *options.frames) break;
-    if (options.seconds && platform::Time::timeD >= *options.seconds - 1e-9) break;
-    if (window && !window->PumpEvents()) break;
-    double frameTime = window ? window->NextFrameTime() : kHeadlessFrame;
-    if (presenters && presenters->covering()) {
-      // The cover takes this pass's pointer and keys; the game never sees them.
-      platform::Input::BeginFrame();
-      platform::Vec2 at = platform::WindowPresenters::ScreenToCanvas(
-          platform::Input::pointerX(), platform::Input::pointerY(), window->screenWidth(), window->screenHeight());
-      presenters->HandleInput(platform::Input::pointerDown(), at, platform::Input::KeyPressed(platform::Key::Escape));
-    }
-    // While an ad or the review card covers the game no frame runs.
-    std::optional<double> gameFrame = presenters ? presenters->FrameTime(frameTime) : std::optional<double>(frameTime);
-    if (gameFrame) {
-      world.Frame(*gameFrame);
-      ++frames;
-    }
-    if (window) {
-      render(window->screenWidth(), window->screenHeight());
-      window->Present(frame);
-    }
-    if (script && script->quitRequested()) break;
-  }
+  const int64_t frames = RunFrames(options, world, out, script);
 
   int exitCode = 0;
-  if (!options.screenshotFile.empty()) {
-    try {
-      if (!window)
-        render(options.windowWidth, options.windowHeight);
-      else if (frame.width() == 0)  // no frame ran (--frames 0)
-        render(window->screenWidth(), window->screenHeight());
-      platform::WritePng(options.screenshotFile, frame);
-    } catch (const platform::Error& e) {
-      std::fprintf(stderr, "blingroad: screenshot: %s\n", e.what());
-      exitCode = 1;
-    }
-  }
-
+  if (!options.screenshotFile.empty() && !WriteScreenshot(options, world, out)) exitCode = kExitStartFailure;
+  if (StopSignals::Received()) exitCode = StopSignals::ExitStatus();
   std::printf("scene=%s frames=%lld time=%.3f\n", platform::SceneManager::ActiveSceneName().c_str(),
               static_cast<long long>(frames), platform::Time::timeD);
   std::fflush(stdout);
-  platform::Prefs::Uninstall();
-  platform::WallClock::ClearFake();
   return exitCode;
 }
 
