@@ -35,7 +35,7 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
     dup2(fds[1], STDOUT_FILENO);
     dup2(fds[1], STDERR_FILENO);
 #ifdef BL_TEST_UNDER_ASAN
-    setenv("ASAN_OPTIONS", ("detect_leaks=0:hard_rss_limit_mb=" + std::to_string(kMemoryLimit >> 20)).c_str(), 1);
+    setenv("ASAN_OPTIONS", ("abort_on_error=1:hard_rss_limit_mb=" + std::to_string(kMemoryLimit >> 20)).c_str(), 1);
 #else
     rlimit limit{kMemoryLimit, kMemoryLimit};
     setrlimit(RLIMIT_AS, &limit);

@@ -15,10 +15,14 @@ TEST(LogEscape, ControlCharactersAreWrittenOutAndTextIsKept) {
       {"a\nb\rc\td", "a\\nb\\rc\\td"},
       {std::string("nul\0here", 8), "nul\\x00here"},
       {"del\x7f", "del\\x7f"},
-      {"\xc2\x9b" "31m", "\\u009b31m"},                // C1 CSI as UTF-8
-      {"\x9b" "31m", "\\x9b31m"},                      // a lone C1 byte, not UTF-8
+      {"\xc2\x9b"
+       "31m",
+       "\\u009b31m"},  // C1 CSI as UTF-8
+      {"\x9b"
+       "31m",
+       "\\x9b31m"},                                                                 // a lone C1 byte, not UTF-8
       {"\xc0\xaf \xed\xa0\x80 \xe2\x82", "\\xc0\\xaf \\xed\\xa0\\x80 \\xe2\\x82"},  // overlong, surrogate, cut short
-      {"Café \xc2\xa0\xf0\x9f\x92\xb0 ok", "Café \xc2\xa0\xf0\x9f\x92\xb0 ok"},    // real UTF-8 kept
+      {"Café \xc2\xa0\xf0\x9f\x92\xb0 ok", "Café \xc2\xa0\xf0\x9f\x92\xb0 ok"},     // real UTF-8 kept
   };
   for (const auto& c : cases) EXPECT_EQ(EscapeControlCharacters(c.in), c.out) << c.out;
 }
