@@ -22,7 +22,9 @@ StopSignals::StopSignals() {
   action.sa_handler = RecordSignal;
   sigemptyset(&action.sa_mask);
   // No SA_RESTART: a blocking call returns early and the loop sees the flag.
-  action.sa_flags = 0;
+  // SA_RESETHAND: a second signal, should the shutdown hang, ends the process
+  // the default way.
+  action.sa_flags = SA_RESETHAND;
   sigaction(SIGINT, &action, &previousInt);
   sigaction(SIGTERM, &action, &previousTerm);
 }

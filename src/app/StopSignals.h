@@ -2,7 +2,8 @@
 // instance lives, either signal sets a flag that the frame loop reads at the
 // top of each frame; the run then ends as it would at its last frame (store
 // committed, summary line) and exits with 128 + the signal's number (130,
-// 143), as shells expect of a program that a signal stopped.
+// 143), as shells expect of a program that a signal stopped. A second signal
+// ends the process at once, as if no handler were set.
 #pragma once
 
 namespace app {
