@@ -58,6 +58,7 @@ TEST(BadInput, EachEndsWithStatusTwoAndOneLine) {
        "cannot write the screenshot '" + d + "/missing/end.png': the folder"},
       {"an unknown option", {"--fly"}, "unknown option '--fly'"},
       {"a bad number", {"--frames", "ten"}, "--frames needs a whole number"},
+      {"a terminal escape in a value", {"--frames", "\x1b[2J"}, "not '\\x1b[2J'"},
   };
   for (const BadInput& c : cases) {
     std::vector<std::string> args{"--headless", "--frames", "3", "--data-dir", d + "/data"};
