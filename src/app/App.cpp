@@ -48,7 +48,7 @@ namespace {
 
 constexpr double kHeadlessFrame = 1.0 / 60.0;
 constexpr int kExitBadInput = 2;
-constexpr int kExitStartFailure = 1;
+constexpr int kExitFailure = 1;  // the window cannot open, the screenshot cannot be written
 
 /// Prints one "blingroad: ..." line on stderr. The text may hold a path or a
 /// name from the command line: it is escaped like every log line.
@@ -215,7 +215,7 @@ std::optional<Stop> OpenOutput(const Options& options, platform::World& world, O
     out.window =
         std::make_unique<platform::GameWindow>(options.windowWidth, options.windowHeight, BLINGROAD_DISPLAY_NAME);
   } catch (const platform::Error& e) {
-    return Stop{kExitStartFailure, std::string(e.what()) + " (use --headless to run without a window)"};
+    return Stop{kExitFailure, std::string(e.what()) + " (use --headless to run without a window)"};
   }
   world.Service<platform::DeviceService>().vibrationOutput(std::make_unique<platform::GamepadVibration>());
   if (options.scriptFile.empty()) {
@@ -343,7 +343,7 @@ int Run(const Options& options) {
   const int64_t frames = RunFrames(options, world, out, script);
 
   int exitCode = 0;
-  if (!options.screenshotFile.empty() && !WriteScreenshot(options, world, out)) exitCode = kExitStartFailure;
+  if (!options.screenshotFile.empty() && !WriteScreenshot(options, world, out)) exitCode = kExitFailure;
   if (StopSignals::Received()) exitCode = StopSignals::ExitStatus();
   std::printf("scene=%s frames=%lld time=%.3f\n", platform::SceneManager::ActiveSceneName().c_str(),
               static_cast<long long>(frames), platform::Time::timeD);
