@@ -1,10 +1,13 @@
 // Benchmarks of the preferences store: one committed SetInt (the cost a
-// component pays when it saves a value) and one GetInt.
+// component pays when it saves a value), one GetInt, the whole open of a
+// saved store as the game does it at start, and the two checks SQLite offers
+// for that open (integrity_check, which the open runs, and quick_check).
 //
 // The store lives in a fresh folder under the system temp dir ($TMPDIR, else
 // /tmp); the folder is printed in the run's context so figures can be read
 // against the disk behind it. Single-threaded.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -62,6 +65,46 @@ void BM_StoreGetInt(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_StoreGetInt);
+
+/// A store as a player's save looks after some play: the game's few dozen
+/// keys (here 40 ints, floats and strings).
+void FillLikeASave(const std::string& file) {
+  auto store = platform::PreferencesStore::Open(file);
+  for (int i = 0; i < 40; ++i) {
+    std::string key = "Key" + std::to_string(i);
+    if (i % 3 == 0) store->SetInt(key, i * 100);
+    if (i % 3 == 1) store->SetFloat(key, i * 0.5f);
+    if (i % 3 == 2) store->SetString(key, "value " + std::to_string(i));
+  }
+}
+
+void BM_StoreOpen(benchmark::State& state) {
+  BenchDir dir;
+  FillLikeASave(dir.File());
+  for (auto _ : state) benchmark::DoNotOptimize(platform::PreferencesStore::Open(dir.File()));
+  state.counters["file_bytes"] = static_cast<double>(fs::file_size(dir.File()));
+}
+BENCHMARK(BM_StoreOpen);
+
+/// One check on an open connection to the saved store: arg 0 quick_check,
+/// arg 1 integrity_check.
+void BM_StoreCheck(benchmark::State& state) {
+  BenchDir dir;
+  FillLikeASave(dir.File());
+  sqlite3* db = nullptr;
+  sqlite3_open(dir.File().c_str(), &db);
+  const char* sql = state.range(0) ? "PRAGMA integrity_check" : "PRAGMA quick_check";
+  for (auto _ : state) {
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+    }
+    sqlite3_finalize(stmt);
+  }
+  sqlite3_close(db);
+  state.SetLabel(sql);
+}
+BENCHMARK(BM_StoreCheck)->Arg(0)->Arg(1);
 
 }  // namespace
 

@@ -7,6 +7,15 @@ namespace platform {
 
 void ToastPresenter::ShowToast(const ScheduledNotification& notification) { queue_.push_back(notification); }
 
+void ToastPresenter::ShowNotice(const std::string& title, const std::string& text) {
+  ScheduledNotification notice;
+  notice.id = -1;  // no notification has a negative id
+  notice.notification.title = title;
+  notice.notification.text = text;
+  notice.shown = true;
+  queue_.push_back(std::move(notice));
+}
+
 void ToastPresenter::Advance(double seconds) {
   if (seconds <= 0) return;
   elapsed_ += seconds;

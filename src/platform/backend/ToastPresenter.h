@@ -20,6 +20,9 @@ class ToastPresenter : public NotificationPresenter {
 
   /// Queues the notification's toast.
   void ShowToast(const ScheduledNotification& notification) override;
+  /// Queues a toast of the game's own (not a notification), such as the
+  /// warning that this session's progress cannot be saved.
+  void ShowNotice(const std::string& title, const std::string& text);
 
   bool showing() const { return !queue_.empty(); }
   /// The toast on screen; valid while showing().

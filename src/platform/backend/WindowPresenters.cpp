@@ -6,6 +6,7 @@
 #include "platform/services/AdNetworks.h"
 #include "platform/services/Notifications.h"
 #include "platform/services/Review.h"
+#include "platform/store/PreferencesStore.h"
 
 namespace platform {
 
@@ -16,7 +17,13 @@ void WindowPresenters::Install(World& world) {
   world.Service<ads::AdNetworkA>().presenter(&ads_);
   world.Service<ads::AdNetworkB>().presenter(&ads_);
   world.Service<ReviewService>().presenter(&review_);
-  world.Service<NotificationService>().presenter(&toasts_);
+  auto& notifications = world.Service<NotificationService>();
+  notifications.presenter(&toasts_);
+  // A store that cannot be written was reported in the log at open; the
+  // player learns it here, once, before playing a session that will be lost.
+  if (Prefs::Store().sessionOnly() || notifications.sessionOnly())
+    toasts_.ShowNotice("Progress is not being saved",
+                       "The save file can't be written. This session's progress is lost when the game closes.");
 }
 
 void WindowPresenters::Uninstall() {

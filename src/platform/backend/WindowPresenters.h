@@ -33,7 +33,8 @@ class WindowPresenters {
   WindowPresenters& operator=(const WindowPresenters&) = delete;
 
   /// Becomes the presenter of the ad networks, the review flow and the
-  /// notifications of `world` (the current World).
+  /// notifications of `world` (the current World). When the preferences
+  /// store or the schedule keeps this run in memory only, a toast says so.
   void Install(World& world);
   /// Hands the services back to headless behaviour. Safe to call twice.
   void Uninstall();

@@ -3,12 +3,10 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <ctime>
-#include <filesystem>
 
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/store/StoreFile.h"
 
 namespace platform {
 namespace {
@@ -52,59 +50,17 @@ NotificationService::~NotificationService() {
 
 bool NotificationService::Open(const std::string& path) {
   if (db_) sqlite3_close(db_);
-  db_ = nullptr;
   path_.clear();
   channels_.clear();
   items_.clear();
-  auto openDb = [&](const std::string& file) -> sqlite3* {
-    sqlite3* db = nullptr;
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    if (sqlite3_open_v2(file.empty() ? ":memory:" : file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
-      sqlite3_close(db);
-      return nullptr;
-    }
-    sqlite3_busy_timeout(db, 3000);
-    return db;
-  };
-  // SQLite notices a bad file only at its first statements: read the schema
-  // and run quick_check before trusting it.
-  auto check = [](sqlite3* db) {
-    if (sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr) != SQLITE_OK)
-      return false;
-    Statement q(db, "PRAGMA quick_check");
-    if (!q.s || sqlite3_step(q.s) != SQLITE_ROW || q.Text(0) != "ok") return false;
-    return sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK;
-  };
-
-  bool ok = true;
-  sqlite3* db = openDb(path);
-  if (db && !check(db)) {
-    sqlite3_close(db);
-    db = nullptr;
-    std::string aside = path + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
-    std::error_code ec;
-    std::filesystem::rename(path, aside, ec);
-    for (const char* suffix : {"-wal", "-shm"})
-      if (std::filesystem::exists(path + suffix)) std::filesystem::rename(path + suffix, aside + suffix, ec);
-    Log::Error("notifications: '" + path + "' is damaged; moved it to '" + aside + "' and started a new schedule");
-    db = openDb(path);
-    if (db && !check(db)) {
-      sqlite3_close(db);
-      db = nullptr;
-    }
-  }
-  if (!db) {
-    if (!path.empty()) Log::Error("notifications: cannot use '" + path + "'; the schedule is kept in memory");
-    ok = path.empty();
-    db = openDb("");
-    check(db);
-  } else {
-    path_ = path;
-  }
-  db_ = db;
+  static const StoreFileSetup setup{"notifications", "the schedule", kSchema};
+  StoreFile file = OpenStoreFile(path, setup);
+  db_ = file.db;
+  sessionOnly_ = file.sessionOnly;
+  if (file.onFile) path_ = path;
   Load();
   MarkDueShown(false);  // came due while the game was closed: already in the tray
-  return ok;
+  return file.onFile || path.empty();
 }
 
 void NotificationService::Exec(const char* sql) {

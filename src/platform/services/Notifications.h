@@ -8,9 +8,13 @@
 // has come becomes shown: during a run it is handed to the presenter (the
 // window draws a toast); those that came due while the game was closed are
 // marked shown when the schedule opens, as a phone's tray would hold them.
-// A file that fails its check is moved aside (`.corrupt-<time>`) with an
-// error line and a fresh schedule starts; nothing is overwritten.
-// Dependencies: SQLite, platform/core (WallClock). Threading: main thread.
+// The file is opened and checked as the preferences store's is (see
+// platform/store/StoreFile.h): a damaged file is moved aside
+// (`.corrupt-<time>`) and a fresh schedule starts with every notification
+// that could still be read; a read-only or locked file is left as it is and
+// the schedule lives in memory this run. Each case is one error line.
+// Dependencies: SQLite, platform/store (StoreFile), platform/core (WallClock).
+// Threading: main thread.
 #pragma once
 
 #include <cstdint>
@@ -72,9 +76,13 @@ class NotificationService : public Subsystem {
 
   /// Opens (or creates) the schedule at `path`; the previous one is closed.
   /// False (with an error line) when the file cannot be used: the schedule
-  /// then lives in memory.
+  /// then lives in memory (with what could be read from the file).
   bool Open(const std::string& path);
+  /// The file behind the schedule ("" in memory).
   const std::string& path() const { return path_; }
+  /// True when a file was asked for but this run's changes live in memory
+  /// only (read-only, locked or unusable file); they are lost at exit.
+  bool sessionOnly() const { return sessionOnly_; }
 
   /// Registers or updates a channel (same id: one channel).
   void RegisterChannel(const NotificationChannel& channel);
@@ -122,6 +130,7 @@ class NotificationService : public Subsystem {
   std::vector<ScheduledNotification> items_;  // ordered by id
   std::optional<ScheduledNotification> opened_;
   NotificationPresenter* presenter_ = nullptr;
+  bool sessionOnly_ = false;
   int64_t nextDue_ = INT64_MAX;  // epoch seconds of the earliest unshown fire time
 };
 

@@ -1,247 +1,42 @@
-// PreferencesStore on SQLite: opening and checking the file, moving a bad one
-// aside, and the typed get/set on kept prepared statements.
+// PreferencesStore on SQLite: the typed get/set on kept prepared statements.
+// Opening and checking the file, and what happens to a bad, read-only or
+// locked one, is StoreFile's.
 //
-// Depends on: sqlite3, platform/core Log. Main thread only; the connection is
-// opened in the process that uses it (never carried across fork).
+// Depends on: sqlite3, platform/store StoreFile, platform/core Log. Main
+// thread only; the connection is opened in the process that uses it (never
+// carried across fork).
 //
-// Error policy: nothing here throws. A file that is not a usable store is
-// renamed (never written to, never deleted) and a fresh store starts; a
-// folder that cannot hold a store gives an in-memory store; a failed
-// statement later on is one error line and the caller's default.
+// Error policy: nothing here throws; a failed statement is one error line and
+// the caller's default.
 #include "platform/store/PreferencesStore.h"
 
 #include <sqlite3.h>
 
-#include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
-#include <ctime>
-#include <filesystem>
 #include <limits>
-#include <optional>
 
 #include "platform/core/Log.h"
+#include "platform/store/StoreFile.h"
 
 namespace platform {
 namespace {
 
-namespace fs = std::filesystem;
-
-/// How long a statement waits for another connection (a second running copy
-/// of the game) to release its lock before it fails. Milliseconds.
-constexpr int kBusyTimeoutMs = 5000;
-
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL)";
 
+const StoreFileSetup& FileSetup() {
+  static const StoreFileSetup setup{"PreferencesStore", "preferences", kCreateTable};
+  return setup;
+}
+
 std::string ErrorText(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
-
-/// Why an open attempt did not give a usable connection.
-enum class OpenFault {
-  None,
-  BadFile,   // not a database, damaged, or a `prefs` table of another shape: move it aside
-  Unusable,  // the folder or file cannot be opened or written, or is locked: do not touch it
-};
-
-struct OpenResult {
-  sqlite3* db = nullptr;
-  OpenFault fault = OpenFault::None;
-  std::string reason;
-};
-
-bool IsBadFileCode(int rc) {
-  int primary = rc & 0xff;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-}
-
-/// Runs `sql` and hands each row to `row`. Returns the final
-/// SQLite code (SQLITE_OK on success) and fills `error` on failure.
-template <typename RowFn>
-int Exec(sqlite3* db, const char* sql, RowFn&& row, std::string& error) {
-  sqlite3_stmt* stmt = nullptr;
-  int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
-  if (rc != SQLITE_OK) {
-    error = ErrorText(db);
-    return rc;
-  }
-  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) row(stmt);
-  if (rc != SQLITE_DONE) error = ErrorText(db);
-  sqlite3_finalize(stmt);
-  return rc == SQLITE_DONE ? SQLITE_OK : rc;
-}
-
-int Exec(sqlite3* db, const char* sql, std::string& error) {
-  return Exec(
-      db, sql, [](sqlite3_stmt*) {}, error);
-}
 
 std::string ColumnText(sqlite3_stmt* stmt, int column) {
   const unsigned char* text = sqlite3_column_text(stmt, column);
   return text
              ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(stmt, column)))
              : std::string();
-}
-
-bool SameLetters(const std::string& a, const char* b) { return sqlite3_stricmp(a.c_str(), b) == 0; }
-
-/// Checks that an existing `prefs` table has the shape this store writes.
-/// Returns "" when it does (or when there is no table yet), else the reason.
-std::string CheckSchema(sqlite3* db, int& rc) {
-  std::string error;
-  std::optional<std::string> type;
-  rc = Exec(
-      db, "SELECT type FROM sqlite_master WHERE name = 'prefs'", [&](sqlite3_stmt* s) { type = ColumnText(s, 0); },
-      error);
-  if (rc != SQLITE_OK) return error;
-  if (!type) return "";
-  if (*type != "table") return "'prefs' is a " + *type + ", not a table";
-
-  struct Column {
-    std::string name, type;
-    bool notNull;
-    int pk;
-  };
-  std::vector<Column> columns;
-  rc = Exec(
-      db, "PRAGMA table_info(prefs)",
-      [&](sqlite3_stmt* s) {
-        columns.push_back(
-            {ColumnText(s, 1), ColumnText(s, 2), sqlite3_column_int(s, 3) != 0, sqlite3_column_int(s, 5)});
-      },
-      error);
-  if (rc != SQLITE_OK) return error;
-  bool ok = columns.size() == 3 &&  //
-            SameLetters(columns[0].name, "key") && SameLetters(columns[0].type, "TEXT") && columns[0].pk == 1 &&
-            SameLetters(columns[1].name, "kind") && SameLetters(columns[1].type, "TEXT") && columns[1].notNull &&
-            columns[1].pk == 0 &&  //
-            SameLetters(columns[2].name, "value") && columns[2].type.empty() && columns[2].notNull &&
-            columns[2].pk == 0;
-  if (ok) return "";
-  std::string shape;
-  for (auto& c : columns) shape += (shape.empty() ? "" : ", ") + c.name + (c.type.empty() ? "" : " " + c.type);
-  return "table 'prefs' has the wrong columns (" + shape + ")";
-}
-
-/// Looks at the first bytes of an existing file without SQLite. A file that
-/// does not start with SQLite's header is refused here, before SQLite opens
-/// it: SQLite opens a -wal found beside any file and rebuilds its -shm, and
-/// a file that is plainly not a database should be moved aside untouched,
-/// with its -wal and -shm as they were. Returns the reason, or "".
-std::string ForeignFileReason(const std::string& path) {
-  std::error_code ec;
-  auto size = fs::file_size(path, ec);
-  if (ec || size == 0) return "";  // missing, unreadable (SQLite reports it) or empty (a new store)
-  static constexpr char kMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
-  char head[sizeof kMagic] = {};
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return "";
-  size_t got = std::fread(head, 1, sizeof head, file);
-  std::fclose(file);
-  if (got == sizeof head && std::memcmp(head, kMagic, sizeof head) == 0) return "";
-  return "file is not a database";
-}
-
-/// Opens `path` (or ":memory:"), checks it and readies it for use.
-OpenResult OpenChecked(const std::string& path, bool inMemory) {
-  OpenResult result;
-  if (!inMemory) {
-    result.reason = ForeignFileReason(path);
-    if (!result.reason.empty()) {
-      result.fault = OpenFault::BadFile;
-      return result;
-    }
-  }
-  sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  auto fail = [&](OpenFault fault, std::string reason) {
-    result.fault = fault;
-    result.reason = std::move(reason);
-    sqlite3_close(db);
-    return result;
-  };
-  if (rc != SQLITE_OK) return fail(OpenFault::Unusable, ErrorText(db));
-  sqlite3_extended_result_codes(db, 1);
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
-  // Until the file has passed its check, closing must not checkpoint: that
-  // would write a damaged file's -wal into it and delete the -wal.
-  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-
-  std::string error;
-  if (!inMemory) {
-    // Takes effect only while the file is still empty (a new store). Rows are
-    // a few dozen bytes, and every commit appends one page per touched page
-    // to the -wal, so 1 KiB pages cut the write cost of a set to about half
-    // of what the 4 KiB default costs on disk (see docs/benchmarks.md).
-    Exec(db, "PRAGMA page_size=1024", error);
-  }
-  // SQLite reads the header lazily, so a file that is not a database is
-  // only noticed here, at the first statement.
-  std::string check;
-  rc = Exec(
-      db, "PRAGMA quick_check", [&](sqlite3_stmt* s) { check += (check.empty() ? "" : "; ") + ColumnText(s, 0); },
-      error);
-  if (rc != SQLITE_OK) return fail(IsBadFileCode(rc) ? OpenFault::BadFile : OpenFault::Unusable, error);
-  if (check != "ok") return fail(OpenFault::BadFile, "quick_check: " + check);
-  std::string schemaFault = CheckSchema(db, rc);
-  if (rc != SQLITE_OK) return fail(IsBadFileCode(rc) ? OpenFault::BadFile : OpenFault::Unusable, schemaFault);
-  if (!schemaFault.empty()) return fail(OpenFault::BadFile, schemaFault);
-
-  if (!inMemory) {
-    std::string mode;
-    rc = Exec(
-        db, "PRAGMA journal_mode=WAL", [&](sqlite3_stmt* s) { mode = ColumnText(s, 0); }, error);
-    if (rc != SQLITE_OK) return fail(IsBadFileCode(rc) ? OpenFault::BadFile : OpenFault::Unusable, error);
-    if (!SameLetters(mode, "wal"))
-      Log::Warning("PreferencesStore: " + path + " runs in journal mode '" + mode + "' (WAL not available)");
-    // With WAL, NORMAL still commits durably against a process crash; only
-    // a power loss can drop the last commits.
-    rc = Exec(db, "PRAGMA synchronous=NORMAL", error);
-    if (rc != SQLITE_OK) return fail(OpenFault::Unusable, error);
-  }
-  rc = Exec(db, kCreateTable, error);
-  if (rc != SQLITE_OK) return fail(IsBadFileCode(rc) ? OpenFault::BadFile : OpenFault::Unusable, error);
-  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-  result.db = db;
-  return result;
-}
-
-/// "20261222T120000Z": UTC, sorts by time as text.
-std::string UtcStamp() {
-  std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-  return text;
-}
-
-bool AnyExists(const std::string& base) {
-  std::error_code ec;
-  return fs::exists(base, ec) || fs::exists(base + "-wal", ec) || fs::exists(base + "-shm", ec);
-}
-
-/// Renames `path` and its -wal and -shm files to a fresh
-/// `path.corrupt-<stamp>[-n]`. Returns the new name, or "" with `error` set
-/// when the main file could not be moved (then nothing was).
-std::string MoveAside(const std::string& path, std::string& error) {
-  std::string base = path + ".corrupt-" + UtcStamp();
-  std::string target = base;
-  for (int n = 2; AnyExists(target); ++n) target = base + "-" + std::to_string(n);
-
-  std::error_code ec;
-  fs::rename(path, target, ec);
-  if (ec) {
-    error = ec.message();
-    return "";
-  }
-  for (const char* suffix : {"-wal", "-shm"}) {
-    std::string from = path + suffix;
-    if (!fs::exists(from, ec)) continue;
-    fs::rename(from, target + suffix, ec);
-    if (ec) error += std::string(error.empty() ? "" : "; ") + "could not move " + from + ": " + ec.message();
-  }
-  return target;
 }
 
 constexpr const char* kIntKind = "int";
@@ -252,6 +47,7 @@ constexpr const char* kStringKind = "string";
 
 struct PreferencesStore::Impl {
   sqlite3* db = nullptr;
+  bool sessionOnly = false;  // see PreferencesStore::sessionOnly()
   // Kept for the store's life; reset after each use.
   sqlite3_stmt* get = nullptr;
   sqlite3_stmt* set = nullptr;
@@ -340,46 +136,22 @@ PreferencesStore::PreferencesStore(std::unique_ptr<Impl> impl, std::string path)
 PreferencesStore::~PreferencesStore() = default;
 
 std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::string& path) {
-  OpenResult opened = OpenChecked(path, false);
-  if (opened.fault == OpenFault::BadFile) {
-    std::string why = opened.reason;
-    std::string moveError;
-    std::string movedTo = MoveAside(path, moveError);
-    if (movedTo.empty()) {
-      Log::Error("PreferencesStore: " + path + " is not a usable store (" + why + ") and could not be moved aside (" +
-                 moveError + "); keeping preferences in memory this run");
-      return InMemory();
-    }
-    opened = OpenChecked(path, false);
-    std::string outcome = opened.fault == OpenFault::None ? "starting a fresh store"
-                                                          : "a fresh store could not be made either (" + opened.reason +
-                                                                "); keeping preferences in memory this run";
-    Log::Error("PreferencesStore: " + path + " is not a usable store (" + why + "); moved it to " + movedTo +
-               (moveError.empty() ? "" : " (" + moveError + ")") + "; " + outcome);
-    if (opened.fault != OpenFault::None) return InMemory();
-  } else if (opened.fault == OpenFault::Unusable) {
-    Log::Error("PreferencesStore: cannot use " + path + " (" + opened.reason +
-               "); keeping preferences in memory this run");
-    return InMemory();
-  }
+  StoreFile file = OpenStoreFile(path, FileSetup());
   auto impl = std::make_unique<Impl>();
-  impl->db = opened.db;
-  if (!impl->Prepare(path)) return InMemory();
-  return std::unique_ptr<PreferencesStore>(new PreferencesStore(std::move(impl), path));
+  impl->db = file.db;
+  impl->sessionOnly = file.sessionOnly;
+  if (impl->db && !impl->Prepare(file.onFile ? path : "the in-memory store")) return InMemory();
+  return std::unique_ptr<PreferencesStore>(new PreferencesStore(std::move(impl), file.onFile ? path : ""));
 }
 
 std::unique_ptr<PreferencesStore> PreferencesStore::InMemory() {
   auto impl = std::make_unique<Impl>();
-  OpenResult opened = OpenChecked(":memory:", true);
-  if (opened.fault != OpenFault::None) {
-    // Only out of memory gets here; the store then forgets every set.
-    Log::Error("PreferencesStore: cannot create an in-memory store (" + opened.reason + ")");
-  } else {
-    impl->db = opened.db;
-    impl->Prepare("the in-memory store");
-  }
+  impl->db = OpenStoreFile("", FileSetup()).db;
+  if (impl->db) impl->Prepare("the in-memory store");
   return std::unique_ptr<PreferencesStore>(new PreferencesStore(std::move(impl), ""));
 }
+
+bool PreferencesStore::sessionOnly() const { return impl_->sessionOnly; }
 
 int PreferencesStore::GetInt(const std::string& key, int defaultValue) const {
   int value = defaultValue;

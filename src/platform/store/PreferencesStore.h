@@ -5,10 +5,13 @@
 // with kind 'int', 'float' or 'string', so any SQLite client can read a save.
 // Every set is committed before it returns (WAL, synchronous NORMAL). A key
 // holds one type; reading it as another gives the reader's default.
-// Opening checks the file (schema read and quick_check); a bad file is moved
-// aside with its -wal and -shm files as prefs.sqlite.corrupt-<time>, an error
-// is logged and a fresh store starts. A second running game waits on SQLite's
-// busy timeout. Runtime failures are logged and return the default.
+// Opening checks the file (its table's shape and integrity_check, see
+// StoreFile.h): a damaged file is moved aside with its -wal and -shm files as
+// prefs.sqlite.corrupt-<time> and a fresh store starts with every row that
+// could still be read; a file that cannot be written is left alone and this
+// run's values live in memory (sessionOnly()). Each case is one error line.
+// A second running game waits on SQLite's busy timeout. Runtime failures are
+// logged and return the default.
 // Main thread only.
 #pragma once
 
@@ -41,6 +44,10 @@ class PreferencesStore {
 
   /// The file behind the store ("" in memory).
   const std::string& path() const { return path_; }
+  /// True when a file was asked for but this run's values live in memory
+  /// only (the file is read-only, locked or unusable): reads see this run's
+  /// sets, and they are lost when the game closes. The window says so.
+  bool sessionOnly() const;
 
  private:
   struct Impl;

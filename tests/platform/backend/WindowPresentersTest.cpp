@@ -2,6 +2,8 @@
 // rendered with the software renderer into a texture; no display needed.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "platform/backend/SoftwareRenderer.h"
 #include "platform/backend/WindowPresenters.h"
 #include "platform/core/Time.h"
@@ -223,6 +225,29 @@ TEST(WindowPresenters, AToastShowsAtTheTopForAFewSecondsWhileFramesRun) {
   EXPECT_NEAR(passes * kPass, ToastPresenter::kSeconds, 2 * kPass);
   pixels.Render(p);
   EXPECT_EQ(pixels.At(stripe), 0x00ff00u);
+}
+
+TEST(WindowPresenters, AStoreThatKeepsTheRunInMemoryIsToldToThePlayerOnce) {
+  testing_support::TestWorld tw;
+  {
+    WindowPresenters p;
+    p.Install(tw.world());
+    EXPECT_FALSE(p.toasts().showing());  // a store that saves: nothing to say
+  }
+  // A data folder that cannot hold the file (a file stands where it should be).
+  { std::ofstream(tw.dataDir() + "/blocked") << "x"; }
+  Prefs::Install(PreferencesStore::Open(tw.dataDir() + "/blocked/prefs.sqlite"));
+  ASSERT_TRUE(Prefs::Store().sessionOnly());
+  WindowPresenters p;
+  p.Install(tw.world());
+  ASSERT_TRUE(p.toasts().showing());
+  EXPECT_EQ(p.toasts().current().notification.title, "Progress is not being saved");
+  int passes = 0;
+  while (p.toasts().showing() && passes < 1000) {
+    if (auto dt = p.FrameTime(kPass)) tw.world().Frame(*dt);
+    ++passes;
+  }
+  EXPECT_NEAR(passes * kPass, ToastPresenter::kSeconds, 2 * kPass);  // one toast, then gone
 }
 
 TEST(WindowPresenters, ScreenPixelsMapToTheCanvasWithLetterboxing) {

@@ -115,7 +115,7 @@ TEST_F(NotificationsTest, DamagedFileIsMovedAsideNotOverwritten) {
   { std::ofstream(path()) << "this is not a database, but someone's data"; }
   auto& s = Open();
   EXPECT_TRUE(s.List().empty());
-  EXPECT_TRUE(tw.log().Contains("is damaged; moved it to"));
+  EXPECT_TRUE(tw.log().Contains("is not a usable store (file is not a database); moved it to"));
   bool kept = false;
   for (auto& e : std::filesystem::directory_iterator(tw.dataDir()))
     if (e.path().filename().string().starts_with("notifications.sqlite.corrupt-")) {

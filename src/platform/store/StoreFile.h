@@ -1,0 +1,55 @@
+// StoreFile: how the game opens one of its own SQLite files (the preferences
+// store, the notification schedule): open, check, and when the file cannot be
+// trusted, move it aside and start afresh without losing what can be read.
+//
+// Each store gives the CREATE TABLE statements of its tables; an existing
+// table must have exactly the shape those statements make. At open the file
+// gets a full `integrity_check` (indexes included) and the schema check.
+//   - a clean file is used as it is (WAL, synchronous NORMAL);
+//   - a damaged file (not a database, a failed check, a table of another
+//     shape) is renamed, never written or deleted, to
+//     `<file>.corrupt-<UTC time>[-n]` with its -wal and -shm, a name no other
+//     file has; every row that can still be read is carried into the fresh
+//     store;
+//   - a file that can be read but not written (read-only file or folder,
+//     or a lock another program holds past the busy timeout) is left as it
+//     is and its rows are copied into memory, where this run's changes live;
+//   - a folder that cannot hold the file gives an empty store in memory.
+// Every outcome but a clean open writes exactly one error line that says
+// what happened to the file and to its rows. Main thread only.
+#pragma once
+
+#include <string>
+
+struct sqlite3;
+
+namespace platform {
+
+/// What a store asks of its file.
+struct StoreFileSetup {
+  /// The name that starts each of the store's log lines ("PreferencesStore").
+  std::string logName;
+  /// What the store holds, as the end of "keeping ... in memory this run".
+  std::string contents;
+  /// `CREATE TABLE IF NOT EXISTS` statements of every table the store uses.
+  std::string schema;
+  /// How long a statement waits for another connection's lock. Milliseconds.
+  int busyTimeoutMs = 5000;
+};
+
+struct StoreFile {
+  /// The open connection; the caller owns it (sqlite3_close). Null only when
+  /// not even an in-memory database could be made (out of memory).
+  sqlite3* db = nullptr;
+  /// The connection is to the file at the path asked for.
+  bool onFile = false;
+  /// A file was asked for but this run's changes are kept in memory only
+  /// (read-only, locked or unusable file): they are lost when the game closes.
+  bool sessionOnly = false;
+};
+
+/// Opens, checks and readies the store at `path`; "" gives an empty store in
+/// memory. Never throws.
+StoreFile OpenStoreFile(const std::string& path, const StoreFileSetup& setup);
+
+}  // namespace platform
