@@ -2,6 +2,7 @@
 // in rotation order. Mapped from JSON by platform::Json.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,5 +25,9 @@ struct parseJSON {
   std::vector<gameData> games;
   BL_JSON_FIELDS(title, id, games)
 };
+
+/// The catalogue downloaded this run, kept for the rest of it once a download
+/// succeeded. The house ads own it; GameManager::JsonData names the same value.
+inline std::optional<parseJSON> downloadedCatalogue;
 
 }  // namespace houseAds

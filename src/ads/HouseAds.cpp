@@ -3,7 +3,7 @@
 
 #include <exception>
 
-#include "gameplay/GameManager.h"
+#include "ads/HouseAdCatalogue.h"
 #include "platform/core/Log.h"
 #include "platform/net/HttpClient.h"
 #include "platform/services/Device.h"
@@ -19,15 +19,15 @@ namespace {
 const char* const kCounterKey = "houseAdCount";
 
 const gameData* Entry(int index) {
-  if (!GameManager::JsonData || index < 0 || static_cast<size_t>(index) >= GameManager::JsonData->games.size())
+  if (!downloadedCatalogue || index < 0 || static_cast<size_t>(index) >= downloadedCatalogue->games.size())
     return nullptr;
-  return &GameManager::JsonData->games[static_cast<size_t>(index)];
+  return &downloadedCatalogue->games[static_cast<size_t>(index)];
 }
 
 }  // namespace
 
 int AdsDownloader::currentAdIndex() const {
-  const size_t count = GameManager::JsonData ? GameManager::JsonData->games.size() : 0;
+  const size_t count = downloadedCatalogue ? downloadedCatalogue->games.size() : 0;
   if (count == 0) return 0;
   const int counter = platform::Prefs::GetInt(kCounterKey, 0);
   const int index = counter % static_cast<int>(count);
@@ -41,7 +41,7 @@ void AdsDownloader::StartStep() {
     houseAd->transform().localScale({0, 0, 0});
     houseAd->SetActive(false);
   }
-  if (GameManager::JsonData)
+  if (downloadedCatalogue)
     StartRoutine("GetTexture", GetTexture());
   else
     StartRoutine("GetText", GetText());
@@ -64,7 +64,7 @@ platform::Routine AdsDownloader::GetText() {
 }
 
 void AdsDownloader::Processjson(const std::string& jsonString) {
-  GameManager::JsonData = platform::Json::FromJson<parseJSON>(jsonString);
+  downloadedCatalogue = platform::Json::FromJson<parseJSON>(jsonString);
   if (const gameData* entry = Entry(currentAdIndex()); entry && entry->gameName == CurrentGameName)
     platform::Prefs::SetInt(kCounterKey, currentAdIndex() + 1);  // the game does not promote itself
   StartRoutine("GetTexture", GetTexture());

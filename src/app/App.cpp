@@ -1,5 +1,6 @@
 // App: wires the engine, the platform services and the content together and
-// runs the frame loop, headless or in a window. Run() is a list of named
+// runs the frame loop, headless or in a window (with the window come the
+// renderer, the audio and the desktop's URL opener). Run() is a list of named
 // steps; a RunSession owns what a run installs in the process (log sinks,
 // the preferences store, the fake wall clock, the address overrides), so
 // every exit, early or not, removes them the same way.
@@ -19,6 +20,7 @@
 #include "app/StopSignals.h"
 #include "content/Scenes.h"
 #include "content/Urls.h"
+#include "platform/backend/DesktopUrlOpener.h"
 #include "platform/backend/GameWindow.h"
 #include "platform/backend/GamepadRumble.h"
 #include "platform/backend/PngWriter.h"
@@ -218,6 +220,8 @@ std::optional<Stop> OpenOutput(const Options& options, platform::World& world, O
     return Stop{kExitFailure, std::string(e.what()) + " (use --headless to run without a window)"};
   }
   world.Service<platform::DeviceService>().vibrationOutput(std::make_unique<platform::GamepadVibration>());
+  // Web addresses open in the desktop's browser; headless runs only record them.
+  world.Service<platform::DeviceService>().urlOpener(std::make_unique<platform::DesktopUrlOpener>());
   if (options.scriptFile.empty()) {
     out.presenters = std::make_unique<platform::WindowPresenters>();
     out.presenters->Install(world);

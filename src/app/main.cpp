@@ -1,3 +1,5 @@
+// main: parses the command line and hands the options to app::Run; a bad
+// option is one line on stderr and exit status 2.
 #include <cstdio>
 #include <string>
 #include <vector>

@@ -1,3 +1,6 @@
+// Character: builder of the player's character (outfits, body, pick-up
+// effects, trigger body) with ContentKit's shapes. Depends on gameplay's
+// character components. Main thread, inside a scene build.
 #include "content/Character.h"
 
 #include <cmath>

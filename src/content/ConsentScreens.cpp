@@ -1,3 +1,5 @@
+// ConsentScreens: builders of the "CCPAScene" and "pp" scenes over MenuKit,
+// wired to menus' ConsentFlow components. Main thread, inside a scene build.
 #include "content/ConsentScreens.h"
 
 #include "content/ContentKit.h"

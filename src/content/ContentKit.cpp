@@ -1,3 +1,6 @@
+// ContentKit: the shared builders (coloured shapes, UI elements on a canvas)
+// and the sprites drawn in code, cached by name for the run. Depends on
+// platform/core and platform/ui. Main thread.
 #include "content/ContentKit.h"
 
 #include <algorithm>

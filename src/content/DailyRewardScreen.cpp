@@ -1,3 +1,5 @@
+// DailyRewardScreen: builder of the "DailyReward" scene, wired to rewards'
+// DailyRewardScene. Main thread, inside a scene build.
 #include "content/DailyRewardScreen.h"
 
 #include "content/ContentKit.h"

@@ -1,3 +1,5 @@
+// FreeCoinsScreen: builder of the "RewardedVideo" scene, wired to rewards'
+// RewadedScene and effects' motion. Main thread, inside a scene build.
 #include "content/FreeCoinsScreen.h"
 
 #include <string>

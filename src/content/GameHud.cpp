@@ -1,3 +1,5 @@
+// GameHud: builder of the level's screen overlay, wired to gameplay's
+// CanvasController and its two panels. Main thread, inside a scene build.
 #include "content/GameHud.h"
 
 #include "content/ContentKit.h"

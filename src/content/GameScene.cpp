@@ -1,3 +1,6 @@
+// GameScene: builder of the "Game" scene: track, character, battle stretch,
+// camera, HUD and the ad and notification objects. Main thread, inside a
+// scene build.
 #include "content/GameScene.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// HelpScene: builder of the "Help" scene, its pages on menus' pagers. Main
+// thread, inside a scene build.
 #include "content/HelpScene.h"
 
 #include <string>

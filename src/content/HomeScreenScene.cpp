@@ -1,3 +1,6 @@
+// HomeScreenScene: builder of the "HomeScreen" hub, wired to menus'
+// HomeScreen, the house ads and the free-coins offer. Main thread, inside a
+// scene build.
 #include "content/HomeScreenScene.h"
 
 #include "ads/HouseAds.h"

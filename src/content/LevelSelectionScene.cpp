@@ -1,3 +1,5 @@
+// LevelSelectionScene: builder of the "LevelSelection" scene, its grid
+// wired to menus' LevelSelection. Main thread, inside a scene build.
 #include "content/LevelSelectionScene.h"
 
 #include "content/ContentKit.h"

@@ -1,3 +1,6 @@
+// MenuKit: the menu scenes' shared start (ad and notification objects,
+// camera, canvas), title, coin counter, coin burst and dialog. Depends on
+// ContentKit and playerdata. Main thread, inside a scene build.
 #include "content/MenuKit.h"
 
 #include "content/AdObject.h"

@@ -1,3 +1,5 @@
+// NotificationObject: builder of the notification object (scheduler,
+// start-up check, coin reminders). Main thread, inside a scene build.
 #include "content/NotificationObject.h"
 
 #include "notifications/Demo.h"

@@ -1,3 +1,5 @@
+// PickupSounds: the synthesized pick-up sounds, played only while sound
+// effects are on, at the saved sound volume. Main thread.
 #include "content/PickupSounds.h"
 
 #include "platform/media/AudioClip.h"

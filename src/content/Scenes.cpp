@@ -1,3 +1,5 @@
+// Scenes: registers every scene builder with the World under its name.
+// Main thread, before the first scene loads.
 #include "content/Scenes.h"
 
 #include "content/AdObject.h"

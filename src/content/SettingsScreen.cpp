@@ -1,9 +1,13 @@
+// SettingsScreen: builder of the "SettingsScene" scene, wired to
+// playerdata's PlayerData_Settings and, for withdrawals, to the notifications.
+// Main thread, inside a scene build.
 #include "content/SettingsScreen.h"
 
 #include <string>
 
 #include "content/ContentKit.h"
 #include "content/MenuKit.h"
+#include "notifications/NotificationReciveChecking.h"
 #include "platform/core/World.h"
 #include "platform/media/AudioClip.h"
 #include "platform/media/AudioSource.h"
@@ -69,6 +73,10 @@ void BuildSettingsScene(Scene&) {
   UiText("Title", c, {0.5f, 1}, {800, 150}, {0, -180}, "Settings", 96, Color::Hex(0xffd23f), true);
 
   auto& screen = canvas.Add<PlayerData_Settings>();
+  // Switching reminders off withdraws every notification of the game.
+  screen.OnNotificationsOff.Add([] {
+    if (NotificationReciveChecking* checking = NotificationReciveChecking::Instance()) checking->RemoveNotification();
+  });
   Button *consent = nullptr, *vibration = nullptr, *notifications = nullptr;
   screen.ConsentToggle = Switch(c, "ConsentButton", "Data consent", 430, consent);
   screen.vibrationsToggle = Switch(c, "VibrationButton", "Vibration", 260, vibration);

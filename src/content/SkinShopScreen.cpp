@@ -1,3 +1,5 @@
+// SkinShopScreen: builder of the "SkinSelection" scene, its cards wired to
+// rewards' SkinSelection. Main thread, inside a scene build.
 #include "content/SkinShopScreen.h"
 
 #include <string>

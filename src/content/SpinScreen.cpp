@@ -1,3 +1,5 @@
+// SpinScreen: builder of the "Spin" scene, wired to rewards' SpinScene and
+// SpinWheel. Main thread, inside a scene build.
 #include "content/SpinScreen.h"
 
 #include "content/ContentKit.h"

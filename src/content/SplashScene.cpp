@@ -1,3 +1,5 @@
+// SplashScene: builder of the first scene, wired to menus' Splash and
+// ConsentFlow and a fade. Main thread, inside a scene build.
 #include "content/SplashScene.h"
 
 #include "content/AdObject.h"

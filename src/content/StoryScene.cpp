@@ -1,3 +1,5 @@
+// StoryScene: builder of the "Story" scene, its slides wired to gameplay's
+// CutSceneManager. Main thread, inside a scene build.
 #include "content/StoryScene.h"
 
 #include <string>

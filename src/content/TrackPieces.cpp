@@ -1,3 +1,5 @@
+// TrackPieces: builders of the track templates (patches, pick-ups, ground,
+// movers, finish) that GroundManager copies. Main thread, inside a scene build.
 #include "content/TrackPieces.h"
 
 #include <memory>

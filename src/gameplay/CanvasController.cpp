@@ -1,3 +1,6 @@
+// CanvasController: the HUD's counters and buttons; next moves "SelectedLevel"
+// on in the store, and replay, next, home and back load their scenes; ads
+// through AdManager. Main thread.
 #include "gameplay/CanvasController.h"
 
 #include "ads/AdManager.h"

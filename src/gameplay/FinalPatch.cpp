@@ -1,3 +1,5 @@
+// FinalPatch: plays the win particles on the game-win event, listened to
+// while active. Main thread.
 #include "gameplay/FinalPatch.h"
 
 #include "gameplay/GameManager.h"

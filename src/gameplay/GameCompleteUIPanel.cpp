@@ -1,3 +1,5 @@
+// GameCompleteUIPanel: the result panel's reward, its video doubling through
+// AdManager and the payment into PlayerData. Main thread.
 #include "gameplay/GameCompleteUIPanel.h"
 
 #include "ads/AdManager.h"

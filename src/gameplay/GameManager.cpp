@@ -1,3 +1,5 @@
+// GameManager: the run's static fields with their start values, and the
+// game-over and game-win events. Main thread.
 #include "gameplay/GameManager.h"
 
 bool GameManager::isControllerOn = false;
@@ -8,7 +10,6 @@ int GameManager::amountPerItem = 50;
 int GameManager::probablity = 0;
 int GameManager::minItemsPerPatch = 3;
 int GameManager::maxItemsPerPatch = 8;
-int GameManager::currentReward = 0;
 float GameManager::weight = 1.0f;
 float GameManager::bounce = 0.5f;
 bool GameManager::isGameOver = false;

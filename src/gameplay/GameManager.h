@@ -8,6 +8,7 @@
 
 #include "ads/HouseAdCatalogue.h"
 #include "gameplay/welthStatus.h"
+#include "notifications/PendingReward.h"
 #include "platform/core/Event.h"
 
 class GameManager {
@@ -22,12 +23,14 @@ class GameManager {
   static int probablity;
   static int minItemsPerPatch;
   static int maxItemsPerPatch;
-  static int currentReward;
+  /// The coins a reminder's tap promised; owned by the reminders (see
+  /// notifications/PendingReward.h), this names the same value.
+  static inline int& currentReward = PendingReward::coins;
   static float weight;
   static float bounce;
   /// The downloaded house-ad catalogue, kept for the rest of the run once a
-  /// download succeeded.
-  static inline std::optional<houseAds::parseJSON> JsonData;
+  /// download succeeded. Owned by the house ads; this names the same value.
+  static inline std::optional<houseAds::parseJSON>& JsonData = houseAds::downloadedCatalogue;
   // Written and read by the game's own code only.
   static bool isGameOver;
   static bool canStartHidePath;

@@ -1,3 +1,5 @@
+// GameStartRVPanel: the level-start offer's wait for a ready video and its
+// head start, through AdManager. Main thread.
 #include "gameplay/GameStartRVPanel.h"
 
 #include "ads/AdManager.h"

@@ -1,3 +1,5 @@
+// Ground: the lane removal of the harder levels, decided over two frames
+// from platform::Random. Main thread.
 #include "gameplay/Ground.h"
 
 #include "gameplay/GameManager.h"

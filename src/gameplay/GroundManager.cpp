@@ -1,3 +1,5 @@
+// GroundManager: the track-laying routine, one patch a frame, for the
+// level read from the store. Main thread.
 #include "gameplay/GroundManager.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// GroundPatch: the spread-out showing of pick-up slots, one attempt a frame.
+// Main thread.
 #include "gameplay/GroundPatch.h"
 
 #include <algorithm>

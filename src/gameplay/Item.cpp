@@ -1,3 +1,4 @@
+// Item: the once-only rich or poor choice of a pick-up slot. Main thread.
 #include "gameplay/Item.h"
 
 #include "gameplay/GameManager.h"

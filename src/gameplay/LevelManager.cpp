@@ -1,3 +1,5 @@
+// LevelManager: the difficulty values and layout variant of the level read
+// from the store. Main thread, when the level scene is built.
 #include "gameplay/LevelManager.h"
 
 #include <algorithm>

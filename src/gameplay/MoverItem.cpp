@@ -1,3 +1,4 @@
+// MoverItem: the swing between two points, by game time. Main thread.
 #include "gameplay/MoverItem.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// PlayerBehaviorController: wealth points, status, outfit and bar, the
+// finish and the loss, with haptics. Main thread.
 #include "gameplay/PlayerBehaviorController.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// PlayerController: the tweened walk, the steering toward the pointer and the
+// camera follow; raises the press events. Depends on platform/tween and
+// platform/input. Main thread.
 #include "gameplay/PlayerController.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// ScoreUpdate: the won run's score and stars, and 3 s later the next level's
+// unlock and the result panel; progress goes to the store. Main thread.
 #include "gameplay/ScoreUpdate.h"
 
 #include "gameplay/GameManager.h"

@@ -1,3 +1,4 @@
+// TriggerCaller: the forwarding of trigger contacts. Main thread.
 #include "gameplay/TriggerCaller.h"
 
 void TriggerCaller::OnActivation() { playerBehavior = gameObject().GetInChildren<PlayerBehaviorController>(); }

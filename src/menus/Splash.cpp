@@ -1,3 +1,4 @@
+// Splash: the delayed load of the home screen. Main thread.
 #include "menus/Splash.h"
 
 #include "platform/core/World.h"

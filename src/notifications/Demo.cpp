@@ -4,8 +4,8 @@
 #include <charconv>
 #include <vector>
 
-#include "gameplay/GameManager.h"
 #include "notifications/NotificationReciveChecking.h"
+#include "notifications/PendingReward.h"
 
 namespace {
 
@@ -57,5 +57,5 @@ void Demo::NotificationRecive(std::string data) {
   int value = 0;
   auto [end, error] = std::from_chars(amount.data(), amount.data() + amount.size(), value);
   if (error != std::errc() || end != amount.data() + amount.size() || amount.empty()) return;
-  GameManager::currentReward = value;
+  PendingReward::coins = value;
 }

@@ -1,7 +1,7 @@
 // Demo: the coin reminders. After each start it schedules the five coin
 // reminders (20 to 100 hours ahead), and when a tap on one of them opened the
 // game it makes the reminder's amount the pending coin reward
-// (GameManager::currentReward), which the daily reward then offers.
+// (PendingReward::coins), which the daily reward then offers.
 #pragma once
 
 #include <string>

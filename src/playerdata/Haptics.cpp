@@ -1,3 +1,6 @@
+// Haptics: the vibration patterns as routines over platform::Device, read
+// against the haptics setting at their start; a failing vibration is logged
+// and ends its pattern. Main thread.
 #include "playerdata/Haptics.h"
 
 #include <exception>

@@ -1,3 +1,5 @@
+// PlayerData: the economy and progress keys of the preferences store, read
+// and written on use, and their change events. Main thread.
 #include "playerdata/PlayerData.h"
 
 #include "platform/store/PreferencesStore.h"

@@ -1,7 +1,6 @@
 // PlayerData_Settings, AudioVolumeHandler, SliderValue: see PlayerData_Settings.h.
 #include "playerdata/PlayerData_Settings.h"
 
-#include "notifications/NotificationReciveChecking.h"
 #include "platform/core/World.h"
 #include "platform/media/AudioSource.h"
 #include "playerdata/Settings.h"
@@ -39,8 +38,7 @@ void PlayerData_Settings::onVibrationCLick() {
 void PlayerData_Settings::onNotificationsCLick() {
   Settings::isNotifications(!Settings::isNotifications());
   ApplyOnNotificationCLick();
-  if (!Settings::isNotifications())
-    if (NotificationReciveChecking* checking = NotificationReciveChecking::Instance()) checking->RemoveNotification();
+  if (!Settings::isNotifications()) OnNotificationsOff.Invoke();
 }
 
 void PlayerData_Settings::ApplyVolume() {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/media/Texture.h"
 #include "platform/ui/Image.h"
@@ -28,9 +29,14 @@ class PlayerData_Settings : public platform::Component {
   platform::Ref<platform::Slider> sounds;
   platform::Ref<platform::Slider> music;
 
+  /// Told when a tap switches notifications off. The scene wires it to the
+  /// withdrawal of every notification of the game, which lives with the
+  /// notifications, above this folder.
+  platform::Event<> OnNotificationsOff;
+
   void onConsentCLick();
   void onVibrationCLick();
-  /// Turning notifications off withdraws every notification of the game.
+  /// Turning notifications off tells OnNotificationsOff.
   void onNotificationsCLick();
   /// Stores both volumes and goes home.
   void OnCloseButtonClick();

@@ -1,3 +1,4 @@
+// PlayerInfo: forwards to the preferences store. Main thread.
 #include "playerdata/PlayerInfo.h"
 
 #include "platform/store/PreferencesStore.h"

@@ -1,3 +1,5 @@
+// Settings: the settings' keys and their inverted or plain encoding in the
+// preferences store. Main thread.
 #include "playerdata/Settings.h"
 
 #include "platform/store/PreferencesStore.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "ads/AdManager.h"
-#include "gameplay/GameManager.h"
 #include "notifications/NotificationReciveChecking.h"
+#include "notifications/PendingReward.h"
 #include "platform/core/Format.h"
 #include "platform/core/World.h"
 #include "playerdata/GameConstants.h"
@@ -48,7 +48,7 @@ void DailyRewardScene::OnActivation() {
 }
 
 void DailyRewardScene::OnStart() {
-  reward_ = std::clamp(GameManager::currentReward, kLeastReward, kMostReward);
+  reward_ = std::clamp(PendingReward::coins, kLeastReward, kMostReward);
   if (rvtxt) rvtxt->text = std::to_string(reward_);
   StartRoutine("DailyCheker", DailyCheker());
 }

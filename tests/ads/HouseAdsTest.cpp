@@ -29,11 +29,11 @@ using houseAds::AdsDownloader;
 
 namespace {
 
-struct RecordingLauncher : UrlLauncher {
-  std::vector<std::vector<std::string>>* calls;
-  explicit RecordingLauncher(std::vector<std::vector<std::string>>* c) : calls(c) {}
-  bool Launch(const std::vector<std::string>& argv) override {
-    calls->push_back(argv);
+struct RecordingOpener : UrlOpener {
+  std::vector<std::string>* calls;
+  explicit RecordingOpener(std::vector<std::string>* c) : calls(c) {}
+  bool Open(const std::string& url) override {
+    calls->push_back(url);
     return true;
   }
 };
@@ -42,7 +42,7 @@ class Remote : public ::testing::Test {
  protected:
   Remote() {
     GameManager::JsonData.reset();
-    World::Get().Service<DeviceService>().urlLauncher(std::make_unique<RecordingLauncher>(&launched));
+    World::Get().Service<DeviceService>().urlOpener(std::make_unique<RecordingOpener>(&launched));
   }
   ~Remote() override { GameManager::JsonData.reset(); }
 
@@ -102,7 +102,7 @@ class Remote : public ::testing::Test {
 
   testing_support::TestWorld tw;
   testing_support::TempDir dir;
-  std::vector<std::vector<std::string>> launched;
+  std::vector<std::string> launched;
 };
 
 TEST_F(Remote, TheCatalogueRotatesFromTheSavedCounterAndTheInstallButtonOpensTheEntryShown) {
@@ -118,7 +118,7 @@ TEST_F(Remote, TheCatalogueRotatesFromTheSavedCounterAndTheInstallButtonOpensThe
   EXPECT_EQ(Prefs::GetInt("houseAdCount", 0), 3);
   ads.houseAd->transform().GetChild(1).gameObject().Get<Button>()->onClick.Invoke();
   ASSERT_EQ(launched.size(), 1u);  // the second presentation's address only
-  EXPECT_EQ(launched[0].back(), "https://example.com/Gamma");
+  EXPECT_EQ(launched[0], "https://example.com/Gamma");
 }
 
 TEST_F(Remote, TheGameSkipsItsOwnEntryAndALaterScreenFetchesNoCatalogue) {

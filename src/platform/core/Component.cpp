@@ -1,3 +1,5 @@
+// Component: enabling, and the named routines and delayed calls that forward
+// to the World. Main thread.
 #include "platform/core/Component.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Format: digit grouping with the locale's or a set separator, and one-line
+// text for logs. No engine state beyond the separator; main thread.
 #include "platform/core/Format.h"
 
 #include <clocale>

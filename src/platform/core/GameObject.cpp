@@ -1,3 +1,5 @@
+// GameObject: layer, activity, scene membership, adding components, and the
+// demangled type names that log lines show. Owned by the World. Main thread.
 #include "platform/core/GameObject.h"
 
 #include <cxxabi.h>

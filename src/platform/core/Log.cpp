@@ -1,3 +1,5 @@
+// Log: the sink list, the line writer, the test capture and the assertion
+// report. Single-threaded, like the engine.
 #include "platform/core/Log.h"
 
 #include <algorithm>

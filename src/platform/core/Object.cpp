@@ -1,3 +1,4 @@
+// Object: the generational handle table behind Ref<T>. Main thread.
 #include "platform/core/Object.h"
 
 namespace platform {

@@ -1,3 +1,5 @@
+// Random: the one mt19937_64 generator (a fixed seed until --seed) and its
+// draws. Main thread.
 #include "platform/core/Random.h"
 
 #include <random>

@@ -1,3 +1,5 @@
+// Routine: the waits' hand-off of a suspended routine to the World's
+// scheduler. Main thread.
 #include "platform/core/Routine.h"
 
 #include "platform/core/World.h"

@@ -1,3 +1,4 @@
+// Time: the frame clock's storage and its reset. Main thread.
 #include "platform/core/Time.h"
 
 namespace platform {

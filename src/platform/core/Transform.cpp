@@ -1,3 +1,5 @@
+// Transform: parenting, sibling order, path lookup and the world values
+// derived from the parent chain. Main thread.
 #include "platform/core/Transform.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// WallClock: the system's local time, the fake clock moved by game time, and
+// date arithmetic and formatting. Depends on platform/core (Time). Main thread.
 #include "platform/core/WallClock.h"
 
 #include <algorithm>

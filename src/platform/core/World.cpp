@@ -1,3 +1,6 @@
+// World: objects and their two-step build, activity and destruction, scenes
+// and their loads, the frame in its written order, and the routine and
+// delayed-call scheduler. Depends on platform/core only. Main thread.
 #include "platform/core/World.h"
 
 #include <algorithm>

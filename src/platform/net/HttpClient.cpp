@@ -1,3 +1,6 @@
+// HttpClient: the libcurl multi handle, the bounded transfers and their
+// completion into requests, pumped once per frame. Depends on libcurl and
+// platform/media (decoding). Main thread.
 #include "platform/net/HttpClient.h"
 
 #include <curl/curl.h>

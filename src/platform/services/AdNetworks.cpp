@@ -1,3 +1,5 @@
+// AdNetworks: the two sandbox networks' loads, shows and callbacks in their
+// written order, with scripted fill and presenters. Main thread.
 #include "platform/services/AdNetworks.h"
 
 #include <algorithm>

@@ -1,16 +1,11 @@
+// Device: vibration counting and forwarding, and the web-address check that
+// comes before the UrlOpener. Depends on platform/core. Main thread.
 #include "platform/services/Device.h"
 
 #include <cctype>
 
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
-
-#if defined(__unix__) || defined(__APPLE__)
-#include <spawn.h>
-#include <sys/wait.h>
-extern char** environ;
-#define BL_HAS_SPAWN 1
-#endif
 
 namespace platform {
 namespace {
@@ -39,41 +34,9 @@ bool Device::IsOpenableUrl(const std::string& url) {
   return true;
 }
 
-// SpawnLauncher ------------------------------------------------------------------
-
-SpawnLauncher::~SpawnLauncher() { Reap(); }
-
-bool SpawnLauncher::Launch(const std::vector<std::string>& argv) {
-  Reap();
-#ifdef BL_HAS_SPAWN
-  if (argv.empty()) return false;
-  std::vector<char*> args;
-  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  pid_t pid = 0;
-  int rc = posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
-  if (rc != 0) return false;
-  children_.push_back(pid);
-  return true;
-#else
-  (void)argv;
-  return false;
-#endif
-}
-
-void SpawnLauncher::Reap() {
-#ifdef BL_HAS_SPAWN
-  std::erase_if(children_, [](int pid) {
-    int status = 0;
-    pid_t r = waitpid(pid, &status, WNOHANG);
-    return r == pid || r < 0;
-  });
-#endif
-}
-
 // DeviceService -----------------------------------------------------------------
 
-DeviceService::DeviceService() : launcher_(std::make_unique<SpawnLauncher>()) {}
+DeviceService::DeviceService() : opener_(std::make_unique<RecordingUrlOpener>()) {}
 
 DeviceService::~DeviceService() = default;
 
@@ -88,15 +51,13 @@ bool DeviceService::OpenURL(const std::string& url) {
     Log::Warning("OpenURL: refused '" + url + "' (only http and https addresses are opened)");
     return false;
   }
-  if (!launcher_->Launch({"xdg-open", url})) {
-    Log::Warning("OpenURL: could not start xdg-open for '" + url + "'");
+  if (!opener_->Open(url)) {
+    Log::Warning("OpenURL: could not open '" + url + "'");
     return false;
   }
   return true;
 }
 
-void DeviceService::EndFrame() {
-  if (auto* spawn = dynamic_cast<SpawnLauncher*>(launcher_.get())) spawn->Reap();
-}
+void DeviceService::EndFrame() { opener_->EndFrame(); }
 
 }  // namespace platform

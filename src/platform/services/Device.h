@@ -5,10 +5,10 @@
 // gamepad rumble where a controller is connected; headless there is none).
 // Every vibration is counted, so tests can check the pattern, and a failure
 // can be injected to exercise the game's catch site.
-// The URL opener accepts http and https addresses only and starts the
-// desktop's opener (`xdg-open URL`) through a UrlLauncher without a shell:
-// the URL is one argument that is never interpreted.
-// Dependencies: platform/core; posix_spawn on Unix. Threading: main thread.
+// The URL opener accepts http and https addresses only and hands them to a
+// UrlOpener: in the window, the backend's (the desktop's browser); in tests
+// and headless runs, one that records the address and opens nothing.
+// Dependencies: platform/core. Threading: main thread.
 #pragma once
 
 #include <memory>
@@ -28,24 +28,30 @@ class VibrationOutput {
   virtual void Pulse() = 0;
 };
 
-/// Starts a program with arguments, without a shell.
-class UrlLauncher {
+/// Where a checked web address goes. The backend's opens it in the
+/// desktop's browser.
+class UrlOpener {
  public:
-  virtual ~UrlLauncher() = default;
-  /// `argv[0]` is the program, looked up on PATH. False when it could not start.
-  virtual bool Launch(const std::vector<std::string>& argv) = 0;
+  virtual ~UrlOpener() = default;
+  /// `url` is an http or https address without spaces or control
+  /// characters. False when it could not be handed on.
+  virtual bool Open(const std::string& url) = 0;
+  /// Called at the end of every frame: room to collect finished work.
+  virtual void EndFrame() {}
 };
 
-/// The real launcher: posix_spawnp, children reaped without blocking.
-class SpawnLauncher : public UrlLauncher {
+/// The opener of tests and headless runs: keeps every address, opens none.
+class RecordingUrlOpener : public UrlOpener {
  public:
-  ~SpawnLauncher() override;
-  bool Launch(const std::vector<std::string>& argv) override;
-  /// Reaps children that have exited.
-  void Reap();
+  bool Open(const std::string& url) override {
+    opened_.push_back(url);
+    return true;
+  }
+  /// The addresses handed on, oldest first.
+  const std::vector<std::string>& opened() const { return opened_; }
 
  private:
-  std::vector<int> children_;
+  std::vector<std::string> opened_;
 };
 
 /// State behind Device; one per World.
@@ -61,8 +67,9 @@ class DeviceService : public Subsystem {
   void vibrationOutput(std::unique_ptr<VibrationOutput> output) { output_ = std::move(output); }
 
   bool OpenURL(const std::string& url);
-  void urlLauncher(std::unique_ptr<UrlLauncher> launcher) { launcher_ = std::move(launcher); }
-  UrlLauncher& urlLauncher() { return *launcher_; }
+  /// A RecordingUrlOpener until one is set (the app sets the backend's).
+  void urlOpener(std::unique_ptr<UrlOpener> opener) { opener_ = std::move(opener); }
+  UrlOpener& urlOpener() { return *opener_; }
 
   void EndFrame() override;
 
@@ -70,14 +77,14 @@ class DeviceService : public Subsystem {
   int vibrations_ = 0;
   std::optional<std::string> failure_;
   std::unique_ptr<VibrationOutput> output_;
-  std::unique_ptr<UrlLauncher> launcher_;
+  std::unique_ptr<UrlOpener> opener_;
 };
 
 struct Device {
   /// One vibration. Throws Error when a failure is injected (the game's
   /// haptics catch it and log it).
   static void Vibrate() { World::Get().Service<DeviceService>().Vibrate(); }
-  /// Opens an http or https address in the desktop's browser. Anything else
+  /// Hands an http or https address to the opener. Anything else
   /// (another scheme, spaces or control characters) is refused with a
   /// warning line and false.
   static bool OpenURL(const std::string& url) { return World::Get().Service<DeviceService>().OpenURL(url); }

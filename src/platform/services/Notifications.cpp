@@ -1,3 +1,6 @@
+// NotificationService: the SQLite schedule (open, check, move aside), posting,
+// withdrawal, firing by wall-clock time and the opening notification.
+// Depends on SQLite and platform/core. Main thread.
 #include "platform/services/Notifications.h"
 
 #include <sqlite3.h>

@@ -1,3 +1,5 @@
+// Review: the review flow's two operations, ended at the next network phase,
+// and the presenter hand-off. Main thread.
 #include "platform/services/Review.h"
 
 #include <algorithm>

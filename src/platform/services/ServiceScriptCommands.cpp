@@ -1,3 +1,5 @@
+// ServiceScriptCommands: parsing and running of the scripts' `ads` and
+// `clock` lines. Main thread, from the script runner.
 #include "platform/services/ServiceScriptCommands.h"
 
 #include <charconv>

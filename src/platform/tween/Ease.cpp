@@ -1,3 +1,4 @@
+// Ease: the easing functions. Pure; any thread.
 #include "platform/tween/Ease.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// Tween: tween state, passes, loops and callbacks, and the TweenSystem that
+// advances them at frame step 7. Depends on platform/core and platform/ui.
+// Main thread.
 #include "platform/tween/Tween.h"
 
 #include "platform/core/Error.h"

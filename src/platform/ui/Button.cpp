@@ -1,3 +1,5 @@
+// Button: the pressed state and the click that raises onClick while the
+// button is interactable and active. Main thread.
 #include "platform/ui/Button.h"
 
 namespace platform {

@@ -1,3 +1,5 @@
+// Canvas: registration with the UI service and the scale from the reference
+// resolution to the screen. Main thread.
 #include "platform/ui/Canvas.h"
 
 #include <algorithm>

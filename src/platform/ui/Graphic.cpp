@@ -1,3 +1,5 @@
+// Graphic: the element's canvas rectangle and canvas, read from its UI frame.
+// Main thread.
 #include "platform/ui/Graphic.h"
 
 #include "platform/core/GameObject.h"

@@ -1,3 +1,5 @@
+// Image: the fill amount, the native size and the filled part of the
+// rectangle that bars and rings draw. Main thread.
 #include "platform/ui/Image.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// PointerEventTrigger: the dispatch of pointer events to their entries'
+// actions. Main thread.
 #include "platform/ui/PointerEventTrigger.h"
 
 namespace platform {

@@ -1,3 +1,5 @@
+// RectTransform: the UI frames' rectangles from anchors, pivot and offsets,
+// worked out up the chain to the canvas, in canvas units. Main thread.
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>

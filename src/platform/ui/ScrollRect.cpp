@@ -1,3 +1,5 @@
+// ScrollRect: dragging, gliding with deceleration, elastic edges and the
+// normalised position that scrollbars follow. Main thread.
 #include "platform/ui/ScrollRect.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Scrollbar: the handle's placement and its drag. Main thread.
 #include "platform/ui/Scrollbar.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Slider: the value set by the pointer and the fill and handle it moves.
+// Main thread.
 #include "platform/ui/Slider.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// UiPainter: turns visible images and texts into the renderer's UI commands,
+// canvas by canvas. Main thread.
 #include "platform/ui/UiPainter.h"
 
 #include <algorithm>

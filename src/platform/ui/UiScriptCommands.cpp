@@ -1,3 +1,5 @@
+// UiScriptCommands: the scripts' `click PATH` line. Main thread, from the
+// script runner.
 #include "platform/ui/UiScriptCommands.h"
 
 #include "platform/ui/UiSystem.h"

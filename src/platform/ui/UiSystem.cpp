@@ -1,3 +1,6 @@
+// UiSystem: canvases, draw order and the routing of the primary pointer to
+// the topmost raycast target. Depends on platform/core and platform/input.
+// Main thread.
 #include "platform/ui/UiSystem.h"
 
 #include <algorithm>

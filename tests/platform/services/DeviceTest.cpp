@@ -8,15 +8,6 @@ using namespace platform;
 
 namespace {
 
-struct FakeLauncher : UrlLauncher {
-  std::vector<std::vector<std::string>>* calls;
-  explicit FakeLauncher(std::vector<std::vector<std::string>>* c) : calls(c) {}
-  bool Launch(const std::vector<std::string>& argv) override {
-    calls->push_back(argv);
-    return true;
-  }
-};
-
 TEST(Device, VibrationIsCountedForwardedAndCanFail) {
   testing_support::TestWorld tw;
   struct Output : VibrationOutput {
@@ -50,8 +41,10 @@ TEST(Device, VibrationIsCountedForwardedAndCanFail) {
 
 TEST(Device, UrlOpenerPassesOnlyWebAddressesAsOneArgument) {
   testing_support::TestWorld tw;
-  std::vector<std::vector<std::string>> calls;
-  tw.world().Service<DeviceService>().urlLauncher(std::make_unique<FakeLauncher>(&calls));
+  // Tests open nothing: the service's own opener records the addresses.
+  auto* recorder = dynamic_cast<RecordingUrlOpener*>(&tw.world().Service<DeviceService>().urlOpener());
+  ASSERT_NE(recorder, nullptr);
+  size_t before = 0;
   struct Case {
     std::string url;
     bool opened;
@@ -70,13 +63,13 @@ TEST(Device, UrlOpenerPassesOnlyWebAddressesAsOneArgument) {
       {"", false},
   };
   for (const Case& c : cases) {
-    calls.clear();
+    before = recorder->opened().size();
     EXPECT_EQ(Device::OpenURL(c.url), c.opened) << c.url;
     if (c.opened) {
-      ASSERT_EQ(calls.size(), 1u) << c.url;
-      EXPECT_EQ(calls[0], (std::vector<std::string>{"xdg-open", c.url}));
+      ASSERT_EQ(recorder->opened().size(), before + 1) << c.url;
+      EXPECT_EQ(recorder->opened().back(), c.url);
     } else {
-      EXPECT_TRUE(calls.empty()) << c.url;
+      EXPECT_EQ(recorder->opened().size(), before) << c.url;
     }
   }
   EXPECT_TRUE(tw.log().Contains("refused 'file:///etc/passwd'"));
