@@ -13,6 +13,7 @@ namespace CoustomAdsScriptsByQZ {
 using platform::Log;
 
 void AdManager::OnActivation() {
+  if (!ApplySingletonRule()) return;
   locationCaller = Get<LocationAdNetworkCaller>();
   placementCaller = Get<PlacementAdNetworkCaller>();
 }

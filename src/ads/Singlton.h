@@ -1,8 +1,9 @@
 // Singlton: base of the components that exist once for the whole run (the ad
 // object's mediator, the notification object). Every scene brings its own
-// copy of such an object, so whichever scene the game starts in has one; the
-// accessor adopts the first copy it finds, marks it to survive scene loads on
-// a later access, and destroys the copies that later scenes bring.
+// copy of such an object, so whichever scene the game starts in has one. The
+// rule is applied once per copy, when it becomes active: the first copy is
+// adopted and marked to survive scene loads, and the copies that later
+// scenes bring are destroyed before they do anything.
 // Dependencies: platform/core. Threading: main thread.
 #pragma once
 
@@ -15,30 +16,35 @@ namespace CoustomAdsScriptsByQZ {
 template <class T>
 class Singlton : public platform::Component {
  public:
-  /// The shared T, or null while no active T exists in the loaded scenes.
-  /// The first access adopts the copy the lookup finds (the active scene's
-  /// before the persistent ones); a later access marks the adopted one
-  /// persistent, or destroys the copy the lookup found when that is another.
-  static T* Instance() {
+  /// The shared T: the first copy that became active, or null while none
+  /// has (or after it was destroyed). A plain read: it never changes the world.
+  static T* Instance() { return instance.get(); }
+
+  void OnActivation() override { ApplySingletonRule(); }
+
+ protected:
+  /// The rule, applied when a copy becomes active: with no shared copy, this
+  /// one is adopted and kept across scene loads; with one, this copy is a
+  /// duplicate and goes before any other hook of its object runs. A
+  /// subclass that overrides OnActivation calls this first and stops when it
+  /// returns false.
+  bool ApplySingletonRule() {
+    T* self = static_cast<T*>(this);
     T* held = instance.get();
     if (!held) {
-      T* found = platform::FindFirst<T>();
-      instance = found;
-      return found;
+      instance = self;
+      platform::DontDestroyOnLoad(gameObject());
+      return true;
     }
-    T* found = platform::FindFirst<T>();
-    if (found && found != held) {
-      // A duplicate goes whole: its object also carries the network adapters,
-      // which would otherwise hear every ad event a second time. (Two copies
-      // on the held object itself lose only the extra component.)
-      if (&found->gameObject() == &held->gameObject())
-        platform::World::Get().Destroy(*found);
-      else
-        platform::Destroy(found->gameObject());
-    } else if (found == held) {
-      platform::DontDestroyOnLoad(held->gameObject());
-    }
-    return held;
+    if (held == self) return true;
+    // A duplicate goes whole: its object also carries the network adapters,
+    // which would otherwise hear every ad event a second time. (Two copies
+    // on the held object itself lose only the extra component.)
+    if (&gameObject() == &held->gameObject())
+      platform::World::Get().Destroy(*this);
+    else
+      platform::Destroy(gameObject());
+    return false;
   }
 
  private:

@@ -1,9 +1,9 @@
 // App: wires the engine, the platform services and the content together and
 // runs the frame loop, headless or in a window (with the window come the
 // renderer, the audio and the desktop's URL opener). Run() is a list of named
-// steps; a RunSession owns what a run installs in the process (log sinks,
-// the preferences store, the fake wall clock, the address overrides), so
-// every exit, early or not, removes them the same way.
+// steps; a platform::Session owns what a run installs in the process (the
+// World, the stores, the fake wall clock, the seed) and LogSinks the log
+// sinks, so every exit, early or not, removes them the same way.
 // Dependencies: everything below app/. Threading: main thread.
 #include "app/App.h"
 
@@ -28,13 +28,12 @@
 #include "platform/backend/SoftwareRenderer.h"
 #include "platform/backend/WindowPresenters.h"
 #include "platform/core/Error.h"
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/WallClock.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputBackend.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/Script.h"
 #include "platform/media/AudioMixer.h"
@@ -42,7 +41,7 @@
 #include "platform/services/Device.h"
 #include "platform/services/Notifications.h"
 #include "platform/services/ServiceScriptCommands.h"
-#include "platform/store/PreferencesStore.h"
+#include "platform/services/Session.h"
 #include "platform/ui/UiScriptCommands.h"
 
 namespace app {
@@ -58,34 +57,20 @@ void SayError(const std::string& text) {
   std::fprintf(stderr, "blingroad: %s\n", platform::EscapeControlCharacters(text).c_str());
 }
 
-/// What a run installs in the process, removed when the run ends however it
-/// ends.
-class RunSession {
+/// The run's log sinks. They outlive the Session, so that what the stores say
+/// as they open and close is written too.
+class LogSinks {
  public:
-  RunSession() = default;
-  RunSession(const RunSession&) = delete;
-  RunSession& operator=(const RunSession&) = delete;
-  ~RunSession() {
-    if (storeInstalled_) platform::Prefs::Uninstall();
-    if (clockFaked_) platform::WallClock::ClearFake();
-    content::Urls::ResetToDefaults();
-    for (int id : sinks_) platform::Log::RemoveSink(id);
+  LogSinks() = default;
+  LogSinks(const LogSinks&) = delete;
+  LogSinks& operator=(const LogSinks&) = delete;
+  ~LogSinks() {
+    for (int id : ids_) platform::Log::RemoveSink(id);
   }
-
-  void AddSink(platform::Log::Sink sink) { sinks_.push_back(platform::Log::AddSink(std::move(sink))); }
-  void FakeClock(const platform::LocalDateTime& start) {
-    platform::WallClock::SetFake(start);
-    clockFaked_ = true;
-  }
-  void InstallStore(const std::string& path) {
-    platform::Prefs::Install(platform::PreferencesStore::Open(path));
-    storeInstalled_ = true;
-  }
+  void Add(platform::Log::Sink sink) { ids_.push_back(platform::Log::AddSink(std::move(sink))); }
 
  private:
-  std::vector<int> sinks_;
-  bool clockFaked_ = false;
-  bool storeInstalled_ = false;
+  std::vector<int> ids_;
 };
 
 /// A step that can stop the run: the exit status and the line to print.
@@ -95,15 +80,15 @@ struct Stop {
 };
 
 /// Log lines to stderr and, with --log, to a file.
-std::optional<Stop> OpenLogs(const Options& options, RunSession& session) {
-  session.AddSink([](platform::LogLevel level, const std::string& text) {
+std::optional<Stop> OpenLogs(const Options& options, LogSinks& sinks) {
+  sinks.Add([](platform::LogLevel level, const std::string& text) {
     std::fprintf(stderr, "[%s] %s\n", platform::LogLevelName(level), text.c_str());
   });
   if (options.logFile.empty()) return std::nullopt;
   auto logFile = std::make_shared<std::ofstream>(options.logFile, std::ios::out | std::ios::trunc);
   if (!*logFile) return Stop{kExitBadInput, "cannot write the log file '" + options.logFile + "'"};
   // Log texts arrive with line breaks already written as \n.
-  session.AddSink([logFile](platform::LogLevel level, const std::string& text) {
+  sinks.Add([logFile](platform::LogLevel level, const std::string& text) {
     *logFile << platform::LogLevelName(level) << '\t' << text << '\n';
     logFile->flush();
   });
@@ -119,12 +104,15 @@ std::optional<Stop> PrepareDataDir(const std::string& dataDir) {
   return std::nullopt;
 }
 
-void ListNotifications(const Options& options, const std::string& schedulePath, RunSession& session) {
-  if (options.clock) session.FakeClock(*options.clock);
-  platform::NotificationService schedule;
-  schedule.Open(schedulePath);
-  std::fputs(platform::FormatSchedule(schedule.List()).c_str(), stdout);
-  std::fflush(stdout);
+void ListNotifications(const Options& options, const std::string& schedulePath) {
+  if (options.clock) platform::WallClock::SetFake(*options.clock);
+  {
+    platform::NotificationService schedule;
+    schedule.Open(schedulePath);
+    std::fputs(platform::FormatSchedule(schedule.List()).c_str(), stdout);
+    std::fflush(stdout);
+  }
+  platform::WallClock::ClearFake();
 }
 
 std::optional<Stop> CheckFirstScene(const platform::World& world, const std::string& first) {
@@ -152,27 +140,23 @@ std::optional<Stop> CheckScreenshotPath(const std::string& path) {
   return std::nullopt;
 }
 
-/// Reads and checks the whole script before the run starts: a bad line ends
-/// it here. Needs the scenes registered (`scene NAME`) and the start clock
-/// set (`clock` jumps are checked against it).
-std::optional<Stop> LoadScript(const std::string& path, std::vector<platform::ScriptLine>& lines,
-                               platform::ScriptCommands& commands) {
-  platform::ScriptFile file = platform::ReadScriptFile(path);
-  if (!file.error.empty()) return Stop{kExitBadInput, file.error};
+/// Checks the whole script before the run starts: a bad line ends it here.
+/// Needs the scenes registered (`scene NAME`) and the start clock set
+/// (`clock` jumps are checked against it).
+std::optional<Stop> CheckScript(const std::string& path, const std::string& text,
+                                std::vector<platform::ScriptLine>& lines, platform::ScriptCommands& commands) {
   platform::AddBuiltinScriptCommands(commands);
   platform::AddUiScriptCommands(commands);
   platform::AddServiceScriptCommands(commands);
-  platform::ScriptParseResult parsed = platform::ParseScript(file.text, commands);
+  platform::ScriptParseResult parsed = platform::ParseScript(text, commands);
   if (!parsed.error.empty()) return Stop{kExitBadInput, path + ": " + parsed.error};
   lines = std::move(parsed.lines);
   return std::nullopt;
 }
 
-/// The preferences store, the notification schedule and the ad sandboxes.
-void OpenServices(const Options& options, const std::string& dataDir, platform::World& world, RunSession& session) {
-  session.InstallStore(dataDir + "/prefs.sqlite");
+/// What the Session does not open: a tapped notification and the ad sandboxes.
+void OpenServices(const Options& options, platform::World& world) {
   auto& notifications = world.Service<platform::NotificationService>();
-  notifications.Open(dataDir + "/notifications.sqlite");
   if (options.openNotification) notifications.OpenFromNotification(*options.openNotification);
   // Headless runs start with both sandbox networks empty (a script says
   // `ads ... fill`); in the window they fill, as a live network would.
@@ -210,7 +194,7 @@ struct Output {
 /// Headless runs open no audio device: nobody hears them.
 std::optional<Stop> OpenOutput(const Options& options, platform::World& world, Output& out) {
   if (options.headless) {
-    platform::Input::SetScreenSize(options.windowWidth, options.windowHeight);
+    platform::InputFeed::SetScreenSize(options.windowWidth, options.windowHeight);
     return std::nullopt;
   }
   try {
@@ -226,7 +210,7 @@ std::optional<Stop> OpenOutput(const Options& options, platform::World& world, O
     out.presenters = std::make_unique<platform::WindowPresenters>();
     out.presenters->Install(world);
   }
-  platform::Input::SetScreenSize(out.window->screenWidth(), out.window->screenHeight());
+  platform::InputFeed::SetScreenSize(out.window->screenWidth(), out.window->screenHeight());
   world.Service<platform::AudioMixer>().SetOutput(platform::SdlAudioOutput::Open());
   return std::nullopt;
 }
@@ -238,12 +222,12 @@ int64_t RunFrames(const Options& options, platform::World& world, Output& out, c
   for (;;) {
     if (StopSignals::Received()) break;  // like the close button, in the window or not
     if (options.frames && frames >= *options.frames) break;
-    if (options.seconds && platform::Time::timeD >= *options.seconds - 1e-9) break;
+    if (options.seconds && platform::Time::preciseTime() >= *options.seconds - 1e-9) break;
     if (out.window && !out.window->PumpEvents()) break;
     double frameTime = out.window ? out.window->NextFrameTime() : kHeadlessFrame;
     if (out.presenters && out.presenters->covering()) {
       // The cover takes this pass's pointer and keys; the game never sees them.
-      platform::Input::BeginFrame();
+      platform::InputFeed::BeginFrame();
       platform::Vec2 at =
           platform::WindowPresenters::ScreenToCanvas(platform::Input::pointerX(), platform::Input::pointerY(),
                                                      out.window->screenWidth(), out.window->screenHeight());
@@ -305,34 +289,40 @@ int Run(const Options& options) {
     return 0;
   }
 
-  RunSession session;
-  if (auto stop = OpenLogs(options, session)) return Fail(*stop);
+  LogSinks sinks;
+  if (auto stop = OpenLogs(options, sinks)) return Fail(*stop);
   const std::string dataDir = ResolveDataDir(options);
   if (auto stop = PrepareDataDir(dataDir)) return Fail(*stop);
   if (options.listNotifications) {
-    ListNotifications(options, dataDir + "/notifications.sqlite", session);
+    ListNotifications(options, dataDir + "/notifications.sqlite");
     return 0;
   }
 
-  // Everything the command line names is checked before anything is opened
-  // or played.
-  platform::World world;
-  if (options.seed) platform::Random::Seed(*options.seed);
-  if (options.clock) session.FakeClock(*options.clock);
+  // Every path the command line names is checked before anything is opened;
+  // what needs the World (scene names, the start clock) right after, before
+  // anything is played.
+  if (auto stop = CheckScreenshotPath(options.screenshotFile)) return Fail(*stop);
+  platform::ScriptFile scriptFile;
+  if (!options.scriptFile.empty()) {
+    scriptFile = platform::ReadScriptFile(options.scriptFile);
+    if (!scriptFile.error.empty()) return Fail({kExitBadInput, scriptFile.error});
+  }
+
+  platform::Session session({.dataDir = dataDir, .seed = options.seed, .clock = options.clock});
+  platform::World& world = session.world();
   // Addresses are read by scene content as it builds: set them before the first scene.
   content::Urls::ResetToDefaults();
   for (const auto& [name, url] : options.urls) content::Urls::Set(name, url);
+  session.AtEnd(&content::Urls::ResetToDefaults);
   content::RegisterScenes(world);
   const std::string first = options.scene.empty() ? content::kFirstScene : options.scene;
   if (auto stop = CheckFirstScene(world, first)) return Fail(*stop);
-  if (auto stop = CheckScreenshotPath(options.screenshotFile)) return Fail(*stop);
   std::vector<platform::ScriptLine> scriptLines;
   platform::ScriptCommands scriptCommands;
   if (!options.scriptFile.empty())
-    if (auto stop = LoadScript(options.scriptFile, scriptLines, scriptCommands)) return Fail(*stop);
+    if (auto stop = CheckScript(options.scriptFile, scriptFile.text, scriptLines, scriptCommands)) return Fail(*stop);
 
-  OpenServices(options, dataDir, world, session);
-  platform::Input::Reset();
+  OpenServices(options, world);
   auto& input = world.Service<platform::InputSystem>();
   platform::ScriptRunner* script = nullptr;
   if (!options.scriptFile.empty())
@@ -350,7 +340,7 @@ int Run(const Options& options) {
   if (!options.screenshotFile.empty() && !WriteScreenshot(options, world, out)) exitCode = kExitFailure;
   if (StopSignals::Received()) exitCode = StopSignals::ExitStatus();
   std::printf("scene=%s frames=%lld time=%.3f\n", platform::SceneManager::ActiveSceneName().c_str(),
-              static_cast<long long>(frames), platform::Time::timeD);
+              static_cast<long long>(frames), platform::Time::preciseTime());
   std::fflush(stdout);
   return exitCode;
 }

@@ -26,8 +26,10 @@ platform::GameObject& AddAdObject() {
   manager.priority = {Sequence::LocationNetwork, Sequence::PlacementNetwork};
   manager.continuousBannerShowSceneName = {};
   manager.connectivityProbeUrl = Urls::Get("probe");
-  o.Add<LocationAdNetworkCaller>();
-  o.Add<PlacementAdNetworkCaller>();
+  platform::RequireCreatedBefore(manager, o.Add<LocationAdNetworkCaller>(),
+                                 "the adapters' start reads what the mediator's start set up");
+  platform::RequireCreatedBefore(manager, o.Add<PlacementAdNetworkCaller>(),
+                                 "the adapters' start reads what the mediator's start set up");
   // The remote settings may change the network order once they arrive.
   o.Add<AdFileDownloader>().settingsUrl = Urls::Get("adsettings");
   return o;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/core/World.h"
+#include "platform/media/AssetCache.h"
 #include "platform/ui/Canvas.h"
 
 namespace content {
@@ -85,51 +86,52 @@ std::shared_ptr<Sprite> Draw(int w, int h, const char* name, Color (*shade)(floa
 std::shared_ptr<Sprite> RoundedRectSprite(Vec2 size) {
   // Half the canvas resolution is sharp enough at every window size we open.
   int w = std::max(8, static_cast<int>(size.x / 2)), h = std::max(8, static_cast<int>(size.y / 2));
-  static std::map<std::pair<int, int>, std::shared_ptr<Sprite>> cache;
-  auto& sprite = cache[{w, h}];
-  if (sprite) return sprite;
-  auto tex = std::make_shared<Texture>(w, h);
-  const float r = std::min({14.0f, w / 2.0f, h / 2.0f});
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
-      float dx = std::max(std::abs(px - w / 2.0f) - (w / 2.0f - r), 0.0f);
-      float dy = std::max(std::abs(py - h / 2.0f) - (h / 2.0f - r), 0.0f);
-      tex->SetPixel(x, y, Color(1, 1, 1, Coverage(std::hypot(dx, dy) - r)));
-    }
-  sprite = Sprite::Create(tex, "rounded");
-  return sprite;
+  return AssetCache::Of().Get<Sprite>("rounded " + std::to_string(w) + "x" + std::to_string(h), [w, h] {
+    auto tex = std::make_shared<Texture>(w, h);
+    const float r = std::min({14.0f, w / 2.0f, h / 2.0f});
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+        float dx = std::max(std::abs(px - w / 2.0f) - (w / 2.0f - r), 0.0f);
+        float dy = std::max(std::abs(py - h / 2.0f) - (h / 2.0f - r), 0.0f);
+        tex->SetPixel(x, y, Color(1, 1, 1, Coverage(std::hypot(dx, dy) - r)));
+      }
+    return Sprite::Create(tex, "rounded");
+  });
 }
 
 std::shared_ptr<Sprite> DiscSprite() {
-  static std::shared_ptr<Sprite> sprite = Draw(64, 64, "disc", [](float x, float y, int w, int h) {
-    float d = std::hypot(x - w / 2.0f, y - h / 2.0f) - (w / 2.0f - 1);
-    return Color(1, 1, 1, Coverage(d));
+  return AssetCache::Of().Get<Sprite>("disc", [] {
+    return Draw(64, 64, "disc", [](float x, float y, int w, int h) {
+      float d = std::hypot(x - w / 2.0f, y - h / 2.0f) - (w / 2.0f - 1);
+      return Color(1, 1, 1, Coverage(d));
+    });
   });
-  return sprite;
 }
 
 std::shared_ptr<Sprite> DotSprite() {
-  static std::shared_ptr<Sprite> sprite = Draw(32, 32, "dot", [](float x, float y, int w, int h) {
-    float d = std::hypot(x - w / 2.0f, y - h / 2.0f) - (w / 2.0f - 1);
-    return Color(1, 1, 1, Coverage(d));
+  return AssetCache::Of().Get<Sprite>("dot", [] {
+    return Draw(32, 32, "dot", [](float x, float y, int w, int h) {
+      float d = std::hypot(x - w / 2.0f, y - h / 2.0f) - (w / 2.0f - 1);
+      return Color(1, 1, 1, Coverage(d));
+    });
   });
-  return sprite;
 }
 
 std::shared_ptr<Sprite> CoinSprite() {
   // Drawn large enough for the splash and the reward screens.
-  static std::shared_ptr<Sprite> sprite = Draw(256, 256, "coin", [](float x, float y, int w, int h) {
-    const float k = static_cast<float>(w) / 96;  // the design is on a 96-pixel grid
-    float r = std::hypot(x - w / 2.0f, y - h / 2.0f);
-    float edge = Coverage(r - 46 * k);
-    Color c = r < 36 * k ? Color::Hex(0xffd23f) : Color::Hex(0xd99a00);
-    // A lighter band across the face reads as shine.
-    if (r < 36 * k && std::abs((x - y) * 0.7071f) < 6 * k) c = Color::Hex(0xffe98a);
-    c.a = edge;
-    return c;
+  return AssetCache::Of().Get<Sprite>("coin", [] {
+    return Draw(256, 256, "coin", [](float x, float y, int w, int h) {
+      const float k = static_cast<float>(w) / 96;  // the design is on a 96-pixel grid
+      float r = std::hypot(x - w / 2.0f, y - h / 2.0f);
+      float edge = Coverage(r - 46 * k);
+      Color c = r < 36 * k ? Color::Hex(0xffd23f) : Color::Hex(0xd99a00);
+      // A lighter band across the face reads as shine.
+      if (r < 36 * k && std::abs((x - y) * 0.7071f) < 6 * k) c = Color::Hex(0xffe98a);
+      c.a = edge;
+      return c;
+    });
   });
-  return sprite;
 }
 
 namespace {
@@ -170,26 +172,27 @@ std::shared_ptr<Sprite> StarsSprite(int filled) {
 }
 
 std::shared_ptr<Sprite> GiftSprite() {
-  static std::shared_ptr<Sprite> sprite = Draw(256, 256, "gift", [](float px, float py, int w, int) {
-    // Drawn on a 128 grid, sampled twice as fine.
-    float x = px / 2, y = py / 2, cx = w / 4.0f;
-    auto box = [](float bx, float by, float x0, float y0, float x1, float y1) {
-      float dx = std::max({x0 - bx, bx - x1, 0.0f}), dy = std::max({y0 - by, by - y1, 0.0f});
-      return std::hypot(dx, dy) * 2 - 0.5f;  // in output pixels, edges half a pixel soft
-    };
-    float lid = box(x, y, 10, 38, 118, 58), body = box(x, y, 18, 58, 110, 120);
-    // The bow: two loops above the lid.
-    float loops =
-        2 * std::min(std::hypot((x - cx + 16) * 0.8f, y - 26) - 14, std::hypot((x - cx - 16) * 0.8f, y - 26) - 14);
-    bool ribbon = std::abs(x - cx) < 9;
-    if (loops < 0.5f && y < 40) return Color(1.0f, 0.82f, 0.25f, Coverage(loops));
-    float d = std::min(lid, body);
-    if (d >= 1) return Color::clear();
-    Color c = ribbon ? Color::Hex(0xffd23f) : (lid < body ? Color::Hex(0xf03e3e) : Color::Hex(0xc92a2a));
-    c.a = Coverage(d);
-    return c;
+  return AssetCache::Of().Get<Sprite>("gift", [] {
+    return Draw(256, 256, "gift", [](float px, float py, int w, int) {
+      // Drawn on a 128 grid, sampled twice as fine.
+      float x = px / 2, y = py / 2, cx = w / 4.0f;
+      auto box = [](float bx, float by, float x0, float y0, float x1, float y1) {
+        float dx = std::max({x0 - bx, bx - x1, 0.0f}), dy = std::max({y0 - by, by - y1, 0.0f});
+        return std::hypot(dx, dy) * 2 - 0.5f;  // in output pixels, edges half a pixel soft
+      };
+      float lid = box(x, y, 10, 38, 118, 58), body = box(x, y, 18, 58, 110, 120);
+      // The bow: two loops above the lid.
+      float loops =
+          2 * std::min(std::hypot((x - cx + 16) * 0.8f, y - 26) - 14, std::hypot((x - cx - 16) * 0.8f, y - 26) - 14);
+      bool ribbon = std::abs(x - cx) < 9;
+      if (loops < 0.5f && y < 40) return Color(1.0f, 0.82f, 0.25f, Coverage(loops));
+      float d = std::min(lid, body);
+      if (d >= 1) return Color::clear();
+      Color c = ribbon ? Color::Hex(0xffd23f) : (lid < body ? Color::Hex(0xf03e3e) : Color::Hex(0xc92a2a));
+      c.a = Coverage(d);
+      return c;
+    });
   });
-  return sprite;
 }
 
 namespace {
@@ -238,58 +241,56 @@ Color NoteShade(float x, float y, int, int) {
 }  // namespace
 
 std::shared_ptr<Sprite> SpeakerSprite(bool on) {
-  static std::shared_ptr<Sprite> sprites[] = {Draw(64, 64, "speaker off", SpeakerShade<false>),
-                                              Draw(64, 64, "speaker on", SpeakerShade<true>)};
-  return sprites[on ? 1 : 0];
+  if (on)
+    return AssetCache::Of().Get<Sprite>("speaker on", [] { return Draw(64, 64, "speaker on", SpeakerShade<true>); });
+  return AssetCache::Of().Get<Sprite>("speaker off", [] { return Draw(64, 64, "speaker off", SpeakerShade<false>); });
 }
 
 std::shared_ptr<Sprite> NoteSprite(bool on) {
-  static std::shared_ptr<Sprite> sprites[] = {Draw(64, 64, "note off", NoteShade<false>),
-                                              Draw(64, 64, "note on", NoteShade<true>)};
-  return sprites[on ? 1 : 0];
+  if (on) return AssetCache::Of().Get<Sprite>("note on", [] { return Draw(64, 64, "note on", NoteShade<true>); });
+  return AssetCache::Of().Get<Sprite>("note off", [] { return Draw(64, 64, "note off", NoteShade<false>); });
 }
 
 std::shared_ptr<Sprite> StoryPicture(int index) {
-  static std::map<int, std::shared_ptr<Sprite>> cache;
-  auto& sprite = cache[index];
-  if (sprite) return sprite;
-  constexpr int w = 160, h = 120;
-  auto tex = std::make_shared<Texture>(w, h);
-  const Color skies[] = {Color::Hex(0x74c0fc), Color::Hex(0xffa94d), Color::Hex(0xb197fc), Color::Hex(0x63e6be),
-                         Color::Hex(0xff8787)};
-  const Color sky = skies[index % 5];
-  const int coins = index % 5 + 1 + index / 5;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
-      Color c = Color::Lerp(Color::white(), sky, std::clamp(1.2f - py / h, 0.0f, 1.0f));
-      if (py > 80) c = Color::Hex(0x6ccf5f);                                                // the meadow
-      if (py > 80 && std::abs(px - w / 2.0f) < (py - 60) * 0.9f) c = Color::Hex(0xdee2e6);  // the road
-      for (int k = 0; k < coins; ++k) {                                                     // the pile, coin on coin
-        float cx = w / 2.0f + static_cast<float>((k % 3) - 1) * 14, cy = 96 - static_cast<float>(k / 3) * 9;
-        if (std::hypot((px - cx) * 0.6f, py - cy) < 5) c = Color::Hex(0xffd23f);
+  return AssetCache::Of().Get<Sprite>("story " + std::to_string(index), [index] {
+    constexpr int w = 160, h = 120;
+    auto tex = std::make_shared<Texture>(w, h);
+    const Color skies[] = {Color::Hex(0x74c0fc), Color::Hex(0xffa94d), Color::Hex(0xb197fc), Color::Hex(0x63e6be),
+                           Color::Hex(0xff8787)};
+    const Color sky = skies[index % 5];
+    const int coins = index % 5 + 1 + index / 5;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+        Color c = Color::Lerp(Color::white(), sky, std::clamp(1.2f - py / h, 0.0f, 1.0f));
+        if (py > 80) c = Color::Hex(0x6ccf5f);                                                // the meadow
+        if (py > 80 && std::abs(px - w / 2.0f) < (py - 60) * 0.9f) c = Color::Hex(0xdee2e6);  // the road
+        for (int k = 0; k < coins; ++k) {                                                     // the pile, coin on coin
+          float cx = w / 2.0f + static_cast<float>((k % 3) - 1) * 14, cy = 96 - static_cast<float>(k / 3) * 9;
+          if (std::hypot((px - cx) * 0.6f, py - cy) < 5) c = Color::Hex(0xffd23f);
+        }
+        tex->SetPixel(x, y, c);
       }
-      tex->SetPixel(x, y, c);
-    }
-  sprite = Sprite::Create(tex, "story " + std::to_string(index));
-  return sprite;
+    return Sprite::Create(tex, "story " + std::to_string(index));
+  });
 }
 
 std::shared_ptr<Sprite> LockSprite() {
-  static std::shared_ptr<Sprite> sprite = Draw(64, 64, "lock", [](float x, float y, int w, int) {
-    float cx = w / 2.0f;
-    // The body: a rounded box in the lower part.
-    float bx = std::max(std::abs(x - cx) - 18, 0.0f), by = std::max(std::abs(y - 44) - 12, 0.0f);
-    float body = std::hypot(bx, by) - 4;
-    // The shackle: a ring's upper half above the body.
-    float ring = std::abs(std::hypot(x - cx, y - 28) - 13) - 4;
-    if (y > 30) ring = std::max(ring, 1.0f);
-    float d = std::min(body, ring);
-    // A keyhole punched through the body.
-    if (std::hypot(x - cx, y - 42) < 4 || (std::abs(x - cx) < 2 && y > 42 && y < 50)) d = 1;
-    return Color(1, 1, 1, Coverage(d));
+  return AssetCache::Of().Get<Sprite>("lock", [] {
+    return Draw(64, 64, "lock", [](float x, float y, int w, int) {
+      float cx = w / 2.0f;
+      // The body: a rounded box in the lower part.
+      float bx = std::max(std::abs(x - cx) - 18, 0.0f), by = std::max(std::abs(y - 44) - 12, 0.0f);
+      float body = std::hypot(bx, by) - 4;
+      // The shackle: a ring's upper half above the body.
+      float ring = std::abs(std::hypot(x - cx, y - 28) - 13) - 4;
+      if (y > 30) ring = std::max(ring, 1.0f);
+      float d = std::min(body, ring);
+      // A keyhole punched through the body.
+      if (std::hypot(x - cx, y - 42) < 4 || (std::abs(x - cx) < 2 && y > 42 && y < 50)) d = 1;
+      return Color(1, 1, 1, Coverage(d));
+    });
   });
-  return sprite;
 }
 
 }  // namespace content

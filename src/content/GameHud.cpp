@@ -150,6 +150,7 @@ GameHudParts BuildGameHud() {
   GameObject& offer = Panel("StartOffer", c);
   auto& start = offer.Add<GameStartRVPanel>();
   parts.startOffer = &start;
+  RequireCreatedBefore(controller, start, "the offer's start holds the run after the HUD's start lets it go");
   GameObject& rvButton = Panel("RvButton", offer.transform());
   start.RvButton = rvButton;
   UiImage("Card", rvButton.transform(), {0.5f, 0.5f}, {860, 560}, {0, -300}, kPanel, RoundedRectSprite({860, 560}));

@@ -152,6 +152,7 @@ void BuildGameScene(Scene&) {
   hud.resultPanel->explosion = explosion;
   CharacterParts character = BuildCharacter();
   PlayerBehaviorController& behaviour = *character.behaviour;
+  RequireCreatedBefore(level, behaviour, "the character copies the level's threshold when it wakes");
   AddPickupSounds(behaviour.gameObject(), behaviour);
   behaviour.fill = hud.statusFill;
   behaviour.statusTxt = hud.statusText;

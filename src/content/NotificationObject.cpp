@@ -13,7 +13,9 @@ platform::GameObject& AddNotificationObject() {
   platform::GameObject& o = platform::CreateObject("Notifications");
   o.Add<NotificationSchedule>();
   o.Add<NotificationReciveChecking>();
-  // Active before the check's start, so it hears the opening notification.
+  // No creation order to keep here: the demo joins the check's callback on
+  // activation, and a build wakes every component before the first start,
+  // so it hears the opening notification whichever comes first.
   o.Add<Demo>();
   return o;
 }

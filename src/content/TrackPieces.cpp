@@ -13,6 +13,7 @@
 #include "gameplay/MoverItem.h"
 #include "platform/core/World.h"
 #include "platform/media/Animator.h"
+#include "platform/media/AssetCache.h"
 #include "platform/media/ParticleSystem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Text3D.h"
@@ -43,7 +44,7 @@ void Rails(Transform* parent, float z0, float length) {
 }
 
 std::shared_ptr<AnimationClip> SpinClip() {
-  static auto clip = [] {
+  return AssetCache::Of().Get<AnimationClip>("Spin", [] {
     auto c = std::make_shared<AnimationClip>();
     c->name = "Spin";
     c->length = 2.4f;
@@ -52,8 +53,7 @@ std::shared_ptr<AnimationClip> SpinClip() {
       o.transform().localPosition({0, 0.15f * std::sin(t / 2.4f * 2 * kPi), 0});
     };
     return c;
-  }();
-  return clip;
+  });
 }
 
 // The trigger a pick-up is taken through; `shown` is what disappears.

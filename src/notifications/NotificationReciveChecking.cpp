@@ -27,9 +27,8 @@ void NotificationReciveChecking::RemoveNotification(int id) { Service().Cancel(i
 void NotificationReciveChecking::RemoveNotification() { Service().CancelAll(); }
 
 void NotificationReciveChecking::OnActivation() {
-  // Applying the singleton rule at once: a later scene's copy goes before it
-  // could withdraw or hand anything on a second time.
-  Instance();
+  // A later scene's copy goes before it could withdraw or hand anything on a second time.
+  ApplySingletonRule();
 }
 
 void NotificationReciveChecking::OnStart() {

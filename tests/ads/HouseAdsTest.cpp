@@ -150,6 +150,12 @@ TEST_F(Remote, FailedOrBrokenDownloadsShowNothingAndTryAgainNextTime) {
   AdsDownloader& broken = Screen(Write("broken.json", "{ not json"));
   tw.StepFrames(30);
   EXPECT_FALSE(broken.houseAd->activeSelf());
+  // Neither failure is remembered: the next screen fetches again and shows the game.
+  AdsDownloader& good = Screen(Catalogue({"Alpha"}));
+  ASSERT_TRUE(Presented(good));
+  EXPECT_EQ(Shown(good), "Alpha");
+  // A catalogue without games, in a run that has none yet.
+  GameManager::JsonData.reset();
   AdsDownloader& empty = Screen(Write("empty.json", R"({"games":[]})"));
   tw.StepFrames(30);
   EXPECT_FALSE(empty.houseAd->activeSelf());

@@ -1,5 +1,5 @@
-// The singleton rule: adopt the first copy, mark it persistent on a later
-// access, destroy a duplicate the lookup finds.
+// The singleton rule, applied when a copy becomes active: adopt the first
+// copy and keep it across loads, destroy every later one; Instance() only reads.
 #include <gtest/gtest.h>
 
 #include "ads/AdsFixture.h"
@@ -13,7 +13,7 @@ struct Solo : CoustomAdsScriptsByQZ::Singlton<Solo> {};
 
 }  // namespace
 
-TEST(Singlton, AdoptsThenPersistsThenDestroysADuplicate) {
+TEST(Singlton, AdoptsTheFirstActiveCopyForGoodAndDestroysEveryLaterOne) {
   testing_support::TestWorld tw;
   tw.world().RegisterScene("Two", [](Scene&) {
     CreateObject("First").Add<Solo>();
@@ -21,27 +21,23 @@ TEST(Singlton, AdoptsThenPersistsThenDestroysADuplicate) {
   });
   tw.world().RegisterScene("Next", [](Scene&) { CreateObject("Third").Add<Solo>(); });
   tw.LoadScene("Two");
-  auto solos = tw.world().FindAll<Solo>();
-  ASSERT_EQ(solos.size(), 2u);
-  Solo* first = solos[0];
-  Ref<GameObject> second = &solos[1]->gameObject();
-
-  EXPECT_EQ(Solo::Instance(), first);  // adopted, nothing marked
-  EXPECT_FALSE(tw.world().IsPersistent(first->gameObject()));
-  EXPECT_EQ(Solo::Instance(), first);  // the lookup finds the held one: marked
+  Solo* first = tw.world().FindByPath("First")->Get<Solo>();
+  EXPECT_EQ(Solo::Instance(), first);
   EXPECT_TRUE(tw.world().IsPersistent(first->gameObject()));
-  EXPECT_TRUE(second);
-  EXPECT_EQ(Solo::Instance(), first);  // now the scene's copy comes first: destroyed
-  EXPECT_FALSE(second);
+  EXPECT_EQ(tw.world().FindByPath("Second"), nullptr) << "the duplicate went as it woke";
+  ASSERT_EQ(tw.world().FindAll<Solo>().size(), 1u);
 
   tw.world().LoadScene("Next");
   tw.StepFrames(1);
-  ASSERT_EQ(tw.world().FindAll<Solo>().size(), 2u);
-  EXPECT_EQ(Solo::Instance(), first);  // survived the load; the new copy goes
-  tw.StepFrames(1);
   EXPECT_EQ(tw.world().FindAll<Solo>().size(), 1u);
+  EXPECT_EQ(Solo::Instance(), first);  // survived the load; the new copy went
   EXPECT_TRUE(tw.world().FindByPath("First"));
   EXPECT_FALSE(tw.world().FindByPath("Third"));
+
+  // A held copy that is switched off and on again stays the one.
+  first->gameObject().SetActive(false);
+  first->gameObject().SetActive(true);
+  EXPECT_EQ(Solo::Instance(), first);
 }
 
 TEST(Singlton, ReadsNoneWithoutACopyAndAdoptsAgainAfterTheHeldOneIsDestroyed) {

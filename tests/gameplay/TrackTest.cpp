@@ -173,9 +173,19 @@ TEST_F(Track, MoverSwingsBetweenItsPoints) {
   mover.Pos1 = {-2, 0, 0};
   mover.Pos2 = {2, 0, 0};
   mover.speed = 2;
-  tw.StepFrames(2);
-  float t = (std::sin(platform::Time::time() * 2.0f) + 1) * 0.5f;
-  EXPECT_NEAR(obj.transform().localPosition().x, -2 + 4 * t, 1e-4);
+  // At speed 2 a whole swing takes pi seconds: it passes the middle going to
+  // Pos2 at 0, reaches Pos2 at pi/4, the middle again at pi/2 and Pos1 at 3pi/4.
+  const double quarter = 3.14159265358979 / 4;
+  struct Stop {
+    double at;
+    float x;
+  };
+  for (Stop stop : {Stop{quarter, 2}, Stop{2 * quarter, 0}, Stop{3 * quarter, -2}, Stop{4 * quarter, 0}}) {
+    tw.StepSeconds(stop.at - platform::Time::preciseTime());
+    // Frames are 1/60 s, so the clock lands within half a frame of the stop.
+    double off = platform::Time::preciseTime() - stop.at;
+    EXPECT_NEAR(obj.transform().localPosition().x, stop.x, 4 * std::fabs(off) + 0.02f) << "at " << stop.at << " s";
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "menus/Pagers.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputBackend.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
@@ -137,7 +138,7 @@ TEST(PanelPager, ArrowsShowOnlyWhereThereIsAPanelToGoToAndTheTitleIsThePanelsNam
   EXPECT_FALSE(back->activeSelf());
   EXPECT_TRUE(next->activeSelf());
   pager->Click_Next();
-  Input::PressKey(Key::Right);  // the arrow key does the same
+  InputFeed::PressKey(Key::Right);  // the arrow key does the same
   tw.StepFrames(1);
   EXPECT_EQ(pager->textTitle->text, "Third");
   EXPECT_TRUE(panels[2]->activeSelf());

@@ -9,6 +9,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputBackend.h"
 #include "platform/services/AdNetworks.h"
 #include "platform/services/Notifications.h"
 #include "platform/services/Review.h"
@@ -152,7 +153,7 @@ TEST_F(SpinScreen, TheSpaceKeySpinsEvenWithNoneLeftAndTheClockBringsTheStockBack
   Stock(0, 0);
   Open();
   const int coins = PlayerData::Coins();
-  platform::Input::PressKey(platform::Key::Space);
+  platform::InputFeed::PressKey(platform::Key::Space);
   tw.StepFrames(1);
   EXPECT_TRUE(Wheel().spinning);
   EXPECT_EQ(PlayerData::Spins(), -1);

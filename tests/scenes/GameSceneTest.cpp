@@ -59,10 +59,10 @@ class GameSceneTest : public ::testing::Test {
 TEST_F(GameSceneTest, HoldingTheScreenWalksTheFirstLevelToItsWin) {
   LoadLevelWithoutBattle(0);
   tw.Hold(0.5f);
-  double start = platform::Time::timeD;
-  while (wins == 0 && platform::Time::timeD - start < 30) tw.StepFrames(1);
+  double start = platform::Time::preciseTime();
+  while (wins == 0 && platform::Time::preciseTime() - start < 30) tw.StepFrames(1);
   EXPECT_EQ(wins, 1);
-  EXPECT_LT(platform::Time::timeD - start, 15);  // a short opening run
+  EXPECT_LT(platform::Time::preciseTime() - start, 15);  // a short opening run
   tw.StepSeconds(3);
   EXPECT_EQ(wins, 1);
   EXPECT_EQ(losses, 0);
@@ -73,11 +73,11 @@ TEST_F(GameSceneTest, ATenPatchLevelLastsHalfAMinuteToAMinuteOfHolding) {
   LoadLevelWithoutBattle(8);
   GameManager::amountPerItem = 0;  // walk at a steady status whatever is picked up
   tw.Hold(0.5f);
-  double start = platform::Time::timeD;
-  while (wins == 0 && platform::Time::timeD - start < 90) tw.StepFrames(1);
+  double start = platform::Time::preciseTime();
+  while (wins == 0 && platform::Time::preciseTime() - start < 90) tw.StepFrames(1);
   GameManager::amountPerItem = 50;
   EXPECT_EQ(wins, 1);
-  double took = platform::Time::timeD - start;
+  double took = platform::Time::preciseTime() - start;
   EXPECT_GT(took, 30);
   EXPECT_LT(took, 60);
 }
@@ -87,15 +87,15 @@ TEST_F(GameSceneTest, ARunOfPoorPickUpsLosesFiveSecondsAfterThePointsFallBelowZe
   GameManager::probablity = -1;  // every slot comes out poor
   tw.Hold(0.5f);
   double belowZeroAt = -1;
-  double start = platform::Time::timeD;
-  while (losses == 0 && platform::Time::timeD - start < 90) {
+  double start = platform::Time::preciseTime();
+  while (losses == 0 && platform::Time::preciseTime() - start < 90) {
     if (belowZeroAt < 0) SteerToward("MakePoor");
     tw.StepFrames(1);
-    if (belowZeroAt < 0 && GameManager::CurrentMoney < 0) belowZeroAt = platform::Time::timeD;
+    if (belowZeroAt < 0 && GameManager::CurrentMoney < 0) belowZeroAt = platform::Time::preciseTime();
   }
   ASSERT_GE(belowZeroAt, 0);
   EXPECT_EQ(losses, 1);
-  EXPECT_NEAR(platform::Time::timeD - belowZeroAt, 5.0, 0.02);
+  EXPECT_NEAR(platform::Time::preciseTime() - belowZeroAt, 5.0, 0.02);
   EXPECT_EQ(wins, 0);
   EXPECT_EQ(GameManager::welthStatus, welthStatus::Poor);
 }

@@ -36,8 +36,8 @@ class LevelFlowScene : public ::testing::Test {
   /// Steps frames until `done` or `seconds` have passed; returns `done()`.
   template <class F>
   bool StepUntil(F done, double seconds) {
-    double end = platform::Time::timeD + seconds;
-    while (!done() && platform::Time::timeD < end) tw.StepFrames(1);
+    double end = platform::Time::preciseTime() + seconds;
+    while (!done() && platform::Time::preciseTime() < end) tw.StepFrames(1);
     return done();
   }
 

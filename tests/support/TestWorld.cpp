@@ -6,10 +6,9 @@
 #include <atomic>
 #include <cstdlib>
 
-#include "platform/core/Format.h"
-#include "platform/core/Random.h"
+#include "content/Urls.h"
 #include "platform/input/Input.h"
-#include "platform/services/Notifications.h"
+#include "platform/input/InputBackend.h"
 
 namespace testing_support {
 
@@ -27,59 +26,51 @@ TempDir::~TempDir() {
 }
 
 TestWorld::TestWorld() : dataDir_(dir_.str()) {
-  world_ = std::make_unique<platform::World>();
-  platform::Input::Reset();
-  platform::Random::Seed(1234);
-  platform::Format::GroupSeparator(",");
-  platform::WallClock::SetFake(DefaultClock());
-  platform::Prefs::Install(platform::PreferencesStore::Open(dataDir_ + "/prefs.sqlite"));
-  // The notification schedule in the temporary data dir; the ad sandboxes are
-  // created empty on first use (tests script them with platform::ads::ScriptFill).
-  world_->Service<platform::NotificationService>().Open(dataDir_ + "/notifications.sqlite");
+  platform::SessionOptions options;
+  options.dataDir = dataDir_;
+  options.seed = 1234;
+  options.groupSeparator = ",";
+  options.clock = DefaultClock();
+  // The ad sandboxes are created empty on first use (tests script them with platform::ads::ScriptFill).
+  session_ = std::make_unique<platform::Session>(options);
+  session_->AtEnd([] { content::Urls::ResetToDefaults(); });
 }
 
-TestWorld::~TestWorld() {
-  world_.reset();
-  platform::Prefs::Uninstall();
-  platform::WallClock::ClearFake();
-}
+TestWorld::~TestWorld() { session_.reset(); }
 
 void TestWorld::StepFrames(int n) {
-  for (int i = 0; i < n; ++i) world_->Frame(kFrame);
+  for (int i = 0; i < n; ++i) world().Frame(kFrame);
 }
 
 void TestWorld::StepSeconds(double seconds) {
-  double end = platform::Time::timeD + seconds - 1e-9;
-  while (platform::Time::timeD < end) world_->Frame(kFrame);
+  double end = platform::Time::preciseTime() + seconds - 1e-9;
+  while (platform::Time::preciseTime() < end) world().Frame(kFrame);
 }
 
 void TestWorld::Hold(float x) {
   held_ = true;
-  platform::Input::SetPointer(true, x * platform::Input::screenWidth(), platform::Input::screenHeight() * 0.5f);
+  platform::InputFeed::SetPointer(true, x * platform::Input::screenWidth(), platform::Input::screenHeight() * 0.5f);
 }
 
 void TestWorld::Move(float x) {
-  platform::Input::SetPointer(held_, x * platform::Input::screenWidth(), platform::Input::screenHeight() * 0.5f);
+  platform::InputFeed::SetPointer(held_, x * platform::Input::screenWidth(), platform::Input::screenHeight() * 0.5f);
 }
 
 void TestWorld::Release() {
   held_ = false;
-  platform::Input::SetPointer(false, platform::Input::pointerX(), platform::Input::screenHeight() * 0.5f);
+  platform::InputFeed::SetPointer(false, platform::Input::pointerX(), platform::Input::screenHeight() * 0.5f);
 }
 
 void TestWorld::Tap(float x, float y) {
   float px = x * platform::Input::screenWidth(), py = y * platform::Input::screenHeight();
-  platform::Input::SetPointer(true, px, py);
+  platform::InputFeed::SetPointer(true, px, py);
   StepFrames(1);
-  platform::Input::SetPointer(false, px, py);
+  platform::InputFeed::SetPointer(false, px, py);
   StepFrames(1);
 }
 
-void TestWorld::LoadScene(const std::string& name) { ASSERT_TRUE(world_->LoadSceneNow(name)) << name; }
+void TestWorld::LoadScene(const std::string& name) { ASSERT_TRUE(world().LoadSceneNow(name)) << name; }
 
-void TestWorld::ReopenStore() {
-  platform::Prefs::Uninstall();
-  platform::Prefs::Install(platform::PreferencesStore::Open(dataDir_ + "/prefs.sqlite"));
-}
+void TestWorld::ReopenStore() { session_->ReopenStore(); }
 
 }  // namespace testing_support

@@ -1,6 +1,7 @@
-// TestWorld: a headless engine for tests. 1/60 s frames, a fake wall clock,
-// a temporary data dir with its own preferences store and notification
-// schedule, empty sandbox ad networks, and a log capture.
+// TestWorld: a headless engine for tests, on a Session of its own: 1/60 s
+// frames, a fake wall clock, a temporary data dir with its own preferences
+// store and notification schedule, empty sandbox ad networks, a log capture,
+// and the addresses back at their defaults when it ends.
 #pragma once
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/WallClock.h"
 #include "platform/core/World.h"
+#include "platform/services/Session.h"
 #include "platform/store/PreferencesStore.h"
 
 namespace testing_support {
@@ -37,7 +39,8 @@ class TestWorld {
   TestWorld();
   ~TestWorld();
 
-  platform::World& world() { return *world_; }
+  platform::World& world() { return session_->world(); }
+  platform::Session& session() { return *session_; }
   platform::LogCapture& log() { return log_; }
   const std::string& dataDir() const { return dataDir_; }
 
@@ -62,7 +65,7 @@ class TestWorld {
   TempDir dir_;
   std::string dataDir_;
   platform::LogCapture log_;
-  std::unique_ptr<platform::World> world_;
+  std::unique_ptr<platform::Session> session_;
   bool held_ = false;  // the pointer as fed, ahead of the next frame's latch
 };
 

@@ -8,6 +8,7 @@
 
 #include "platform/core/Error.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputBackend.h"
 #include "platform/media/DrawList.h"
 
 namespace platform {
@@ -83,14 +84,14 @@ void GameWindow::Layout() {
   viewH_ = std::clamp(static_cast<int>(std::lround(kCanvasHeight * s)), 1, windowH_);
   viewX_ = (windowW_ - viewW_) / 2;
   viewY_ = (windowH_ - viewH_) / 2;
-  Input::SetScreenSize(viewW_, viewH_);
+  InputFeed::SetScreenSize(viewW_, viewH_);
 }
 
 void GameWindow::FeedPointer(bool held, int windowX, int windowY) {
   // Input wants screen pixels with the origin bottom-left.
   float x = static_cast<float>(windowX - viewX_);
   float y = static_cast<float>(viewH_ - (windowY - viewY_));
-  Input::SetPointer(held, x, y);
+  InputFeed::SetPointer(held, x, y);
 }
 
 bool GameWindow::PumpEvents() {
@@ -127,7 +128,7 @@ bool GameWindow::PumpEvents() {
       }
       case SDL_KEYDOWN: {
         Key k;
-        if (!e.key.repeat && KeyOf(e.key.keysym.sym, k)) Input::PressKey(k);
+        if (!e.key.repeat && KeyOf(e.key.keysym.sym, k)) InputFeed::PressKey(k);
         break;
       }
       default:

@@ -6,13 +6,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/core/GameObject.h"
-#include "platform/core/World.h"
-#include "platform/media/Camera.h"
-#include "platform/media/MeshRenderer.h"
-#include "platform/media/ParticleSystem.h"
-#include "platform/media/SpriteRenderer.h"
-
 namespace platform {
 namespace {
 
@@ -60,14 +53,16 @@ void SoftwareRenderer::Clear(Color color) {
 }
 
 void SoftwareRenderer::RenderFrame(World& world, Texture& target) {
+  DescribeFrame(world, frame_);
+  Draw(frame_, target);
+}
+
+void SoftwareRenderer::Draw(const FrameDescription& frame, Texture& target) {
   Begin(target);
-  Camera* camera = Camera::main();
-  Clear(camera ? camera->backgroundColor : Color::black());
-  frameList_.Clear();
-  if (auto* sources = world.FindService<DrawSources>()) sources->paint.Invoke(frameList_);
+  Clear(frame.camera ? frame.camera->background : Color::black());
   // Texts placed in the scene (Text3D, through the UI's painter) are sorted in with the 3D picture.
-  DrawScene(world, &frameList_.worldTexts());
-  DrawUi(frameList_);
+  DrawScene(frame);
+  DrawUi(frame.ui);
   text_.EndFrame();
 }
 
@@ -90,20 +85,19 @@ inline void SoftwareRenderer::BlendPixel(uint32_t* p, uint32_t rgb, unsigned alp
 
 // 3D pass ------------------------------------------------------------------
 
-void SoftwareRenderer::DrawScene(World& world, const std::vector<WorldText>* worldTexts) {
-  Camera* camera = Camera::main();
-  if (!camera || width_ <= 0 || height_ <= 0) return;
+void SoftwareRenderer::DrawScene(const FrameDescription& frame) {
+  if (!frame.camera || width_ <= 0 || height_ <= 0) return;
+  const CameraView& camera = *frame.camera;
   tris_.clear();
   dots_.clear();
   labels_.clear();
   items_.clear();
 
-  Transform& ct = camera->transform();
-  const Quat invCam = ct.rotation().Inverse();
-  const Vec3 camPos = ct.position();
-  const float nearZ = std::max(camera->nearClipPlane, 1e-3f);
-  const float farZ = std::max(camera->farClipPlane, nearZ + 1e-3f);
-  const float tanHalf = std::tan(std::clamp(camera->fieldOfView, 1.0f, 179.0f) * 0.5f * kDeg2Rad);
+  const Quat invCam = camera.rotation.Inverse();
+  const Vec3 camPos = camera.position;
+  const float nearZ = std::max(camera.nearClip, 1e-3f);
+  const float farZ = std::max(camera.farClip, nearZ + 1e-3f);
+  const float tanHalf = std::tan(std::clamp(camera.fieldOfView, 1.0f, 179.0f) * 0.5f * kDeg2Rad);
   const float focal = (height_ * 0.5f) / tanHalf;
   const float halfW = width_ * 0.5f, halfH = height_ * 0.5f;
   const float tanHalfX = tanHalf * width_ / height_;
@@ -148,23 +142,21 @@ void SoftwareRenderer::DrawScene(World& world, const std::vector<WorldText>* wor
     }
   };
 
-  for (MeshRenderer* mr : world.FindAll<MeshRenderer>()) {
-    Transform& t = mr->transform();
-    const Mesh& mesh = mr->mesh();
-    Vec3 s = t.lossyScale();
-    Quat q = invCam * t.rotation();
-    Basis b{q * Vec3{s.x, 0, 0}, q * Vec3{0, s.y, 0}, q * Vec3{0, 0, s.z}, invCam * (t.position() - camPos)};
+  for (const MeshDraw& md : frame.meshes) {
+    const Mesh& mesh = *md.mesh;
+    Vec3 s = md.scale;
+    Quat q = invCam * md.rotation;
+    Basis b{q * Vec3{s.x, 0, 0}, q * Vec3{0, s.y, 0}, q * Vec3{0, 0, s.z}, invCam * (md.position - camPos)};
     float maxScale = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
     if (maxScale <= 0 || outsideView(b.t, mesh.radius * maxScale)) continue;
     ++stats_.objects;
     bool mirrored = s.x * s.y * s.z < 0;
-    Color base = mr->material.color;
+    Color base = md.color;
     uint8_t alpha = ToByte(base.a);
     if (alpha == 0) continue;
-    bool groundLayer = mr->ground;
-    if (!groundLayer && mr->primitive == PrimitiveType::Plane) groundLayer = (t.rotation() * Vec3{0, 1, 0}).y > 0.7f;
+    bool groundLayer = md.ground;
     // Ground pieces stacked on each other (a track on a field) paint lowest first.
-    float groundHeight = t.position().y;
+    float groundHeight = md.position.y;
 
     const auto& pos = mesh.positions;
     const auto& idx = mesh.indices;
@@ -186,13 +178,12 @@ void SoftwareRenderer::DrawScene(World& world, const std::vector<WorldText>* wor
 
   // Sprites: flat and unlit, seen from both sides, drawn as a grid of cells
   // sampled from the sprite (so a round ball reads round).
-  for (SpriteRenderer* sr : world.FindAll<SpriteRenderer>()) {
-    Transform& t = sr->transform();
-    Vec3 s = t.lossyScale();
-    Quat q = invCam * t.rotation();
-    Vec3 ax = q * Vec3{s.x * sr->size.x, 0, 0}, ay = q * Vec3{0, s.y * sr->size.y, 0};
-    Vec3 origin = invCam * (t.position() - camPos);
-    const Sprite* sprite = sr->sprite.get();
+  for (const SpriteDraw& sd : frame.sprites) {
+    Vec3 s = sd.scale;
+    Quat q = invCam * sd.rotation;
+    Vec3 ax = q * Vec3{s.x * sd.size.x, 0, 0}, ay = q * Vec3{0, s.y * sd.size.y, 0};
+    Vec3 origin = invCam * (sd.position - camPos);
+    const Sprite* sprite = sd.sprite;
     Vec2 pivot = sprite ? sprite->pivot : Vec2{0.5f, 0.5f};
     if (outsideView(origin, std::max(ax.Length(), ay.Length()) * 1.5f)) continue;
     ++stats_.objects;
@@ -200,7 +191,7 @@ void SoftwareRenderer::DrawScene(World& world, const std::vector<WorldText>* wor
     const int cells = textured ? 12 : 1;
     for (int cy = 0; cy < cells; ++cy)
       for (int cx = 0; cx < cells; ++cx) {
-        Color c = sr->color;
+        Color c = sd.color;
         if (textured) {
           // Sprite rows run top-down; the cell grid runs bottom-up.
           int px = sprite->x + std::min(sprite->width - 1, static_cast<int>((cx + 0.5f) * sprite->width / cells));
@@ -224,32 +215,25 @@ void SoftwareRenderer::DrawScene(World& world, const std::vector<WorldText>* wor
       }
   }
 
-  for (ParticleSystem* ps : world.FindAll<ParticleSystem>()) {
-    for (const Particle& p : ps->particles()) {
-      Vec3 v = invCam * (p.position - camPos);
-      if (v.z < nearZ || v.z > farZ) continue;
-      float life = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
-      float size = p.size * (ps->fadeOut ? Lerp(1.0f, ps->endSizeFactor, life) : 1.0f);
-      float a = p.color.a * (ps->fadeOut ? 1 - life : 1.0f);
-      Dot d{halfW + v.x / v.z * focal, halfH - v.y / v.z * focal, 0.5f * size / v.z * focal, PackRgb(p.color),
-            ToByte(a)};
-      if (d.alpha == 0 || d.x + d.radius < 0 || d.x - d.radius > width_ || d.y + d.radius < 0 ||
-          d.y - d.radius > height_)
-        continue;
-      items_.push_back({v.z, 0, 0, 1, static_cast<uint32_t>(dots_.size())});
-      dots_.push_back(d);
-    }
+  for (const ParticleDraw& p : frame.particles) {
+    Vec3 v = invCam * (p.position - camPos);
+    if (v.z < nearZ || v.z > farZ) continue;
+    Dot d{halfW + v.x / v.z * focal, halfH - v.y / v.z * focal, 0.5f * p.size / v.z * focal, PackRgb(p.color),
+          ToByte(p.color.a)};
+    if (d.alpha == 0 || d.x + d.radius < 0 || d.x - d.radius > width_ || d.y + d.radius < 0 || d.y - d.radius > height_)
+      continue;
+    items_.push_back({v.z, 0, 0, 1, static_cast<uint32_t>(dots_.size())});
+    dots_.push_back(d);
   }
 
-  if (worldTexts)
-    for (const WorldText& wt : *worldTexts) {
-      Vec3 v = invCam * (wt.position - camPos);
-      if (v.z < nearZ || v.z > farZ) continue;
-      int px = static_cast<int>(wt.style.fontSize / v.z * focal + 0.5f);
-      if (px < 2 || px > 512) continue;
-      items_.push_back({v.z, 0, 0, 2, static_cast<uint32_t>(labels_.size())});
-      labels_.push_back({halfW + v.x / v.z * focal, halfH - v.y / v.z * focal, px, &wt});
-    }
+  for (const WorldText& wt : frame.ui.worldTexts()) {
+    Vec3 v = invCam * (wt.position - camPos);
+    if (v.z < nearZ || v.z > farZ) continue;
+    int px = static_cast<int>(wt.style.fontSize / v.z * focal + 0.5f);
+    if (px < 2 || px > 512) continue;
+    items_.push_back({v.z, 0, 0, 2, static_cast<uint32_t>(labels_.size())});
+    labels_.push_back({halfW + v.x / v.z * focal, halfH - v.y / v.z * focal, px, &wt});
+  }
 
   // Painter's order: the ground layer first (lowest piece first), then far to near.
   std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {

@@ -2,8 +2,9 @@
 // GPU and no display. The window uploads the result each frame and
 // --screenshot writes it as PNG, so both show the same pixels.
 //
-// A frame is: clear to the camera's background; the 3D pass (every active
-// MeshRenderer seen from Camera::main(), flat-shaded from one light, back
+// A frame is drawn from its FrameDescription (the registered cameras, meshes,
+// sprites, particles and the UI painters' DrawList, as plain data): clear to
+// the camera's background; the 3D pass (every mesh seen from the camera, flat-shaded from one light, back
 // faces and what lies outside the view culled, clipped at the near plane,
 // then painted far to near with the ground layer first; sprite renderers as
 // unlit two-sided grids of cells sampled from their sprites; particles,
@@ -18,6 +19,7 @@
 #include "platform/backend/TextRasterizer.h"
 #include "platform/core/Math.h"
 #include "platform/media/DrawList.h"
+#include "platform/media/FrameDescription.h"
 #include "platform/media/Texture.h"
 
 namespace platform {
@@ -39,14 +41,16 @@ class SoftwareRenderer {
   /// Share of a face's colour it keeps when facing away from the light.
   float ambient = 0.55f;
 
-  /// Draws the whole frame of `world` into `target` (its size is the screen).
+  /// Describes the frame of `world` and draws it into `target` (its size is the screen).
   void RenderFrame(World& world, Texture& target);
+  /// Draws a described frame: the 3D pass, then the UI pass over it.
+  void Draw(const FrameDescription& frame, Texture& target);
 
-  // Building blocks, used by RenderFrame and by tests -------------------------
+  // Building blocks, used by Draw and by tests ----------------------------------
   void Begin(Texture& target);
   void Clear(Color color);
-  /// The 3D pass; `worldTexts` may be null.
-  void DrawScene(World& world, const std::vector<WorldText>* worldTexts);
+  /// The 3D pass, with the scene's texts sorted in.
+  void DrawScene(const FrameDescription& frame);
   /// The UI pass: commands in order, over what is there.
   void DrawUi(const DrawList& list);
   /// Canvas units to target pixels (1 canvas unit = scale() pixels).
@@ -99,7 +103,7 @@ class SoftwareRenderer {
   std::vector<Dot> dots_;
   std::vector<Label> labels_;
   std::vector<Item> items_;
-  DrawList frameList_;
+  FrameDescription frame_;  // reused from frame to frame
   TextRasterizer text_;
   RenderStats stats_;
 };

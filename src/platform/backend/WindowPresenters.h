@@ -5,7 +5,7 @@
 // when the cover closes, as when a phone app is covered.
 //
 // The app's loop, once per pass:
-//   if (p.covering()) { Input::BeginFrame(); p.HandleInput(...); }  // the cover takes the hands
+//   if (p.covering()) { InputFeed::BeginFrame(); p.HandleInput(...); }  // the cover takes the hands
 //   if (auto dt = p.FrameTime(realSeconds)) world.Frame(*dt);
 //   render; p.Paint(list) on top
 // Headless runs install none: the sandboxes then apply scripted outcomes at once.

@@ -7,6 +7,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/core/World_internal.h"
 
 namespace platform {
 
@@ -71,6 +72,17 @@ bool Component::IsInvoking(const std::string& name) const {
     const std::string* n = world.InvokeName(id);
     return n && *n == name;
   });
+}
+
+}  // namespace platform
+
+namespace platform {
+
+void RequireCreatedBefore(const Component& first, const Component& then, const char* why) {
+  if (first.creationOrder_ < then.creationOrder_) return;
+  std::string message = "hooks run in creation order, and " + first.TypeName() + " must be created before " +
+                        then.TypeName() + ": " + why;
+  AssertFailed("RequireCreatedBefore(first, then)", message.c_str(), __FILE__, __LINE__);
 }
 
 }  // namespace platform

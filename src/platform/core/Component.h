@@ -4,6 +4,8 @@
 // component's type name, so one faulty component never stops the frame.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,6 +36,8 @@ class Component : public Object {
   void enabled(bool value);
   /// Enabled, its object active in hierarchy, and not destroyed.
   bool isActiveAndEnabled() const { return activeAndEnabled_; }
+  /// Position in the world's creation order: the order hooks of one phase run in.
+  uint64_t creationOrder() const { return creationOrder_; }
 
   /// Sibling component on the same object, or nullptr.
   template <class T>
@@ -92,6 +96,15 @@ class Component : public Object {
   uint64_t creationOrder_ = 0;  // position in the world's creation order; orders the start phase
   std::vector<RoutineHandle> routines_;
   std::vector<uint64_t> invokes_;
+
+  friend void RequireCreatedBefore(const Component&, const Component&, const char*);
 };
+
+/// The one rule scene content builds on: within each phase of the frame,
+/// components' hooks run in creation order. Where a builder relies on that
+/// (one component reads in its hooks what another set up in the same
+/// phase), it states the pair here; creating them the other way round stops
+/// with an assertion that quotes `why`.
+void RequireCreatedBefore(const Component& first, const Component& then, const char* why);
 
 }  // namespace platform

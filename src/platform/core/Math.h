@@ -70,7 +70,7 @@ struct Vec3 {
 inline constexpr Vec3 operator*(float s, Vec3 v) { return v * s; }
 
 /// A rotation. Euler angles are degrees applied x, then y, then z in the
-/// object's frame as Unity-style engines do (z, x, y about world axes).
+/// object's frame (the same as z, then x, then y about the world axes).
 struct Quat {
   float x = 0, y = 0, z = 0, w = 1;
   constexpr Quat() = default;

@@ -3,6 +3,7 @@
 #include "platform/core/Routine.h"
 
 #include "platform/core/World.h"
+#include "platform/core/World_internal.h"
 
 namespace platform {
 

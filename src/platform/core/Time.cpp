@@ -3,20 +3,20 @@
 
 namespace platform {
 
-double Time::deltaTimeD = 0;
-double Time::timeD = 0;
-double Time::unscaledTimeD = 0;
-double Time::fixedDeltaTimeD = 1.0 / 60.0;
-double Time::maximumDeltaTimeD = 1.0 / 3.0;
-int64_t Time::frameCountValue = 0;
+double Time::deltaTime_ = 0;
+double Time::time_ = 0;
+double Time::unscaledTime_ = 0;
+double Time::fixedDeltaTime_ = 1.0 / 60.0;
+double Time::maximumDeltaTime_ = 1.0 / 3.0;
+int64_t Time::frameCount_ = 0;
 
 void Time::Reset() {
-  deltaTimeD = 0;
-  timeD = 0;
-  unscaledTimeD = 0;
-  fixedDeltaTimeD = 1.0 / 60.0;
-  maximumDeltaTimeD = 1.0 / 3.0;
-  frameCountValue = 0;
+  deltaTime_ = 0;
+  time_ = 0;
+  unscaledTime_ = 0;
+  fixedDeltaTime_ = 1.0 / 60.0;
+  maximumDeltaTime_ = 1.0 / 3.0;
+  frameCount_ = 0;
 }
 
 }  // namespace platform

@@ -14,7 +14,7 @@ namespace {
 struct FakeState {
   bool active = false;
   int64_t startEpoch = 0;    // fake seconds at the moment it was set
-  double startGameTime = 0;  // Time::unscaledTimeD at that moment
+  double startGameTime = 0;  // Time::preciseUnscaledTime() at that moment
   int64_t offset = 0;        // Advance() on the real clock
 };
 
@@ -111,7 +111,7 @@ int LocalDateTime::DayOfYear() const {
 LocalDateTime WallClock::Now() {
   auto& f = Fake();
   if (f.active) {
-    auto elapsed = static_cast<int64_t>(Time::unscaledTimeD - f.startGameTime + 1e-6);
+    auto elapsed = static_cast<int64_t>(Time::preciseUnscaledTime() - f.startGameTime + 1e-6);
     return LocalDateTime::FromEpochSeconds(f.startEpoch + elapsed + f.offset);
   }
   std::time_t now = std::time(nullptr);
@@ -130,7 +130,7 @@ void WallClock::SetFake(const LocalDateTime& start) {
   auto& f = Fake();
   f.active = true;
   f.startEpoch = start.ToEpochSeconds();
-  f.startGameTime = Time::unscaledTimeD;
+  f.startGameTime = Time::preciseUnscaledTime();
   f.offset = 0;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/core/Error.h"
 #include "platform/core/Time.h"
+#include "platform/core/World_internal.h"
 
 namespace platform {
 namespace {
@@ -44,8 +45,37 @@ World::~World() {
   objects_.clear();
   graveyard_.clear();
   componentGraveyard_.clear();
+  for (auto& list : steps_) list.services.clear();
   services_.clear();
   current = nullptr;
+}
+
+void World::InsertService(std::type_index type, FrameSlot slot, uint8_t steps, std::unique_ptr<Subsystem> service) {
+  Subsystem* raw = service.get();
+  auto existing =
+      std::find_if(services_.begin(), services_.end(), [&](const ServiceEntry& e) { return e.type == type; });
+  if (existing != services_.end()) {
+    // A replacement takes the old one's place in every step.
+    for (auto& list : steps_)
+      for (auto& [s, p] : list.services)
+        if (p == existing->service.get()) p = raw;
+    existing->service = std::move(service);
+    return;
+  }
+  auto at = std::find_if(services_.begin(), services_.end(), [slot](const ServiceEntry& e) { return e.slot >= slot; });
+  BL_ASSERT(at == services_.end() || at->slot != slot, "two service types declare the same FrameSlot");
+  services_.insert(at, ServiceEntry{type, slot, steps, std::move(service)});
+  for (int k = 0; k < kStepCount; ++k) {
+    if (!(steps & (1u << k))) continue;
+    auto& list = steps_[static_cast<size_t>(k)];
+    auto pos =
+        std::find_if(list.services.begin(), list.services.end(), [slot](const auto& e) { return e.first > slot; });
+    // A service created by the one a step is running now, in an earlier slot,
+    // must not make that step run the current one twice.
+    size_t index = static_cast<size_t>(pos - list.services.begin());
+    if (list.cursor && index <= *list.cursor) ++*list.cursor;
+    list.services.insert(pos, {slot, raw});
+  }
 }
 
 World& World::Get() {
@@ -286,7 +316,7 @@ void World::FreeDestroyed() {
   for (Component* c : components_)
     if (c->destroyed_) dead.push_back(c);
   for (Component* c : dead)
-    for (auto& [type, s] : services_) s->OnComponentDestroyed(*c);
+    for (auto& e : services_) e.service->OnComponentDestroyed(*c);
   std::erase_if(components_, gone);
   std::erase_if(everyFrame_, gone);
   std::erase_if(lateEveryFrame_, gone);
@@ -348,6 +378,9 @@ std::shared_ptr<SceneLoadOperation> World::LoadSceneInBackground(const std::stri
 }
 
 bool World::LoadSceneNow(const std::string& name) {
+  BL_ASSERT(!inFrame_,
+            "LoadSceneNow switches scenes between frames only; during a frame call LoadScene, which takes effect at "
+            "step 2 of the next frame");
   if (!HasScene(name)) {
     Log::Error("LoadScene: there is no scene named '" + name + "'");
     return false;
@@ -406,38 +439,43 @@ void World::SwitchScene(const std::string& name) {
   } catch (...) {
     Log::Error("scene '" + name + "' builder: unknown exception");
   }
-  for (size_t i = 0; i < services_.size(); ++i) services_[i].second->OnSceneLoaded(scene);
+  std::vector<Subsystem*> told;
+  for (auto& e : services_) told.push_back(e.service.get());
+  for (size_t i = 0; i < told.size(); ++i) told[i]->OnSceneLoaded(scene);
 }
 
 // Frame ----------------------------------------------------------------------------
 
 void World::Frame(double deltaSeconds) {
-  double dt = std::clamp(deltaSeconds, 0.0, Time::maximumDeltaTimeD);
-  Time::deltaTimeD = dt;
-  Time::timeD += dt;
-  Time::unscaledTimeD += dt;
-  ++Time::frameCountValue;
-  for (size_t i = 0; i < services_.size(); ++i) services_[i].second->BeginFrame();
+  BL_ASSERT(!inFrame_, "World::Frame called from inside a frame");
+  struct InFrame {
+    bool& flag;
+    explicit InFrame(bool& f) : flag(f) { flag = true; }
+    ~InFrame() { flag = false; }
+  } inFrame(inFrame_);
+  double dt = std::clamp(deltaSeconds, 0.0, Time::preciseMaximumDeltaTime());
+  Time::Advance(dt);
+  RunStep(kBegin, &Subsystem::BeginFrame);
 
   ProcessSceneLoads();
   RunStarts();
 
   fixedAccumulator_ += dt;
-  while (fixedAccumulator_ >= Time::fixedDeltaTimeD - kTimeTolerance) {
-    fixedAccumulator_ -= Time::fixedDeltaTimeD;
-    for (size_t i = 0; i < services_.size(); ++i) services_[i].second->FixedStep();
+  while (fixedAccumulator_ >= Time::preciseFixedDeltaTime() - kTimeTolerance) {
+    fixedAccumulator_ -= Time::preciseFixedDeltaTime();
+    RunStep(kFixed, &Subsystem::FixedStep);
   }
 
   for (size_t i = 0, n = everyFrame_.size(); i < n; ++i) {
     Component* c = everyFrame_[i];
     if (c->activeAndEnabled_ && c->started_ && !c->destroyed_) Guarded(c, "EveryFrame", [c] { c->EveryFrame(); });
   }
-  for (size_t i = 0; i < services_.size(); ++i) services_[i].second->AfterEveryFrame();
+  RunStep(kAfterEveryFrame, &Subsystem::AfterEveryFrame);
 
-  for (size_t i = 0; i < services_.size(); ++i) services_[i].second->BeforeRoutines();
+  RunStep(kBeforeRoutines, &Subsystem::BeforeRoutines);
   RunRoutinesAndInvokes();
 
-  for (size_t i = 0; i < services_.size(); ++i) services_[i].second->AfterRoutines();
+  RunStep(kAfterRoutines, &Subsystem::AfterRoutines);
 
   for (size_t i = 0, n = lateEveryFrame_.size(); i < n; ++i) {
     Component* c = lateEveryFrame_[i];
@@ -446,7 +484,7 @@ void World::Frame(double deltaSeconds) {
   }
 
   FreeDestroyed();
-  for (size_t i = 0; i < services_.size(); ++i) services_[i].second->EndFrame();
+  RunStep(kEnd, &Subsystem::EndFrame);
 }
 
 void World::RunStarts() {
@@ -565,7 +603,7 @@ void World::EndRoutinesOf(Component& c) {
 void World::ScheduleFrame(RoutineRecord& r) { frameWaits_.push_back({{r.index, r.generation}, Time::frameCount()}); }
 
 void World::ScheduleSeconds(RoutineRecord& r, double seconds) {
-  timers_.push({Time::timeD + seconds - kTimeTolerance, timerSeq_++, false, 0, {r.index, r.generation}});
+  timers_.push({Time::preciseTime() + seconds - kTimeTolerance, timerSeq_++, false, 0, {r.index, r.generation}});
 }
 
 void World::SchedulePoll(RoutineRecord& r, std::function<bool()> predicate) {
@@ -576,7 +614,7 @@ void World::SchedulePoll(RoutineRecord& r, std::function<bool()> predicate) {
 uint64_t World::AddInvoke(Component& owner, const std::string& name, double seconds, std::function<void()> fn) {
   uint64_t id = nextInvokeId_++;
   invokes_[id] = InvokeEntry{Ref<Component>(owner), name, std::move(fn)};
-  timers_.push({Time::timeD + seconds - kTimeTolerance, timerSeq_++, true, id, {}});
+  timers_.push({Time::preciseTime() + seconds - kTimeTolerance, timerSeq_++, true, id, {}});
   return id;
 }
 
@@ -623,7 +661,7 @@ void World::RunRoutinesAndInvokes() {
 
   // Timers that are due, in due order.
   std::vector<TimerEntry> deferred;
-  while (!timers_.empty() && timers_.top().due <= Time::timeD) {
+  while (!timers_.empty() && timers_.top().due <= Time::preciseTime()) {
     TimerEntry e = timers_.top();
     timers_.pop();
     if (e.seq >= seqLimit) {

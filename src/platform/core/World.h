@@ -12,18 +12,25 @@
 //   8 LateEveryFrame
 //   9 destroyed objects freed; services' EndFrame (render)
 //
-// Hooks of one phase run in component-creation order. Objects are built in
-// two steps: while a builder runs, components and flags are only recorded;
-// when it returns every component is woken in creation order.
+// Within a step, services run in the order of their FrameSlot below, never in
+// the order they happened to be created. Hooks of one phase run in
+// component-creation order; content whose correctness rests on that order
+// says so with RequireCreatedBefore (Component.h), which stops the build of a
+// scene that breaks it. Objects are built in two steps: while a builder runs,
+// components and flags are only recorded; when it returns every component is
+// woken in creation order.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
 #include <queue>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -34,8 +41,42 @@
 
 namespace platform {
 
+/// Where a service runs within each step of the frame: services run in this
+/// order, whatever order they were created in. Each service type declares its
+/// slot as `static constexpr FrameSlot kFrameSlot`; two service types never
+/// share one. The order within a step is what the comments say it serves.
+enum class FrameSlot : uint8_t {
+  // Step 1: the input is latched first, so the UI routes this frame's pointer.
+  Input,
+  Ui,
+  // Step 4.
+  Physics,
+  // Step 5, after EveryFrame: agents move, then animators sample their clips.
+  Navigation,
+  Animation,
+  // Step 6, before the routines that await what these complete.
+  Notifications,
+  Network,
+  AdNetworkA,
+  AdNetworkB,
+  Review,
+  // Step 7.
+  Tweens,
+  // Step 9, after destroyed objects are freed.
+  Device,
+  Audio,
+  // Registries and caches without a step of their own.
+  Renderables,
+  Assets,
+  DrawSources,
+  UiPainter,
+  // Sees every step after the engine's services (tests and tools).
+  Observer,
+};
+
 /// An engine module that takes part in the frame (physics, tweens, network,
-/// the renderer). Created on first use with World::Service<T>().
+/// the renderer). Created on first use with World::Service<T>(); runs at its
+/// declared FrameSlot.
 class Subsystem {
  public:
   virtual ~Subsystem() = default;
@@ -51,17 +92,7 @@ class Subsystem {
   virtual void OnSceneLoaded(Scene&) {}
 };
 
-struct RoutineRecord {
-  uint32_t index = 0;
-  Routine::Handle handle;
-  Component* owner = nullptr;
-  std::string name;
-  uint32_t generation = 1;
-  bool live = false;
-  bool running = false;
-  bool cancelled = false;
-  std::function<bool()> predicate;  // while waiting on WaitUntil
-};
+struct RoutineRecord;  // World_internal.h
 
 class World {
  public:
@@ -112,7 +143,8 @@ class World {
   /// Takes effect at step 2 of the next frame. Unknown name: error line, no load.
   void LoadScene(const std::string& name);
   std::shared_ptr<SceneLoadOperation> LoadSceneInBackground(const std::string& name);
-  /// Loads a scene right now (outside a frame): for start-up and tests.
+  /// Loads a scene right now, for start-up and tests. Only between frames:
+  /// game code asks with LoadScene, which takes effect at the next frame.
   bool LoadSceneNow(const std::string& name);
   Scene* activeScene() const { return activeScene_.get(); }
 
@@ -134,7 +166,18 @@ class World {
   template <class F>
   void Guarded(const Component* c, const char* what, F&& fn);
 
-  // Routines and delayed calls (used through Component) ------------------------
+  size_t objectCount() const { return objects_.size(); }
+  /// Routines started and not yet ended.
+  size_t liveRoutineCount() const { return liveRoutines_; }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend struct WaitFrame;
+  friend struct WaitSeconds;
+  friend struct WaitUntil;
+
+  // Routines and delayed calls: reached through Component and the awaiters.
   RoutineHandle StartRoutine(Component& owner, const std::string& name, Routine routine);
   void StopRoutine(RoutineHandle handle);
   bool IsRunning(RoutineHandle handle) const;
@@ -144,14 +187,6 @@ class World {
   uint64_t AddInvoke(Component& owner, const std::string& name, double seconds, std::function<void()> fn);
   void CancelInvoke(uint64_t id);
   const std::string* InvokeName(uint64_t id) const;
-
-  size_t objectCount() const { return objects_.size(); }
-  /// Routines started and not yet ended.
-  size_t liveRoutineCount() const { return liveRoutines_; }
-
- private:
-  friend class GameObject;
-  friend class Component;
 
   struct TimerEntry {
     double due;
@@ -182,7 +217,6 @@ class World {
   void QueueStart(Component& c);
   void EndRoutinesOf(Component& c);
   void DropInvokesOf(Component& c);
-  void DestroySubtree(GameObject& object);
   void ProcessSceneLoads();
   void SwitchScene(const std::string& name);
   void RunStarts();
@@ -217,6 +251,7 @@ class World {
   std::vector<std::shared_ptr<SceneLoadOperation>> backgroundLoads_;
 
   double fixedAccumulator_ = 0;
+  bool inFrame_ = false;  // Frame() is running
 
   // Records are boxed so that a promise's pointer to its record stays valid.
   std::vector<std::unique_ptr<RoutineRecord>> routines_;  // slot 0 unused
@@ -229,7 +264,46 @@ class World {
   uint64_t nextInvokeId_ = 1;
   std::unordered_map<uint64_t, InvokeEntry> invokes_;
 
-  std::vector<std::pair<std::type_index, std::unique_ptr<Subsystem>>> services_;
+  // The service steps of the frame, in frame order.
+  enum Step : uint8_t { kBegin, kFixed, kAfterEveryFrame, kBeforeRoutines, kAfterRoutines, kEnd, kStepCount };
+  struct ServiceEntry {
+    std::type_index type;
+    FrameSlot slot;
+    uint8_t steps;  // bit per Step the service overrides
+    std::unique_ptr<Subsystem> service;
+  };
+  /// The services that take part in one step, sorted by slot.
+  struct StepList {
+    std::vector<std::pair<FrameSlot, Subsystem*>> services;
+    size_t* cursor = nullptr;  // the running pass's index, while one runs
+  };
+  /// Sorted by slot.
+  std::vector<ServiceEntry> services_;
+  std::array<StepList, kStepCount> steps_;
+
+  template <class T>
+  static constexpr uint8_t StepsOf() {
+    using Hook = void (Subsystem::*)();
+    uint8_t m = 0;
+    if constexpr (!std::is_same_v<decltype(&T::BeginFrame), Hook>) m |= 1u << kBegin;
+    if constexpr (!std::is_same_v<decltype(&T::FixedStep), Hook>) m |= 1u << kFixed;
+    if constexpr (!std::is_same_v<decltype(&T::AfterEveryFrame), Hook>) m |= 1u << kAfterEveryFrame;
+    if constexpr (!std::is_same_v<decltype(&T::BeforeRoutines), Hook>) m |= 1u << kBeforeRoutines;
+    if constexpr (!std::is_same_v<decltype(&T::AfterRoutines), Hook>) m |= 1u << kAfterRoutines;
+    if constexpr (!std::is_same_v<decltype(&T::EndFrame), Hook>) m |= 1u << kEnd;
+    return m;
+  }
+  void InsertService(std::type_index type, FrameSlot slot, uint8_t steps, std::unique_ptr<Subsystem> service);
+  /// Runs one step over its services in slot order; a service created
+  /// meanwhile in a later slot takes part in the same pass.
+  void RunStep(Step step, void (Subsystem::*hook)()) {
+    StepList& list = steps_[step];
+    if (list.services.empty()) return;
+    size_t i = 0;
+    size_t* outer = std::exchange(list.cursor, &i);
+    for (; i < list.services.size(); ++i) (list.services[i].second->*hook)();
+    list.cursor = outer;
+  }
 };
 
 // Free forms, as the game code writes them ---------------------------------
@@ -295,20 +369,17 @@ T& World::Service() {
 
 template <class T>
 T* World::FindService() const {
-  for (auto& [type, s] : services_)
-    if (type == std::type_index(typeid(T))) return static_cast<T*>(s.get());
+  for (auto& e : services_)
+    if (e.type == std::type_index(typeid(T))) return static_cast<T*>(e.service.get());
   return nullptr;
 }
 
 template <class T>
 T& World::ProvideService(std::unique_ptr<T> service) {
+  static_assert(
+      requires { T::kFrameSlot; }, "a service declares its place in the frame: static constexpr FrameSlot kFrameSlot");
   T* raw = service.get();
-  for (auto& [type, s] : services_)
-    if (type == std::type_index(typeid(T))) {
-      s = std::move(service);
-      return *raw;
-    }
-  services_.emplace_back(std::type_index(typeid(T)), std::move(service));
+  InsertService(std::type_index(typeid(T)), T::kFrameSlot, StepsOf<T>(), std::move(service));
   return *raw;
 }
 

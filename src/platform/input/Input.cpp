@@ -10,6 +10,7 @@
 
 #include "platform/core/Error.h"
 #include "platform/core/World.h"
+#include "platform/input/InputBackend.h"
 #include "platform/input/InputSystem.h"
 
 namespace platform {
@@ -55,25 +56,25 @@ bool Input::KeyPressed(Key key) { return state.keys[static_cast<size_t>(key)]; }
 int Input::screenWidth() { return state.width; }
 int Input::screenHeight() { return state.height; }
 
-void Input::SetScreenSize(int width, int height) {
-  BL_ASSERT(width > 0 && height > 0, "Input::SetScreenSize needs a positive size");
+void InputFeed::SetScreenSize(int width, int height) {
+  BL_ASSERT(width > 0 && height > 0, "InputFeed::SetScreenSize needs a positive size");
   state.width = width;
   state.height = height;
 }
 
-void Input::SetPointer(bool held, float x, float y) {
+void InputFeed::SetPointer(bool held, float x, float y) {
   EnsureLatched();
   if (held && !state.fed.held) state.fedDown = true;
   if (!held && state.fed.held) state.fedUp = true;
   state.fed = {held, x, y};
 }
 
-void Input::PressKey(Key key) {
+void InputFeed::PressKey(Key key) {
   EnsureLatched();
   state.fedKeys[static_cast<size_t>(key)] = true;
 }
 
-void Input::BeginFrame() {
+void InputFeed::BeginFrame() {
   state.now = state.fed;
   state.down = std::exchange(state.fedDown, false);
   state.up = std::exchange(state.fedUp, false);
@@ -81,9 +82,9 @@ void Input::BeginFrame() {
   state.fedKeys.fill(false);
 }
 
-void Input::Reset() { state = State{}; }
+void InputFeed::Reset() { state = State{}; }
 
-bool Input::KeyFromName(const std::string& name, Key& out) {
+bool InputFeed::KeyFromName(const std::string& name, Key& out) {
   static const std::pair<const char*, Key> names[] = {
       {"space", Key::Space}, {"left", Key::Left}, {"right", Key::Right}, {"escape", Key::Escape},
       {"up", Key::Up},       {"down", Key::Down}, {"enter", Key::Enter},

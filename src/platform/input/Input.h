@@ -1,5 +1,6 @@
-// Input: what the player's hands did this frame. Fed by a backend (the window,
-// the script runner, tests) before the frame runs; read by game code.
+// Input: what the player's hands did this frame, as game code reads it. The
+// backends (the window, the script runner, tests) feed it through InputFeed
+// (InputBackend.h) before the frame runs.
 // The primary pointer is the left mouse button or the first touch.
 #pragma once
 
@@ -11,7 +12,6 @@ namespace platform {
 enum class Key { Space, Left, Right, Escape, Up, Down, Enter };
 
 struct Input {
-  // Read by game code ----------------------------------------------------------
   /// True while the primary pointer is held down.
   static bool pointerHeld();
   /// True in the frame the primary pointer went down / up.
@@ -26,18 +26,6 @@ struct Input {
   static bool KeyPressed(Key key);
   static int screenWidth();
   static int screenHeight();
-
-  // Written by backends ---------------------------------------------------------
-  static void SetScreenSize(int width, int height);
-  /// The pointer's state for the coming frame.
-  static void SetPointer(bool held, float x, float y);
-  static void PressKey(Key key);
-  /// Called by the engine at the start of each frame: latches the fed state
-  /// (down/up edges, keys pressed since the last frame).
-  static void BeginFrame();
-  static void Reset();
-  /// "space", "left", "right", "escape", ...; false when unknown.
-  static bool KeyFromName(const std::string& name, Key& out);
 };
 
 }  // namespace platform

@@ -2,13 +2,14 @@
 #include "platform/input/InputSystem.h"
 
 #include "platform/input/Input.h"
+#include "platform/input/InputBackend.h"
 
 namespace platform {
 
 void InputSystem::BeginFrame() {
   // By index: a source may add another while it feeds.
   for (size_t i = 0; i < sources_.size(); ++i) sources_[i]->Feed();
-  Input::BeginFrame();
+  InputFeed::BeginFrame();
 }
 
 }  // namespace platform

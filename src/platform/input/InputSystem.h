@@ -21,6 +21,7 @@ class InputSource {
 
 class InputSystem final : public Subsystem {
  public:
+  static constexpr FrameSlot kFrameSlot = FrameSlot::Input;
   /// Takes ownership; the source feeds from the next frame on.
   template <class T>
   T& AddSource(std::unique_ptr<T> source) {

@@ -13,6 +13,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputBackend.h"
 
 namespace platform {
 namespace {
@@ -61,23 +62,24 @@ std::vector<std::string> ScriptCommands::Names() const {
 }
 
 void AddBuiltinScriptCommands(ScriptCommands& commands) {
-  commands.Add("hold", {CheckFraction, [](const ScriptArgs& a) { Input::SetPointer(true, PixelX(a[0]), PixelY()); }});
+  commands.Add("hold",
+               {CheckFraction, [](const ScriptArgs& a) { InputFeed::SetPointer(true, PixelX(a[0]), PixelY()); }});
   commands.Add("move", {CheckFraction, [](const ScriptArgs& a) {
                           // Moving a pointer that is up only changes where the next hold starts.
-                          Input::SetPointer(Input::pointerHeld(), PixelX(a[0]), PixelY());
+                          InputFeed::SetPointer(Input::pointerHeld(), PixelX(a[0]), PixelY());
                         }});
   commands.Add("release",
-               {CheckNone, [](const ScriptArgs&) { Input::SetPointer(false, Input::pointerX(), PixelY()); }});
+               {CheckNone, [](const ScriptArgs&) { InputFeed::SetPointer(false, Input::pointerX(), PixelY()); }});
   commands.Add("key", {[](const ScriptArgs& a) -> std::string {
                          Key k;
-                         if (a.size() != 1 || !Input::KeyFromName(a[0], k))
+                         if (a.size() != 1 || !InputFeed::KeyFromName(a[0], k))
                            return "NAME must be one of space, left, right, escape";
                          return "";
                        },
                        [](const ScriptArgs& a) {
                          Key k;
-                         Input::KeyFromName(a[0], k);
-                         Input::PressKey(k);
+                         InputFeed::KeyFromName(a[0], k);
+                         InputFeed::PressKey(k);
                        }});
   commands.Add("scene", {[](const ScriptArgs& a) -> std::string {
                            if (a.size() != 1) return "needs one scene name";
@@ -175,7 +177,7 @@ ScriptRunner::ScriptRunner(std::vector<ScriptLine> lines, ScriptCommands command
 ScriptRunner* ScriptRunner::running() { return current; }
 
 void ScriptRunner::Feed() {
-  while (!quit_ && next_ < lines_.size() && lines_[next_].time <= Time::timeD + kTimeTolerance) {
+  while (!quit_ && next_ < lines_.size() && lines_[next_].time <= Time::preciseTime() + kTimeTolerance) {
     const ScriptLine& line = lines_[next_++];
     const ScriptCommandSpec* entry = commands_.Find(line.command);
     if (!entry || !entry->run) continue;  // checked at parse time; a later Add may have dropped it

@@ -54,7 +54,7 @@ void AudioMixer::Mix(float* out, size_t count) {
 }
 
 void AudioMixer::EndFrame() {
-  owed_ += Time::deltaTimeD * kSampleRate;
+  owed_ += Time::preciseDeltaTime() * kSampleRate;
   auto count = static_cast<size_t>(owed_);
   owed_ -= static_cast<double>(count);
   if (count == 0) return;

@@ -17,6 +17,7 @@ class AudioSource;
 
 class AudioMixer : public Subsystem {
  public:
+  static constexpr FrameSlot kFrameSlot = FrameSlot::Audio;
   static constexpr int kSampleRate = 44100;
   /// Queued sound beyond this is dropped: a headless run outpaces playback.
   static constexpr size_t kMaxQueued = kSampleRate / 4;

@@ -115,6 +115,7 @@ class DrawList {
 /// deactivation.
 class DrawSources : public Subsystem {
  public:
+  static constexpr FrameSlot kFrameSlot = FrameSlot::DrawSources;
   Event<DrawList&> paint;
 };
 

@@ -15,6 +15,7 @@ class ParticleSystem;
 
 class MediaSystem : public Subsystem {
  public:
+  static constexpr FrameSlot kFrameSlot = FrameSlot::Animation;
   void Register(Animator& animator) { animators_.push_back(&animator); }
   void Register(ParticleSystem& particles) { particleSystems_.push_back(&particles); }
 

@@ -3,17 +3,20 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Math.h"
 #include "platform/media/Mesh.h"
 
 namespace platform {
+
+class Renderables;
 
 struct Material {
   /// Alpha below 1 draws the shape see-through.
   Color color = Color::white();
 };
 
-class MeshRenderer : public Component {
+class MeshRenderer : public Component, public RegistryEntry {
  public:
   PrimitiveType primitive = PrimitiveType::Box;
   Material material;
@@ -23,6 +26,12 @@ class MeshRenderer : public Component {
   bool ground = false;
 
   const Mesh& mesh() const { return Mesh::Primitive(primitive); }
+
+  void OnActivation() override;
+  void OnDeactivation() override;
+
+ private:
+  Renderables* renderables_ = nullptr;  // the World's, found at the first activation
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/media/MediaSystem.h"
+#include "platform/media/Renderables.h"
 
 namespace platform {
 
@@ -17,7 +18,13 @@ void ParticleSystem::OnCreation() {
 }
 
 void ParticleSystem::OnActivation() {
+  if (!renderables_) renderables_ = &Renderables::Of();
+  renderables_->particles.Add(*this);
   if (playOnAwake) Play();
+}
+
+void ParticleSystem::OnDeactivation() {
+  if (renderables_) renderables_->particles.Remove(*this);
 }
 
 void ParticleSystem::Play() {

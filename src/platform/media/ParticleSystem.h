@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Math.h"
 
 namespace platform {
@@ -27,7 +28,7 @@ struct Particle {
   Color color;
 };
 
-class ParticleSystem : public Component {
+class ParticleSystem : public Component, public RegistryEntry {
  public:
   // Emission ------------------------------------------------------------------
   /// Seconds of one emission cycle; with `looping` the bursts repeat.
@@ -78,10 +79,12 @@ class ParticleSystem : public Component {
 
   void OnCreation() override;
   void OnActivation() override;
+  void OnDeactivation() override;
 
  private:
   float Random01();
 
+  class Renderables* renderables_ = nullptr;  // the World's, found at the first activation
   std::vector<Particle> particles_;
   bool emitting_ = false;
   float clock_ = 0;       // seconds into the current cycle

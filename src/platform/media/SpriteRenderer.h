@@ -7,12 +7,15 @@
 #include <memory>
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Math.h"
 #include "platform/media/Texture.h"
 
 namespace platform {
 
-class SpriteRenderer : public Component {
+class Renderables;
+
+class SpriteRenderer : public Component, public RegistryEntry {
  public:
   /// None: a plain rect of `color`.
   std::shared_ptr<Sprite> sprite;
@@ -21,6 +24,12 @@ class SpriteRenderer : public Component {
   /// Width and height in metres before the object's scale; the sprite's
   /// pivot sits at the object's origin.
   Vec2 size{1, 1};
+
+  void OnActivation() override;
+  void OnDeactivation() override;
+
+ private:
+  Renderables* renderables_ = nullptr;  // the World's, found at the first activation
 };
 
 }  // namespace platform

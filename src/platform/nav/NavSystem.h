@@ -14,6 +14,7 @@ class NavAgent;
 
 class NavSystem final : public Subsystem {
  public:
+  static constexpr FrameSlot kFrameSlot = FrameSlot::Navigation;
   void Add(NavAgent& agent);
   void Remove(NavAgent& agent);
   size_t agentCount() const { return agents_.size(); }

@@ -96,6 +96,7 @@ class Request : public AsyncOperation {
 /// or through the static GetText/GetTexture.
 class HttpClient : public Subsystem {
  public:
+  static constexpr FrameSlot kFrameSlot = FrameSlot::Network;
   HttpClient();
   ~HttpClient() override;
 

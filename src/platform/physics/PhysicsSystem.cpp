@@ -24,7 +24,7 @@ void PhysicsSystem::SetLayersMeet(int a, int b, bool meet) {
 }
 
 void PhysicsSystem::FixedStep() {
-  world2D_->Step(static_cast<float>(Time::fixedDeltaTimeD));
+  world2D_->Step(static_cast<float>(Time::preciseFixedDeltaTime()));
   triggers_.Detect(meet_);
   triggers_.Dispatch();
   world2D_->Dispatch();

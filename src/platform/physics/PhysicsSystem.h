@@ -16,6 +16,7 @@ class Physics2DWorld;
 
 class PhysicsSystem final : public Subsystem {
  public:
+  static constexpr FrameSlot kFrameSlot = FrameSlot::Physics;
   PhysicsSystem();
   ~PhysicsSystem() override;
 

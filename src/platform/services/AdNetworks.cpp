@@ -71,7 +71,7 @@ void AdNetworkA::Cache(AdKind kind, const AdLocation& location) {
   Key key{kind, location};
   if (Cached(kind, location) || loading_.count(key)) return;
   ++loads_;
-  loading_[key] = Time::timeD + cacheDelay_;
+  loading_[key] = Time::preciseTime() + cacheDelay_;
 }
 
 void AdNetworkA::BeforeRoutines() {
@@ -81,7 +81,7 @@ void AdNetworkA::BeforeRoutines() {
   }
   std::vector<Key> due;
   for (auto& [key, at] : loading_)
-    if (Time::timeD >= at - 1e-6) due.push_back(key);
+    if (Time::preciseTime() >= at - 1e-6) due.push_back(key);
   for (auto& key : due) {
     loading_.erase(key);
     const auto& [kind, location] = key;
@@ -191,7 +191,7 @@ void AdNetworkB::Initialize(const std::string& gameId, bool testMode) {
 
 void AdNetworkB::Load(const std::string& id) {
   if (!initialized_ || IsReady(id) || loading_.count(id)) return;
-  loading_[id] = Time::timeD + loadDelay_;
+  loading_[id] = Time::preciseTime() + loadDelay_;
 }
 
 bool AdNetworkB::IsReady(const std::string& id) const {
@@ -209,7 +209,7 @@ void AdNetworkB::fills(bool value) {
 void AdNetworkB::BeforeRoutines() {
   std::vector<std::string> due;
   for (auto& [id, at] : loading_)
-    if (Time::timeD >= at - 1e-6) due.push_back(id);
+    if (Time::preciseTime() >= at - 1e-6) due.push_back(id);
   for (auto& id : due) {
     loading_.erase(id);
     if (fills_) {
@@ -222,7 +222,7 @@ void AdNetworkB::BeforeRoutines() {
   }
   std::vector<BannerLoad> banners;
   std::erase_if(bannerLoading_, [&](BannerLoad& b) {
-    if (Time::timeD < b.due - 1e-6) return false;
+    if (Time::preciseTime() < b.due - 1e-6) return false;
     banners.push_back(std::move(b));
     return true;
   });
@@ -283,7 +283,7 @@ void AdNetworkB::LoadBanner(const std::string& id, BannerLoadOptions options) {
     return;
   }
   ++bannerLoads_;
-  bannerLoading_.push_back({id, std::move(options), Time::timeD + loadDelay_});
+  bannerLoading_.push_back({id, std::move(options), Time::preciseTime() + loadDelay_});
 }
 
 void AdNetworkB::ShowBanner(const std::string& id) {

@@ -84,6 +84,7 @@ const char* ClickErrorName(ClickError e);
 
 class AdNetworkA : public Subsystem {
  public:
+  static constexpr FrameSlot kFrameSlot = FrameSlot::AdNetworkA;
   // The 19 events, in the order the adapter subscribes them.
   Event<bool> didInitialize;
   Event<AdLocation, LoadError> didFailToLoadInterstitial;
@@ -186,6 +187,7 @@ struct BannerLoadOptions {
 
 class AdNetworkB : public Subsystem {
  public:
+  static constexpr FrameSlot kFrameSlot = FrameSlot::AdNetworkB;
   /// The placements of the game's network configuration.
   struct Config {
     std::string defaultPlacement = "video";

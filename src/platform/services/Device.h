@@ -57,6 +57,7 @@ class RecordingUrlOpener : public UrlOpener {
 /// State behind Device; one per World.
 class DeviceService : public Subsystem {
  public:
+  static constexpr FrameSlot kFrameSlot = FrameSlot::Device;
   DeviceService();
   ~DeviceService() override;
 

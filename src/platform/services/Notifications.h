@@ -70,6 +70,7 @@ class NotificationPresenter {
 
 class NotificationService : public Subsystem {
  public:
+  static constexpr FrameSlot kFrameSlot = FrameSlot::Notifications;
   /// An in-memory schedule until Open is called.
   NotificationService();
   ~NotificationService() override;

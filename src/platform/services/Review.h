@@ -63,6 +63,7 @@ class ReviewPresenter {
 
 class ReviewService : public Subsystem {
  public:
+  static constexpr FrameSlot kFrameSlot = FrameSlot::Review;
   std::shared_ptr<ReviewRequestOperation> RequestReviewFlow();
   /// A null or stale `info` ends with InvalidReviewInfo.
   std::shared_ptr<ReviewLaunchOperation> LaunchReviewFlow(const std::shared_ptr<ReviewInfo>& info);

@@ -290,7 +290,7 @@ void TweenSystem::Step(Record& r, double dt) {
 
 void TweenSystem::AfterRoutines() {
   const int64_t frame = Time::frameCount();
-  const double dt = Time::deltaTimeD;
+  const double dt = Time::preciseDeltaTime();
   advancing_ = true;
   // Tweens started below (from callbacks) are appended and skipped, since
   // they were created in this frame.

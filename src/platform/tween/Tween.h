@@ -115,6 +115,7 @@ class TweenHandle {
 /// The tween service. Use the Tween shortcuts rather than this directly.
 class TweenSystem final : public Subsystem {
  public:
+  static constexpr FrameSlot kFrameSlot = FrameSlot::Tweens;
   TweenId Start(TweenDef def);
   /// A paused tween keeps its place and does not move until resumed.
   void Pause(TweenId id);

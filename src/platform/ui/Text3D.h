@@ -6,12 +6,13 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Math.h"
 #include "platform/ui/Text.h"
 
 namespace platform {
 
-class Text3D : public Component {
+class Text3D : public Component, public RegistryEntry {
  public:
   std::string text;
   /// Height of a line in metres, before the object's world scale.
@@ -21,6 +22,10 @@ class Text3D : public Component {
   bool bold = false;
 
   void OnActivation() override;
+  void OnDeactivation() override;
+
+ private:
+  class UiPainter* painter_ = nullptr;  // the World's, found at the first activation
 };
 
 }  // namespace platform

@@ -75,7 +75,7 @@ void UiPainter::Ensure() { World::Get().Service<UiPainter>(); }
 
 void UiPainter::Paint(DrawList& list) {
   World& world = World::Get();
-  for (Text3D* t : world.FindAll<Text3D>()) {
+  for (Text3D* t : texts.InCreationOrder()) {
     if (t->text.empty()) continue;
     TextStyle style;
     Vec3 scale = t->transform().lossyScale();

@@ -24,6 +24,7 @@ class Graphic;
 
 class UiSystem final : public Subsystem {
  public:
+  static constexpr FrameSlot kFrameSlot = FrameSlot::Ui;
   /// Screen pixels to lay canvases out for. 1080x1920 until told otherwise.
   Vec2 screenSize() const { return screenSize_; }
   void screenSize(Vec2 pixels);

@@ -123,21 +123,21 @@ TEST(WindowPresenters, NoGameFramesRunWhileAnAdIsUpAndTimeResumesWithANormalFram
   a.ShowRewardedVideo("Game Screen");
   ASSERT_TRUE(p.covering());
   const int64_t frames = Time::frameCount();
-  const double time = Time::timeD;
+  const double time = Time::preciseTime();
   // The app's loop: a pass runs a frame only when the presenters allow it.
   auto pass = [&](double seconds) {
     if (auto dt = p.FrameTime(seconds)) tw.world().Frame(*dt);
   };
   for (int i = 0; i < 300; ++i) pass(kPass);  // 5 s of real time behind the ad
   EXPECT_EQ(Time::frameCount(), frames);
-  EXPECT_EQ(Time::timeD, time);
+  EXPECT_EQ(Time::preciseTime(), time);
   EXPECT_TRUE(calls.empty());  // the network waits for the player
 
   p.HandleInput(false, {}, true);
   EXPECT_EQ(calls, (std::vector<std::string>{"complete", "close"}));
   pass(0.25);  // a long real pass right after the cover
   EXPECT_EQ(Time::frameCount(), frames + 1);
-  EXPECT_DOUBLE_EQ(Time::deltaTimeD, WindowPresenters::kResumeFrame);
+  EXPECT_DOUBLE_EQ(Time::preciseDeltaTime(), WindowPresenters::kResumeFrame);
   pass(kPass);
   EXPECT_EQ(Time::frameCount(), frames + 2);
 

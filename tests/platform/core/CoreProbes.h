@@ -57,6 +57,7 @@ class Probe : public platform::Component {
 /// Records the frame's service steps as "[Begin]", "[Fixed]", ... .
 class StepProbe : public platform::Subsystem {
  public:
+  static constexpr platform::FrameSlot kFrameSlot = platform::FrameSlot::Observer;
   int fixedSteps = 0;
   std::function<void()> onEndFrame;
   void BeginFrame() override { Trace().push_back("[Begin]"); }

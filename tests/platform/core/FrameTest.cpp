@@ -22,16 +22,16 @@ TEST(FrameClock, FirstFrameHasTimeEqualToDeltaAndLongFramesAreCapped) {
   EXPECT_EQ(Time::frameCount(), 0);
   tw.StepFrames(1);
   EXPECT_EQ(Time::frameCount(), 1);
-  EXPECT_DOUBLE_EQ(Time::deltaTimeD, 1.0 / 60);
-  EXPECT_DOUBLE_EQ(Time::timeD, 1.0 / 60);
-  EXPECT_DOUBLE_EQ(Time::unscaledTimeD, 1.0 / 60);
+  EXPECT_DOUBLE_EQ(Time::preciseDeltaTime(), 1.0 / 60);
+  EXPECT_DOUBLE_EQ(Time::preciseTime(), 1.0 / 60);
+  EXPECT_DOUBLE_EQ(Time::preciseUnscaledTime(), 1.0 / 60);
 
   tw.world().Frame(5.0);  // a stall: the clock advances by maximumDeltaTime only
   EXPECT_FLOAT_EQ(Time::deltaTime(), Time::maximumDeltaTime());
-  EXPECT_DOUBLE_EQ(Time::timeD, 1.0 / 60 + Time::maximumDeltaTimeD);
+  EXPECT_DOUBLE_EQ(Time::preciseTime(), 1.0 / 60 + Time::preciseMaximumDeltaTime());
   tw.world().Frame(-1.0);  // a clock that went backwards gives an empty frame
-  EXPECT_EQ(Time::deltaTimeD, 0);
-  EXPECT_DOUBLE_EQ(Time::timeD, 1.0 / 60 + Time::maximumDeltaTimeD);
+  EXPECT_EQ(Time::preciseDeltaTime(), 0);
+  EXPECT_DOUBLE_EQ(Time::preciseTime(), 1.0 / 60 + Time::preciseMaximumDeltaTime());
   EXPECT_EQ(Time::frameCount(), 3);
 }
 
@@ -73,6 +73,20 @@ TEST(FrameOrder, StepsRunInTheOrderOfTheFrameTable) {
   EXPECT_EQ(objectsAtEnd, 1u) << "the old scene's object is freed before EndFrame";
   EXPECT_FALSE(p);
   EXPECT_EQ(platform::SceneManager::ActiveSceneName(), "second");
+}
+
+// Content that relies on creation order states it; a builder that breaks it
+// stops at once with the rule and its reason.
+TEST(FrameOrderDeathTest, ABrokenDeclaredCreationOrderStopsTheBuildNamingTheRule) {
+  EXPECT_DEATH(
+      {
+        TestWorld tw;
+        Probe& reader = MakeProbe("reader");
+        Probe& writer = MakeProbe("writer");
+        platform::RequireCreatedBefore(writer, reader, "the reader reads what the writer set up");
+      },
+      "hooks run in creation order, and .*Probe must be created before .*Probe: the reader reads what the writer set "
+      "up");
 }
 
 TEST(FrameOrder, FixedStepsFollowOwedTime) {

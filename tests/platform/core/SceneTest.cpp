@@ -136,6 +136,23 @@ TEST(Scenes, ObjectsSpawnedWhileTheOldSceneIsDestroyedGoWithIt) {
   EXPECT_EQ(tw.world().FindByPath("debris"), nullptr);
   EXPECT_EQ(tw.world().Roots().size(), 1u);
   EXPECT_EQ(tw.world().objectCount(), 1u);
+  EXPECT_EQ(tw.log().Count(platform::LogLevel::Error), 0u);
+}
+
+// Debris whose own destruction spawns more debris, without end.
+void Regrow(Probe& p) { MakeProbe(p.gameObject().name()).on["Destruction"] = Regrow; }
+
+TEST(Scenes, ATeardownThatNeverStopsSpawningIsCutOffAndTheLoadGoesOn) {
+  TestWorld tw;
+  RegisterLetters(tw.world());
+  tw.world().RegisterScene("weed", [](platform::Scene&) { MakeProbe("weed").on["Destruction"] = Regrow; });
+  tw.LoadScene("weed");
+  SceneManager::LoadScene("a");
+  tw.StepFrames(1);
+  EXPECT_EQ(SceneManager::ActiveSceneName(), "a");
+  EXPECT_NE(tw.world().FindByPath("inA"), nullptr);
+  EXPECT_EQ(tw.log().Texts(platform::LogLevel::Error),
+            std::vector<std::string>{"LoadScene 'a': objects keep being created while the old scene is destroyed"});
 }
 
 TEST(Scenes, ABuilderThatThrowsIsLoggedAndWhatItBuiltStillWakes) {

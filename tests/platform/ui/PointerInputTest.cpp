@@ -3,12 +3,14 @@
 
 #include "platform/backend/SoftwareRenderer.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputBackend.h"
 #include "platform/input/InputSystem.h"
 #include "platform/media/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -18,8 +20,7 @@ using namespace platform;
 class PointerInput : public ::testing::Test {
  protected:
   PointerInput() {
-    Input::SetScreenSize(540, 960);
-    tw.world().Service<InputSystem>();
+    InputFeed::SetScreenSize(540, 960);
     CreateObject("Camera").Add<Camera>().backgroundColor = Color::black();
     GameObject& canvas = CreateObject("Canvas");
     canvas.Add<Canvas>();
@@ -31,6 +32,10 @@ class PointerInput : public ::testing::Test {
     b.Add<Image>().color = Color(1, 1, 1, 1);
     button = &b.Add<Button>();
     button->onClick.AddListener([this] { ++clicks; });
+    // The input service comes after the UI's: the frame table, not the order
+    // of creation, makes the UI see this frame's pointer.
+    EXPECT_NE(tw.world().FindService<UiSystem>(), nullptr);
+    tw.world().Service<InputSystem>();
     tw.StepFrames(1);
   }
   Color PixelAtButton() {
@@ -54,12 +59,12 @@ TEST_F(PointerInput, AClickAtTheButtonRaisesItAndOneOutsideDoesNot) {
 TEST_F(PointerInput, AButtonLooksPressedWhileHeldAndFadedWhenItCannotBeUsed) {
   Color idle = PixelAtButton();
   EXPECT_GT(idle.r, 0.95f);
-  Input::SetPointer(true, 135, 240);
+  InputFeed::SetPointer(true, 135, 240);
   tw.StepFrames(1);
   Color held = PixelAtButton();
   EXPECT_LT(held.r, 0.85f);
   EXPECT_GT(held.r, 0.6f);
-  Input::SetPointer(false, 135, 240);
+  InputFeed::SetPointer(false, 135, 240);
   tw.StepFrames(1);
   button->interactable = false;
   EXPECT_LT(PixelAtButton().r, 0.7f);

@@ -1,0 +1,64 @@
+// FrameDescription: turns the registered cameras, mesh and sprite renderers,
+// particle systems and the UI painters' output into the plain description a
+// renderer draws. Reads the registries of Renderables and DrawSources; no
+// whole-world search. Main thread only.
+#include "platform/media/FrameDescription.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/media/Camera.h"
+#include "platform/media/MeshRenderer.h"
+#include "platform/media/ParticleSystem.h"
+#include "platform/media/Renderables.h"
+#include "platform/media/SpriteRenderer.h"
+
+namespace platform {
+
+void FrameDescription::Clear() {
+  camera.reset();
+  meshes.clear();
+  sprites.clear();
+  particles.clear();
+  ui.Clear();
+}
+
+void DescribeFrame(World& world, FrameDescription& out) {
+  out.Clear();
+  // The painters first: they may create or wake what the 3D pass then shows.
+  if (auto* sources = world.FindService<DrawSources>()) sources->paint.Invoke(out.ui);
+  if (Camera* camera = Camera::main()) {
+    Transform& t = camera->transform();
+    out.camera = CameraView{t.position(),          t.rotation(),         camera->fieldOfView,
+                            camera->nearClipPlane, camera->farClipPlane, camera->backgroundColor};
+  }
+  Renderables* r = Renderables::Find();
+  if (!r || !out.camera) return;
+
+  for (MeshRenderer* mr : r->meshes.InCreationOrder()) {
+    Transform& t = mr->transform();
+    MeshDraw d;
+    d.mesh = &mr->mesh();
+    d.position = t.position();
+    d.rotation = t.rotation();
+    d.scale = t.lossyScale();
+    d.color = mr->material.color;
+    // Planes that face up are ground without being marked.
+    d.ground = mr->ground || (mr->primitive == PrimitiveType::Plane && (d.rotation * Vec3{0, 1, 0}).y > 0.7f);
+    out.meshes.push_back(d);
+  }
+  for (SpriteRenderer* sr : r->sprites.InCreationOrder()) {
+    Transform& t = sr->transform();
+    out.sprites.push_back({sr->sprite.get(), t.position(), t.rotation(), t.lossyScale(), sr->size, sr->color});
+  }
+  for (ParticleSystem* ps : r->particles.InCreationOrder()) {
+    for (const Particle& p : ps->particles()) {
+      float life = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
+      float size = p.size * (ps->fadeOut ? Lerp(1.0f, ps->endSizeFactor, life) : 1.0f);
+      Color c = p.color;
+      c.a = p.color.a * (ps->fadeOut ? 1 - life : 1.0f);
+      out.particles.push_back({p.position, size, c});
+    }
+  }
+}
+
+}  // namespace platform

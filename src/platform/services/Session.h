@@ -1,0 +1,65 @@
+// Session: the one owner of a run's state, for the app's run and for each
+// test. It makes the World and installs what lives beside it: the input fed
+// so far is cleared, the random generator seeded, the group separator and the
+// fake wall clock set when asked, the preferences store and the notification
+// schedule opened in the data folder. Its destructor removes all of it in
+// reverse order (the World and its services first, so that their last hooks
+// still reach the store), and with it what was handed over with AddLogSink and
+// AtEnd. One Session at a time, like the World. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/core/WallClock.h"
+#include "platform/core/World.h"
+
+namespace platform {
+
+struct SessionOptions {
+  /// Folder of the preferences store ("prefs.sqlite") and the notification
+  /// schedule ("notifications.sqlite"); it must exist.
+  std::string dataDir;
+  /// Seeds the random generator; none leaves it as it is.
+  std::optional<uint64_t> seed;
+  /// A fake wall clock from this moment, moving with game time.
+  std::optional<LocalDateTime> clock;
+  /// The digit group separator; none keeps the locale's.
+  std::optional<std::string> groupSeparator;
+};
+
+class Session {
+ public:
+  explicit Session(const SessionOptions& options);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  World& world() { return *world_; }
+  const std::string& dataDir() const { return options_.dataDir; }
+
+  /// Closes the preferences store and opens it again on the same file.
+  void ReopenStore();
+  /// A log sink for the rest of the session.
+  void AddLogSink(Log::Sink sink);
+  /// Runs `fn` as the session ends, before the World goes; the latest first.
+  void AtEnd(std::function<void()> fn);
+
+ private:
+  void OpenStore();
+  void TearDown();
+
+  SessionOptions options_;
+  std::string savedSeparator_;
+  std::vector<int> sinks_;
+  std::vector<std::function<void()>> atEnd_;
+  std::unique_ptr<World> world_;
+  bool storeInstalled_ = false;
+};
+
+}  // namespace platform
