@@ -28,7 +28,8 @@ void AdFileDownloader::OnStart() { StartRoutine("GetText", GetText()); }
 
 platform::Routine AdFileDownloader::GetText() {
   if (settingsUrl.empty()) co_return;  // no address configured: nothing to fetch, and already said once
-  std::shared_ptr<platform::Request> request = platform::HttpClient::GetText(settingsUrl);
+  std::shared_ptr<platform::Request> request =
+      platform::HttpClient::GetText(settingsUrl, platform::UrlOrigin::Setting());
   co_await request;
   if (request->isNetworkError() || request->isHttpError()) {
     platform::Log::Info(request->error());

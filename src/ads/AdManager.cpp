@@ -1,6 +1,7 @@
 // AdManager: priority order, readiness, shows, reward handshake, probe, review.
 #include "ads/AdManager.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "ads/LocationAdNetworkCaller.h"
@@ -24,7 +25,8 @@ platform::Routine AdManager::ConnectivityProbe() {
   for (;;) {
     // An empty or unsupported address ends at once as a network error, so
     // the loop still waits its second between tries.
-    std::shared_ptr<platform::Request> request = platform::HttpClient::GetText(connectivityProbeUrl);
+    std::shared_ptr<platform::Request> request =
+        platform::HttpClient::GetText(connectivityProbeUrl, platform::UrlOrigin::Setting());
     co_await request;
     isInternetWorking = !request->isNetworkError() && !request->isHttpError();
     request.reset();
@@ -84,7 +86,10 @@ void AdManager::ShowInterstitialAd() {
   }
 }
 
-void AdManager::ShowRewardedVideoAd() {
+void AdManager::ShowRewardedVideoAd(platform::Component& asker) {
+  // A flag raised before this request belongs to the video before it.
+  SettleRewardFlags();
+  rewardAsker_ = &asker;
   for (Sequence network : priority) {
     if (network == Sequence::LocationNetwork && LocationRewardedReady()) {
       locationCaller->showRewardedVideo(kLocation);
@@ -98,14 +103,29 @@ void AdManager::ShowRewardedVideoAd() {
   ShowInterstitialAd();
 }
 
-bool AdManager::canGiveReward() const {
-  return (locationCaller && locationCaller->canGiveReward) ||
-         (placementCaller && placementCaller->canGivePlacementReward);
-}
-
-void AdManager::ReportRewardIsGiven() {
+void AdManager::SettleRewardFlags() {
+  const bool raised =
+      (locationCaller && locationCaller->canGiveReward) || (placementCaller && placementCaller->canGivePlacementReward);
+  std::erase_if(owed_, [](const platform::Ref<platform::Component>& screen) { return !screen; });
+  if (!raised) return;
   if (locationCaller) locationCaller->canGiveReward = false;
   if (placementCaller) placementCaller->canGivePlacementReward = false;
+  if (rewardAsker_)
+    owed_.push_back(rewardAsker_);
+  else
+    Log::Warning("A rewarded video finished after the screen that asked for it had gone; nobody is paid for it");
+  rewardAsker_.reset();
+}
+
+bool AdManager::canGiveReward(const platform::Component& asker) {
+  SettleRewardFlags();
+  return std::find(owed_.begin(), owed_.end(), &asker) != owed_.end();
+}
+
+void AdManager::ReportRewardIsGiven(const platform::Component& asker) {
+  SettleRewardFlags();
+  auto at = std::find(owed_.begin(), owed_.end(), &asker);
+  if (at != owed_.end()) owed_.erase(at);
 }
 
 void AdManager::RequestForReview() {

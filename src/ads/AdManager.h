@@ -68,18 +68,29 @@ class AdManager : public Singlton<AdManager> {
   /// An exception is logged as "ShowInterstial _<text>" and swallowed.
   void ShowInterstitialAd();
   /// Shows one rewarded video from the first network in order that has one,
-  /// else an interstitial (which pays no reward).
-  void ShowRewardedVideoAd();
+  /// else an interstitial (which pays no reward). `asker` is the screen
+  /// component whose button asked: the video, once watched to the end, is
+  /// owed to it alone (see canGiveReward).
+  void ShowRewardedVideoAd(platform::Component& asker);
 
   /// Banner entry points: no banner is shown by the game.
   void ShowBannerAdTop() {}
   void ShowBannerAdBottom() {}
   void DestroyBanner() {}
 
-  /// Either adapter's reward flag is set.
-  bool canGiveReward() const;
-  /// Clears both adapters' reward flags. Call before paying the reward.
-  void ReportRewardIsGiven();
+  /// The rewarded-grant handshake. A video watched to the end raises an
+  /// adapter's flag; the mediator books it to the screen that asked for that
+  /// video and clears the flag, so no other screen, in this scene or the
+  /// next, can pay it. A screen polls canGiveReward(*this), calls
+  /// ReportRewardIsGiven(*this) and only then pays; a screen that goes away
+  /// polls once more as it deactivates, so a video finished just before the
+  /// player left is still paid, by its own screen. A video whose screen is
+  /// already gone when it finishes pays nobody (one warning line).
+  ///
+  /// A finished video that `asker` asked for is waiting to be paid by it.
+  bool canGiveReward(const platform::Component& asker);
+  /// `asker` pays the video it is owed (one per finished video). Call before paying.
+  void ReportRewardIsGiven(const platform::Component& asker);
 
   /// Starts the routine RequestReview; a failure to start is ignored.
   void RequestForReview();
@@ -94,6 +105,12 @@ class AdManager : public Singlton<AdManager> {
   bool PlacementInterstitialReady() const;
   bool PlacementRewardedReady() const;
 
+  /// Books a raised adapter flag to the screen whose video is showing, and
+  /// clears the flags (both at once: one video, one payment).
+  void SettleRewardFlags();
+
+  platform::Ref<platform::Component> rewardAsker_;          // asked for the video now or last shown
+  std::vector<platform::Ref<platform::Component>> owed_;    // one entry per finished, unpaid video
   platform::Ref<LocationAdNetworkCaller> locationCaller;    // on the same object
   platform::Ref<PlacementAdNetworkCaller> placementCaller;  // on the same object
   std::unique_ptr<platform::ReviewManager> _reviewManager;  // created on the first review request

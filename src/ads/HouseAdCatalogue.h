@@ -24,6 +24,11 @@ struct parseJSON {
   std::string id;
   std::vector<gameData> games;
   BL_JSON_FIELDS(title, id, games)
+
+  /// The address the catalogue was read from (not part of its JSON). The
+  /// picture addresses in it were downloaded, so they may name local files
+  /// only when this is a file URL, and then only files in its folder.
+  std::string sourceUrl;
 };
 
 /// The catalogue downloaded this run, kept for the rest of it once a download

@@ -48,23 +48,27 @@ void AdsDownloader::StartStep() {
 }
 
 platform::Routine AdsDownloader::GetText() {
-  const std::string& url = isQuorvex ? firstCatalogueUrl : secondCatalogueUrl;
-  if (url.empty()) co_return;  // no address configured: nothing to fetch, and already said once
-  std::shared_ptr<platform::Request> request = platform::HttpClient::GetText(url);
+  const std::string catalogueUrl = isQuorvex ? firstCatalogueUrl : secondCatalogueUrl;
+  if (catalogueUrl.empty()) co_return;  // no address configured: nothing to fetch, and already said once
+  std::shared_ptr<platform::Request> request =
+      platform::HttpClient::GetText(catalogueUrl, platform::UrlOrigin::Setting());
   co_await request;
   if (request->isNetworkError() || request->isHttpError()) {
     platform::Log::Info(request->error());
     co_return;
   }
   try {
-    Processjson(request->text());
-  } catch (const std::exception&) {
-    // A catalogue that is not JSON shows no panel; nothing to tell the player.
+    Processjson(request->text(), catalogueUrl);
+  } catch (const std::exception& e) {
+    // No panel; the operators who publish the catalogue need to know why.
+    platform::Log::Info("the house-ad catalogue " + catalogueUrl + " is not valid: " + e.what());
   }
 }
 
-void AdsDownloader::Processjson(const std::string& jsonString) {
-  downloadedCatalogue = platform::Json::FromJson<parseJSON>(jsonString);
+void AdsDownloader::Processjson(const std::string& jsonString, const std::string& sourceUrl) {
+  parseJSON catalogue = platform::Json::FromJson<parseJSON>(jsonString);
+  catalogue.sourceUrl = sourceUrl;
+  downloadedCatalogue = std::move(catalogue);
   if (const gameData* entry = Entry(currentAdIndex()); entry && entry->gameName == CurrentGameName)
     platform::Prefs::SetInt(kCounterKey, currentAdIndex() + 1);  // the game does not promote itself
   StartRoutine("GetTexture", GetTexture());
@@ -74,7 +78,9 @@ platform::Routine AdsDownloader::GetTexture() {
   const gameData* entry = Entry(currentAdIndex());
   if (!entry) co_return;  // an empty catalogue: nothing in turn
   const std::string pictureUrl = entry->gameImageURL;
-  std::shared_ptr<platform::Request> request = platform::HttpClient::GetTexture(pictureUrl);
+  // The address came with the catalogue: it may not name just any local file.
+  std::shared_ptr<platform::Request> request =
+      platform::HttpClient::GetTexture(pictureUrl, platform::UrlOrigin::FoundIn(downloadedCatalogue->sourceUrl));
   co_await request;
   if (request->isNetworkError() || request->isHttpError() || !request->texture()) {
     platform::Log::Info(request->error());

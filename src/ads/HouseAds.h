@@ -37,7 +37,9 @@ class AdsDownloader : public platform::Component {
   /// Hides the panel and fetches the next entry's picture.
   void HideHouseAd();
   void OnInstallButtonClick(const std::string& url);
-  void Processjson(const std::string& jsonString);
+  /// Maps the catalogue text (read from `sourceUrl`, "" when unknown) and
+  /// fetches the picture in turn. Throws for text that is not a catalogue.
+  void Processjson(const std::string& jsonString, const std::string& sourceUrl = "");
   /// The JSON text a hosting page wraps between "_QZ_" and "_QZ___" markers,
   /// unescaped; none when the text has no such shape.
   static std::optional<std::string> parse(const std::string& s);

@@ -37,6 +37,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/Script.h"
 #include "platform/media/AudioMixer.h"
+#include "platform/net/HttpClient.h"
 #include "platform/services/AdNetworks.h"
 #include "platform/services/Device.h"
 #include "platform/services/Notifications.h"
@@ -161,6 +162,9 @@ void OpenServices(const Options& options, platform::World& world) {
   // Headless runs start with both sandbox networks empty (a script says
   // `ads ... fill`); in the window they fill, as a live network would.
   platform::ads::ScriptFill(platform::ads::Network::Both, !options.headless);
+  // Headless runs repeat: a response (and its picture) is applied in the frame
+  // after its request, however fast the machine. The window never waits.
+  world.Service<platform::HttpClient>().lockstep(options.headless);
 }
 
 /// What the frame loop drives: the window (or none), its overlays, and the
@@ -225,18 +229,11 @@ int64_t RunFrames(const Options& options, platform::World& world, Output& out, c
     if (options.seconds && platform::Time::preciseTime() >= *options.seconds - 1e-9) break;
     if (out.window && !out.window->PumpEvents()) break;
     double frameTime = out.window ? out.window->NextFrameTime() : kHeadlessFrame;
-    if (out.presenters && out.presenters->covering()) {
-      // The cover takes this pass's pointer and keys; the game never sees them.
-      platform::InputFeed::BeginFrame();
-      platform::Vec2 at =
-          platform::WindowPresenters::ScreenToCanvas(platform::Input::pointerX(), platform::Input::pointerY(),
-                                                     out.window->screenWidth(), out.window->screenHeight());
-      out.presenters->HandleInput(platform::Input::pointerDown(), at,
-                                  platform::Input::KeyPressed(platform::Key::Escape));
-    }
-    // While an ad or the review card covers the game no frame runs.
+    // While an ad or the review card covers the game it takes the pointer and
+    // keys, and no frame runs.
     std::optional<double> gameFrame =
-        out.presenters ? out.presenters->FrameTime(frameTime) : std::optional<double>(frameTime);
+        out.presenters ? out.presenters->Pass(frameTime, out.window->screenWidth(), out.window->screenHeight())
+                       : std::optional<double>(frameTime);
     if (gameFrame) {
       world.Frame(*gameFrame);
       ++frames;

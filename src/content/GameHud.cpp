@@ -9,6 +9,7 @@
 #include "platform/core/World.h"
 #include "platform/media/ParticleSystem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 namespace content {
 
@@ -128,19 +129,19 @@ GameHudParts BuildGameHud() {
   result.nothanksBTN = noThanks.gameObject();
   Button& collect = UiButton("CollectButton", b, {0.5f, 0.5f}, {560, 140}, {0, 10}, "Collect", kGreen);
   result.collectButton = collect.gameObject();
+  result.collectLabel = FirstChildText(&collect.gameObject());
   Button& next = UiButton("NextButton", b, {0.5f, 0.5f}, {560, 140}, {0, -290}, "Next level", kBlue);
-  Button& again = UiButton("ReplayButton", b, {0.5f, 0.5f}, {270, 110}, {-145, -450}, "Replay", kBlue, 44);
-  Button& toHome = UiButton("HomeButton", b, {0.5f, 0.5f}, {270, 110}, {145, -450}, "Home", kRed, 44);
+  result.nextButton = next.gameObject();
+  // The ways out: the level choice, the same level again, home.
+  Button& levels = UiButton("BackButton", b, {0.5f, 0.5f}, {250, 110}, {-280, -450}, "Levels", kBlue, 44);
+  Button& again = UiButton("ReplayButton", b, {0.5f, 0.5f}, {250, 110}, {0, -450}, "Replay", kBlue, 44);
+  Button& toHome = UiButton("HomeButton", b, {0.5f, 0.5f}, {250, 110}, {280, -450}, "Home", kRed, 44);
   doubleIt.onClick.AddPersistentListener(Action<>(&result, &GameCompleteUIPanel::ButtonClick2X));
+  // Taking the reward without the video closes the offer (the panel shows the collected reward).
   noThanks.onClick.AddPersistentListener(Action<>(&result, &GameCompleteUIPanel::OnCollectButtonClick));
-  // Taking the reward without the video closes the offer.
-  noThanks.onClick.AddPersistentListener(
-      [rvButtons = Ref<GameObject>(rv), collectObj = Ref<GameObject>(collect.gameObject())] {
-        if (rvButtons) rvButtons->SetActive(false);
-        if (collectObj) collectObj->SetActive(true);
-      });
   collect.onClick.AddPersistentListener(Action<>(&result, &GameCompleteUIPanel::OnCollectButtonClick));
   next.onClick.AddPersistentListener(Action<>(&controller, &CanvasController::NextButton));
+  levels.onClick.AddPersistentListener(Action<>(&controller, &CanvasController::BackButtonClick));
   again.onClick.AddPersistentListener(Action<>(&controller, &CanvasController::ReplayButton));
   toHome.onClick.AddPersistentListener(Action<>(&controller, &CanvasController::HomeButtonClick));
   body.SetActive(false);

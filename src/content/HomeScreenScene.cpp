@@ -11,6 +11,7 @@
 #include "platform/core/World.h"
 #include "platform/store/PreferencesStore.h"
 #include "platform/ui/Button.h"
+#include "playerdata/PlayerData.h"
 #include "rewards/RewadedScene.h"
 
 namespace content {
@@ -65,8 +66,8 @@ void BuildHomeScreenScene(Scene&) {
   UiText("Title", c, {0.5f, 1}, {1000, 180}, {0, -260}, "Bling Road", 130, Color::Hex(0xffd23f), true);
   CoinCounter(c, -460);
   // The first level not yet completed is the one to play.
-  UiText("NextLevel", c, {0.5f, 0.5f}, {900, 100}, {0, 220}, "Level " + std::to_string(Prefs::GetInt("Level", 0) + 1),
-         80, Color::white(), true);
+  UiText("NextLevel", c, {0.5f, 0.5f}, {900, 100}, {0, 220}, "Level " + std::to_string(PlayerData::Level() + 1), 80,
+         Color::white(), true);
   Button& play = UiButton("PlayButton", c, {0.5f, 0.5f}, {600, 170}, {0, 40}, "PLAY", Color::Hex(0x2fbf4a), 80);
   play.onClick.AddPersistentListener([self] { self->PlayButton(); });
   // The loading bar under it, filling while the level selection loads.

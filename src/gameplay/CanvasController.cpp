@@ -1,6 +1,7 @@
 // CanvasController: the HUD's counters and buttons; next moves "SelectedLevel"
-// on in the store, and replay, next, home and back load their scenes; ads
-// through AdManager. Main thread.
+// on in the store (only to a level already unlocked), and replay, next, home
+// and back pay a result left on the panel and load their scenes; ads through
+// AdManager. Main thread.
 #include "gameplay/CanvasController.h"
 
 #include "ads/AdManager.h"
@@ -22,6 +23,14 @@ void ShowInterstitial() {
   if (AdManager* ads = AdManager::Instance()) ads->ShowInterstitialAd();
 }
 }  // namespace
+
+void CanvasController::Leave(const char* scene) {
+  // A result on show is paid before the level goes, whichever way the player leaves.
+  if (!gameComplete && CompletePanel) gameComplete = CompletePanel->Get<GameCompleteUIPanel>();
+  if (gameComplete) gameComplete->PayBeforeLeaving();
+  ShowInterstitial();
+  SceneManager::LoadScene(scene);
+}
 
 void CanvasController::OnActivation() {
   haptics = Haptics::Of(gameObject());
@@ -45,7 +54,7 @@ Routine CanvasController::StartLevel() {
   if (CompletePanel) gameComplete = CompletePanel->Get<GameCompleteUIPanel>();
   // The caption reads the level index with the same default as the level parameters (0), so a
   // fresh store shows level 1 for the level it plays.
-  if (LevelText) LevelText->text = std::to_string(Prefs::GetInt("SelectedLevel", 0) + 1);
+  if (LevelText) LevelText->text = std::to_string(PlayerData::SelectedLevel() + 1);
   co_await platform::WaitSeconds(1);
   if (AdManager* ads = AdManager::Instance()) {
     ads->LoadInterstitialAd();
@@ -70,6 +79,8 @@ void CanvasController::ChangeEnemyHealthFill(float fill) {
 }
 
 void CanvasController::GameLoseOver() {
+  // Every enemy at the cannon raises game over again; a won run stays won.
+  if (!GameManager::SettleOutcome(RunOutcome::Lost)) return;
   if (!gameComplete && CompletePanel) gameComplete = CompletePanel->Get<GameCompleteUIPanel>();
   if (!gameComplete) return;
   gameComplete->isLose = true;
@@ -88,26 +99,25 @@ void CanvasController::ResumeButtonClick() {
 
 void CanvasController::ReplayButton() {
   if (haptics) haptics->SuccessButton();
-  ShowInterstitial();
-  SceneManager::LoadScene("Game");
+  Leave("Game");
 }
 
 void CanvasController::NextButton() {
-  if (haptics) haptics->SuccessButton();
   // Same default as the level parameters: from a fresh store, next after the first level is the second.
-  Prefs::SetInt("SelectedLevel", Prefs::GetInt("SelectedLevel", 0) + 1);
-  ShowInterstitial();
-  SceneManager::LoadScene("Game");
+  const int next = PlayerData::SaturatingAdd(PlayerData::SelectedLevel(), 1, 0, PlayerData::kMaxLevel);
+  // Only a level already unlocked: the level choice never runs ahead of the levels cleared.
+  if (next > PlayerData::Level()) return;
+  if (haptics) haptics->SuccessButton();
+  Prefs::SetInt("SelectedLevel", next);
+  Leave("Game");
 }
 
 void CanvasController::HomeButtonClick() {
   if (haptics) haptics->FailureButton();
-  ShowInterstitial();
-  SceneManager::LoadScene("HomeScreen");
+  Leave("HomeScreen");
 }
 
 void CanvasController::BackButtonClick() {
   if (haptics) haptics->FailureButton();
-  ShowInterstitial();
-  SceneManager::LoadScene("LevelSelection");
+  Leave("LevelSelection");
 }

@@ -40,6 +40,7 @@ class CanvasController : public platform::Component {
 
  private:
   platform::Routine StartLevel();
+  void Leave(const char* scene);
   platform::Ref<GameCompleteUIPanel> gameComplete;
   platform::Ref<Haptics> haptics;
 };

@@ -4,6 +4,7 @@
 #include "ads/AdManager.h"
 #include "platform/core/World.h"
 #include "platform/store/PreferencesStore.h"
+#include "playerdata/PlayerData.h"
 
 using CoustomAdsScriptsByQZ::AdManager;
 
@@ -62,7 +63,7 @@ void CutSceneManager::EnableGameplay() {
 }
 
 void CutSceneContent::OnActivation() {
-  const int level = platform::Prefs::GetInt("Level", 0);
+  const int level = PlayerData::Level();
   int first = level < 5 ? 0 : level < 10 ? 5 : 10;
   for (size_t i = 0; i < slids.size(); ++i) {
     if (static_cast<size_t>(first) + i >= cutScene.size()) first = 0;

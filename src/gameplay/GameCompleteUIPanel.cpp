@@ -1,62 +1,120 @@
-// GameCompleteUIPanel: the result panel's reward, its video doubling through
-// AdManager and the payment into PlayerData. Main thread.
+// GameCompleteUIPanel: the result panel's form (win or lose, the buttons it
+// offers), its reward and the single payment of it: by the collect control,
+// after the doubling video, or when the player leaves the panel. Reads the
+// ad mediator for the doubling video and the store for the unlocked levels.
+// Main thread only.
 #include "gameplay/GameCompleteUIPanel.h"
+
+#include <algorithm>
 
 #include "ads/AdManager.h"
 #include "platform/core/Format.h"
-#include "platform/core/Random.h"
+#include "platform/store/PreferencesStore.h"
+#include "platform/ui/Button.h"
 #include "playerdata/PlayerData.h"
 
 using CoustomAdsScriptsByQZ::AdManager;
 using platform::Routine;
 using platform::WaitSeconds;
 
+namespace {
+
+constexpr int kLoseReward = 500;
+
+}  // namespace
+
 void GameCompleteUIPanel::SetReward(int amount) {
-  reward = amount;
+  if (paid_) return;
+  reward = std::max(0, amount);
   if (rewardTxt) rewardTxt->text = "Reward :" + platform::Format::Grouped(reward);
 }
 
 void GameCompleteUIPanel::OnActivation() {
-  if (isLose) {
-    if (X2Panel) X2Panel->SetActive(false);
-    if (TitleTxt) TitleTxt->text = "TryAgian";
-    reward = 500;
-  } else {
-    if (TitleTxt) TitleTxt->text = "Comlete";
-    if (X2Panel) X2Panel->SetActive(true);
+  // The form is set once: the run's outcome is final, and so is what it pays.
+  if (!shown_) {
+    shown_ = true;
+    if (isLose) {
+      if (X2Panel) X2Panel->SetActive(false);
+      if (TitleTxt) TitleTxt->text = "Try Again";
+      SetReward(kLoseReward);
+    } else {
+      if (TitleTxt) TitleTxt->text = "Complete";
+      if (X2Panel) X2Panel->SetActive(true);
+    }
   }
   if (localPanel) localPanel->SetActive(true);
-  AdManager* ads = AdManager::Instance();
-  bool videoReady = ads && ads->isRewardedVideoReady();
-  if (collectButton) collectButton->SetActive(!videoReady);
-  if (RvButtons) RvButtons->SetActive(videoReady);
-  if (ads) ads->RequestForReview();
+  if (nextButton) nextButton->SetActive(PlayerData::SelectedLevel() < PlayerData::Level());
+  if (paid_) {
+    ShowCollected();
+  } else {
+    AdManager* ads = AdManager::Instance();
+    bool videoReady = ads && ads->isRewardedVideoReady();
+    if (collectButton) collectButton->SetActive(!videoReady);
+    if (RvButtons) RvButtons->SetActive(videoReady);
+  }
+  if (AdManager* ads = AdManager::Instance()) ads->RequestForReview();
 }
 
 void GameCompleteUIPanel::ButtonClick2X() {
-  awaitingVideo_ = true;
-  if (AdManager* ads = AdManager::Instance()) ads->ShowRewardedVideoAd();
+  if (paid_ || doubled_) return;
+  // The video is owed to this panel alone: no other screen's flag pays here.
+  if (AdManager* ads = AdManager::Instance()) ads->ShowRewardedVideoAd(*this);
+}
+
+bool GameCompleteUIPanel::TakeFinishedVideo() {
+  AdManager* ads = AdManager::Instance();
+  if (!ads || !ads->canGiveReward(*this)) return false;
+  ads->ReportRewardIsGiven(*this);
+  return true;
 }
 
 void GameCompleteUIPanel::LateEveryFrame() {
-  if (!awaitingVideo_) return;
-  AdManager* ads = AdManager::Instance();
-  if (!ads || !ads->canGiveReward()) return;
-  ads->ReportRewardIsGiven();
-  awaitingVideo_ = false;
-  StartRoutine(DoubleReward());
+  if (TakeFinishedVideo()) OnDoublingVideoFinished();
 }
 
-Routine GameCompleteUIPanel::DoubleReward() {
+void GameCompleteUIPanel::OnDeactivation() {
+  // The half-second wait ends with the panel; a doubling it owed is paid now.
+  if (TakeFinishedVideo()) OnDoublingVideoFinished();
+  if (doubled_) Pay();
+}
+
+void GameCompleteUIPanel::OnDoublingVideoFinished() {
+  if (paid_ || doubled_) return;
+  doubled_ = true;
+  reward = PlayerData::SaturatingAdd(reward, reward);
+  StartRoutine(PayDoubled());
+}
+
+Routine GameCompleteUIPanel::PayDoubled() {
   co_await WaitSeconds(0.5f);
-  reward *= 2;
-  if (explosion) explosion->Play();
-  OnCollectButtonClick();
+  if (!paid_) {
+    if (explosion) explosion->Play();
+    Pay();
+  }
   if (AdManager* ads = AdManager::Instance()) ads->LoadRewardedVideoAd();
 }
 
-void GameCompleteUIPanel::OnCollectButtonClick() {
-  PlayerData::Coins(PlayerData::Coins() + reward);
-  reward = 10 * platform::Random::Range(5, 15);
+void GameCompleteUIPanel::OnCollectButtonClick() { Pay(); }
+
+void GameCompleteUIPanel::PayBeforeLeaving() {
+  if (TakeFinishedVideo()) OnDoublingVideoFinished();
+  if (shown_) Pay();
+}
+
+void GameCompleteUIPanel::Pay() {
+  if (paid_) return;
+  paid_ = true;
+  PlayerData::AddCoins(reward);
+  ShowCollected();
+}
+
+void GameCompleteUIPanel::ShowCollected() {
   if (X2Panel) X2Panel->SetActive(false);
+  if (RvButtons) RvButtons->SetActive(false);
+  if (collectButton) {
+    collectButton->SetActive(true);
+    if (auto* button = collectButton->Get<platform::Button>()) button->interactable = false;
+  }
+  if (collectLabel) collectLabel->text = "Collected";
+  if (rewardTxt) rewardTxt->text = "Reward :" + platform::Format::Grouped(reward);
 }

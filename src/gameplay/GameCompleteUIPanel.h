@@ -1,5 +1,7 @@
 // GameCompleteUIPanel: the result panel of a level. Shows a title and a coin
-// reward; collect pays it, a watched video first doubles it.
+// reward; collect pays it, a watched video first doubles it. A result pays
+// once: after that the collect control reads as collected and pays nothing,
+// and leaving the panel pays a reward not yet collected.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -16,22 +18,42 @@ class GameCompleteUIPanel : public platform::Component {
   platform::Ref<platform::GameObject> nothanksBTN;
   platform::Ref<platform::GameObject> RvButtons;
   platform::Ref<platform::GameObject> collectButton;
+  /// The collect control's label; reads "Collected" once the reward is paid.
+  platform::Ref<platform::Text> collectLabel;
+  /// Shown only while the level after this one is already unlocked.
+  platform::Ref<platform::GameObject> nextButton;
   platform::Ref<platform::ParticleSystem> explosion;
   platform::Ref<platform::Text> TitleTxt;
-  /// Coins the next collect pays.
+  /// Coins the collect pays (doubled once a doubling video is finished).
   int reward = 0;
   /// Shows a lost level; set by the HUD before it activates the panel.
   bool isLose = false;
 
+  /// Sets the reward to pay, never below 0. Ignored once it was paid.
   void SetReward(int amount);
   void OnCollectButtonClick();
   void ButtonClick2X();
+  /// The doubling video asked for by ButtonClick2X ended with its reward:
+  /// the reward doubles (once) and is paid 0.5 s later.
+  void OnDoublingVideoFinished();
+  /// The player leaves the level through one of the panel's buttons: an
+  /// uncollected reward is paid now (doubled when its video was finished).
+  void PayBeforeLeaving();
+
+  bool rewardPaid() const { return paid_; }
 
   void OnActivation() override;
   void LateEveryFrame() override;
+  /// A doubled reward still owed when the panel goes is paid at once.
+  void OnDeactivation() override;
 
  private:
-  platform::Routine DoubleReward();
-  // Pays only a video that this panel's own button asked for.
-  bool awaitingVideo_ = false;
+  platform::Routine PayDoubled();
+  void Pay();
+  void ShowCollected();
+  /// Books this panel's own finished video; true when one was waiting.
+  bool TakeFinishedVideo();
+  bool shown_ = false;    // the form (win or lose) is set up
+  bool doubled_ = false;  // the doubling video was paid into `reward`
+  bool paid_ = false;     // the reward is in the player's coins
 };

@@ -1,7 +1,9 @@
 // GameManager: the state of the current level run, shared by the level's
 // components through static fields, and the game-over and game-win events.
-// Not saved; lives for the whole app and survives scene loads. The level
-// scene resets the fields it owns at each level start.
+// Not saved; lives for the whole app and survives scene loads. Each level
+// start sets the run's own fields afresh through BeginLevel; the others
+// (tuning values, the notification's reward, the house-ad catalogue) keep
+// their values across levels.
 #pragma once
 
 #include <optional>
@@ -10,6 +12,9 @@
 #include "gameplay/welthStatus.h"
 #include "notifications/PendingReward.h"
 #include "platform/core/Event.h"
+
+/// How the current run ended, as far as it is decided.
+enum class RunOutcome { Open, Won, Lost };
 
 class GameManager {
  public:
@@ -35,6 +40,30 @@ class GameManager {
   static bool isGameOver;
   static bool canStartHidePath;
   static int HideProbablity;
+  /// The run's outcome: the first win or loss is final. Win and lose events
+  /// keep coming (every hit on the enemy base, every enemy at the cannon);
+  /// whoever settles a result asks SettleOutcome first.
+  static RunOutcome outcome;
+
+  /// The values a level start derives from the level number.
+  struct LevelStart {
+    int winningThreshold = 0;
+    int richOdds = 0;  // both the rich pick-up and the lane-hiding odds
+    bool hidePaths = false;
+    int startMoney = 0;
+  };
+  /// A level starts: the run's own fields are set afresh (control on, not
+  /// over, outcome open, the level's values); no other field changes.
+  static void BeginLevel(const LevelStart& level);
+
+  /// Records `result` as the run's outcome unless another outcome came first.
+  /// True when the run's outcome is `result` (now or already).
+  static bool SettleOutcome(RunOutcome result);
+
+  /// Every field back to the value it has when the app starts. The game never
+  /// calls this (its fields live for the whole app); test fixtures do, so that
+  /// no test sees another's run state.
+  static void RestoreInitialValues();
 
   static void RegisterOnGameOver(platform::Action<> onPress);
   static void DeRegisterOnGameOver(const platform::Action<>& onPress);

@@ -27,17 +27,21 @@ void GameStartRVPanel::MakeControllerOn() {
 
 void GameStartRVPanel::OnRvButtonClick() {
   if (RvButton) RvButton->SetActive(false);
-  awaitingVideo_ = true;
-  if (AdManager* ads = AdManager::Instance()) ads->ShowRewardedVideoAd();
+  // The video is owed to this offer alone: no other screen's flag pays here.
+  if (AdManager* ads = AdManager::Instance()) ads->ShowRewardedVideoAd(*this);
 }
 
-void GameStartRVPanel::LateEveryFrame() {
-  if (!awaitingVideo_) return;
+bool GameStartRVPanel::TakeFinishedVideo() {
   AdManager* ads = AdManager::Instance();
-  if (!ads || !ads->canGiveReward()) return;
-  ads->ReportRewardIsGiven();
-  awaitingVideo_ = false;
-  StartRoutine(GiveHeadStart());
+  if (!ads || !ads->canGiveReward(*this)) return false;
+  ads->ReportRewardIsGiven(*this);
+  return true;
+}
+
+// A head start is wealth in this run only: one owed when the level goes has
+// nothing left to go to, and the video, booked to this offer, pays no one else.
+void GameStartRVPanel::LateEveryFrame() {
+  if (TakeFinishedVideo()) StartRoutine(GiveHeadStart());
 }
 
 Routine GameStartRVPanel::GiveHeadStart() {

@@ -18,6 +18,6 @@ class GameStartRVPanel : public platform::Component {
 
  private:
   platform::Routine GiveHeadStart();
-  // Pays only a video that the offer's own button asked for.
-  bool awaitingVideo_ = false;
+  /// Books this offer's own finished video; true when one was waiting.
+  bool TakeFinishedVideo();
 };

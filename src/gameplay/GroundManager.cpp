@@ -7,11 +7,12 @@
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/store/PreferencesStore.h"
+#include "playerdata/PlayerData.h"
 
 using platform::Routine;
 using platform::WaitFrame;
 
-int GroundManager::CurrentLevel() const { return platform::Prefs::GetInt("SelectedLevel", 0); }
+int GroundManager::CurrentLevel() const { return PlayerData::SelectedLevel(); }
 
 int GroundManager::PatchPerLevel() const {
   int n = static_cast<int>(static_cast<float>(CurrentLevel() + 1) * 1.2f);

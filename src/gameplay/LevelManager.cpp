@@ -8,19 +8,17 @@
 #include "gameplay/battle/AnemySpawner.h"
 #include "platform/core/Random.h"
 #include "platform/store/PreferencesStore.h"
+#include "playerdata/PlayerData.h"
 
-int LevelManager::Level() const { return platform::Prefs::GetInt("SelectedLevel", 0); }
+int LevelManager::Level() const { return PlayerData::SelectedLevel(); }
 
 void LevelManager::OnCreation() {
   const int level = Level();
-  GameManager::isControllerOn = true;
-  GameManager::isGameOver = false;
-  GameManager::WinningThreshHold = threshHoldPerLevel * std::max(level, 1);
+  GameManager::LevelStart start;
+  start.winningThreshold = threshHoldPerLevel * std::max(level, 1);
   int c = static_cast<int>(static_cast<double>(maxRichProbablity) - level * 0.5);
-  c = std::clamp(c, minRichProbablity, maxRichProbablity);
-  GameManager::probablity = c;
-  GameManager::HideProbablity = c;
-  GameManager::canStartHidePath = level > 10;
+  start.richOdds = std::clamp(c, minRichProbablity, maxRichProbablity);
+  start.hidePaths = level > 10;
   if (Enemy) {
     float x = level >= 11 ? 10.0f : static_cast<float>(std::max(level, 1));
     Enemy->timeBetweenEnemySpawn = 3.0f / x;
@@ -30,7 +28,9 @@ void LevelManager::OnCreation() {
     int n = levelParent->transform().childCount();
     if (n > 0) levelParent->transform().GetChild(platform::Random::Range(0, n)).gameObject().SetActive(true);
   }
-  GameManager::CurrentMoney = 10 * platform::Random::Range(10, 50);
+  // Drawn after the layout, so a seed plays the same level as it always has.
+  start.startMoney = 10 * platform::Random::Range(10, 50);
+  GameManager::BeginLevel(start);
 }
 
 void LevelManager::EnemyHealthReduce(int, int) {}

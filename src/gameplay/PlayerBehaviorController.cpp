@@ -107,6 +107,8 @@ void PlayerBehaviorController::OnTriggerEntry(platform::Collider& other) {
     if (auto* item = o.Get<CollectableItem>(); item && item->parent) item->parent->SetActive(false);
     moneyCollect();
   } else if (o.CompareTag("Finish")) {
+    // Home and dry: the run is won now, whatever reaches the cannon in the wait.
+    GameManager::SettleOutcome(RunOutcome::Won);
     StartRoutine(GameWin());
   }
 }
@@ -129,6 +131,8 @@ void PlayerBehaviorController::moneyLose() {
   GameManager::CurrentMoney = currentPoint;
   if (currentPoint < 0) {
     GameManager::isControllerOn = false;
+    // Broke: the run is lost now, whatever reaches the enemy base in the wait.
+    GameManager::SettleOutcome(RunOutcome::Lost);
     StartRoutine(GameOver());
   }
   ChangeStatus();

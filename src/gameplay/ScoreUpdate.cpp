@@ -5,6 +5,7 @@
 #include "gameplay/GameManager.h"
 #include "platform/core/Format.h"
 #include "platform/store/PreferencesStore.h"
+#include "playerdata/PlayerData.h"
 
 using platform::Prefs;
 
@@ -17,6 +18,9 @@ void ScoreUpdate::OnDeactivation() {
 }
 
 void ScoreUpdate::CompleteWin() {
+  // Every hit on the enemy base raises the win again; the first one scores.
+  if (settled_ || !GameManager::SettleOutcome(RunOutcome::Won)) return;
+  settled_ = true;
   if (cc) {
     cc->score = GameManager::CurrentMoney;
     int score = cc->score;
@@ -43,12 +47,14 @@ void ScoreUpdate::CompleteWin() {
       stars = 0;
       break;
   }
-  Prefs::SetInt("levelStars" + std::to_string(Prefs::GetInt("SelectedLevel", 0)), stars);
+  // A level keeps the best result it was ever played with.
+  const std::string key = "levelStars" + std::to_string(PlayerData::SelectedLevel());
+  if (!Prefs::HasKey(key) || Prefs::GetInt(key, 0) < stars) Prefs::SetInt(key, stars);
 }
 
 void ScoreUpdate::LevelComplete() {
-  if (Prefs::GetInt("SelectedLevel", 0) >= Prefs::GetInt("Level", 0))
-    Prefs::SetInt("Level", Prefs::GetInt("Level", 0) + 1);
+  if (PlayerData::SelectedLevel() >= PlayerData::Level())
+    PlayerData::Level(PlayerData::SaturatingAdd(PlayerData::Level(), 1, 0, PlayerData::kMaxLevel));
   if (cc && cc->CompletePanel) cc->CompletePanel->SetActive(true);
   GameManager::isControllerOn = false;
 }

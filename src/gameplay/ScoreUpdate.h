@@ -1,5 +1,6 @@
 // ScoreUpdate: settles a won run: score, reward, stars, and 3 seconds later
-// the unlock of the next level and the result panel.
+// the unlock of the next level and the result panel. A run is settled once,
+// however often the game-win event comes, and never after it was lost.
 #pragma once
 
 #include "gameplay/CanvasController.h"
@@ -14,4 +15,7 @@ class ScoreUpdate : public platform::Component {
 
   void OnActivation() override;
   void OnDeactivation() override;
+
+ private:
+  bool settled_ = false;  // this level's win is scored
 };

@@ -16,6 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "playerdata/Haptics.h"
+#include "playerdata/PlayerData.h"
 
 using CoustomAdsScriptsByQZ::AdManager;
 using platform::GameObject;
@@ -93,7 +94,7 @@ void Row::OnCreation() {
 // The screen ----------------------------------------------------------------------------
 
 void LevelSelection::OnActivation() {
-  const int progress = Prefs::GetInt("Level", 0);
+  const int progress = PlayerData::Level();
   if (progress > kCopiesAbove && pageParent && itemPrefab && pageParent->transform().childCount() > 0) {
     Transform& first = pageParent->transform().GetChild(0);
     for (int i = 0; i < progress - (kCopiesAbove - 1); ++i) platform::Instantiate(itemPrefab, &first);
@@ -114,7 +115,7 @@ void LevelSelection::OnStart() {
       platform::Log::Info(e.what());  // no banner: the screen goes on
     }
   }
-  const int progress = Prefs::GetInt("Level", 0);
+  const int progress = PlayerData::Level();
   if (!pageParent) return;
   int n = 0;
   // A snapshot of each level of the tree: setting up a button moves the highlight.
@@ -187,7 +188,7 @@ void LevelSelection::SetUpButton(GameObject& button, int n, int progress) {
 void LevelSelection::OnLevelBtnClick(Item*, int index) {
   if (haptics) haptics->SuccessButton();
   if (clickLvl) clickLvl->Play();
-  Prefs::SetInt("SelectedLevel", index);
+  PlayerData::SelectedLevel(index);
   if (AdManager* ads = AdManager::Instance()) ads->ShowInterstitialAd();
   platform::SceneManager::LoadScene("Game");
 }

@@ -1,11 +1,48 @@
-// PlayerData: the economy and progress keys of the preferences store, read
-// and written on use, and their change events. Main thread.
+// PlayerData: the saved economy and progress over the preferences store,
+// the range rules for saved numbers and the change events.
+// Dependencies: platform/store, platform/core (Log). Main thread only.
 #include "playerdata/PlayerData.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <map>
+
+#include "platform/core/Log.h"
 #include "platform/store/PreferencesStore.h"
 #include "playerdata/GameConstants.h"
 
 using platform::Prefs;
+
+namespace {
+
+/// The out-of-range values already reported, by key, so that a screen
+/// reading a key every second says so once; forgotten when another store is
+/// installed (every run and every test starts with a clean slate).
+struct SavedRangeNotices {
+  uint64_t store = 0;  // Prefs::generation() they were made for
+  std::map<std::string, int> reported;
+};
+SavedRangeNotices notices;
+
+/// The int under `key` held to `lo` ... `hi`; a value outside is reported
+/// once and read as the nearest end, while the store keeps it.
+int ReadInRange(const std::string& key, int lo, int hi) {
+  const int saved = Prefs::GetInt(key, 0);
+  if (saved >= lo && saved <= hi) return saved;
+  const int used = std::clamp(saved, lo, hi);
+  if (notices.store != Prefs::generation()) notices = {Prefs::generation(), {}};
+  auto [at, isNew] = notices.reported.try_emplace(key, saved);
+  const bool report = isNew || at->second != saved;
+  at->second = saved;
+  if (report)
+    platform::Log::Warning("Saved value '" + key + "' = " + std::to_string(saved) + " is out of range (" +
+                           std::to_string(lo) + " to " + std::to_string(hi) + "); using " + std::to_string(used));
+  return used;
+}
+
+const char* const kTimeSuffixes[] = {"_date", "_min", "_year", "_hour", "_month", "_seconds"};
+
+}  // namespace
 
 const std::string GameConstants::spinTimeKey = "SpinTime";
 const std::string GameConstants::DailyRewardTimeKey = "DailyRewardTime";
@@ -16,14 +53,26 @@ platform::Event<int> PlayerData::OnCoinsChange;
 platform::Event<int> PlayerData::OnSpinsChange;
 platform::Event<> PlayerData::OnSelectedBallChange;
 
-int PlayerData::Coins() { return Prefs::GetInt("coins", 0); }
+int PlayerData::SaturatingAdd(int value, int amount, int lo, int hi) {
+  return static_cast<int>(std::clamp<int64_t>(int64_t{value} + amount, lo, hi));
+}
+
+void PlayerData::AddCoins(int amount) { Coins(SaturatingAdd(Coins(), amount, 0, INT_MAX)); }
+void PlayerData::AddSpins(int amount) { Spins(SaturatingAdd(Spins(), amount, 0, GameConstants::totalSpins)); }
+
+int PlayerData::Level() { return ReadInRange("Level", 0, kMaxLevel); }
+void PlayerData::Level(int value) { Prefs::SetInt("Level", value); }
+int PlayerData::SelectedLevel() { return ReadInRange("SelectedLevel", 0, kMaxLevel); }
+void PlayerData::SelectedLevel(int value) { Prefs::SetInt("SelectedLevel", value); }
+
+int PlayerData::Coins() { return ReadInRange("coins", 0, INT_MAX); }
 void PlayerData::Coins(int value) {
   Prefs::SetInt("coins", value);
   // Listeners get the balance as stored, read back.
   if (!OnCoinsChange.Empty()) OnCoinsChange.Invoke(Coins());
 }
 
-int PlayerData::Spins() { return Prefs::GetInt("spins", 0); }
+int PlayerData::Spins() { return ReadInRange("spins", 0, GameConstants::totalSpins); }
 void PlayerData::Spins(int value) {
   Prefs::SetInt("spins", value);
   if (!OnSpinsChange.Empty()) OnSpinsChange.Invoke(Spins());
@@ -58,6 +107,8 @@ bool PlayerData::isItemBaughted(const std::string& key) { return Prefs::GetInt(k
 void PlayerData::setItemBaughted(const std::string& key) { Prefs::SetInt(key, 1); }
 
 void PlayerData::SetTime(const std::string& key, const CustomTime& time) {
+  // A stamp is six keys; half of one is a wrong date.
+  platform::PrefsTransaction together;
   Prefs::SetInt(key + "_date", time.date);
   Prefs::SetInt(key + "_min", time.min);
   Prefs::SetInt(key + "_year", time.year);
@@ -70,6 +121,11 @@ CustomTime PlayerData::GetTime(const std::string& key) {
   return CustomTime(Prefs::GetInt(key + "_year", 0), Prefs::GetInt(key + "_month", 0), Prefs::GetInt(key + "_date", 0),
                     Prefs::GetInt(key + "_hour", 0), Prefs::GetInt(key + "_min", 0),
                     Prefs::GetInt(key + "_seconds", 0));
+}
+
+bool PlayerData::HasTime(const std::string& key) {
+  return std::all_of(std::begin(kTimeSuffixes), std::end(kTimeSuffixes),
+                     [&](const char* suffix) { return Prefs::HasKey(key + suffix); });
 }
 
 void PlayerData::ResigterOnCoinsChange(platform::Action<int> listener) { OnCoinsChange.Add(std::move(listener)); }

@@ -1,17 +1,45 @@
 // PlayerData: the player's economy and progress, read from and written to the
 // preferences store at the moment they are used (no cache), with change
 // events for coins, spins and the selected skin. Main thread only.
+//
+// Saved numbers are held to their ranges: coins 0 ... int max, spins
+// 0 ... totalSpins, level indexes and counts 0 ... kMaxLevel. A value out of
+// range in the store (edited by hand, or left by an older build) reads as the
+// nearest value in range, with one warning line per key and value; the store
+// keeps it until play writes a new one. Every addition goes through
+// SaturatingAdd, so a sum stops at the range's end instead of wrapping.
 #pragma once
 
+#include <climits>
 #include <string>
 
 #include "platform/core/Event.h"
 #include "playerdata/CustomTime.h"
 
 struct PlayerData {
+  /// The highest level index (and count of levels completed) the game keeps.
+  static constexpr int kMaxLevel = 9999;
+
+  /// `value` + `amount`, held to `lo` ... `hi` instead of wrapping.
+  static int SaturatingAdd(int value, int amount, int lo = INT_MIN, int hi = INT_MAX);
+  /// Coins() + `amount` (negative to spend), held to 0 ... int max, then stored.
+  static void AddCoins(int amount);
+  /// Spins() + `amount`, held to 0 ... totalSpins, then stored.
+  static void AddSpins(int amount);
+
+  /// "Level": the number of levels completed, which is also the index of the
+  /// first level not yet completed; 0 when absent.
+  static int Level();
+  static void Level(int value);
+  /// "SelectedLevel": the zero-based index of the level chosen to play; 0 when absent.
+  static int SelectedLevel();
+  static void SelectedLevel(int value);
+
+  /// Coins, 0 ... int max (a negative saved balance reads as 0).
   static int Coins();
   /// Stores the balance exactly as given (no bound), then tells the listeners.
   static void Coins(int value);
+  /// Spins held, 0 ... totalSpins.
   static int Spins();
   static void Spins(int value);
   static int AvilableDailyReward();
@@ -40,6 +68,8 @@ struct PlayerData {
   static void SetTime(const std::string& key, const CustomTime& time);
   /// Six zeros for a key never written.
   static CustomTime GetTime(const std::string& key);
+  /// All six keys of the stamp under `key` are saved.
+  static bool HasTime(const std::string& key);
 
   static void ResigterOnCoinsChange(platform::Action<int> listener);
   static void DeResigterOnCoinsChange(const platform::Action<int>& listener);

@@ -8,7 +8,9 @@
 #include "notifications/NotificationReciveChecking.h"
 #include "notifications/PendingReward.h"
 #include "platform/core/Format.h"
+#include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/store/PreferencesStore.h"
 #include "playerdata/GameConstants.h"
 #include "playerdata/Haptics.h"
 #include "playerdata/PlayerData.h"
@@ -36,9 +38,16 @@ constexpr Reminder kDailyReminders[] = {
 
 void DailyRewardScene::OnActivation() {
   if (PlayerData::IsDailyNotFirstTime() == 0) {
+    // The flag promises the stamp: a process that dies half-way must leave neither.
+    platform::PrefsTransaction firstVisit;
     PlayerData::IsDailyNotFirstTime(1);
     PlayerData::AvilableDailyReward(1);
     PlayerData::SetTime(GameConstants::DailyRewardTimeKey, TimeManager::GetCurrentTime());
+  } else if (!PlayerData::HasTime(GameConstants::DailyRewardTimeKey)) {
+    // A save cut short between the flag and its stamp (older builds wrote them
+    // apart) would show 00:00:00 for good: count it as one finished wait.
+    platform::Log::Warning("The daily reward clock has no complete stamp; counting one finished wait");
+    PlayerData::SetTime(GameConstants::DailyRewardTimeKey, TimeManager::GetTimeBefore(kWaitMinutes * 60));
   }
   haptics = &Haptics::Of(gameObject());
   if (AdManager* ads = AdManager::Instance()) {
@@ -96,7 +105,7 @@ void DailyRewardScene::onClamButtonClick() {
   PlayerData::AvilableDailyReward(0);
   if (ps) ps->Play();
   if (rewardImage) rewardImage->SetActive(false);
-  PlayerData::Coins(PlayerData::Coins() + reward_);
+  PlayerData::AddCoins(reward_);
   if (rvtxt) rvtxt->gameObject().SetActive(true);
   if (NotificationReciveChecking* checking = NotificationReciveChecking::Instance())
     for (const Reminder& r : kDailyReminders) checking->RemoveNotification(r.id);

@@ -19,6 +19,7 @@ void RewadedScene::OnActivation() {
 
 void RewadedScene::OnDeactivation() {
   PlayerData::DeResigterOnCoinsChange(platform::Action<int>(this, &RewadedScene::OnCoinChange));
+  PayFinishedVideo(true);  // the player may leave within the second after the video
 }
 
 void RewadedScene::OnStart() {
@@ -42,23 +43,27 @@ platform::Routine RewadedScene::Cheker() {
     const bool ready = ads && ads->isRewardedVideoReady();
     if (RewardedVideoButton) RewardedVideoButton->gameObject().SetActive(ready);
     if (adNotLoaded) adNotLoaded->SetActive(!ready);
-    if (ads && ads->canGiveReward()) {
-      ads->ReportRewardIsGiven();
-      if (ps) ps->Play();
-      PlayerData::Coins(PlayerData::Coins() + videoCount * 50 + 50);
-      ++videoCount;
-      if (Fill) Fill->fillAmount(amt * static_cast<float>(videoCount));
-      if (videoCount == 5) videoCount = 0;
-      ads->LoadRewardedVideoAd();
-    }
+    PayFinishedVideo(false);
     co_await platform::WaitSeconds(1);
   }
+}
+
+void RewadedScene::PayFinishedVideo(bool leaving) {
+  AdManager* ads = AdManager::Instance();
+  if (!ads || !ads->canGiveReward(*this)) return;
+  ads->ReportRewardIsGiven(*this);
+  if (ps && !leaving) ps->Play();
+  PlayerData::AddCoins(videoCount * 50 + 50);
+  ++videoCount;
+  if (Fill) Fill->fillAmount(amt * static_cast<float>(videoCount));
+  if (videoCount == 5) videoCount = 0;
+  ads->LoadRewardedVideoAd();
 }
 
 void RewadedScene::OnWatchVideoButtonClick() {
   if (haptics) haptics->SelectionButton();
   if (RewardedVideoButton) RewardedVideoButton->gameObject().SetActive(false);
-  if (AdManager* ads = AdManager::Instance()) ads->ShowRewardedVideoAd();
+  if (AdManager* ads = AdManager::Instance()) ads->ShowRewardedVideoAd(*this);
 }
 
 void RewadedScene::OnBackButtonClick() {

@@ -41,6 +41,9 @@ class RewadedScene : public platform::Component {
 
  private:
   platform::Routine Cheker();
+  /// Pays this screen's own finished video, if one waits; `leaving`: the
+  /// coins only, without the effects of a screen that is going.
+  void PayFinishedVideo(bool leaving);
   platform::Ref<Haptics> haptics;
 };
 

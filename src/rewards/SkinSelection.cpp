@@ -13,6 +13,8 @@ using CoustomAdsScriptsByQZ::AdManager;
 
 namespace {
 
+constexpr int kVideoCoins = 100;  // paid for a watched video
+
 /// A number in its shortest decimal form: 1.5, 2.
 std::string Shortest(float value) {
   char buf[32];
@@ -32,6 +34,7 @@ void SkinSelection::OnActivation() {
 
 void SkinSelection::OnDeactivation() {
   PlayerData::DeResigterOnCoinsChange(platform::Action<int>(this, &SkinSelection::OnCoinChange));
+  PayFinishedVideo(true);  // leaving right after the video must not lose it
 }
 
 void SkinSelection::OnCoinChange(int) {
@@ -74,14 +77,14 @@ void SkinSelection::OnBuyButtonClick(int price, const std::string& key, SkinItem
 
 void SkinSelection::buyButtonClickConfirm(int price, const std::string& key, SkinItem* item) {
   if (haptics) haptics->SuccessButton();
-  PlayerData::Coins(PlayerData::Coins() - price);
+  PlayerData::AddCoins(-price);
   PlayerData::SetInt(key, 1);
   if (item) item->Refresh();  // its registration stays the one of its activation
 }
 
 void SkinSelection::watchVideoButtonClick() {
   if (haptics) haptics->SelectionButton();
-  if (AdManager* ads = AdManager::Instance()) ads->ShowRewardedVideoAd();
+  if (AdManager* ads = AdManager::Instance()) ads->ShowRewardedVideoAd(*this);
   StartRoutine("requestForRv", requestForRv());
 }
 
@@ -92,15 +95,19 @@ platform::Routine SkinSelection::requestForRv() {
 
 void SkinSelection::GiveReward() {
   if (haptics) haptics->SelectionButton();
-  PlayerData::Coins(PlayerData::Coins() + 100);
+  PlayerData::AddCoins(kVideoCoins);
 }
 
-void SkinSelection::LateEveryFrame() {
+void SkinSelection::LateEveryFrame() { PayFinishedVideo(false); }
+
+void SkinSelection::PayFinishedVideo(bool leaving) {
   AdManager* ads = AdManager::Instance();
-  if (ads && ads->canGiveReward()) {
+  if (!ads || !ads->canGiveReward(*this)) return;
+  ads->ReportRewardIsGiven(*this);
+  if (leaving)
+    PlayerData::AddCoins(kVideoCoins);
+  else
     GiveReward();
-    ads->ReportRewardIsGiven();
-  }
 }
 
 void SkinSelection::BackButtonClick() {

@@ -44,6 +44,9 @@ class SkinSelection : public platform::Component {
   void LateEveryFrame() override;
 
  private:
+  /// Pays the shop's own finished video, if one waits; `leaving`: the coins
+  /// only, without the haptic of a screen that is going.
+  void PayFinishedVideo(bool leaving);
   platform::Routine requestForRv();
   platform::Ref<Haptics> haptics;
 };

@@ -7,8 +7,10 @@
 #include "ads/AdManager.h"
 #include "notifications/NotificationReciveChecking.h"
 #include "platform/core/Format.h"
+#include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/store/PreferencesStore.h"
 #include "playerdata/GameConstants.h"
 #include "playerdata/PlayerData.h"
 #include "rewards/TimeManager.h"
@@ -34,11 +36,20 @@ constexpr Reminder kSpinReminders[] = {
 
 void SpinScene::OnActivation() {
   if (PlayerData::IsSpinsNotFirstTime() == 0) {
+    // The flag promises the stamp: a process that dies half-way must leave neither.
+    platform::PrefsTransaction firstVisit;
     PlayerData::IsSpinsNotFirstTime(1);
     PlayerData::Spins(GameConstants::totalSpins);
     PlayerData::SetTime(GameConstants::spinTimeKey, TimeManager::GetCurrentTime());
+  } else if (!PlayerData::HasTime(GameConstants::spinTimeKey)) {
+    // A save cut short between the flag and its stamp (older builds wrote them
+    // apart) would show 00:00:00 for good: count it as one finished wait.
+    platform::Log::Warning("The spin clock has no complete stamp; counting one finished wait");
+    PlayerData::SetTime(GameConstants::spinTimeKey, TimeManager::GetTimeBefore(kWaitMinutes * 60));
   }
 }
+
+void SpinScene::OnDeactivation() { PayFinishedVideo(); }
 
 void SpinScene::OnStart() {
   StartRoutine("SpinCheker", SpinCheker());
@@ -53,14 +64,17 @@ platform::Routine SpinScene::SpinCheker() {
   co_await platform::WaitFrame{};
   for (;;) {
     ApplyUi();
-    AdManager* ads = AdManager::Instance();
-    if (ads && ads->canGiveReward()) {
-      ads->ReportRewardIsGiven();
-      PlayerData::Spins(PlayerData::Spins() + 1);  // a watched video: no upper limit
-      ads->LoadRewardedVideoAd();
-    }
+    PayFinishedVideo();
     co_await platform::WaitSeconds(1);
   }
+}
+
+void SpinScene::PayFinishedVideo() {
+  AdManager* ads = AdManager::Instance();
+  if (!ads || !ads->canGiveReward(*this)) return;
+  ads->ReportRewardIsGiven(*this);
+  PlayerData::AddSpins(1);
+  ads->LoadRewardedVideoAd();
 }
 
 void SpinScene::ApplyUi() {
@@ -68,8 +82,7 @@ void SpinScene::ApplyUi() {
   int totalReward = 0;
   const std::string left =
       TimeManager::GetTimeDifrance(canGiveReward, totalReward, GameConstants::spinTimeKey, kWaitMinutes);
-  if (canGiveReward && totalReward > 0)
-    PlayerData::Spins(std::clamp(PlayerData::Spins() + totalReward, 0, GameConstants::totalSpins));
+  if (canGiveReward && totalReward > 0) PlayerData::AddSpins(totalReward);
   const int spins = PlayerData::Spins();
   if (platform::Text* t = FirstChildText(spinsParent.get())) t->text = std::to_string(spins);
   if (platform::Text* t = FirstChildText(coinsParent.get())) t->text = platform::Format::Grouped(PlayerData::Coins());
@@ -101,7 +114,7 @@ void SpinScene::OnSpinButtonCLick() {
 }
 
 void SpinScene::WatchVideoButtonClick() {
-  if (AdManager* ads = AdManager::Instance()) ads->ShowRewardedVideoAd();
+  if (AdManager* ads = AdManager::Instance()) ads->ShowRewardedVideoAd(*this);
 }
 
 void SpinScene::SecheualRV() {
@@ -119,5 +132,5 @@ void SpinScene::OnBackButtonClick() {
 }
 
 void SpinScene::EveryFrame() {
-  if (spinWheel && platform::Input::KeyPressed(platform::Key::Space)) spinWheel->Spin();
+  if (platform::Input::KeyPressed(platform::Key::Space)) OnSpinButtonCLick();
 }

@@ -42,10 +42,13 @@ class SpinScene : public platform::Component {
   void OnBackButtonClick();
 
   void OnActivation() override;
+  void OnDeactivation() override;
   void OnStart() override;
-  /// The space key spins the wheel directly, without the stock test.
+  /// The space key does what the spin button does, the "no spins" dialog included.
   void EveryFrame() override;
 
  private:
   platform::Routine SpinCheker();
+  /// Pays this screen's own finished video (one spin), if one waits.
+  void PayFinishedVideo();
 };

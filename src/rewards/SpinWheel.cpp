@@ -26,7 +26,7 @@ void SpinWheel::OnStart() {
 
 void SpinWheel::Spin() {
   if (spinning || prize.empty()) return;
-  PlayerData::Spins(PlayerData::Spins() - 1);
+  PlayerData::AddSpins(-1);
   randomTime = platform::Random::Range(1, 4);
   itemNumber = platform::Random::Range(0, 100) % static_cast<int>(prize.size());
   const float end = static_cast<float>(randomTime) * 360 + anglePerItem * static_cast<float>(itemNumber);
@@ -57,5 +57,5 @@ platform::Routine SpinWheel::SpinTheWheel(float time, float maxAngle) {
   spinning = false;
   if (particle_System) particle_System->Play();
   platform::Log::Info("Prise " + std::to_string(price));
-  PlayerData::Coins(PlayerData::Coins() + price);
+  PlayerData::AddCoins(price);
 }

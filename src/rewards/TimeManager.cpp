@@ -30,6 +30,11 @@ CustomTime TimeManager::GetCurrentTime() {
   return CustomTime(now.year, now.month, now.day, now.hour, now.minute, now.second);
 }
 
+CustomTime TimeManager::GetTimeBefore(int seconds) {
+  LocalDateTime then = LocalDateTime::FromEpochSeconds(NowSeconds() - seconds);
+  return CustomTime(then.year, then.month, then.day, then.hour, then.minute, then.second);
+}
+
 TimeManager::Duration TimeManager::TimePassed(const CustomTime& LastTime) {
   if (!Measurable(LastTime)) return Duration(0);
   return Duration(NowSeconds() - AsLocal(LastTime).ToEpochSeconds());
@@ -58,7 +63,7 @@ std::string TimeManager::GetTimeDifrance(bool& canGiveReward, int& totalReward, 
   // Whole seconds as a 32-bit number, its size limited to 2147483647 either way.
   constexpr int64_t kLimit = 2147483647;
   const int64_t s = std::clamp<int64_t>(passed.count(), -kLimit, kLimit);
-  if (s >= w) totalReward += static_cast<int>(s / w);
+  if (s >= w) totalReward = PlayerData::SaturatingAdd(totalReward, static_cast<int>(s / w));
   if (passed.count() - w >= 0) {
     canGiveReward = true;
     PlayerData::SetTime(key, GetCurrentTime());

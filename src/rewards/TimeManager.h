@@ -16,6 +16,8 @@ class TimeManager {
 
   /// The local date and time now, from one reading of the clock.
   static CustomTime GetCurrentTime();
+  /// The local date and time `seconds` before now.
+  static CustomTime GetTimeBefore(int seconds);
   /// Now minus `LastTime`; negative for a stamp in the future, zero for no
   /// stamp (`date` 0) or for one that is not a real date.
   static Duration TimePassed(const CustomTime& LastTime);

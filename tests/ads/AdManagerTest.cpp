@@ -50,7 +50,7 @@ TEST(AdManagerOrder, EveryPriorityPicksTheFirstReadyNetwork) {
       if (kind == 0)
         m.ShowInterstitialAd();
       else
-        m.ShowRewardedVideoAd();
+        m.ShowRewardedVideoAd(w.asker());
       EXPECT_EQ(Shown(w, a0, b0), kind == 0 ? c.interstitial : c.rewarded);
       if (c.readyA && c.readyB && Shown(w, a0, b0) == 'B') {  // the other network keeps its ad
         EXPECT_TRUE(kind == 0 ? w.a.HasInterstitial("Game Screen") : w.a.HasRewardedVideo("Game Screen"));
@@ -80,9 +80,9 @@ TEST(AdManagerReward, RewardedFallsBackToAnInterstitialThatPaysNothing) {
   AdManager& m = w.manager();
   ASSERT_FALSE(m.isRewardedVideoReady());
   ASSERT_TRUE(m.isInterstitialReady());
-  m.ShowRewardedVideoAd();
+  m.ShowRewardedVideoAd(w.asker());
   EXPECT_EQ(w.b.shownCount(), 1);
-  EXPECT_FALSE(m.canGiveReward());
+  EXPECT_FALSE(m.canGiveReward(w.asker()));
 }
 
 TEST(AdManagerReward, OnlyAFinishedRewardedVideoSetsAFlag) {
@@ -111,50 +111,48 @@ TEST(AdManagerReward, OnlyAFinishedRewardedVideoSetsAFlag) {
     m.priority = {c.network, c.network};
     ScriptOutcome(c.outcome);
     if (c.rewarded)
-      m.ShowRewardedVideoAd();
+      m.ShowRewardedVideoAd(w.asker());
     else
       m.ShowInterstitialAd();
-    EXPECT_EQ(m.canGiveReward(), c.flag);
     EXPECT_EQ(w.location().canGiveReward, c.flag && c.network == A);
     EXPECT_EQ(w.placement().canGivePlacementReward, c.flag && c.network == B);
+    EXPECT_EQ(m.canGiveReward(w.asker()), c.flag);
   }
 }
 
-TEST(AdManagerReward, OneReportClearsBothFlags) {
+TEST(AdManagerReward, BothFlagsAtOncePayTheAskerOnce) {
   AdWorld w;
   w.Start(true, true);
   AdManager& m = w.manager();
-  m.ShowRewardedVideoAd();  // network A
-  m.ChangePriority(0);
-  m.ShowRewardedVideoAd();  // network B
+  m.ShowRewardedVideoAd(w.asker());  // network A finishes it
+  w.placement().canGivePlacementReward = true;
   ASSERT_TRUE(w.location().canGiveReward);
-  ASSERT_TRUE(w.placement().canGivePlacementReward);
   int paid = 0;
-  if (m.canGiveReward()) {
-    m.ReportRewardIsGiven();
+  if (m.canGiveReward(w.asker())) {
+    m.ReportRewardIsGiven(w.asker());
     ++paid;
   }
-  if (m.canGiveReward()) ++paid;  // a second poll finds nothing
+  if (m.canGiveReward(w.asker())) ++paid;  // a second poll finds nothing
   EXPECT_EQ(paid, 1);
   EXPECT_FALSE(w.location().canGiveReward);
   EXPECT_FALSE(w.placement().canGivePlacementReward);
 }
 
 namespace {
-/// A screen that pays a reward when it reads the flag, late in every frame.
+/// A screen that pays any video owed to it, late in every frame.
 struct PayingScreen : platform::Component {
   static inline int paid = 0;
   void LateEveryFrame() override {
     AdManager* m = AdManager::Instance();
-    if (m && m->canGiveReward()) {
-      m->ReportRewardIsGiven();
+    if (m && m->canGiveReward(*this)) {
+      m->ReportRewardIsGiven(*this);
       ++paid;
     }
   }
 };
 }  // namespace
 
-TEST(AdManagerReward, AFlagSurvivesASceneChangeUntilAScreenPaysIt) {
+TEST(AdManagerReward, AVideoIsOwedOnlyToTheScreenThatAskedForIt) {
   AdWorld w;
   w.tw.world().RegisterScene("Shop", [](platform::Scene&) {
     content::AddAdObject();
@@ -163,24 +161,27 @@ TEST(AdManagerReward, AFlagSurvivesASceneChangeUntilAScreenPaysIt) {
   PayingScreen::paid = 0;
   w.Start(true, false);
   AdManager* first = &w.manager();
-  first->ShowRewardedVideoAd();
-  ASSERT_TRUE(first->canGiveReward());
+  first->ShowRewardedVideoAd(w.asker());  // finished, and its screen never polls
 
-  w.tw.world().LoadScene("Other");  // no screen polls here
+  w.tw.world().LoadScene("Shop");  // the asker goes with its scene
   w.tw.StepFrames(10);
   EXPECT_EQ(AdManager::Instance(), first);
-  EXPECT_TRUE(first->canGiveReward());
-
-  w.tw.world().LoadScene("Shop");
-  w.tw.StepFrames(10);
-  EXPECT_EQ(AdManager::Instance(), first);
+  EXPECT_EQ(PayingScreen::paid, 0);
+  // The shop's own video is the shop's, even with an unpaid one before it.
+  first->LoadRewardedVideoAd();
+  w.tw.StepSeconds(1);
+  first->ShowRewardedVideoAd(*platform::FindFirst<PayingScreen>());
+  w.tw.StepFrames(2);
   EXPECT_EQ(PayingScreen::paid, 1);
-  EXPECT_FALSE(first->canGiveReward());
+  // A flag raised with no screen waiting for it pays nobody.
+  w.location().canGiveReward = true;
+  w.tw.StepFrames(2);
+  EXPECT_EQ(PayingScreen::paid, 1);
+  EXPECT_FALSE(w.location().canGiveReward);
   // The copies the two scenes brought are gone, adapters and all.
   EXPECT_EQ(w.tw.world().FindAll<AdManager>().size(), 1u);
   EXPECT_EQ(w.tw.world().FindAll<LocationAdNetworkCaller>().size(), 1u);
   EXPECT_EQ(w.tw.world().FindAll<PlacementAdNetworkCaller>().size(), 1u);
-  EXPECT_EQ(w.a.didCompleteRewardedVideo.Count(), 1u);
 }
 
 TEST(AdManagerShow, TenInterstitialsInARowAreTenShows) {
@@ -213,7 +214,7 @@ TEST(AdManagerShow, AnExceptionWhileShowingAnInterstitialIsLoggedAndSwallowed) {
   EXPECT_EQ(w.tw.log().Texts(LogLevel::Info).back(),
             "ShowInterstial _network A: cannot show an interstitial while an ad is on screen");
   // The rewarded path has no catch of its own: its caller's boundary logs it.
-  EXPECT_THROW(m.ShowRewardedVideoAd(), std::exception);
+  EXPECT_THROW(m.ShowRewardedVideoAd(w.asker()), std::exception);
   presenter.End(AdOutcome::Finish);
   SetPresenter(nullptr);
   EXPECT_EQ(w.a.shownCount(), 1);

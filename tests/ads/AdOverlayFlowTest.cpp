@@ -20,15 +20,15 @@ TEST(AdOverlayFlow, OnlyAVideoWatchedToTheEndInTheOverlaySetsTheFlag) {
     w.Start(true, true);
     AdManager& m = w.manager();
     m.priority = {c.network, c.network};
-    m.ShowRewardedVideoAd();
+    m.ShowRewardedVideoAd(w.asker());
     ASSERT_TRUE(presenters.covering());
     const int64_t frame = Time::frameCount();
     for (double t = 0; t < c.watched - 1e-9; t += 1.0 / 60)
       if (auto dt = presenters.FrameTime(1.0 / 60)) w.tw.world().Frame(*dt);
     EXPECT_EQ(Time::frameCount(), frame);  // the scene stood still
-    EXPECT_FALSE(m.canGiveReward());
+    EXPECT_FALSE(m.canGiveReward(w.asker()));
     presenters.HandleInput(false, {}, true);
     EXPECT_FALSE(presenters.covering());
-    EXPECT_EQ(m.canGiveReward(), c.flag) << int(c.network) << " " << c.watched;
+    EXPECT_EQ(m.canGiveReward(w.asker()), c.flag) << int(c.network) << " " << c.watched;
   }
 }

@@ -19,6 +19,9 @@ using CoustomAdsScriptsByQZ::LocationAdNetworkCaller;
 using CoustomAdsScriptsByQZ::PlacementAdNetworkCaller;
 using CoustomAdsScriptsByQZ::Sequence;
 
+/// A screen that asks for rewarded videos (the owner the handshake pays).
+struct AskingScreen : platform::Component {};
+
 struct AdWorld {
   testing_support::TestWorld tw;
   platform::ads::AdNetworkA& a = tw.world().Service<platform::ads::AdNetworkA>();
@@ -39,8 +42,16 @@ struct AdWorld {
     tw.StepSeconds(1.0);
   }
   AdManager& manager() { return *AdManager::Instance(); }
+  /// A screen of the current scene to ask for videos; made on first use.
+  AskingScreen& asker() {
+    if (!asker_) asker_ = &platform::CreateObject("Screen").Add<AskingScreen>();
+    return *asker_;
+  }
   LocationAdNetworkCaller& location() { return *manager().Get<LocationAdNetworkCaller>(); }
   PlacementAdNetworkCaller& placement() { return *manager().Get<PlacementAdNetworkCaller>(); }
+
+ private:
+  platform::Ref<AskingScreen> asker_;
 };
 
 /// Holds every ad on screen until the test ends it.

@@ -1,9 +1,11 @@
 // Remote ad settings and house ads, fed from files written by the test
-// (file:// addresses; nothing leaves the machine).
+// (file:// addresses) or from a loopback server the test starts; nothing
+// leaves the machine.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "support/Loopback.h"
+#include "support/Pictures.h"
 #include "support/TestWorld.h"
 
 using namespace platform;
@@ -147,9 +151,12 @@ TEST_F(Remote, FailedOrBrokenDownloadsShowNothingAndTryAgainNextTime) {
   tw.StepFrames(30);
   EXPECT_FALSE(missing.houseAd->activeSelf());
   EXPECT_FALSE(GameManager::JsonData.has_value());
+  tw.log().Clear();
   AdsDownloader& broken = Screen(Write("broken.json", "{ not json"));
   tw.StepFrames(30);
   EXPECT_FALSE(broken.houseAd->activeSelf());
+  ASSERT_EQ(tw.log().Texts().size(), 1u);  // the operators learn why no panel shows
+  EXPECT_NE(tw.log().Texts()[0].find("broken.json is not valid"), std::string::npos) << tw.log().Texts()[0];
   // Neither failure is remembered: the next screen fetches again and shows the game.
   AdsDownloader& good = Screen(Catalogue({"Alpha"}));
   ASSERT_TRUE(Presented(good));
@@ -159,6 +166,58 @@ TEST_F(Remote, FailedOrBrokenDownloadsShowNothingAndTryAgainNextTime) {
   AdsDownloader& empty = Screen(Write("empty.json", R"({"games":[]})"));
   tw.StepFrames(30);
   EXPECT_FALSE(empty.houseAd->activeSelf());
+}
+
+std::string CatalogueNaming(const std::string& pictureUrl) {
+  return R"({"games":[{"gameName":"Alpha","gameURL":"https://example.com/a","gameImageURL":")" + pictureUrl + R"("}]})";
+}
+
+TEST_F(Remote, APictureTheCatalogueNamesIsFetchedOnlyFromWhereItMayComeAndABadOneIsOneLogLine) {
+  testing_support::FifoWatch fifo(dir.str() + "/fifo");
+  ASSERT_TRUE(fifo.made);
+  Texture art(64, 64);
+  art.Fill(Color(1, 0, 0, 1));
+  const std::vector<uint8_t> png = EncodePng(art), jpeg = testing_support::EncodeJpeg(art);
+  testing_support::Loopback<> web;
+  std::map<std::string, std::string> served;
+  web.server.Get(R"(/(.+))", [&](const httplib::Request& req, httplib::Response& res) {
+    res.set_header("Connection", "close");  // the server outlives no kept-alive connection at the end
+    auto it = served.find(req.matches[1]);
+    if (it == served.end()) return void(res.status = 404);
+    res.set_content(it->second, "application/octet-stream");
+  });
+  served["half.png"] = std::string(png.begin(), png.begin() + static_cast<long>(png.size() / 2));
+  served["half.jpg"] = std::string(jpeg.begin(), jpeg.begin() + static_cast<long>(jpeg.size() / 2));
+  web.Start();
+  struct Case {
+    bool catalogueOnTheWeb;  // else a file:// catalogue in the test's folder, as the build could ship one
+    std::string picture;
+    std::string error;
+  };
+  const Case cases[] = {
+      {true, "file:///etc/passwd", "refused"},       {true, fifo.Url(), "refused"},
+      {false, "file:///etc/passwd", "refused"},  // outside the catalogue's folder
+      {false, fifo.Url(), "not a regular file"},     {true, web.Url("/half.png"), "not a picture"},
+      {true, web.Url("/half.jpg"), "not a picture"},
+  };
+  int k = 0;
+  for (const Case& c : cases) {
+    GameManager::JsonData.reset();
+    const std::string name = "c" + std::to_string(k++) + ".json";
+    served[name] = CatalogueNaming(c.picture);
+    const std::string catalogue = c.catalogueOnTheWeb ? web.Url("/" + name) : Write(name, served[name]);
+    tw.log().Clear();
+    AdsDownloader& ads = Screen(catalogue);
+    EXPECT_TRUE(StepUntil([&] { return !tw.log().Texts().empty(); })) << c.picture;
+    tw.StepFrames(30);  // frames go on; nothing more comes
+    ASSERT_EQ(tw.log().Texts().size(), 1u) << c.picture;
+    const std::string line = tw.log().Texts()[0];
+    EXPECT_NE(line.find(c.error), std::string::npos) << line;
+    EXPECT_NE(line.find(c.picture), std::string::npos) << line;
+    EXPECT_FALSE(ads.isHouseAdready) << c.picture;
+    EXPECT_FALSE(ads.houseAd->activeSelf()) << c.picture;
+  }
+  EXPECT_FALSE(fifo.readerSeen) << "the FIFO was opened for reading";
 }
 
 TEST(HouseAdText, ParseUnwrapsTheJsonBetweenTheMarkers) {

@@ -55,7 +55,29 @@ TEST(LevelParameters, FollowTheLevelIndex) {
     for (auto* v : level->levelParent->transform().children()) shown += v->gameObject().activeSelf() ? 1 : 0;
     EXPECT_EQ(shown, 1);
   }
-  GameManager::isControllerOn = false;
+}
+
+TEST(WinStars, FollowTheStatusAndTheLevelKeepsItsBest) {
+  struct Case {
+    welthStatus status;
+    int before;  // -1: the level has no stars yet
+    int after;
+  };
+  const Case cases[] = {
+      {welthStatus::Poor, -1, 0},      {welthStatus::BelowNormal, -1, 0}, {welthStatus::Normal, -1, 1},
+      {welthStatus::BelewRich, -1, 1}, {welthStatus::Rich, -1, 1},        {welthStatus::Business, -1, 2},
+      {welthStatus::Bling, -1, 2},     {welthStatus::Poor, 2, 2},         {welthStatus::Rich, 2, 2},
+      {welthStatus::Business, 1, 2},
+  };
+  for (const Case& c : cases) {
+    testing_support::TestWorld fresh;
+    ScoreUpdate* level = nullptr;
+    fresh.world().Build([&] { level = &platform::CreateObject("Score").Add<ScoreUpdate>(); });
+    if (c.before >= 0) Prefs::SetInt("levelStars0", c.before);
+    GameManager::welthStatus = c.status;
+    level->CompleteWin();
+    EXPECT_EQ(Prefs::GetInt("levelStars0", -1), c.after) << static_cast<int>(c.status) << " over " << c.before;
+  }
 }
 
 class WinBookkeeping : public ::testing::Test {
@@ -77,7 +99,6 @@ class WinBookkeeping : public ::testing::Test {
       score->cc = *cc;
     });
   }
-  ~WinBookkeeping() override { GameManager::isControllerOn = false; }
   testing_support::TestWorld tw;
   CanvasController* cc = nullptr;
   GameCompleteUIPanel* panel = nullptr;
@@ -101,19 +122,17 @@ TEST_F(WinBookkeeping, AWinScoresRewardsAndUnlocksThreeSecondsLater) {
   tw.StepSeconds(0.2);
   EXPECT_EQ(Prefs::GetInt("Level", 0), 4);
   EXPECT_TRUE(panel->gameObject().activeSelf());
-  EXPECT_EQ(panel->TitleTxt->text, "Comlete");
+  EXPECT_EQ(panel->TitleTxt->text, "Complete");
   EXPECT_FALSE(GameManager::isControllerOn);
 
-  // Collect pays the reward, then a further 50 to 140.
+  // Collect pays the reward once; nothing after that pays it again.
   int coins = PlayerData::Coins();
   panel->OnCollectButtonClick();
   EXPECT_EQ(PlayerData::Coins(), coins + 1480);
   EXPECT_FALSE(panel->X2Panel->activeSelf());
   panel->OnCollectButtonClick();
-  int extra = PlayerData::Coins() - coins - 1480;
-  EXPECT_GE(extra, 50);
-  EXPECT_LE(extra, 140);
-  EXPECT_EQ(extra % 10, 0);
+  panel->PayBeforeLeaving();
+  EXPECT_EQ(PlayerData::Coins(), coins + 1480);
 }
 
 TEST_F(WinBookkeeping, OnlyTheFirstUncompletedLevelUnlocksTheNext) {
@@ -129,31 +148,37 @@ TEST_F(WinBookkeeping, OnlyTheFirstUncompletedLevelUnlocksTheNext) {
   }
 }
 
-TEST_F(WinBookkeeping, StarsFollowTheStatusAndALaterResultOverwrites) {
-  Prefs::SetInt("SelectedLevel", 0);
-  const std::pair<welthStatus, int> cases[] = {
-      {welthStatus::Poor, 0}, {welthStatus::BelowNormal, 0}, {welthStatus::Normal, 1}, {welthStatus::BelewRich, 1},
-      {welthStatus::Rich, 1}, {welthStatus::Business, 2},    {welthStatus::Bling, 2},
-  };
-  for (auto [status, stars] : cases) {
-    GameManager::welthStatus = status;
-    score->CompleteWin();
-    EXPECT_EQ(Prefs::GetInt("levelStars0", -1), stars) << static_cast<int>(status);
-  }
+TEST_F(WinBookkeeping, TheFirstWinScoresAndTheRunsFirstOutcomeStands) {
+  GameManager::CurrentMoney = 100;
+  GameManager::CallOnGameWin();
+  GameManager::CurrentMoney = 400;
+  GameManager::CallOnGameWin();  // another hit on the enemy base
+  GameManager::CallGameOver();   // an enemy at the cannon before the panel shows
+  EXPECT_EQ(panel->reward, 120);
+  EXPECT_EQ(cc->scoreText->text, "100");
+  tw.StepSeconds(3.5);
+  EXPECT_EQ(panel->TitleTxt->text, "Complete");
+  EXPECT_EQ(panel->reward, 120);
+  EXPECT_EQ(Prefs::GetInt("Level", 0), 1);  // one unlock, not one per win
 }
 
 TEST_F(WinBookkeeping, TheLoseFormPays500WithTheDoublingHidden) {
   GameManager::CallGameOver();
   EXPECT_TRUE(panel->gameObject().activeSelf());
-  EXPECT_EQ(panel->TitleTxt->text, "TryAgian");
+  EXPECT_EQ(panel->TitleTxt->text, "Try Again");
+  EXPECT_EQ(panel->rewardTxt->text, "Reward :500");
   EXPECT_FALSE(panel->X2Panel->activeSelf());
   int coins = PlayerData::Coins();
   panel->OnCollectButtonClick();
   EXPECT_EQ(PlayerData::Coins(), coins + 500);
-  // Shown again in the lose form, the reward is back to 500.
+  // Shown again, the panel still holds the one result it paid.
   panel->gameObject().SetActive(false);
   panel->gameObject().SetActive(true);
-  EXPECT_EQ(panel->reward, 500);
+  GameManager::CallOnGameWin();  // a hit on the enemy base after the loss
+  panel->OnCollectButtonClick();
+  EXPECT_EQ(PlayerData::Coins(), coins + 500);
+  EXPECT_EQ(panel->TitleTxt->text, "Try Again");
+  EXPECT_FALSE(Prefs::HasKey("levelStars0"));
 }
 
 TEST_F(WinBookkeeping, EveryHitOnTheEnemyBaseWinsAndMovesItsBar) {

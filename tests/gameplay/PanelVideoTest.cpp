@@ -35,7 +35,7 @@ TEST(PanelVideos, ADoublingVideoIsNotPaidAsPickUpsWhenTheOfferPollsFirst) {
   w.tw.StepSeconds(1);
   EXPECT_EQ(PlayerData::Coins(), coins + 600);
   EXPECT_EQ(player->currentPoint, points);
-  EXPECT_FALSE(w.manager().canGiveReward());
+  EXPECT_FALSE(w.manager().canGiveReward(*result));
 
   // And the offer's own video still gives its head start.
   w.tw.StepSeconds(1);  // the next video is cached
@@ -43,7 +43,6 @@ TEST(PanelVideos, ADoublingVideoIsNotPaidAsPickUpsWhenTheOfferPollsFirst) {
   w.tw.StepSeconds(1);
   EXPECT_EQ(player->currentPoint, points + 100);
   EXPECT_EQ(PlayerData::Coins(), coins + 600);
-  GameManager::isControllerOn = false;
 }
 
 }  // namespace

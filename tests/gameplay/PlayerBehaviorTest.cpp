@@ -46,7 +46,6 @@ class PlayerBehaviorTest : public ::testing::Test {
   ~PlayerBehaviorTest() override {
     GameManager::DeRegisterOnGameWin(CountWin);
     GameManager::DeRegisterOnGameOver(CountLoss);
-    GameManager::isGameOver = false;
   }
   std::string Worn() const {
     std::string worn;

@@ -33,7 +33,6 @@ class PlayerControllerTest : public ::testing::Test {
   }
   ~PlayerControllerTest() override {
     PlayerController::DeRegisterOnPressedChange(platform::Action<bool, float>(&presses, &PressLog::OnPress));
-    GameManager::isControllerOn = false;
   }
   float X() const { return parent->transform().position().x; }
   float Z() const { return parent->transform().position().z; }

@@ -37,18 +37,6 @@ Prefab PatchWithSlots(int slots, const std::string& name = "Patch") {
 
 class Track : public ::testing::Test {
  protected:
-  void SetUp() override {
-    GameManager::minItemsPerPatch = 3;
-    GameManager::maxItemsPerPatch = 8;
-    GameManager::probablity = 0;
-    GameManager::canStartHidePath = false;
-    GameManager::HideProbablity = 2;
-  }
-  void TearDown() override {
-    GameManager::minItemsPerPatch = 3;
-    GameManager::maxItemsPerPatch = 8;
-    GameManager::probablity = 0;
-  }
   int ActiveSlots(GameObject& patch) {
     int n = 0;
     for (auto& item : patch.Get<GroundPatch>()->allItems) n += item->gameObject().activeInHierarchy() ? 1 : 0;

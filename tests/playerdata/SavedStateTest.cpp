@@ -78,9 +78,10 @@ TEST_F(SavedState, CoinChangesReachEachRegistrationWithTheStoredValue) {
   PlayerData::Coins(0);  // the same value still tells
   EXPECT_EQ(l.seen, (std::vector<int>{0, 0}));
   PlayerData::DeResigterOnCoinsChange(a);
-  PlayerData::Coins(-20);  // no lower bound
-  EXPECT_EQ(l.seen, (std::vector<int>{0, 0, -20}));
-  EXPECT_EQ(PlayerData::Coins(), -20);
+  PlayerData::Coins(-20);  // stored as given, but a balance reads 0 at least
+  EXPECT_EQ(l.seen, (std::vector<int>{0, 0, 0}));
+  EXPECT_EQ(PlayerData::Coins(), 0);
+  EXPECT_EQ(Prefs::GetInt("coins", 0), -20);
   PlayerData::DeResigterOnCoinsChange(a);
   PlayerData::Coins(5);
   EXPECT_EQ(l.seen.size(), 3u);

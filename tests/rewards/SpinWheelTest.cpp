@@ -71,7 +71,7 @@ TEST_F(SpinScreen, TheClockGivesASpinBackEveryFiveMinutesUpToFive) {
     int secondsAgo;
     int after;  // spins once the screen has checked
   };
-  for (const Case c : {Case{0, 17 * 60, 3}, Case{0, 40 * 60, 5}, Case{7, 5 * 60, 5}, Case{7, 4 * 60, 7}}) {
+  for (const Case c : {Case{0, 17 * 60, 3}, Case{0, 40 * 60, 5}, Case{7, 5 * 60, 5}, Case{7, 4 * 60, 5}}) {
     SCOPED_TRACE(std::to_string(c.spins) + " spins, " + std::to_string(c.secondsAgo) + " s");
     Stock(c.spins, c.secondsAgo);
     Open();
@@ -149,21 +149,17 @@ TEST_F(SpinScreen, AWatchedVideoGivesASpinWhenNoneIsLeft) {
   EXPECT_EQ(ButtonText(), "1");
 }
 
-TEST_F(SpinScreen, TheSpaceKeySpinsEvenWithNoneLeftAndTheClockBringsTheStockBack) {
-  Stock(0, 0);
+TEST_F(SpinScreen, TheSpaceKeyIsTheSpinButton) {
+  Stock(1, 0);
   Open();
-  const int coins = PlayerData::Coins();
   platform::InputFeed::PressKey(platform::Key::Space);
   tw.StepFrames(1);
   EXPECT_TRUE(Wheel().spinning);
-  EXPECT_EQ(PlayerData::Spins(), -1);
-  tw.StepSeconds(3.2);
-  EXPECT_GT(PlayerData::Coins(), coins);
-  EXPECT_EQ(ButtonText().size(), 8u);  // the time left, 00:0M:SS
-  EXPECT_FALSE(At("Canvas/InsuficientPanel")->activeSelf());
-  WallClock::Advance(5 * 60);
-  tw.StepSeconds(1.1);
-  EXPECT_EQ(PlayerData::Spins(), 0);  // -1 + 1
+  EXPECT_EQ(PlayerData::Spins(), 0);
+  platform::InputFeed::PressKey(platform::Key::Space);  // while the last spin turns
+  tw.StepFrames(1);
+  EXPECT_EQ(PlayerData::Spins(), 0);
+  EXPECT_TRUE(At("Canvas/InsuficientPanel")->activeSelf());
 }
 
 TEST(SpinWheelOnItsOwn, TheSweepRunsFromWhereTheWheelRestsAndASmallPrizeBurstsNothing) {

@@ -75,7 +75,6 @@ TEST_F(GameSceneTest, ATenPatchLevelLastsHalfAMinuteToAMinuteOfHolding) {
   tw.Hold(0.5f);
   double start = platform::Time::preciseTime();
   while (wins == 0 && platform::Time::preciseTime() - start < 90) tw.StepFrames(1);
-  GameManager::amountPerItem = 50;
   EXPECT_EQ(wins, 1);
   double took = platform::Time::preciseTime() - start;
   EXPECT_GT(took, 30);
@@ -120,7 +119,6 @@ TEST(GameSceneSounds, PickUpsSoundUnlessSoundEffectsAreOff) {
   behaviour.moneyLose();
   tw.StepFrames(1);
   EXPECT_FALSE(sounds.loss->isPlaying());
-  GameManager::isControllerOn = false;
 }
 
 }  // namespace

@@ -24,7 +24,6 @@ using platform::UiSystem;
 class LevelFlowScene : public ::testing::Test {
  protected:
   LevelFlowScene() { content::RegisterScenes(tw.world()); }
-  ~LevelFlowScene() override { GameManager::isControllerOn = false; }
 
   platform::GameObject* At(const std::string& path) { return platform::World::Get().FindByPath(path); }
   GameCompleteUIPanel& Panel() { return *At("Canvas/CompletePanel")->Get<GameCompleteUIPanel>(); }
@@ -61,7 +60,7 @@ TEST_F(LevelFlowScene, AFreshPlayerWinsTheFirstLevelAndCollectsItsReward) {
   EXPECT_FALSE(At("Canvas/StartOffer/RvButton")->activeInHierarchy());  // no video ready: no offer
   tw.Hold(0.5f);
   ASSERT_TRUE(StepUntil([&] { return PanelShown(); }, 60));
-  EXPECT_EQ(Label("Canvas/CompletePanel/Body/Title"), "Comlete");
+  EXPECT_EQ(Label("Canvas/CompletePanel/Body/Title"), "Complete");
   EXPECT_TRUE(At("Canvas/CompletePanel/Body/CollectButton")->activeInHierarchy());
   int reward = Panel().reward;
   EXPECT_GT(reward, 0);
@@ -87,7 +86,7 @@ TEST_F(LevelFlowScene, ALostRunShowsTheLoseFormAndItsCollectPays500) {
         return PanelShown();
       },
       90));
-  EXPECT_EQ(Label("Canvas/CompletePanel/Body/Title"), "TryAgian");
+  EXPECT_EQ(Label("Canvas/CompletePanel/Body/Title"), "Try Again");
   EXPECT_FALSE(At("Canvas/CompletePanel/Body/X2Panel")->activeSelf());
   UiSystem::ClickButtonAtPath("Canvas/CompletePanel/Body/CollectButton");
   EXPECT_EQ(PlayerData::Coins(), 500);
@@ -160,6 +159,7 @@ TEST_F(LevelFlowScene, PauseStopsTheRunAndResumeGivesItBack) {
 
 TEST_F(LevelFlowScene, NextAfterIndexFourPlaysIndexFive) {
   Prefs::SetInt("SelectedLevel", 4);
+  Prefs::SetInt("Level", 5);  // index 5 is unlocked
   tw.LoadScene("Game");
   tw.StepFrames(2);
   EXPECT_EQ(Label("Canvas/HUD/LevelText"), "5");

@@ -7,8 +7,12 @@
 #include <cstdlib>
 
 #include "content/Urls.h"
+#include "gameplay/GameManager.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputBackend.h"
+#include "platform/input/Script.h"
+#include "platform/services/ServiceScriptCommands.h"
+#include "platform/ui/UiScriptCommands.h"
 
 namespace testing_support {
 
@@ -26,6 +30,8 @@ TempDir::~TempDir() {
 }
 
 TestWorld::TestWorld() : dataDir_(dir_.str()) {
+  // The level run's state is static and outlives every world: each test starts from the app's own start.
+  GameManager::RestoreInitialValues();
   platform::SessionOptions options;
   options.dataDir = dataDir_;
   options.seed = 1234;
@@ -36,7 +42,10 @@ TestWorld::TestWorld() : dataDir_(dir_.str()) {
   session_->AtEnd([] { content::Urls::ResetToDefaults(); });
 }
 
-TestWorld::~TestWorld() { session_.reset(); }
+TestWorld::~TestWorld() {
+  session_.reset();
+  GameManager::RestoreInitialValues();
+}
 
 void TestWorld::StepFrames(int n) {
   for (int i = 0; i < n; ++i) world().Frame(kFrame);
@@ -70,6 +79,17 @@ void TestWorld::Tap(float x, float y) {
 }
 
 void TestWorld::LoadScene(const std::string& name) { ASSERT_TRUE(world().LoadSceneNow(name)) << name; }
+
+void TestWorld::RunScript(const std::string& text) {
+  platform::ScriptCommands commands;
+  platform::AddBuiltinScriptCommands(commands);
+  platform::AddUiScriptCommands(commands);
+  platform::AddServiceScriptCommands(commands);
+  platform::ScriptParseResult parsed = platform::ParseScript(text, commands);
+  ASSERT_EQ(parsed.error, "") << text;
+  world().Service<platform::InputSystem>().AddSource(
+      std::make_unique<platform::ScriptRunner>(std::move(parsed.lines), std::move(commands)));
+}
 
 void TestWorld::ReopenStore() { session_->ReopenStore(); }
 

@@ -1,7 +1,8 @@
 // TestWorld: a headless engine for tests, on a Session of its own: 1/60 s
 // frames, a fake wall clock, a temporary data dir with its own preferences
 // store and notification schedule, empty sandbox ad networks, a log capture,
-// and the addresses back at their defaults when it ends.
+// the level run's static state (GameManager) at its starting values, and the
+// addresses and that state back at their defaults when it ends.
 #pragma once
 
 #include <filesystem>
@@ -58,6 +59,9 @@ class TestWorld {
   void Tap(float x, float y);
   /// Loads a registered scene now.
   void LoadScene(const std::string& name);
+  /// Plays an automation script (docs/automation.md) from now on, with every
+  /// command the game offers; its times count from the world's start.
+  void RunScript(const std::string& text);
   /// Closes and reopens the preferences store on the same file.
   void ReopenStore();
 

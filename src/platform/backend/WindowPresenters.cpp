@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/input/InputBackend.h"
 #include "platform/services/AdNetworks.h"
 #include "platform/services/Notifications.h"
 #include "platform/services/Review.h"
@@ -55,7 +56,18 @@ std::optional<double> WindowPresenters::FrameTime(double realSeconds) {
   return realSeconds;
 }
 
+std::optional<double> WindowPresenters::Pass(double realSeconds, int screenWidth, int screenHeight) {
+  if (covering()) {
+    InputFeed::BeginFrame();
+    Vec2 at = ScreenToCanvas(Input::pointerX(), Input::pointerY(), screenWidth, screenHeight);
+    HandleInput(Input::pointerDown(), at, Input::KeyPressed(Key::Escape));
+  }
+  return FrameTime(realSeconds);
+}
+
 void WindowPresenters::HandleInput(bool pointerDown, Vec2 canvas, bool escape) {
+  // The cover's press stays the cover's, also once a tap closes it.
+  if (pointerDown && covering()) InputFeed::HoldBackPointerUntilRelease();
   // The review card opens only from a launch, after any ad has closed; an ad
   // on screen takes the hands first.
   if (ads_.showing()) {

@@ -5,12 +5,15 @@
 // when the cover closes, as when a phone app is covered.
 //
 // The app's loop, once per pass:
-//   if (p.covering()) { InputFeed::BeginFrame(); p.HandleInput(...); }  // the cover takes the hands
-//   if (auto dt = p.FrameTime(realSeconds)) world.Frame(*dt);
+//   if (auto dt = p.Pass(realSeconds, screenW, screenH)) world.Frame(*dt);
 //   render; p.Paint(list) on top
+// A press that lands on a cover belongs to it for its whole length: the game
+// never sees it, nor its hold or its release, even when the cover closes on
+// the press. Toasts take no input and block none.
 // Headless runs install none: the sandboxes then apply scripted outcomes at once.
 // Installs itself into the World's services and removes itself on destruction.
-// Dependencies: platform/services, platform/media (DrawList). Threading: main thread.
+// Dependencies: platform/services, platform/input, platform/media (DrawList).
+// Threading: main thread.
 #pragma once
 
 #include <optional>
@@ -47,6 +50,10 @@ class WindowPresenters {
   /// This pass's hands, for the cover: a pointer press at `canvas` (canvas
   /// units) and Escape. Ignored when nothing covers the game.
   void HandleInput(bool pointerDown, Vec2 canvas, bool escape);
+  /// One pass of the app's loop: while covered, the cover takes this pass's
+  /// pointer and keys from Input (a `screenWidth`×`screenHeight` screen);
+  /// then FrameTime(realSeconds).
+  std::optional<double> Pass(double realSeconds, int screenWidth, int screenHeight);
   /// Draws toasts, banner and cover over the game's frame.
   void Paint(DrawList& list) const;
 

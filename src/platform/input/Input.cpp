@@ -35,6 +35,8 @@ struct State {
   PointerState now;
   bool down = false, up = false;
   std::array<bool, kKeyCount> keys{};
+  // The current press is not the game's (HoldBackPointerUntilRelease).
+  bool heldBack = false;
 };
 
 State state;
@@ -80,7 +82,20 @@ void InputFeed::BeginFrame() {
   state.up = std::exchange(state.fedUp, false);
   state.keys = state.fedKeys;
   state.fedKeys.fill(false);
+  if (state.heldBack) {
+    // Released since (and maybe pressed anew: that press is the game's).
+    const bool released = state.up || !state.now.held;
+    const bool pressedAgain = released && state.down && state.now.held;
+    if (released) state.heldBack = false;
+    state.up = false;
+    if (!pressedAgain) {
+      state.down = false;
+      state.now.held = false;
+    }
+  }
 }
+
+void InputFeed::HoldBackPointerUntilRelease() { state.heldBack = true; }
 
 void InputFeed::Reset() { state = State{}; }
 

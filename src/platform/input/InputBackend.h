@@ -13,6 +13,11 @@ struct InputFeed {
   /// The pointer's state for the coming frame.
   static void SetPointer(bool held, float x, float y);
   static void PressKey(Key key);
+  /// The press now down belongs to something drawn over the game (an ad,
+  /// the review card): from the next latch until that press is released the
+  /// game sees the pointer up, with no down or up edge, so neither the press
+  /// nor its hold or release reaches the game underneath.
+  static void HoldBackPointerUntilRelease();
   /// Called by the engine at the start of each frame: latches the fed state
   /// (down/up edges, keys pressed since the last frame).
   static void BeginFrame();

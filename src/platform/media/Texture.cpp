@@ -1,26 +1,15 @@
-// Texture and Sprite: RGBA pictures in memory. Decoding uses stb_image from
-// Debian's libstb-dev; its implementation is compiled here and nowhere else.
+// Texture and Sprite: RGBA pictures in memory. Decoding is PictureDecoder's
+// (libpng, libjpeg-turbo), with its size checks made before any pixel.
 // Main thread only, like the rest of the engine.
 #include "platform/media/Texture.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "platform/core/Error.h"
-
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#define STBI_NO_STDIO
-#define STBI_FAILURE_USERMSG
-#include <stb/stb_image.h>
+#include "platform/media/PictureDecoder.h"
 
 namespace platform {
 namespace {
-
-// Larger pictures than this are refused before decoding: a downloaded image
-// with a forged header must not make us allocate gigabytes.
-constexpr int kMaxSide = 8192;
 
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -31,20 +20,15 @@ Texture::Texture(int width, int height) : width_(std::max(width, 0)), height_(st
 }
 
 std::shared_ptr<Texture> Texture::Decode(const std::vector<uint8_t>& bytes) {
-  if (bytes.empty()) throw Error("cannot decode image: no data");
-  if (bytes.size() > static_cast<size_t>(INT_MAX)) throw Error("cannot decode image: too large");
-  int w = 0, h = 0, channels = 0;
-  const auto* data = bytes.data();
-  int length = static_cast<int>(bytes.size());
-  if (!stbi_info_from_memory(data, length, &w, &h, &channels))
-    throw Error(std::string("cannot decode image: ") + stbi_failure_reason());
-  if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide)
-    throw Error("cannot decode image: size " + std::to_string(w) + "x" + std::to_string(h) + " is out of range");
-  stbi_uc* decoded = stbi_load_from_memory(data, length, &w, &h, &channels, 4);
-  if (!decoded) throw Error(std::string("cannot decode image: ") + stbi_failure_reason());
-  auto texture = std::make_shared<Texture>(w, h);
-  std::copy(decoded, decoded + static_cast<size_t>(w) * h * 4, texture->pixels_.begin());
-  stbi_image_free(decoded);
+  return FromPicture(DecodePicture(bytes.data(), bytes.size()));
+}
+
+std::shared_ptr<Texture> Texture::FromPicture(DecodedPicture&& picture) {
+  if (!picture.ok()) throw Error(picture.error);
+  auto texture = std::make_shared<Texture>(0, 0);
+  texture->width_ = picture.width;
+  texture->height_ = picture.height;
+  texture->pixels_ = std::move(picture.rgba);
   return texture;
 }
 

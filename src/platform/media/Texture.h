@@ -11,11 +11,17 @@
 
 namespace platform {
 
+struct DecodedPicture;
+
 class Texture {
  public:
   Texture(int width, int height);
-  /// Decodes PNG or JPEG bytes; throws Error naming the reason for a bad image.
+  /// Decodes PNG or JPEG bytes on the calling thread; throws Error naming the
+  /// reason for a bad image. Downloads are decoded off the main thread instead
+  /// (HttpClient's picture worker), then handed over through FromPicture.
   static std::shared_ptr<Texture> Decode(const std::vector<uint8_t>& bytes);
+  /// Takes over the pixels of a decode; throws Error with its text if it failed.
+  static std::shared_ptr<Texture> FromPicture(DecodedPicture&& picture);
 
   int width() const { return width_; }
   int height() const { return height_; }

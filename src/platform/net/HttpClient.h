@@ -1,19 +1,37 @@
-// HttpClient: GET of text and of images over http, https and file URLs, on
-// libcurl's multi interface. The transfers are pumped once per frame from
-// BeforeRoutines (frame step 6), right before the routines that await them, so
-// a routine that awaits a request resumes in the frame its transfer ended.
+// HttpClient: GET of text and of images over http and https on libcurl's
+// multi interface, and reads of local files named by file URLs. The transfers
+// are pumped once per frame from BeforeRoutines (frame step 6), right before
+// the routines that await them, so a routine that awaits a request resumes in
+// the frame its transfer ended.
 //
-//   auto request = HttpClient::GetText(url);
+//   auto request = HttpClient::GetText(url, UrlOrigin::Setting());
 //   co_await request;
 //   if (request->isNetworkError() || request->isHttpError()) Log::Info(request->error());
+//
+// Where an address came from decides what it may name (UrlOrigin): a setting
+// (the player's --url or the build's default) may be a file URL; an address
+// read from a downloaded document must be http or https, except that a
+// document read from a file URL may name files in its own folder. A local
+// file is read only if it is a regular file no larger than the body bound,
+// checked before it is opened (a FIFO or a device is never opened), so a
+// file read never blocks a frame.
+//
+// Image bodies are decoded on the PictureWorker's thread; the request ends,
+// texture in hand, in a later pump on the main thread.
+//
+// Lockstep (headless runs): every request is finished in the first frame
+// after the one that sent it, the pump waiting for its transfer (within the
+// time-out) and its decode, so that a run repeats whatever the machine's
+// speed. Without it (the window) the pump never waits.
 //
 // TLS peers are verified against the system's roots; a self-signed server is
 // refused. Every transfer is bounded in time and in body size; the size bound
 // is enforced in the write callback as well, since a body sent without a
 // Content-Length slips past libcurl's own limit. A proxy is never used for
 // loopback addresses.
-// Dependencies: libcurl, platform/core, platform/media (Texture::Decode).
-// Threading: main thread only; libcurl runs no threads of its own here.
+// Dependencies: libcurl, platform/core, platform/media (Texture, PictureWorker).
+// Threading: main thread only; pictures are decoded on PictureWorker's thread,
+// which sees nothing but the bytes handed to it.
 #pragma once
 
 #include <cstddef>
@@ -24,6 +42,7 @@
 
 #include "platform/core/Routine.h"
 #include "platform/core/World.h"
+#include "platform/media/PictureWorker.h"
 
 namespace platform {
 
@@ -35,6 +54,25 @@ struct HttpLimits {
   double timeoutSeconds = 20.0;
   /// Largest body accepted, in bytes; a larger one ends the transfer with an error.
   size_t maxBodyBytes = 8u * 1024u * 1024u;
+};
+
+/// Where an address came from: decides whether it may name a local file.
+class UrlOrigin {
+ public:
+  /// A setting: the player's (--url) or the build's default. http, https or file.
+  static UrlOrigin Setting() { return UrlOrigin(true, ""); }
+  /// Read from the document fetched from `documentUrl`: http or https; a file
+  /// URL only when the document is itself a file URL and the file, links
+  /// resolved, lies in the document's folder or below it.
+  static UrlOrigin FoundIn(std::string documentUrl) { return UrlOrigin(false, std::move(documentUrl)); }
+
+  bool setting() const { return setting_; }
+  const std::string& document() const { return document_; }
+
+ private:
+  UrlOrigin(bool setting, std::string document) : setting_(setting), document_(std::move(document)) {}
+  bool setting_;
+  std::string document_;
 };
 
 /// One GET. Shared between the client (while it runs) and its issuer; await
@@ -52,8 +90,9 @@ class Request : public AsyncOperation {
   bool isDone() const override { return result_ != Result::InProgress; }
   Result result() const { return result_; }
   /// The transfer failed: refused, unreachable, timed out, TLS refused, body
-  /// over the bound, an unsupported URL, cancelled, or (image requests) a body
-  /// that is not a picture. No status or body is usable then.
+  /// over the bound, an unsupported or disallowed URL, a local file that is
+  /// missing or not a regular file, cancelled, or (image requests) a body that
+  /// is not a picture. No status or body is usable then.
   bool isNetworkError() const { return result_ == Result::NetworkError; }
   /// The server answered with a status of 400 or more; the body is its page.
   bool isHttpError() const { return result_ == Result::HttpError; }
@@ -61,7 +100,8 @@ class Request : public AsyncOperation {
   const std::string& error() const { return error_; }
   /// HTTP status (0 for file URLs and for transfers that got no answer).
   long status() const { return status_; }
-  /// The body as bytes and as text (as received; no charset conversion).
+  /// The body as bytes and as text (as received; no charset conversion). An
+  /// image request hands its body to the decoder: it is empty once done.
   const std::vector<uint8_t>& body() const { return body_; }
   std::string text() const { return std::string(body_.begin(), body_.end()); }
   /// The decoded picture of a successful image request; null otherwise.
@@ -77,6 +117,7 @@ class Request : public AsyncOperation {
  private:
   friend class HttpClient;
   void Finish(Result result, std::string error);
+  std::string Where() const { return " (GET " + url_ + ")"; }
 
   std::string url_;
   Kind kind_;
@@ -88,8 +129,13 @@ class Request : public AsyncOperation {
   size_t maxBodyBytes_ = 0;
   bool overBound_ = false;
   char curlError_[256] = {};
-  void* easy_ = nullptr;                // CURL*, owned while the transfer runs
-  class HttpClient* client_ = nullptr;  // set while the transfer runs
+  int64_t sentFrame_ = 0;                   // Time::frameCount() when started
+  std::string filePath_;                    // a local file to read, for file URLs
+  bool transferEnded_ = false;              // libcurl is done with it ...
+  int transferCode_ = 0;                    // ... with this CURLcode
+  PictureWorker::Ticket decodeTicket_ = 0;  // its body is being decoded
+  void* easy_ = nullptr;                    // CURL*, owned while the transfer runs
+  class HttpClient* client_ = nullptr;      // set while the request runs
 };
 
 /// The engine's HTTP service. Reach it as World::Get().Service<HttpClient>()
@@ -100,25 +146,31 @@ class HttpClient : public Subsystem {
   HttpClient();
   ~HttpClient() override;
 
-  /// Starts a GET of `url` whose body is kept as text.
-  static std::shared_ptr<Request> GetText(const std::string& url);
+  /// Starts a GET of `url` whose body is kept as text. `origin` says where the
+  /// address came from; there is no default, since only the caller knows.
+  static std::shared_ptr<Request> GetText(const std::string& url, const UrlOrigin& origin);
   /// Starts a GET of `url` whose body is decoded to a texture when it arrives.
-  static std::shared_ptr<Request> GetTexture(const std::string& url);
+  static std::shared_ptr<Request> GetTexture(const std::string& url, const UrlOrigin& origin);
 
-  /// Starts a request on this client. A URL that is not http, https or file
-  /// ends at once as a network error.
-  std::shared_ptr<Request> Start(const std::string& url, Request::Kind kind);
+  /// Starts a request on this client. A URL that is not http, https or file,
+  /// or a file URL its origin may not name, ends at once as a network error.
+  std::shared_ptr<Request> Start(const std::string& url, Request::Kind kind, const UrlOrigin& origin);
 
   /// Bounds for requests started from now on.
   void limits(const HttpLimits& value) { limits_ = value; }
   const HttpLimits& limits() const { return limits_; }
 
-  /// Advances the transfers without blocking and ends those that finished.
+  /// Lockstep: finish every request in the first frame after the one that
+  /// sent it, waiting for it there if need be. For headless runs; off by default.
+  bool lockstep() const { return lockstep_; }
+  void lockstep(bool value) { lockstep_ = value; }
+
+  /// Advances the transfers and ends those that finished; waits only in lockstep.
   void Pump();
   /// Waits up to `milliseconds` for network activity (tests and tools that
   /// step frames in a tight loop use it instead of spinning).
   void WaitForActivity(int milliseconds);
-  /// Transfers still running.
+  /// Requests still running (transfers, file reads and decodes).
   size_t activeCount() const { return active_.size(); }
 
   void BeforeRoutines() override { Pump(); }
@@ -126,11 +178,19 @@ class HttpClient : public Subsystem {
  private:
   friend class Request;
   void Remove(Request& request);
-  void Complete(Request& request, int curlCode);
+  void CollectEnded();
+  void WaitForTransfer(Request& request);
+  void Advance(Request& request, bool wait);
+  void ReadFile(Request& request);
+  void ApplyTransfer(Request& request);
+  void BodyArrived(Request& request);
+  void Fail(Request& request, std::string error);
 
   void* multi_ = nullptr;  // CURLM*
   HttpLimits limits_;
+  bool lockstep_ = false;
   std::vector<std::shared_ptr<Request>> active_;
+  PictureWorker pictures_;  // its thread is joined once the destructor has ended every request
 };
 
 }  // namespace platform

@@ -14,8 +14,10 @@
 
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <limits>
 
+#include "platform/core/Error.h"
 #include "platform/core/Log.h"
 #include "platform/store/StoreFile.h"
 
@@ -31,6 +33,13 @@ const StoreFileSetup& FileSetup() {
 }
 
 std::string ErrorText(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
+
+/// Runs one statement without rows (BEGIN, COMMIT, ROLLBACK); fills `error` on failure.
+int Exec(sqlite3* db, const char* sql, std::string& error) {
+  int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) error = ErrorText(db);
+  return rc;
+}
 
 std::string ColumnText(sqlite3_stmt* stmt, int column) {
   const unsigned char* text = sqlite3_column_text(stmt, column);
@@ -54,6 +63,11 @@ struct PreferencesStore::Impl {
   sqlite3_stmt* has = nullptr;
   sqlite3_stmt* remove = nullptr;
   sqlite3_stmt* removeAll = nullptr;
+  // Batches (PrefsTransaction): nesting depth, whether BEGIN took, and
+  // whether a statement inside has failed (then the batch rolls back).
+  int batchDepth = 0;
+  bool batchOpen = false;
+  bool batchFailed = false;
 
   ~Impl() {
     for (sqlite3_stmt* s : {get, set, has, remove, removeAll}) sqlite3_finalize(s);
@@ -99,6 +113,7 @@ struct PreferencesStore::Impl {
     sqlite3_clear_bindings(stmt);
     if (rc == SQLITE_DONE) return true;
     Failed(what, key);
+    if (batchDepth > 0) batchFailed = true;
     return false;
   }
 
@@ -232,6 +247,42 @@ void PreferencesStore::DeleteAll() {
   sqlite3_reset(impl_->removeAll);
 }
 
+void PreferencesStore::BeginBatch() {
+  Impl& s = *impl_;
+  if (s.batchDepth++ > 0 || !s.db) return;
+  std::string error;
+  // IMMEDIATE takes the write lock now, so a second running game cannot
+  // make the batch fail half-way.
+  s.batchOpen = Exec(s.db, "BEGIN IMMEDIATE", error) == SQLITE_OK;
+  s.batchFailed = false;
+  if (!s.batchOpen)
+    Log::Error("PreferencesStore: cannot begin a batch of sets (" + error + "); each set commits alone");
+}
+
+void PreferencesStore::EndBatch(bool commit) {
+  Impl& s = *impl_;
+  BL_ASSERT(s.batchDepth > 0, "PreferencesStore::EndBatch without BeginBatch");
+  if (--s.batchDepth > 0 || !s.batchOpen) return;
+  s.batchOpen = false;
+  // SQLite may already have rolled back on its own (a full disk, an I/O error).
+  if (sqlite3_get_autocommit(s.db)) {
+    Log::Error("PreferencesStore: a batch of sets was lost: " + ErrorText(s.db));
+    return;
+  }
+  std::string error;
+  if (commit && !s.batchFailed && Exec(s.db, "COMMIT", error) == SQLITE_OK) return;
+  if (commit)
+    Log::Error("PreferencesStore: a batch of sets failed and was rolled back" +
+               (error.empty() ? std::string() : " (" + error + ")"));
+  if (!sqlite3_get_autocommit(s.db)) Exec(s.db, "ROLLBACK", error);
+}
+
+PrefsTransaction::PrefsTransaction(PreferencesStore& store) : store_(store), exceptions_(std::uncaught_exceptions()) {
+  store_.BeginBatch();
+}
+
+PrefsTransaction::~PrefsTransaction() { store_.EndBatch(std::uncaught_exceptions() <= exceptions_); }
+
 namespace {
 std::unique_ptr<PreferencesStore>& Installed() {
   static std::unique_ptr<PreferencesStore> store;
@@ -239,9 +290,20 @@ std::unique_ptr<PreferencesStore>& Installed() {
 }
 }  // namespace
 
-void Prefs::Install(std::unique_ptr<PreferencesStore> store) { Installed() = std::move(store); }
+namespace {
+uint64_t storeGeneration = 0;
+}  // namespace
+
+void Prefs::Install(std::unique_ptr<PreferencesStore> store) {
+  Installed() = std::move(store);
+  ++storeGeneration;
+}
+uint64_t Prefs::generation() { return storeGeneration; }
 PreferencesStore& Prefs::Store() {
-  if (!Installed()) Installed() = PreferencesStore::InMemory();
+  if (!Installed()) {
+    Installed() = PreferencesStore::InMemory();
+    ++storeGeneration;
+  }
   return *Installed();
 }
 void Prefs::Uninstall() { Installed().reset(); }

@@ -15,6 +15,7 @@
 // Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -49,6 +50,13 @@ class PreferencesStore {
   /// sets, and they are lost when the game closes. The window says so.
   bool sessionOnly() const;
 
+  /// Batches: the sets made between BeginBatch and the matching EndBatch
+  /// commit together, or none of them does (a set that fails inside, or
+  /// EndBatch(false), rolls the whole batch back). Nested batches join the
+  /// outermost one. Use PrefsTransaction rather than calling these.
+  void BeginBatch();
+  void EndBatch(bool commit);
+
  private:
   struct Impl;
   PreferencesStore(std::unique_ptr<Impl> impl, std::string path);
@@ -63,6 +71,9 @@ struct Prefs {
   /// The installed store (an in-memory one if none was installed).
   static PreferencesStore& Store();
   static void Uninstall();
+  /// Changes whenever another store is installed (each run, each test): lets
+  /// what is remembered about one store's contents know it is stale.
+  static uint64_t generation();
 
   static int GetInt(const std::string& key, int defaultValue = 0) { return Store().GetInt(key, defaultValue); }
   static float GetFloat(const std::string& key, float defaultValue = 0.0f) {
@@ -77,6 +88,22 @@ struct Prefs {
   static bool HasKey(const std::string& key) { return Store().HasKey(key); }
   static void DeleteKey(const std::string& key) { Store().DeleteKey(key); }
   static void DeleteAll() { Store().DeleteAll(); }
+};
+
+/// A batch of sets on a store as one transaction, for values that only make
+/// sense together (a flag and the time stamp it promises): a process that
+/// dies before the scope ends leaves none of them. Commits when it goes out
+/// of scope, unless an exception is leaving the scope (then nothing is kept).
+class PrefsTransaction {
+ public:
+  explicit PrefsTransaction(PreferencesStore& store = Prefs::Store());
+  ~PrefsTransaction();
+  PrefsTransaction(const PrefsTransaction&) = delete;
+  PrefsTransaction& operator=(const PrefsTransaction&) = delete;
+
+ private:
+  PreferencesStore& store_;
+  int exceptions_;  // in flight when the batch began
 };
 
 }  // namespace platform

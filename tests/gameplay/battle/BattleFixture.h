@@ -43,19 +43,12 @@ inline platform::Prefab GiantPrefab(const std::string& tag, int layer) {
 class BattleFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetRun();
     platform::Physics::IgnoreLayerCollision(kMine, kMine);
     platform::Physics::IgnoreLayerCollision(kTheirs, kTheirs);
   }
   void TearDown() override {
     // Deactivation hooks take the components' listeners off the static events.
     for (platform::GameObject* root : tw.world().Roots()) root->SetActive(false);
-    ResetRun();
-  }
-  static void ResetRun() {
-    GameManager::isControllerOn = false;
-    GameManager::isGameOver = false;
-    GameManager::welthStatus = welthStatus::Poor;
   }
 
   platform::GameObject& PointAt(const std::string& name, platform::Vec3 p) {

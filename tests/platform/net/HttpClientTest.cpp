@@ -11,49 +11,26 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
 #include "platform/backend/PngWriter.h"
 #include "platform/core/Component.h"
+#include "platform/core/Time.h"
 #include "platform/media/Texture.h"
 #include "platform/net/HttpClient.h"
+#include "support/Loopback.h"
 #include "support/TestWorld.h"
 
 using platform::HttpClient;
 using platform::Request;
+using platform::UrlOrigin;
+using testing_support::FifoWatch;
+using testing_support::Loopback;
 using testing_support::TestWorld;
 
 namespace {
-
-/// A cpp-httplib server on 127.0.0.1, serving from its own thread.
-template <class ServerT = httplib::Server>
-class Loopback {
- public:
-  template <class... A>
-  explicit Loopback(A&&... args) : server(std::forward<A>(args)...) {}
-  void Start() {
-    port = server.bind_to_any_port("127.0.0.1");  // already listening: no start-up race
-    ASSERT_GT(port, 0);
-    thread = std::thread([this] { server.listen_after_bind(); });
-    // stop() is a no-op until the accept loop runs: wait for it.
-    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ~Loopback() {
-    releaseStalls = true;
-    server.stop();
-    if (thread.joinable()) thread.join();
-  }
-  std::string Url(const std::string& path, const char* scheme = "http") const {
-    return std::string(scheme) + "://127.0.0.1:" + std::to_string(port) + path;
-  }
-
-  ServerT server;
-  int port = 0;
-  std::thread thread;
-  std::atomic<bool> releaseStalls{false};
-  std::atomic<int> hits{0};
-};
 
 /// Steps 1/60 s frames until the request ends (at most 10 s of real time).
 void StepUntilDone(TestWorld& tw, const std::shared_ptr<Request>& request) {
@@ -67,7 +44,7 @@ void StepUntilDone(TestWorld& tw, const std::shared_ptr<Request>& request) {
 }
 
 std::shared_ptr<Request> Fetch(TestWorld& tw, const std::string& url) {
-  auto request = HttpClient::GetText(url);
+  auto request = HttpClient::GetText(url, UrlOrigin::Setting());
   StepUntilDone(tw, request);
   return request;
 }
@@ -191,20 +168,175 @@ TEST_F(HttpClientTest, FileUrlIsRead) {
   EXPECT_EQ(r->text(), R"({"frequency": 3})");
 }
 
+std::shared_ptr<Request> FetchFrom(TestWorld& tw, const std::string& url, const UrlOrigin& origin) {
+  auto request = tw.world().Service<HttpClient>().Start(url, Request::Kind::Text, origin);
+  StepUntilDone(tw, request);
+  return request;
+}
+
+TEST_F(HttpClientTest, ADownloadedDocumentNamesLocalFilesOnlyInItsOwnFolder) {
+  namespace fs = std::filesystem;
+  testing_support::TempDir dir;
+  fs::create_directories(dir.path() / "docs" / "art");
+  std::ofstream(dir.path() / "docs" / "near.txt") << "near";
+  std::ofstream(dir.path() / "docs" / "art" / "deep.txt") << "deep";
+  std::ofstream(dir.path() / "secret.txt") << "secret";
+  fs::create_symlink(dir.path() / "secret.txt", dir.path() / "docs" / "link.txt");
+  const std::string docs = "file://" + (dir.path() / "docs").string();
+  const UrlOrigin fromFile = UrlOrigin::FoundIn(docs + "/catalogue.json");
+  const UrlOrigin fromWeb = UrlOrigin::FoundIn(web.Url("/catalogue.json"));
+  struct Case {
+    std::string url;
+    UrlOrigin origin;
+    std::string text;   // what is read, or
+    std::string error;  // why not
+  };
+  const Case cases[] = {
+      {docs + "/near.txt", fromFile, "near", ""},
+      {docs + "/art/deep.txt", fromFile, "deep", ""},
+      {docs + "/../secret.txt", fromFile, "", "own folder"},
+      {docs + "/link.txt", fromFile, "", "own folder"},  // a link that leads out
+      {"file:///etc/passwd", fromFile, "", "own folder"},
+      {"file:///etc/passwd", fromWeb, "", "only http and https"},
+      {docs + "/near.txt", fromWeb, "", "only http and https"},
+      {"file:///etc/passwd", UrlOrigin::FoundIn(""), "", "only http and https"},
+      {web.Url("/hello"), fromWeb, "hello, road", ""},
+      {web.Url("/hello"), fromFile, "hello, road", ""},
+      {"file://" + dir.str() + "/secret.txt", UrlOrigin::Setting(), "secret", ""},  // the player's own address
+  };
+  for (const Case& c : cases) {
+    auto r = FetchFrom(tw, c.url, c.origin);
+    if (c.error.empty()) {
+      EXPECT_FALSE(r->isNetworkError()) << c.url << ": " << r->error();
+      EXPECT_EQ(r->text(), c.text) << c.url;
+    } else {
+      EXPECT_TRUE(r->isNetworkError()) << c.url;
+      EXPECT_TRUE(r->body().empty()) << c.url;
+      EXPECT_NE(r->error().find(c.error), std::string::npos) << c.url << ": " << r->error();
+    }
+  }
+}
+
+TEST_F(HttpClientTest, ALocalFileIsReadOnlyWhenItIsARegularFileWithinTheBound) {
+  FifoWatch fifo(tw.dataDir() + "/fifo");
+  ASSERT_TRUE(fifo.made);
+  const std::string big = tw.dataDir() + "/big.json";
+  std::ofstream(big) << std::string(4097, 'x');  // the bound is 4096
+  struct Case {
+    std::string url;
+    std::string error;
+  };
+  const Case cases[] = {
+      {fifo.Url(), "not a regular file"},
+      {"file:///dev/zero", "not a regular file"},
+      {"file://" + tw.dataDir(), "not a regular file"},  // a folder
+      {"file://" + big, "exceeds 4096 bytes"},
+      {"file://elsewhere/etc/passwd", "absolute path on this machine"},
+  };
+  for (const Case& c : cases)
+    for (auto kind : {Request::Kind::Text, Request::Kind::Image}) {
+      auto r = tw.world().Service<HttpClient>().Start(c.url, kind, UrlOrigin::Setting());
+      StepUntilDone(tw, r);
+      EXPECT_TRUE(r->isNetworkError()) << c.url;
+      EXPECT_TRUE(r->body().empty()) << c.url;
+      EXPECT_NE(r->error().find(c.error), std::string::npos) << c.url << ": " << r->error();
+    }
+  EXPECT_FALSE(fifo.readerSeen) << "the FIFO was opened for reading";
+}
+
+/// Awaits one request and notes where and when it resumed.
+class Awaiter : public platform::Component {
+ public:
+  std::shared_ptr<Request> request;
+  int64_t resumedInFrame = -1;
+  std::thread::id resumedOn;
+
+  platform::Routine Await(std::shared_ptr<Request> r) {
+    request = r;
+    co_await r;
+    resumedInFrame = platform::Time::frameCount();
+    resumedOn = std::this_thread::get_id();
+  }
+};
+
+TEST_F(HttpClientTest, InLockstepAResponseIsAppliedInTheFrameAfterItsRequestHoweverLateItArrives) {
+  web.server.Get("/slow", [](const httplib::Request& req, httplib::Response& res) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(req.get_param_value("ms"))));
+    if (req.has_param("picture")) {
+      auto png = TwoByOnePng();
+      res.set_content(std::string(png.begin(), png.end()), "image/png");
+    } else {
+      res.set_content("slow", "text/plain");
+    }
+  });
+  const std::string picture = tw.dataDir() + "/picture.png";
+  platform::WritePng(picture, platform::Texture(3, 3));
+  auto& client = tw.world().Service<HttpClient>();
+  client.lockstep(true);
+  struct Case {
+    std::string url;
+    Request::Kind kind;
+  };
+  const Case cases[] = {
+      {web.Url("/slow?ms=0"), Request::Kind::Text},
+      {web.Url("/slow?ms=300"), Request::Kind::Text},
+      {web.Url("/slow?ms=300&picture=1"), Request::Kind::Image},
+      {"file://" + picture, Request::Kind::Image},
+  };
+  for (const Case& c : cases) {
+    tw.StepFrames(1);
+    const int64_t sent = platform::Time::frameCount();
+    auto& a = platform::CreateObject("awaiter").Add<Awaiter>();
+    a.StartRoutine(a.Await(client.Start(c.url, c.kind, UrlOrigin::Setting())));
+    tw.StepFrames(1);
+    EXPECT_EQ(a.resumedInFrame, sent + 1) << c.url;
+    EXPECT_EQ(a.resumedOn, std::this_thread::get_id()) << c.url;
+    ASSERT_TRUE(a.request->isDone()) << c.url;
+    EXPECT_FALSE(a.request->isNetworkError()) << c.url << ": " << a.request->error();
+    EXPECT_EQ(a.request->texture() != nullptr, c.kind == Request::Kind::Image) << c.url;
+  }
+  // Without lockstep (the window) a frame never waits for the network.
+  client.lockstep(false);
+  auto stalled = HttpClient::GetText(web.Url("/stall"), UrlOrigin::Setting());
+  tw.StepFrames(3);
+  EXPECT_FALSE(stalled->isDone());
+  stalled->Cancel();
+}
+
 TEST_F(HttpClientTest, ImageIsDecodedAndNonImageIsAnError) {
-  auto r = HttpClient::GetTexture(web.Url("/picture.png"));
+  // Decoded off the main thread; the awaiting routine gets it on the main thread.
+  auto& a = platform::CreateObject("awaiter").Add<Awaiter>();
+  a.StartRoutine(a.Await(HttpClient::GetTexture(web.Url("/picture.png"), UrlOrigin::Setting())));
+  auto r = a.request;
   StepUntilDone(tw, r);
+  EXPECT_EQ(a.resumedInFrame, platform::Time::frameCount());
+  EXPECT_EQ(a.resumedOn, std::this_thread::get_id());
   ASSERT_FALSE(r->isNetworkError()) << r->error();
   ASSERT_TRUE(r->texture());
   EXPECT_EQ(r->texture()->width(), 2);
   EXPECT_EQ(r->texture()->height(), 1);
   EXPECT_EQ(r->texture()->GetPixel(1, 0), platform::Color(0, 0, 1, 1));
 
-  auto bad = HttpClient::GetTexture(web.Url("/hello"));
+  auto bad = HttpClient::GetTexture(web.Url("/hello"), UrlOrigin::Setting());
   StepUntilDone(tw, bad);
   EXPECT_TRUE(bad->isNetworkError());
   EXPECT_FALSE(bad->texture());
   EXPECT_NE(bad->error().find("not a picture"), std::string::npos) << bad->error();
+}
+
+TEST(HttpClientShutdown, APictureStillBeingDecodedIsDroppedWhenTheClientGoes) {
+  auto tw = std::make_unique<TestWorld>();
+  const std::string file = tw->dataDir() + "/large.png";
+  platform::Texture large(2048, 2048);  // tens of milliseconds to decode
+  for (size_t i = 0; i < large.pixels().size(); ++i) large.pixels()[i] = static_cast<uint8_t>(i * 2654435761u >> 24);
+  platform::WritePng(file, large);
+  auto request = tw->world().Service<HttpClient>().Start("file://" + file, Request::Kind::Image, UrlOrigin::Setting());
+  tw->StepFrames(1);  // read and handed to the worker, which is still at it
+  tw.reset();         // joins the worker; the sanitizer build checks nothing is touched after
+  ASSERT_TRUE(request->isDone());
+  EXPECT_TRUE(request->isNetworkError());
+  EXPECT_FALSE(request->texture());
+  EXPECT_NE(request->error().find("shut down"), std::string::npos) << request->error();
 }
 
 // A certificate that no root vouches for.
@@ -254,7 +386,7 @@ class Downloader : public platform::Component {
   bool finished = false;
 
   platform::Routine Download(std::string url) {
-    request = HttpClient::GetText(url);
+    request = HttpClient::GetText(url, UrlOrigin::Setting());
     co_await request;
     text = request->text();
     finished = true;
