@@ -27,6 +27,7 @@ bool VersionNumber(const std::string& text, float& out) {
 void AdFileDownloader::OnStart() { StartRoutine("GetText", GetText()); }
 
 platform::Routine AdFileDownloader::GetText() {
+  if (settingsUrl.empty()) co_return;  // no address configured: nothing to fetch, and already said once
   std::shared_ptr<platform::Request> request =
       platform::HttpClient::GetText(settingsUrl, platform::UrlOrigin::Setting());
   co_await request;

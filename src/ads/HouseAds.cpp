@@ -49,6 +49,7 @@ void AdsDownloader::StartStep() {
 
 platform::Routine AdsDownloader::GetText() {
   const std::string catalogueUrl = isQuorvex ? firstCatalogueUrl : secondCatalogueUrl;
+  if (catalogueUrl.empty()) co_return;  // no address configured: nothing to fetch, and already said once
   std::shared_ptr<platform::Request> request =
       platform::HttpClient::GetText(catalogueUrl, platform::UrlOrigin::Setting());
   co_await request;

@@ -1,16 +1,23 @@
-// App: app::Run, the wiring of one run: the stores, the services, the
-// backend (window, renderer, audio, URL opener) or none when headless, then the
-// frame loop and the closing line. Depends on every layer below. Main thread.
+// App: wires the engine, the platform services and the content together and
+// runs the frame loop, headless or in a window (with the window come the
+// renderer, the audio and the desktop's URL opener). Run() is a list of named
+// steps; a platform::Session owns what a run installs in the process (the
+// World, the stores, the fake wall clock, the seed) and LogSinks the log
+// sinks, so every exit, early or not, removes them the same way.
+// Dependencies: everything below app/. Threading: main thread.
 #include "app/App.h"
+
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "app/StopSignals.h"
 #include "content/Scenes.h"
 #include "content/Urls.h"
 #include "gameplay/PlayerBot.h"
@@ -23,9 +30,7 @@
 #include "platform/backend/SoftwareRenderer.h"
 #include "platform/backend/WindowPresenters.h"
 #include "platform/core/Error.h"
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/WallClock.h"
 #include "platform/core/World.h"
@@ -39,7 +44,7 @@
 #include "platform/services/Device.h"
 #include "platform/services/Notifications.h"
 #include "platform/services/ServiceScriptCommands.h"
-#include "platform/store/PreferencesStore.h"
+#include "platform/services/Session.h"
 #include "platform/ui/UiScriptCommands.h"
 #include "playerdata/PlayerData.h"
 
@@ -47,26 +52,111 @@ namespace app {
 namespace {
 
 constexpr double kHeadlessFrame = 1.0 / 60.0;
+constexpr int kExitBadInput = 2;
+constexpr int kExitFailure = 1;  // the window cannot open, the screenshot cannot be written
 
-/// Removes its log sinks when the run ends.
-struct SinkGuard {
-  std::vector<int> ids;
-  ~SinkGuard() {
-    for (int id : ids) platform::Log::RemoveSink(id);
+/// Prints one "blingroad: ..." line on stderr. The text may hold a path or a
+/// name from the command line: it is escaped like every log line.
+void SayError(const std::string& text) {
+  std::fprintf(stderr, "blingroad: %s\n", platform::EscapeControlCharacters(text).c_str());
+}
+
+/// The run's log sinks. They outlive the Session, so that what the stores say
+/// as they open and close is written too.
+class LogSinks {
+ public:
+  LogSinks() = default;
+  LogSinks(const LogSinks&) = delete;
+  LogSinks& operator=(const LogSinks&) = delete;
+  ~LogSinks() {
+    for (int id : ids_) platform::Log::RemoveSink(id);
   }
+  void Add(platform::Log::Sink sink) { ids_.push_back(platform::Log::AddSink(std::move(sink))); }
+
+ private:
+  std::vector<int> ids_;
 };
 
-/// Why the report could not be written at `path`, or "" when it can: its
-/// folder must exist and the path must not name a folder. Checked before the
-/// run so that a typo costs nothing.
-std::string CheckReportPath(const std::string& path) {
+/// A step that can stop the run: the exit status and the line to print.
+struct Stop {
+  int exitCode;
+  std::string message;
+};
+
+/// Log lines to stderr and, with --log, to a file.
+std::optional<Stop> OpenLogs(const Options& options, LogSinks& sinks) {
+  sinks.Add([](platform::LogLevel level, const std::string& text) {
+    std::fprintf(stderr, "[%s] %s\n", platform::LogLevelName(level), text.c_str());
+  });
+  if (options.logFile.empty()) return std::nullopt;
+  auto logFile = std::make_shared<std::ofstream>(options.logFile, std::ios::out | std::ios::trunc);
+  if (!*logFile) return Stop{kExitBadInput, "cannot write the log file '" + options.logFile + "'"};
+  // Log texts arrive with line breaks already written as \n.
+  sinks.Add([logFile](platform::LogLevel level, const std::string& text) {
+    *logFile << platform::LogLevelName(level) << '\t' << text << '\n';
+    logFile->flush();
+  });
+  return std::nullopt;
+}
+
+std::optional<Stop> PrepareDataDir(const std::string& dataDir) {
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir, ec);
+  if (ec || !std::filesystem::is_directory(dataDir))
+    return Stop{kExitBadInput,
+                "cannot use the data folder '" + dataDir + "': " + (ec ? ec.message() : std::string("not a folder"))};
+  return std::nullopt;
+}
+
+void ListNotifications(const Options& options, const std::string& schedulePath) {
+  if (options.clock) platform::WallClock::SetFake(*options.clock);
+  {
+    platform::NotificationService schedule;
+    schedule.Open(schedulePath);
+    std::fputs(platform::FormatSchedule(schedule.List()).c_str(), stdout);
+    std::fflush(stdout);
+  }
+  platform::WallClock::ClearFake();
+}
+
+std::optional<Stop> CheckFirstScene(const platform::World& world, const std::string& first) {
+  if (world.HasScene(first)) return std::nullopt;
+  std::string names;
+  for (auto& n : world.SceneNames()) names += (names.empty() ? "" : ", ") + n;
+  return Stop{kExitBadInput, "unknown scene '" + first + "' (scenes: " + names + ")"};
+}
+
+/// The screenshot is written at the end of the run: check at the start that
+/// it can be, rather than fail after a long run.
+std::optional<Stop> CheckScreenshotPath(const std::string& path) {
+  if (path.empty()) return std::nullopt;
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  auto bad = [&](const std::string& why) {
+    return Stop{kExitBadInput, "cannot write the screenshot '" + path + "': " + why};
+  };
+  if (fs::is_directory(path, ec)) return bad("it is a folder");
+  fs::path folder = fs::path(path).parent_path();
+  if (folder.empty()) folder = ".";
+  if (!fs::is_directory(folder, ec)) return bad("the folder '" + folder.string() + "' does not exist");
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) return bad("the folder '" + folder.string() + "' is not writable");
+  if (fs::exists(path, ec) && ::access(path.c_str(), W_OK) != 0) return bad("the file is not writable");
+  return std::nullopt;
+}
+
+/// The report is written at the end of the run: its folder must exist and the
+/// path must not name a folder, checked before the run so that a typo costs
+/// nothing.
+std::optional<Stop> CheckReportPath(const std::string& path) {
+  if (path.empty()) return std::nullopt;
   namespace fs = std::filesystem;
   std::error_code ec;
   fs::path p(path);
-  if (fs::is_directory(p, ec)) return "'" + path + "' is a folder";
+  if (fs::is_directory(p, ec)) return Stop{kExitBadInput, "cannot write the report: '" + path + "' is a folder"};
   fs::path folder = p.has_parent_path() ? p.parent_path() : fs::path(".");
-  if (!fs::is_directory(folder, ec)) return "the folder of '" + path + "' does not exist";
-  return "";
+  if (!fs::is_directory(folder, ec))
+    return Stop{kExitBadInput, "cannot write the report: the folder of '" + path + "' does not exist"};
+  return std::nullopt;
 }
 
 /// Writes the report beside its place and moves it there, so a reader never
@@ -77,7 +167,7 @@ bool WriteReport(const std::string& path, const std::string& text) {
     std::ofstream out(temp, std::ios::out | std::ios::trunc);
     out << text;
     if (!out.flush()) {
-      std::fprintf(stderr, "blingroad: cannot write the report '%s'\n", path.c_str());
+      SayError("cannot write the report '" + path + "'");
       std::error_code ec;
       std::filesystem::remove(temp, ec);
       return false;
@@ -86,11 +176,139 @@ bool WriteReport(const std::string& path, const std::string& text) {
   std::error_code ec;
   std::filesystem::rename(temp, path, ec);
   if (ec) {
-    std::fprintf(stderr, "blingroad: cannot write the report '%s': %s\n", path.c_str(), ec.message().c_str());
+    SayError("cannot write the report '" + path + "': " + ec.message());
     std::filesystem::remove(temp, ec);
     return false;
   }
   return true;
+}
+
+/// Checks the whole script before the run starts: a bad line ends it here.
+/// Needs the scenes registered (`scene NAME`) and the start clock set
+/// (`clock` jumps are checked against it).
+std::optional<Stop> CheckScript(const std::string& path, const std::string& text,
+                                std::vector<platform::ScriptLine>& lines, platform::ScriptCommands& commands) {
+  platform::AddBuiltinScriptCommands(commands);
+  platform::AddUiScriptCommands(commands);
+  platform::AddServiceScriptCommands(commands);
+  platform::ScriptParseResult parsed = platform::ParseScript(text, commands);
+  if (!parsed.error.empty()) return Stop{kExitBadInput, path + ": " + parsed.error};
+  lines = std::move(parsed.lines);
+  return std::nullopt;
+}
+
+/// What the Session does not open: a tapped notification and the ad sandboxes.
+void OpenServices(const Options& options, platform::World& world) {
+  auto& notifications = world.Service<platform::NotificationService>();
+  if (options.openNotification) notifications.OpenFromNotification(*options.openNotification);
+  // Headless runs start with both sandbox networks empty (a script says
+  // `ads ... fill`); in the window they fill, as a live network would.
+  platform::ads::ScriptFill(platform::ads::Network::Both, !options.headless);
+  // Headless runs repeat: a response (and its picture) is applied in the frame
+  // after its request, however fast the machine. The window never waits.
+  world.Service<platform::HttpClient>().lockstep(options.headless);
+}
+
+/// What the frame loop drives: the window (or none), its overlays, and the
+/// software renderer that draws frames for the window and the screenshot.
+struct Output {
+  // The window, or none: headless runs never touch SDL video, so they work
+  // without a display (a screenshot needs only the software renderer).
+  std::unique_ptr<platform::GameWindow> window;
+  // Ads, toasts and the review card in the window; headless runs have none
+  // and the sandboxes apply scripted outcomes at once. A scripted run in the
+  // window has none either: its script cannot close an overlay (no game time
+  // passes while one covers the game), so it would wait for a player forever.
+  std::unique_ptr<platform::WindowPresenters> presenters;
+  std::unique_ptr<platform::SoftwareRenderer> renderer;
+  platform::Texture frame{0, 0};
+  platform::DrawList overlay;
+
+  void Render(platform::World& world, int width, int height) {
+    if (!renderer) renderer = std::make_unique<platform::SoftwareRenderer>();
+    if (frame.width() != width || frame.height() != height) frame = platform::Texture(width, height);
+    renderer->RenderFrame(world, frame);
+    if (presenters) {
+      overlay.Clear();
+      presenters->Paint(overlay);
+      renderer->DrawUi(overlay);
+    }
+  }
+};
+
+/// The window, its overlays and the sound, or the headless screen size.
+/// Headless runs open no audio device: nobody hears them.
+std::optional<Stop> OpenOutput(const Options& options, platform::World& world, Output& out) {
+  if (options.headless) {
+    platform::InputFeed::SetScreenSize(options.windowWidth, options.windowHeight);
+    return std::nullopt;
+  }
+  try {
+    out.window =
+        std::make_unique<platform::GameWindow>(options.windowWidth, options.windowHeight, BLINGROAD_DISPLAY_NAME);
+  } catch (const platform::Error& e) {
+    return Stop{kExitFailure, std::string(e.what()) + " (use --headless to run without a window)"};
+  }
+  world.Service<platform::DeviceService>().vibrationOutput(std::make_unique<platform::GamepadVibration>());
+  // Web addresses open in the desktop's browser; headless runs only record them.
+  world.Service<platform::DeviceService>().urlOpener(std::make_unique<platform::DesktopUrlOpener>());
+  if (options.scriptFile.empty()) {
+    out.presenters = std::make_unique<platform::WindowPresenters>();
+    out.presenters->Install(world);
+  }
+  platform::InputFeed::SetScreenSize(out.window->screenWidth(), out.window->screenHeight());
+  world.Service<platform::AudioMixer>().SetOutput(platform::SdlAudioOutput::Open());
+  return std::nullopt;
+}
+
+/// Runs frames until --frames or --seconds is reached, the window closes, the
+/// script quits or a stop signal arrives. Returns the frames run.
+int64_t RunFrames(const Options& options, platform::World& world, Output& out, const platform::ScriptRunner* script,
+                  const PlayerBot* bot) {
+  int64_t frames = 0;
+  for (;;) {
+    if (StopSignals::Received()) break;  // like the close button, in the window or not
+    if (options.frames && frames >= *options.frames) break;
+    if (options.seconds && platform::Time::preciseTime() >= *options.seconds - 1e-9) break;
+    if (out.window && !out.window->PumpEvents()) break;
+    double frameTime = out.window ? out.window->NextFrameTime() : kHeadlessFrame;
+    // While an ad or the review card covers the game it takes the pointer and
+    // keys, and no frame runs.
+    std::optional<double> gameFrame =
+        out.presenters ? out.presenters->Pass(frameTime, out.window->screenWidth(), out.window->screenHeight())
+                       : std::optional<double>(frameTime);
+    if (gameFrame) {
+      world.Frame(*gameFrame);
+      ++frames;
+    }
+    if (out.window) {
+      out.Render(world, out.window->screenWidth(), out.window->screenHeight());
+      out.window->Present(out.frame);
+    }
+    if (script && script->quitRequested()) break;
+    if (bot && bot->finished()) break;
+  }
+  return frames;
+}
+
+/// Writes --screenshot; false (and a line on stderr) when it cannot.
+bool WriteScreenshot(const Options& options, platform::World& world, Output& out) {
+  try {
+    if (!out.window)
+      out.Render(world, options.windowWidth, options.windowHeight);
+    else if (out.frame.width() == 0)  // no frame ran (--frames 0)
+      out.Render(world, out.window->screenWidth(), out.window->screenHeight());
+    platform::WritePng(options.screenshotFile, out.frame);
+    return true;
+  } catch (const platform::Error& e) {
+    SayError(std::string("screenshot: ") + e.what());
+    return false;
+  }
+}
+
+int Fail(const Stop& stop) {
+  SayError(stop.message);
+  return stop.exitCode;
 }
 
 }  // namespace
@@ -112,205 +330,70 @@ int Run(const Options& options) {
     return 0;
   }
 
-  if (!options.reportFile.empty()) {
-    if (std::string why = CheckReportPath(options.reportFile); !why.empty()) {
-      std::fprintf(stderr, "blingroad: cannot write the report: %s\n", why.c_str());
-      return 2;
-    }
-  }
-
-  SinkGuard sinks;
-  sinks.ids.push_back(platform::Log::AddSink([](platform::LogLevel level, const std::string& text) {
-    std::fprintf(stderr, "[%s] %s\n", platform::LogLevelName(level), text.c_str());
-  }));
-  std::shared_ptr<std::ofstream> logFile;
-  if (!options.logFile.empty()) {
-    logFile = std::make_shared<std::ofstream>(options.logFile, std::ios::out | std::ios::trunc);
-    if (!*logFile) {
-      std::fprintf(stderr, "blingroad: cannot write the log file '%s'\n", options.logFile.c_str());
-      return 2;
-    }
-    sinks.ids.push_back(platform::Log::AddSink([logFile](platform::LogLevel level, const std::string& text) {
-      *logFile << platform::LogLevelName(level) << '\t' << platform::Format::OneLine(text) << '\n';
-      logFile->flush();
-    }));
-  }
-
-  std::string dataDir = ResolveDataDir(options);
-  std::error_code ec;
-  std::filesystem::create_directories(dataDir, ec);
-  if (ec || !std::filesystem::is_directory(dataDir)) {
-    std::fprintf(stderr, "blingroad: cannot use the data folder '%s': %s\n", dataDir.c_str(),
-                 ec ? ec.message().c_str() : "not a folder");
-    return 2;
-  }
-
-  const std::string schedulePath = dataDir + "/notifications.sqlite";
+  LogSinks sinks;
+  if (auto stop = OpenLogs(options, sinks)) return Fail(*stop);
+  const std::string dataDir = ResolveDataDir(options);
+  if (auto stop = PrepareDataDir(dataDir)) return Fail(*stop);
   if (options.listNotifications) {
-    if (options.clock) platform::WallClock::SetFake(*options.clock);
-    platform::NotificationService schedule;
-    schedule.Open(schedulePath);
-    std::fputs(platform::FormatSchedule(schedule.List()).c_str(), stdout);
-    std::fflush(stdout);
-    platform::WallClock::ClearFake();
+    ListNotifications(options, dataDir + "/notifications.sqlite");
     return 0;
   }
 
-  platform::World world;
-  if (options.seed) platform::Random::Seed(*options.seed);
-  if (options.clock) platform::WallClock::SetFake(*options.clock);
-  platform::Prefs::Install(platform::PreferencesStore::Open(dataDir + "/prefs.sqlite"));
-  auto& notifications = world.Service<platform::NotificationService>();
-  notifications.Open(schedulePath);
-  if (options.openNotification) notifications.OpenFromNotification(*options.openNotification);
-  // Headless runs start with both sandbox networks empty (a script says
-  // `ads ... fill`); in the window they fill, as a live network would.
-  platform::ads::ScriptFill(platform::ads::Network::Both, !options.headless);
-  // Headless runs repeat: a response (and its picture) is applied in the frame
-  // after its request, however fast the machine. The window never waits.
-  world.Service<platform::HttpClient>().lockstep(options.headless);
+  // Every path the command line names is checked before anything is opened;
+  // what needs the World (scene names, the start clock) right after, before
+  // anything is played.
+  if (auto stop = CheckScreenshotPath(options.screenshotFile)) return Fail(*stop);
+  if (auto stop = CheckReportPath(options.reportFile)) return Fail(*stop);
+  platform::ScriptFile scriptFile;
+  if (!options.scriptFile.empty()) {
+    scriptFile = platform::ReadScriptFile(options.scriptFile);
+    if (!scriptFile.error.empty()) return Fail({kExitBadInput, scriptFile.error});
+  }
+
+  platform::Session session({.dataDir = dataDir, .seed = options.seed, .clock = options.clock});
+  platform::World& world = session.world();
   // Addresses are read by scene content as it builds: set them before the first scene.
   content::Urls::ResetToDefaults();
   for (const auto& [name, url] : options.urls) content::Urls::Set(name, url);
+  session.AtEnd(&content::Urls::ResetToDefaults);
   content::RegisterScenes(world);
   RunRecorder* recorder = options.reportFile.empty() ? nullptr : &world.Service<RunRecorder>();
+  const std::string first = options.scene.empty() ? content::kFirstScene : options.scene;
+  if (auto stop = CheckFirstScene(world, first)) return Fail(*stop);
+  std::vector<platform::ScriptLine> scriptLines;
+  platform::ScriptCommands scriptCommands;
+  if (!options.scriptFile.empty())
+    if (auto stop = CheckScript(options.scriptFile, scriptFile.text, scriptLines, scriptCommands)) return Fail(*stop);
 
-  std::string first = options.scene.empty() ? content::kFirstScene : options.scene;
-  if (!world.HasScene(first)) {
-    std::string names;
-    for (auto& n : world.SceneNames()) names += (names.empty() ? "" : ", ") + n;
-    std::fprintf(stderr, "blingroad: unknown scene '%s' (scenes: %s)\n", first.c_str(), names.c_str());
-    platform::Prefs::Uninstall();
-    return 2;
-  }
-  // The script is checked whole before the run starts: a bad line ends it here.
+  OpenServices(options, world);
+  auto& input = world.Service<platform::InputSystem>();
   platform::ScriptRunner* script = nullptr;
-  if (!options.scriptFile.empty()) {
-    std::ifstream in(options.scriptFile);
-    if (!in) {
-      std::fprintf(stderr, "blingroad: cannot read the script '%s'\n", options.scriptFile.c_str());
-      platform::Prefs::Uninstall();
-      return 2;
-    }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    platform::ScriptCommands commands;
-    platform::AddBuiltinScriptCommands(commands);
-    platform::AddUiScriptCommands(commands);
-    platform::AddServiceScriptCommands(commands);
-    platform::ScriptParseResult parsed = platform::ParseScript(text, commands);
-    if (!parsed.error.empty()) {
-      std::fprintf(stderr, "blingroad: %s: %s\n", options.scriptFile.c_str(), parsed.error.c_str());
-      platform::Prefs::Uninstall();
-      return 2;
-    }
-    script = &world.Service<platform::InputSystem>().AddSource(
-        std::make_unique<platform::ScriptRunner>(std::move(parsed.lines), std::move(commands)));
-  }
-
+  if (!options.scriptFile.empty())
+    script =
+        &input.AddSource(std::make_unique<platform::ScriptRunner>(std::move(scriptLines), std::move(scriptCommands)));
   PlayerBot* bot = nullptr;
-  if (!options.bot.empty()) {
+  if (!options.bot.empty())
     if (auto profile = BotByName(options.bot))
-      bot = &world.Service<platform::InputSystem>().AddSource(
-          std::make_unique<PlayerBot>(*profile, options.seed.value_or(0)));
-  }
+      bot = &input.AddSource(std::make_unique<PlayerBot>(*profile, options.seed.value_or(0)));
 
-  platform::InputFeed::Reset();
-  world.Service<platform::InputSystem>();
-
-  // The window, or none: headless runs never touch SDL video, so they work
-  // without a display (a screenshot needs only the software renderer).
-  std::unique_ptr<platform::GameWindow> window;
-  // Ads, toasts and the review card in the window; headless runs have none
-  // and the sandboxes apply scripted outcomes at once. A scripted run in the
-  // window has none either: its script cannot close an overlay (no game time
-  // passes while one covers the game), so it would wait for a player forever.
-  std::unique_ptr<platform::WindowPresenters> presenters;
-  if (!options.headless) {
-    try {
-      window =
-          std::make_unique<platform::GameWindow>(options.windowWidth, options.windowHeight, BLINGROAD_DISPLAY_NAME);
-    } catch (const platform::Error& e) {
-      std::fprintf(stderr, "blingroad: %s (use --headless to run without a window)\n", e.what());
-      platform::Prefs::Uninstall();
-      return 1;
-    }
-    world.Service<platform::DeviceService>().vibrationOutput(std::make_unique<platform::GamepadVibration>());
-    // Web addresses open in the desktop's browser; headless runs only record them.
-    world.Service<platform::DeviceService>().urlOpener(std::make_unique<platform::DesktopUrlOpener>());
-    if (options.scriptFile.empty()) {
-      presenters = std::make_unique<platform::WindowPresenters>();
-      presenters->Install(world);
-    }
-    platform::InputFeed::SetScreenSize(window->screenWidth(), window->screenHeight());
-  } else {
-    platform::InputFeed::SetScreenSize(options.windowWidth, options.windowHeight);
-  }
-  world.Service<platform::AudioMixer>().SetOutput(platform::SdlAudioOutput::Open(options.headless));
-
-  std::unique_ptr<platform::SoftwareRenderer> renderer;
-  platform::Texture frame(0, 0);
-  platform::DrawList overlay;
-  auto render = [&](int width, int height) {
-    if (!renderer) renderer = std::make_unique<platform::SoftwareRenderer>();
-    if (frame.width() != width || frame.height() != height) frame = platform::Texture(width, height);
-    renderer->RenderFrame(world, frame);
-    if (presenters) {
-      overlay.Clear();
-      presenters->Paint(overlay);
-      renderer->DrawUi(overlay);
-    }
-  };
+  StopSignals signals;  // before SDL starts, so that SDL keeps ours
+  Output out;
+  if (auto stop = OpenOutput(options, world, out)) return Fail(*stop);
 
   world.LoadSceneNow(first);
-
-  int64_t frames = 0;
-  for (;;) {
-    if (options.frames && frames >= *options.frames) break;
-    if (options.seconds && platform::Time::preciseTime() >= *options.seconds - 1e-9) break;
-    if (window && !window->PumpEvents()) break;
-    double frameTime = window ? window->NextFrameTime() : kHeadlessFrame;
-    // While an ad or the review card covers the game it takes the pointer and
-    // keys, and no frame runs.
-    std::optional<double> gameFrame = presenters
-                                          ? presenters->Pass(frameTime, window->screenWidth(), window->screenHeight())
-                                          : std::optional<double>(frameTime);
-    if (gameFrame) {
-      world.Frame(*gameFrame);
-      ++frames;
-    }
-    if (window) {
-      render(window->screenWidth(), window->screenHeight());
-      window->Present(frame);
-    }
-    if (script && script->quitRequested()) break;
-    if (bot && bot->finished()) break;
-  }
+  const int64_t frames = RunFrames(options, world, out, script, bot);
 
   int exitCode = 0;
-  if (!options.screenshotFile.empty()) {
-    try {
-      if (!window)
-        render(options.windowWidth, options.windowHeight);
-      else if (frame.width() == 0)  // no frame ran (--frames 0)
-        render(window->screenWidth(), window->screenHeight());
-      platform::WritePng(options.screenshotFile, frame);
-    } catch (const platform::Error& e) {
-      std::fprintf(stderr, "blingroad: screenshot: %s\n", e.what());
-      exitCode = 1;
-    }
-  }
-
+  if (!options.screenshotFile.empty() && !WriteScreenshot(options, world, out)) exitCode = kExitFailure;
   if (recorder) {
     RunSummary summary{platform::SceneManager::ActiveSceneName(), options.seed, static_cast<long long>(frames),
                        platform::Time::preciseTime(), PlayerData::Coins()};
-    if (!WriteReport(options.reportFile, RunReportJson(summary, recorder->level()))) exitCode = 1;
+    if (!WriteReport(options.reportFile, RunReportJson(summary, recorder->level()))) exitCode = kExitFailure;
   }
-
+  if (StopSignals::Received()) exitCode = StopSignals::ExitStatus();
   std::printf("scene=%s frames=%lld time=%.3f\n", platform::SceneManager::ActiveSceneName().c_str(),
               static_cast<long long>(frames), platform::Time::preciseTime());
   std::fflush(stdout);
-  platform::Prefs::Uninstall();
-  platform::WallClock::ClearFake();
   return exitCode;
 }
 

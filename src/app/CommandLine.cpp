@@ -1,10 +1,13 @@
-// CommandLine: parsing of the blingroad options into Options, and the --help
-// text. Plain string work, no engine state; any thread.
+// CommandLine: the options of the blingroad program. One table names every
+// option, its value, its help line and how it sets Options; both the parser
+// and --help read it, so the two cannot drift apart.
+// Dependencies: platform/core (WallClock for --clock). Threading: any.
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
-#include <functional>
-#include <limits>
+#include <cmath>
+#include <cstdio>
 
 #include "gameplay/PlayerBot.h"
 
@@ -22,138 +25,168 @@ bool ParseNumber(const std::string& text, T& out) {
 
 bool ParseDouble(const std::string& text, double& out) {
   if (text.empty()) return false;
-  try {
-    size_t used = 0;
-    out = std::stod(text, &used);
-    return used == text.size() && out == out && out < std::numeric_limits<double>::infinity();
-  } catch (...) {
-    return false;
-  }
+  auto* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out, std::chars_format::general);
+  return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
 const char* const kUrlNames[] = {"probe", "adsettings", "catalogue1", "catalogue2"};
 
+/// A value that must not be empty, such as a file or a scene name.
+std::string NonEmpty(const std::string& option, const char* what, const std::string& value, std::string& out) {
+  if (value.empty()) return option + " needs " + what;
+  out = value;
+  return "";
+}
+
+const std::vector<OptionSpec>& Table() {
+  static const std::vector<OptionSpec> table{
+      {"--headless", nullptr, "run without a window, at 1/60 s per frame",
+       [](Options& o, const std::string&) {
+         o.headless = true;
+         return std::string();
+       }},
+      {"--frames", "N", "quit after N frames",
+       [](Options& o, const std::string& v) {
+         int64_t n = 0;
+         if (!ParseNumber(v, n) || n < 0) return "--frames needs a whole number of frames, not '" + v + "'";
+         o.frames = n;
+         return std::string();
+       }},
+      {"--seconds", "S", "quit after S seconds of game time",
+       [](Options& o, const std::string& v) {
+         double s = 0;
+         if (!ParseDouble(v, s) || s < 0) return "--seconds needs a number of seconds, not '" + v + "'";
+         o.seconds = s;
+         return std::string();
+       }},
+      {"--seed", "N", "seed the random generator",
+       [](Options& o, const std::string& v) {
+         uint64_t n = 0;
+         if (!ParseNumber(v, n)) return "--seed needs a whole number, not '" + v + "'";
+         o.seed = n;
+         return std::string();
+       }},
+      {"--scene", "NAME", "start in scene NAME instead of the first scene",
+       [](Options& o, const std::string& v) { return NonEmpty("--scene", "a scene name", v, o.scene); }},
+      {"--data-dir", "DIR", "keep saved data in DIR",
+       [](Options& o, const std::string& v) { return NonEmpty("--data-dir", "a folder", v, o.dataDir); }},
+      {"--log", "FILE", "write every log line to FILE as LEVEL<TAB>text",
+       [](Options& o, const std::string& v) { return NonEmpty("--log", "a file", v, o.logFile); }},
+      {"--clock", "\"Y-M-D H:M:S\"", "start the wall clock at that local time",
+       [](Options& o, const std::string& v) {
+         auto t = platform::LocalDateTime::Parse(v);
+         if (!t) return "--clock needs a local time as \"YYYY-MM-DD HH:MM:SS\", not '" + v + "'";
+         o.clock = *t;
+         return std::string();
+       }},
+      {"--script", "FILE", "play the input script in FILE",
+       [](Options& o, const std::string& v) { return NonEmpty("--script", "a file", v, o.scriptFile); }},
+      {"--screenshot", "FILE", "write the last frame to FILE as PNG",
+       [](Options& o, const std::string& v) { return NonEmpty("--screenshot", "a file", v, o.screenshotFile); }},
+      {"--url", "NAME=URL", "set a network address (probe, adsettings, catalogue1, catalogue2)",
+       [](Options& o, const std::string& v) {
+         auto eq = v.find('=');
+         std::string name = eq == std::string::npos ? "" : v.substr(0, eq);
+         bool known = false;
+         for (const char* n : kUrlNames) known = known || name == n;
+         if (!known)
+           return "--url needs NAME=URL with NAME one of probe, adsettings, catalogue1, catalogue2, not '" + v + "'";
+         o.urls[name] = v.substr(eq + 1);
+         return std::string();
+       }},
+      {"--window", "WxH", "window size in pixels (default 540x960)",
+       [](Options& o, const std::string& v) {
+         auto x = v.find('x');
+         int w = 0, h = 0;
+         if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) || w < 64 ||
+             h < 64 || w > 16384 || h > 16384)
+           return "--window needs WIDTHxHEIGHT in pixels (64 to 16384), not '" + v + "'";
+         o.windowWidth = w;
+         o.windowHeight = h;
+         return std::string();
+       }},
+      {"--open-notification", "ID", "start as if notification ID had been tapped",
+       [](Options& o, const std::string& v) {
+         int id = 0;
+         if (!ParseNumber(v, id)) return "--open-notification needs a notification id, not '" + v + "'";
+         o.openNotification = id;
+         return std::string();
+       }},
+      {"--report", "FILE", "at the end, write a JSON summary of the run to FILE",
+       [](Options& o, const std::string& v) { return NonEmpty("--report", "a file", v, o.reportFile); }},
+      {"--bot", "NAME", "let a bot play (idle, hold-centre, random, money, junk)",
+       [](Options& o, const std::string& v) {
+         if (!BotByName(v)) return "--bot needs one of " + BotNames() + ", not '" + v + "'";
+         o.bot = v;
+         return std::string();
+       }},
+      {"--notifications", nullptr, "list the notification schedule and exit",
+       [](Options& o, const std::string&) {
+         o.listNotifications = true;
+         return std::string();
+       }},
+      {"--help", nullptr, "show this text and exit",
+       [](Options& o, const std::string&) {
+         o.help = true;
+         return std::string();
+       },
+       "-h"},
+      {"--version", nullptr, "show the version and exit",
+       [](Options& o, const std::string&) {
+         o.version = true;
+         return std::string();
+       }},
+  };
+  return table;
+}
+
 }  // namespace
 
+const std::vector<OptionSpec>& OptionTable() { return Table(); }
+
 std::string HelpText() {
-  return "Usage: blingroad [options]\n"
-         "  Bling Road: hold the left mouse button to walk, move the mouse to steer.\n"
-         "\n"
-         "  --headless                 run without a window, at 1/60 s per frame\n"
-         "  --frames N                 quit after N frames\n"
-         "  --seconds S                quit after S seconds of game time\n"
-         "  --seed N                   seed the random generator\n"
-         "  --scene NAME               start in scene NAME instead of the first scene\n"
-         "  --data-dir DIR             keep saved data in DIR\n"
-         "  --log FILE                 write every log line to FILE as LEVEL<TAB>text\n"
-         "  --clock \"Y-M-D H:M:S\"      start the wall clock at that local time\n"
-         "  --script FILE              play the input script in FILE\n"
-         "  --screenshot FILE          write the last frame to FILE as PNG\n"
-         "  --url NAME=URL             set a network address (probe, adsettings, catalogue1, catalogue2)\n"
-         "  --window WxH               window size in pixels (default 540x960)\n"
-         "  --open-notification ID     start as if notification ID had been tapped\n"
-         "  --notifications            list the notification schedule and exit\n"
-         "  --report FILE              at the end, write a JSON summary of the run to FILE\n"
-         "  --bot NAME                 let a bot play (idle, hold-centre, random, money, junk)\n"
-         "  --help                     show this text and exit\n"
-         "  --version                  show the version and exit\n";
+  // The descriptions start in one column; a longer name and value pushes its
+  // description one space past it.
+  constexpr size_t kDescriptionColumn = 27;
+  std::string text =
+      "Usage: blingroad [options]\n"
+      "  Bling Road: hold the left mouse button to walk, move the mouse to steer.\n"
+      "\n";
+  for (const OptionSpec& option : OptionTable()) {
+    std::string left = option.name;
+    if (option.valueName) left += std::string(" ") + option.valueName;
+    left.resize(std::max(kDescriptionColumn, left.size() + 1), ' ');
+    text += "  " + left + option.help + "\n";
+  }
+  text +=
+      "\n"
+      "Exit status: 0 done, 1 a failure at start or at the end (window, screenshot),\n"
+      "2 a bad command line, script or path, 130 or 143 when ended by SIGINT or SIGTERM.\n";
+  return text;
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   ParseResult result;
-  Options& o = result.options;
-  auto fail = [&](const std::string& message) {
-    if (result.error.empty()) result.error = message;
-  };
-
-  for (size_t i = 0; i < args.size() && result.error.empty(); ++i) {
+  for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    auto value = [&](std::string& out) -> bool {
-      if (i + 1 >= args.size()) {
-        fail("option " + arg + " needs a value");
-        return false;
-      }
-      out = args[++i];
-      return true;
-    };
-    std::string v;
-    if (arg == "--headless") {
-      o.headless = true;
-    } else if (arg == "--help" || arg == "-h") {
-      o.help = true;
-    } else if (arg == "--version") {
-      o.version = true;
-    } else if (arg == "--notifications") {
-      o.listNotifications = true;
-    } else if (arg == "--frames") {
-      int64_t n = 0;
-      if (value(v) && (!ParseNumber(v, n) || n < 0)) fail("--frames needs a whole number of frames, not '" + v + "'");
-      o.frames = n;
-    } else if (arg == "--seconds") {
-      double s = 0;
-      if (value(v) && (!ParseDouble(v, s) || s < 0)) fail("--seconds needs a number of seconds, not '" + v + "'");
-      o.seconds = s;
-    } else if (arg == "--seed") {
-      uint64_t n = 0;
-      if (value(v) && !ParseNumber(v, n)) fail("--seed needs a whole number, not '" + v + "'");
-      o.seed = n;
-    } else if (arg == "--scene") {
-      if (value(v) && v.empty()) fail("--scene needs a scene name");
-      o.scene = v;
-    } else if (arg == "--data-dir") {
-      if (value(v) && v.empty()) fail("--data-dir needs a folder");
-      o.dataDir = v;
-    } else if (arg == "--log") {
-      if (value(v) && v.empty()) fail("--log needs a file");
-      o.logFile = v;
-    } else if (arg == "--script") {
-      if (value(v) && v.empty()) fail("--script needs a file");
-      o.scriptFile = v;
-    } else if (arg == "--screenshot") {
-      if (value(v) && v.empty()) fail("--screenshot needs a file");
-      o.screenshotFile = v;
-    } else if (arg == "--clock") {
-      if (value(v)) {
-        auto t = platform::LocalDateTime::Parse(v);
-        if (!t)
-          fail("--clock needs a local time as \"YYYY-MM-DD HH:MM:SS\", not '" + v + "'");
-        else
-          o.clock = *t;
-      }
-    } else if (arg == "--url") {
-      if (value(v)) {
-        auto eq = v.find('=');
-        std::string name = eq == std::string::npos ? "" : v.substr(0, eq);
-        bool known = false;
-        for (const char* n : kUrlNames) known = known || name == n;
-        if (!known)
-          fail("--url needs NAME=URL with NAME one of probe, adsettings, catalogue1, catalogue2, not '" + v + "'");
-        else
-          o.urls[name] = v.substr(eq + 1);
-      }
-    } else if (arg == "--window") {
-      if (value(v)) {
-        auto x = v.find('x');
-        int w = 0, h = 0;
-        if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) || w < 64 ||
-            h < 64 || w > 16384 || h > 16384)
-          fail("--window needs WIDTHxHEIGHT in pixels (64 to 16384), not '" + v + "'");
-        o.windowWidth = w;
-        o.windowHeight = h;
-      }
-    } else if (arg == "--report") {
-      if (value(v) && v.empty()) fail("--report needs a file");
-      o.reportFile = v;
-    } else if (arg == "--bot") {
-      if (value(v) && !BotByName(v)) fail("--bot needs one of " + BotNames() + ", not '" + v + "'");
-      o.bot = v;
-    } else if (arg == "--open-notification") {
-      int id = 0;
-      if (value(v) && !ParseNumber(v, id)) fail("--open-notification needs a notification id, not '" + v + "'");
-      o.openNotification = id;
-    } else {
-      fail("unknown option '" + arg + "' (see --help)");
+    const OptionSpec* option = nullptr;
+    for (const OptionSpec& candidate : OptionTable())
+      if (arg == candidate.name || (candidate.alias && arg == candidate.alias)) option = &candidate;
+    if (!option) {
+      result.error = "unknown option '" + arg + "' (see --help)";
+      break;
     }
+    std::string value;
+    if (option->valueName) {
+      if (i + 1 >= args.size()) {
+        result.error = "option " + arg + " needs a value";
+        break;
+      }
+      value = args[++i];
+    }
+    result.error = option->apply(result.options, value);
+    if (!result.error.empty()) break;
   }
   return result;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -38,7 +39,21 @@ struct ParseResult {
   std::string error;
 };
 
-/// Parses argv (without the program name).
+/// One command-line option: the parser and the --help text both read these.
+struct OptionSpec {
+  const char* name;       // "--frames"
+  const char* valueName;  // shown in --help ("N"); nullptr for an option that takes no value
+  const char* help;       // the --help line
+  /// Sets the option in `options` from `value` ("" for one without a value);
+  /// returns "" or one line naming what is wrong with the value.
+  std::function<std::string(Options& options, const std::string& value)> apply;
+  const char* alias = nullptr;  // another spelling ("-h")
+};
+
+/// Every option, in --help order.
+const std::vector<OptionSpec>& OptionTable();
+
+/// Parses argv (without the program name); stops at the first bad option.
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 
 /// The --help text.

@@ -6,12 +6,14 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "platform/core/Log.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   app::ParseResult parsed = app::ParseCommandLine(args);
   if (!parsed.error.empty()) {
-    std::fprintf(stderr, "blingroad: %s\n", parsed.error.c_str());
+    // The line quotes the argument: write its control characters out.
+    std::fprintf(stderr, "blingroad: %s\n", platform::EscapeControlCharacters(parsed.error).c_str());
     return 2;
   }
   return app::Run(parsed.options);

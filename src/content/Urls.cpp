@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
+
+#include "platform/core/Log.h"
 
 namespace content {
 namespace {
@@ -24,6 +27,12 @@ std::map<std::string, std::string>& Overrides() {
   return overrides;
 }
 
+/// The names whose missing address this run has told about already.
+std::set<std::string>& Told() {
+  static std::set<std::string> told;
+  return told;
+}
+
 }  // namespace
 
 const std::vector<std::string>& Urls::Names() {
@@ -43,7 +52,10 @@ std::string Urls::Default(const std::string& name) {
 
 std::string Urls::Get(const std::string& name) {
   auto it = Overrides().find(name);
-  return it != Overrides().end() ? it->second : Default(name);
+  std::string url = it != Overrides().end() ? it->second : Default(name);
+  if (url.empty() && Known(name) && Told().insert(name).second)
+    platform::Log::Info("network: no address is set for " + name + " (--url " + name + "=URL)");
+  return url;
 }
 
 bool Urls::Set(const std::string& name, const std::string& url) {
@@ -52,6 +64,9 @@ bool Urls::Set(const std::string& name, const std::string& url) {
   return true;
 }
 
-void Urls::ResetToDefaults() { Overrides().clear(); }
+void Urls::ResetToDefaults() {
+  Overrides().clear();
+  Told().clear();
+}
 
 }  // namespace content

@@ -6,7 +6,7 @@
 //   adsettings  remote ad settings
 //   catalogue1  house-ad catalogue
 //   catalogue2  house-ad catalogue (second source)
-// Dependencies: none. Threading: main thread.
+// Dependencies: platform/core (Log). Threading: main thread.
 #pragma once
 
 #include <string>
@@ -20,6 +20,7 @@ struct Urls {
   /// True for one of Names().
   static bool Known(const std::string& name);
   /// The address set for `name`, or its default ("" for none or an unknown name).
+  /// The first time a known name has none, says so in one info line.
   static std::string Get(const std::string& name);
   /// Overrides `name` for the rest of the run. False (and nothing set) for an unknown name.
   static bool Set(const std::string& name, const std::string& url);

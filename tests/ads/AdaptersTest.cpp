@@ -101,8 +101,8 @@ TEST(LocationAdNetworkCaller, StartCachesBothKindsAndAShowFollowsTheNetworksOrde
   w.tw.StepSeconds(1.0);
   EXPECT_TRUE(w.a.GetAutoCacheAds());
   auto texts = w.tw.log().Texts();
-  // The ad object's remote settings have no address here; their fetch says so.
-  std::erase_if(texts, [](const std::string& t) { return t.rfind("unsupported URL", 0) == 0; });
+  // The ad object's probe and remote settings have no address here; that is said once each.
+  std::erase_if(texts, [](const std::string& t) { return t.rfind("network: no address", 0) == 0; });
   // Network A is initialised by its first frame, after the adapter's start.
   ASSERT_EQ(texts.size(), 4u);
   EXPECT_EQ(texts[0], "Is Initialized: False");

@@ -64,8 +64,9 @@ TEST_F(Reminders, AStartWithdrawsTheTrayAndMovesTheCoinRemindersToTwentyToAHundr
   EXPECT_EQ(first.notification.text, "\U0001F4B0 You have earned 200 Coins \nCollect Now");
   EXPECT_EQ(first.notification.intentData, "GiveCoin_200");
   EXPECT_EQ(service().Find(4)->notification.number, 6);
+  // The log writes the line break as \n.
   EXPECT_TRUE(
-      tw.log().Contains("Notification schedule Bling Road\U0001F4B0 You have earned 3200 Coins \nCollect Now100"));
+      tw.log().Contains("Notification schedule Bling Road\U0001F4B0 You have earned 3200 Coins \\nCollect Now100"));
   const platform::NotificationChannel* channel = service().FindChannel("channel_id");
   ASSERT_TRUE(channel);
   EXPECT_EQ(channel->name, "Default Channel");

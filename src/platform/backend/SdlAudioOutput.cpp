@@ -1,7 +1,10 @@
 // SdlAudioOutput: SDL queued audio.
+// Dependencies: SDL2 audio; libasound through dlopen, only to set its error
+// handler. Threading: main thread; SDL's audio thread plays the queue.
 #include "platform/backend/SdlAudioOutput.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <string>
 
@@ -9,9 +12,30 @@
 #include "platform/media/AudioMixer.h"
 
 namespace platform {
+namespace {
 
-std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(bool dummy) {
-  if (dummy) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+extern "C" void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// SDL tries ALSA's devices one after the other, and libasound prints each
+/// failure to stderr on its own (nine lines on a machine with no sound card)
+/// before SDL reports the one failure we turn into a warning. libasound
+/// offers snd_lib_error_set_handler for this; SDL has no hint for it. SDL
+/// loads libasound with dlopen, so do the same (the same handle is shared)
+/// and set a handler that drops the lines. Without libasound there is
+/// nothing to silence.
+void SilenceAlsa() {
+  using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (!alsa) return;
+  using SetHandler = int (*)(ErrorHandler);
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&IgnoreAlsaError);
+  // The library stays loaded for the process (its handler lives in it).
+}
+
+}  // namespace
+
+std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open() {
+  SilenceAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Warning(std::string("sound: no audio device (") + SDL_GetError() + "); running silent");
     return nullptr;

@@ -1,7 +1,8 @@
 // SdlAudioOutput: the AudioOutput of the desktop build, an SDL queued-audio
-// device (mono float at AudioMixer::kSampleRate). Headless runs use SDL's
-// dummy driver so the same path is exercised without a sound card. Fed from
-// the main thread; SDL plays the queue on its own audio thread.
+// device (mono float at AudioMixer::kSampleRate). Only windowed runs open
+// one; headless runs have no audio output at all (the mixer then mixes
+// nothing). Fed from the main thread; SDL plays the queue on its own audio
+// thread.
 #pragma once
 
 #include <memory>
@@ -12,9 +13,10 @@ namespace platform {
 
 class SdlAudioOutput : public AudioOutput {
  public:
-  /// Opens the default device (the dummy driver when `dummy`). Returns null
-  /// and logs a warning when there is none; the game then runs silent.
-  static std::unique_ptr<SdlAudioOutput> Open(bool dummy);
+  /// Opens the default device. Returns null and logs one warning when there
+  /// is none; the game then runs silent. ALSA's own complaints on the way
+  /// (it prints them to stderr itself) are silenced.
+  static std::unique_ptr<SdlAudioOutput> Open();
   ~SdlAudioOutput() override;
 
   void Queue(const float* samples, size_t count) override;

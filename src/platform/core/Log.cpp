@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -41,10 +42,70 @@ void Log::Info(const std::string& text) { Write(LogLevel::Info, text); }
 void Log::Warning(const std::string& text) { Write(LogLevel::Warning, text); }
 void Log::Error(const std::string& text) { Write(LogLevel::Error, text); }
 
+std::string EscapeControlCharacters(const std::string& text) {
+  static const char kHex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(text.size());
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  const size_t size = text.size();
+  for (size_t i = 0; i < size;) {
+    unsigned char c = bytes[i];
+    if (c < 0x80) {
+      if (c == '\n')
+        out += "\\n";
+      else if (c == '\r')
+        out += "\\r";
+      else if (c == '\t')
+        out += "\\t";
+      else if (c < 0x20 || c == 0x7f)
+        out += {'\\', 'x', kHex[c >> 4], kHex[c & 15]};
+      else
+        out += static_cast<char>(c);
+      ++i;
+      continue;
+    }
+    // The length of a well-formed UTF-8 sequence starting here, or 0.
+    size_t length = 0;
+    uint32_t code = 0;
+    if (c >= 0xc2 && c <= 0xdf) {
+      length = 2;
+      code = c & 0x1fu;
+    } else if (c >= 0xe0 && c <= 0xef) {
+      length = 3;
+      code = c & 0x0fu;
+    } else if (c >= 0xf0 && c <= 0xf4) {
+      length = 4;
+      code = c & 0x07u;
+    }
+    for (size_t k = 1; length && k < length; ++k) {
+      if (i + k >= size || (bytes[i + k] & 0xc0) != 0x80)
+        length = 0;
+      else
+        code = code << 6 | (bytes[i + k] & 0x3fu);
+    }
+    // Overlong forms, UTF-16 surrogates and code points past U+10FFFF are not UTF-8.
+    if ((length == 3 && (code < 0x800 || (code >= 0xd800 && code <= 0xdfff))) ||
+        (length == 4 && (code < 0x10000 || code > 0x10ffff)))
+      length = 0;
+    if (length == 0) {
+      out += {'\\', 'x', kHex[c >> 4], kHex[c & 15]};
+      ++i;
+    } else if (code < 0xa0) {
+      out += {'\\', 'u', '0', '0', kHex[code >> 4], kHex[code & 15]};
+      i += length;
+    } else {
+      out.append(text, i, length);
+      i += length;
+    }
+  }
+  return out;
+}
+
 void Log::Write(LogLevel level, const std::string& text) {
+  const std::string line = EscapeControlCharacters(text);
   // A sink may add or remove sinks; walk a copy.
   auto snapshot = Sinks();
-  for (auto& entry : snapshot) entry.sink(level, text);
+  for (auto& entry : snapshot) entry.sink(level, line);
 }
 
 int Log::AddSink(Sink sink) {

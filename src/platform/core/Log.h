@@ -1,5 +1,8 @@
 // Log: the debug log. Lines go to every installed sink (stderr in the app,
 // a file with --log, a capture in tests). Single-threaded, like the engine.
+// Texts often carry downloaded data, so every sink gets them with control
+// characters escaped (EscapeControlCharacters): a line is always one line,
+// and nothing in it can drive a terminal.
 #pragma once
 
 #include <functional>
@@ -12,6 +15,12 @@ enum class LogLevel { Info, Warning, Error };
 
 /// "info", "warning" or "error".
 const char* LogLevelName(LogLevel level);
+
+/// `text` with every control character written out: a line break as \n, a
+/// carriage return as \r, a tab as \t, other C0 characters, DEL and bytes
+/// that are not UTF-8 as \xHH, and the C1 controls U+0080 to U+009F as
+/// \uHHHH. Other UTF-8 text is kept as it is.
+std::string EscapeControlCharacters(const std::string& text);
 
 struct LogLine {
   LogLevel level;

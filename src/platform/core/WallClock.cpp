@@ -2,6 +2,7 @@
 // date arithmetic and formatting. Depends on platform/core (Time). Main thread.
 #include "platform/core/WallClock.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -133,7 +134,13 @@ void WallClock::SetFake(const LocalDateTime& start) {
   f.offset = 0;
 }
 
-void WallClock::Advance(int64_t seconds) { Fake().offset += seconds; }
+void WallClock::Advance(int64_t seconds) {
+  constexpr int64_t kWidth = kLastEpochSecond - kFirstEpochSecond;
+  int64_t& offset = Fake().offset;
+  int64_t sum = 0;
+  if (__builtin_add_overflow(offset, seconds, &sum)) sum = seconds > 0 ? kWidth : -kWidth;
+  offset = std::clamp(sum, -kWidth, kWidth);
+}
 
 void WallClock::ClearFake() { Fake() = FakeState{}; }
 

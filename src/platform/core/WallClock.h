@@ -8,6 +8,11 @@
 
 namespace platform {
 
+/// The moments a valid LocalDateTime can name, in seconds since 1970-01-01
+/// 00:00:00: from that moment to 9999-12-31 23:59:59.
+inline constexpr int64_t kFirstEpochSecond = 0;
+inline constexpr int64_t kLastEpochSecond = 253402300799;
+
 struct LocalDateTime {
   int year = 1970, month = 1, day = 1, hour = 0, minute = 0, second = 0;
   bool operator==(const LocalDateTime&) const = default;
@@ -30,7 +35,8 @@ struct WallClock {
   /// Installs a fake clock starting at `start`; it advances with game time
   /// (Time::unscaledTime) from the moment it is set.
   static void SetFake(const LocalDateTime& start);
-  /// Moves the fake (or a real clock's offset) by `seconds`.
+  /// Moves the fake (or a real clock's offset) by `seconds`. The offset
+  /// saturates at the width of the valid range, so no sum of jumps overflows.
   static void Advance(int64_t seconds);
   /// Back to the device clock.
   static void ClearFake();

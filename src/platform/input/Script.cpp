@@ -2,7 +2,12 @@
 #include "platform/input/Script.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
 #include <sstream>
 
 #include "platform/core/Time.h"
@@ -129,7 +134,41 @@ ScriptParseResult ParseScript(const std::string& text, const ScriptCommands& com
   }
   std::stable_sort(result.lines.begin(), result.lines.end(),
                    [](const ScriptLine& a, const ScriptLine& b) { return a.time < b.time; });
+  for (const ScriptWholeCheck& check : commands.WholeChecks()) {
+    if (std::string why = check(result.lines); !why.empty()) {
+      result.error = why;
+      result.lines.clear();
+      return result;
+    }
+  }
   return result;
+}
+
+ScriptFile ReadScriptFile(const std::string& path) {
+  ScriptFile file;
+  auto fail = [&](const std::string& why) {
+    file.text.clear();
+    file.error = "cannot read the script '" + path + "': " + why;
+    return file;
+  };
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return fail("it is a folder");
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"), &std::fclose);
+  if (!in) return fail(std::strerror(errno));
+  // Read one byte past the cap, so that a file of exactly the cap passes.
+  char buffer[16384];
+  int readError = 0;
+  for (;;) {
+    errno = 0;
+    size_t got = std::fread(buffer, 1, sizeof buffer, in.get());
+    readError = errno;
+    file.text.append(buffer, got);
+    if (file.text.size() > kMaxScriptBytes)
+      return fail("it is longer than " + std::to_string(kMaxScriptBytes) + " bytes");
+    if (got < sizeof buffer) break;
+  }
+  if (std::ferror(in.get())) return fail(readError ? std::strerror(readError) : "read error");
+  return file;
 }
 
 ScriptRunner::ScriptRunner(std::vector<ScriptLine> lines, ScriptCommands commands)

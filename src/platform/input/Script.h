@@ -10,6 +10,7 @@
 // line can stop the run before it starts. No SDL; main thread only.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -29,16 +30,28 @@ struct ScriptCommandSpec {
   std::function<void(const ScriptArgs&)> run;
 };
 
+struct ScriptLine;
+
+/// A check of the whole script, for rules that span lines (the clock's
+/// jumps add up). It sees every line, in time order, after each passed its
+/// own check; returns "" or one line naming the first bad line ("script
+/// line 4: ...").
+using ScriptWholeCheck = std::function<std::string(const std::vector<ScriptLine>&)>;
+
 /// The commands a script may use, by name.
 class ScriptCommands {
  public:
   /// Adds or replaces a command.
   void Add(const std::string& name, ScriptCommandSpec entry) { specs_[name] = std::move(entry); }
+  /// Adds a check of the whole script; checks run in the order added.
+  void AddWholeCheck(ScriptWholeCheck check) { wholeChecks_.push_back(std::move(check)); }
   const ScriptCommandSpec* Find(const std::string& name) const;
   std::vector<std::string> Names() const;
+  const std::vector<ScriptWholeCheck>& WholeChecks() const { return wholeChecks_; }
 
  private:
   std::map<std::string, ScriptCommandSpec> specs_;
+  std::vector<ScriptWholeCheck> wholeChecks_;
 };
 
 /// Adds `hold X`, `move X`, `release`, `key NAME`, `scene NAME` and `quit`.
@@ -62,6 +75,20 @@ struct ScriptParseResult {
 
 /// Parses and checks a whole script against `commands`.
 ScriptParseResult ParseScript(const std::string& text, const ScriptCommands& commands);
+
+/// The largest script file read, in bytes. Real scripts are a few KB; the
+/// cap stops a device or a wrong file (/dev/zero) from filling the memory.
+inline constexpr size_t kMaxScriptBytes = size_t{1} << 20;
+
+struct ScriptFile {
+  std::string text;
+  /// One line ("cannot read the script 'F': Is a directory"); empty when read.
+  std::string error;
+};
+
+/// Reads the script file at `path` whole, refusing folders, read errors and
+/// files longer than kMaxScriptBytes.
+ScriptFile ReadScriptFile(const std::string& path);
 
 /// Runs a parsed script, frame by frame, as an input source: install it with
 /// World::Get().Service<InputSystem>().AddSource(...).

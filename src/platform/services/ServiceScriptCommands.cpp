@@ -3,6 +3,8 @@
 #include "platform/services/ServiceScriptCommands.h"
 
 #include <charconv>
+#include <string>
+#include <vector>
 
 #include "platform/core/WallClock.h"
 #include "platform/services/AdNetworks.h"
@@ -46,6 +48,23 @@ void AddServiceScriptCommands(ScriptCommands& commands) {
                            ParseSeconds(args[0], s);
                            WallClock::Advance(s);
                          }});
+  // The jumps add up: wherever the script is, the wall clock must name a real
+  // moment (years 1970 to 9999) counted from the clock the run starts with.
+  commands.AddWholeCheck([](const std::vector<ScriptLine>& lines) -> std::string {
+    const LocalDateTime start = WallClock::Now();
+    const int64_t startEpoch = start.ToEpochSeconds();
+    int64_t at = startEpoch;
+    for (const ScriptLine& line : lines) {
+      if (line.command != "clock") continue;
+      int64_t s = 0;
+      ParseSeconds(line.args[0], s);
+      if (__builtin_add_overflow(at, s, &at) || at < kFirstEpochSecond || at > kLastEpochSecond)
+        return "script line " + std::to_string(line.lineNumber) +
+               ": clock: the jumps take the wall clock outside the years 1970 to 9999 (it starts at " +
+               start.ToString() + ")";
+    }
+    return "";
+  });
 }
 
 }  // namespace platform

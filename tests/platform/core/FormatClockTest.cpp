@@ -118,6 +118,18 @@ TEST(WallClock, TheFakeMovesWithGameTimeAndJumps) {
   EXPECT_GE(WallClock::Now().year, 2024) << "the device clock";
 }
 
+TEST(WallClock, HugeJumpsSaturateAndABackJumpUndoesThem) {
+  testing_support::TestWorld tw;
+  WallClock::SetFake({2026, 12, 31, 12, 0, 0});
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  WallClock::Advance(kMax);
+  WallClock::Advance(kMax);  // would overflow the sum
+  EXPECT_GT(WallClock::Now().year, 9999);
+  WallClock::Advance(-kMax);
+  EXPECT_LT(WallClock::Now().ToEpochSeconds(), 0) << "the offset went back by the whole range";
+  WallClock::ClearFake();
+}
+
 }  // namespace
 
 TEST(FormatOneLine, WritesLineBreaksAndTabsAsEscapes) {

@@ -110,6 +110,16 @@ TEST(Script, TestWorldPointerEdgesWithinOneFrame) {
   EXPECT_TRUE(Input::pointerHeld());
 }
 
+TEST(Script, AFileOfExactlyTheCapIsReadWhole) {
+  testing_support::TempDir dir;
+  const std::string path = dir.str() + "/full.txt";
+  std::ofstream(path, std::ios::binary) << "0 quit\n#" << std::string(platform::kMaxScriptBytes - 8, 'x');
+  platform::ScriptFile file = platform::ReadScriptFile(path);
+  EXPECT_EQ(file.error, "");
+  EXPECT_EQ(file.text.size(), platform::kMaxScriptBytes);
+  EXPECT_EQ(platform::ParseScript(file.text, Builtins()).lines.size(), 1u);
+}
+
 #ifdef BLINGROAD_BINARY
 namespace {
 

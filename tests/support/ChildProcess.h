@@ -1,0 +1,48 @@
+// ChildProcess: runs the built game as a child process for tests of the
+// program's own behaviour (exit statuses, signals, what it prints). The child
+// runs under a memory limit, so a fault that allocates without bound fails
+// the test instead of filling the machine.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+class ChildProcess {
+ public:
+  /// The address-space limit of the child, in bytes (sanitizer builds use an
+  /// RSS limit of the same size instead: their shadow memory needs far more
+  /// address space than the game uses).
+  static constexpr size_t kMemoryLimit = size_t{1} << 30;
+
+  /// Starts `program` with `args`; stdout and stderr go to one pipe.
+  ChildProcess(const std::string& program, const std::vector<std::string>& args);
+  ~ChildProcess();
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  void Signal(int signal);
+  /// Waits for the child to end, reading its output; kills it after
+  /// `timeoutSeconds`. True when it ended on its own.
+  bool Wait(double timeoutSeconds);
+
+  /// The exit status, or -1 when a signal ended it.
+  int exitCode() const { return exitCode_; }
+  /// The signal that ended it, or 0.
+  int termSignal() const { return termSignal_; }
+  const std::string& output() const { return output_; }
+  /// The output's lines, without their line breaks.
+  std::vector<std::string> Lines() const;
+
+ private:
+  pid_t pid_ = -1;
+  int out_ = -1;
+  int exitCode_ = -1;
+  int termSignal_ = 0;
+  std::string output_;
+};
+
+}  // namespace testing_support
