@@ -19,17 +19,6 @@ namespace {
 
 using platform::Prefs;
 
-void PlayScript(const std::string& text) {
-  platform::ScriptCommands commands;
-  platform::AddBuiltinScriptCommands(commands);
-  platform::AddUiScriptCommands(commands);
-  platform::AddServiceScriptCommands(commands);
-  platform::ScriptParseResult parsed = platform::ParseScript(text, commands);
-  ASSERT_EQ(parsed.error, "") << text;
-  platform::World::Get().Service<platform::InputSystem>().AddSource(
-      std::make_unique<platform::ScriptRunner>(std::move(parsed.lines), std::move(commands)));
-}
-
 /// A wheel visited before, with no spin left and the clock just restarted.
 void NoSpinsLeft() {
   PlayerData::IsSpinsNotFirstTime(1);
@@ -80,7 +69,7 @@ TEST(RewardedVideoScenes, AFinishedVideoPaysOnceAndOnlyTheScreenThatAskedForIt) 
     content::RegisterScenes(tw.world());
     if (c.store) c.store();
     tw.LoadScene(c.scene);
-    PlayScript(c.script);
+    tw.RunScript(c.script);
     int reward = 0;
     if (c.rewardAt > 0) {
       tw.StepSeconds(c.rewardAt);

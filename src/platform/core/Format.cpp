@@ -5,6 +5,8 @@
 #include <clocale>
 #include <optional>
 
+#include "platform/core/Log.h"
+
 namespace platform {
 namespace {
 std::optional<std::string>& Separator() {
@@ -49,20 +51,6 @@ std::string Format::Grouped(int64_t value) {
   return negative ? "-" + out : out;
 }
 
-std::string Format::OneLine(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    if (c == '\n')
-      out += "\\n";
-    else if (c == '\r')
-      out += "\\r";
-    else if (c == '\t')
-      out += "\\t";
-    else
-      out += c;
-  }
-  return out;
-}
+std::string Format::OneLine(const std::string& text) { return EscapeControlCharacters(text); }
 
 }  // namespace platform

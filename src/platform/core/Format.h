@@ -14,8 +14,9 @@ struct Format {
   /// first use ("," when the locale has none).
   static std::string GroupSeparator();
   static void GroupSeparator(const std::string& separator);
-  /// `text` on one line: line breaks and tabs written as \n, \r and \t, so
-  /// that line- and tab-separated files stay readable.
+  /// `text` on one line, as log lines are written (EscapeControlCharacters):
+  /// line breaks and tabs as \n, \r and \t, other control bytes as \xHH, so
+  /// that line- and tab-separated output stays readable.
   static std::string OneLine(const std::string& text);
 };
 

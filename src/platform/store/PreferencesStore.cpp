@@ -32,20 +32,11 @@ const StoreFileSetup& FileSetup() {
   return setup;
 }
 
-std::string ErrorText(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
-
 /// Runs one statement without rows (BEGIN, COMMIT, ROLLBACK); fills `error` on failure.
 int Exec(sqlite3* db, const char* sql, std::string& error) {
   int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) error = ErrorText(db);
+  if (rc != SQLITE_OK) error = SqliteErrorText(db);
   return rc;
-}
-
-std::string ColumnText(sqlite3_stmt* stmt, int column) {
-  const unsigned char* text = sqlite3_column_text(stmt, column);
-  return text
-             ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(stmt, column)))
-             : std::string();
 }
 
 constexpr const char* kIntKind = "int";
@@ -90,7 +81,7 @@ struct PreferencesStore::Impl {
     };
     for (auto& s : all) {
       if (sqlite3_prepare_v3(db, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr) != SQLITE_OK) {
-        Log::Error("PreferencesStore: cannot prepare statements for " + where + ": " + ErrorText(db));
+        Log::Error("PreferencesStore: cannot prepare statements for " + where + ": " + SqliteErrorText(db));
         return false;
       }
     }
@@ -98,7 +89,7 @@ struct PreferencesStore::Impl {
   }
 
   void Failed(const char* what, const std::string& key) {
-    Log::Error(std::string("PreferencesStore: ") + what + " '" + key + "' failed: " + ErrorText(db));
+    Log::Error(std::string("PreferencesStore: ") + what + " '" + key + "' failed: " + SqliteErrorText(db));
   }
 
   static void BindKey(sqlite3_stmt* stmt, const std::string& key) {
@@ -198,7 +189,7 @@ std::string PreferencesStore::GetString(const std::string& key, const std::strin
   std::string value = defaultValue;
   impl_->Read(key, kStringKind, [&](sqlite3_stmt* s) {
     if (sqlite3_column_type(s, 1) != SQLITE_TEXT) return false;
-    value = ColumnText(s, 1);
+    value = SqliteColumnText(s, 1);
     return true;
   });
   return value;
@@ -243,7 +234,7 @@ void PreferencesStore::DeleteKey(const std::string& key) {
 void PreferencesStore::DeleteAll() {
   if (!impl_->removeAll) return;
   if (sqlite3_step(impl_->removeAll) != SQLITE_DONE)
-    Log::Error("PreferencesStore: deleting every key failed: " + ErrorText(impl_->db));
+    Log::Error("PreferencesStore: deleting every key failed: " + SqliteErrorText(impl_->db));
   sqlite3_reset(impl_->removeAll);
 }
 
@@ -266,7 +257,7 @@ void PreferencesStore::EndBatch(bool commit) {
   s.batchOpen = false;
   // SQLite may already have rolled back on its own (a full disk, an I/O error).
   if (sqlite3_get_autocommit(s.db)) {
-    Log::Error("PreferencesStore: a batch of sets was lost: " + ErrorText(s.db));
+    Log::Error("PreferencesStore: a batch of sets was lost: " + SqliteErrorText(s.db));
     return;
   }
   std::string error;

@@ -31,11 +31,19 @@
 #include "platform/core/Log.h"
 
 namespace platform {
+
+std::string SqliteErrorText(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
+
+std::string SqliteColumnText(sqlite3_stmt* stmt, int column) {
+  const unsigned char* text = sqlite3_column_text(stmt, column);
+  return text
+             ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(stmt, column)))
+             : std::string();
+}
+
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ErrorText(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
 
 /// Runs `sql` and hands each row to `row`. Returns the final SQLite code
 /// (SQLITE_OK on success) and fills `error` on failure.
@@ -44,11 +52,11 @@ int Exec(sqlite3* db, const std::string& sql, RowFn&& row, std::string& error) {
   sqlite3_stmt* stmt = nullptr;
   int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr);
   if (rc != SQLITE_OK) {
-    error = ErrorText(db);
+    error = SqliteErrorText(db);
     return rc;
   }
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) row(stmt);
-  if (rc != SQLITE_DONE) error = ErrorText(db);
+  if (rc != SQLITE_DONE) error = SqliteErrorText(db);
   sqlite3_finalize(stmt);
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
@@ -62,16 +70,9 @@ int Exec(sqlite3* db, const std::string& sql, std::string& error) {
 int ExecAll(sqlite3* db, const std::string& sql, std::string& error) {
   char* message = nullptr;
   int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
-  if (rc != SQLITE_OK) error = message ? message : ErrorText(db);
+  if (rc != SQLITE_OK) error = message ? message : SqliteErrorText(db);
   sqlite3_free(message);
   return rc;
-}
-
-std::string ColumnText(sqlite3_stmt* stmt, int column) {
-  const unsigned char* text = sqlite3_column_text(stmt, column);
-  return text
-             ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(stmt, column)))
-             : std::string();
 }
 
 bool SameLetters(const std::string& a, const std::string& b) { return sqlite3_stricmp(a.c_str(), b.c_str()) == 0; }
@@ -104,12 +105,12 @@ std::optional<std::vector<Column>> ReadColumns(sqlite3* db, const std::string& n
   sqlite3_stmt* stmt = nullptr;
   rc = sqlite3_prepare_v2(db, "SELECT type FROM sqlite_master WHERE name = ?1", -1, &stmt, nullptr);
   if (rc != SQLITE_OK) {
-    error = ErrorText(db);
+    error = SqliteErrorText(db);
     return std::nullopt;
   }
   sqlite3_bind_text(stmt, 1, name.c_str(), -1, SQLITE_TRANSIENT);
-  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) type = ColumnText(stmt, 0);
-  if (rc != SQLITE_DONE) error = ErrorText(db);
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) type = SqliteColumnText(stmt, 0);
+  if (rc != SQLITE_DONE) error = SqliteErrorText(db);
   sqlite3_finalize(stmt);
   if (rc != SQLITE_DONE) return std::nullopt;
   rc = SQLITE_OK;
@@ -120,7 +121,7 @@ std::optional<std::vector<Column>> ReadColumns(sqlite3* db, const std::string& n
       db, "PRAGMA table_info(" + Quoted(name) + ")",
       [&](sqlite3_stmt* s) {
         columns.push_back(
-            {ColumnText(s, 1), ColumnText(s, 2), sqlite3_column_int(s, 3) != 0, sqlite3_column_int(s, 5)});
+            {SqliteColumnText(s, 1), SqliteColumnText(s, 2), sqlite3_column_int(s, 3) != 0, sqlite3_column_int(s, 5)});
       },
       error);
   return columns;
@@ -136,7 +137,7 @@ std::vector<TableShape> ExpectedShape(const std::string& schema) {
     std::vector<std::string> names;
     Exec(
         db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid",
-        [&](sqlite3_stmt* s) { names.push_back(ColumnText(s, 0)); }, error);
+        [&](sqlite3_stmt* s) { names.push_back(SqliteColumnText(s, 0)); }, error);
     for (auto& name : names) {
       int rc = SQLITE_OK;
       std::string kind;
@@ -379,7 +380,7 @@ Attempt TryOpen(const std::string& path, const std::vector<TableShape>& shape, c
     result.db = db;
     return result;
   };
-  if (rc != SQLITE_OK) return fail(Fault::Unusable, ErrorText(db));
+  if (rc != SQLITE_OK) return fail(Fault::Unusable, SqliteErrorText(db));
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, setup.busyTimeoutMs);
   // Until the file has passed its check, closing must not checkpoint: that
@@ -408,7 +409,7 @@ Attempt TryOpen(const std::string& path, const std::vector<TableShape>& shape, c
   rc = Exec(
       db, "PRAGMA integrity_check",
       [&](sqlite3_stmt* s) {
-        if (++count <= 3) findings += (findings.empty() ? "" : "; ") + ColumnText(s, 0);
+        if (++count <= 3) findings += (findings.empty() ? "" : "; ") + SqliteColumnText(s, 0);
       },
       error);
   if (rc != SQLITE_OK) return fail(FaultOf(rc), error, FaultOf(rc) == Fault::Damaged);
@@ -425,7 +426,7 @@ Attempt TryOpen(const std::string& path, const std::vector<TableShape>& shape, c
     if (sqlite3_db_readonly(db, "main") == 1) return fail(Fault::ReadOnly, "the file is read-only");
     std::string mode;
     rc = Exec(
-        db, "PRAGMA journal_mode=WAL", [&](sqlite3_stmt* s) { mode = ColumnText(s, 0); }, error);
+        db, "PRAGMA journal_mode=WAL", [&](sqlite3_stmt* s) { mode = SqliteColumnText(s, 0); }, error);
     if (rc != SQLITE_OK) return fail(FaultOf(rc), error);
     if (!SameLetters(mode, "wal"))
       Log::Warning(setup.logName + ": " + path + " runs in journal mode '" + mode + "' (WAL not available)");

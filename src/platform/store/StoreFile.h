@@ -22,6 +22,7 @@
 #include <string>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace platform {
 
@@ -47,6 +48,11 @@ struct StoreFile {
   /// (read-only, locked or unusable file): they are lost when the game closes.
   bool sessionOnly = false;
 };
+
+/// SQLite's message for the last failure on `db`, or "out of memory" without one.
+std::string SqliteErrorText(sqlite3* db);
+/// Column `column` of the current row as text (all its bytes; "" for NULL).
+std::string SqliteColumnText(sqlite3_stmt* stmt, int column);
 
 /// Opens, checks and readies the store at `path`; "" gives an empty store in
 /// memory. Never throws.
