@@ -59,6 +59,23 @@ Text& UiText(const std::string& name, Transform& parent, Vec2 anchor, Vec2 size,
   return t;
 }
 
+RectTransform& UiElement(const std::string& name, Transform& parent, const UiPlace& place) {
+  return UiElement(name, parent, place.anchor, place.size, place.offset);
+}
+
+Image& UiImage(const std::string& name, Transform& parent, const UiImageDef& def) {
+  Image& image = UiImage(name, parent, def.place.anchor, def.place.size, def.place.offset, def.color, def.sprite);
+  image.raycastTarget = def.raycastTarget;
+  return image;
+}
+
+Text& UiText(const std::string& name, Transform& parent, const UiTextDef& def) {
+  Text& t = UiText(name, parent, def.place.anchor, def.place.size, def.place.offset, def.text, def.style.fontSize,
+                   def.style.color, def.style.bold);
+  t.alignment = def.style.alignment;
+  return t;
+}
+
 GameObject& CreateCanvas(const std::string& name, int sortingOrder) {
   GameObject& o = CreateObject(name);
   auto& canvas = o.Add<Canvas>();
@@ -306,6 +323,10 @@ platform::Button& UiButton(const std::string& name, platform::Transform& parent,
   auto& button = plate.gameObject().Add<platform::Button>();
   UiText("Label", plate.transform(), {0.5f, 0.5f}, size, {}, label, fontSize, platform::Color::white(), true);
   return button;
+}
+
+platform::Button& UiButton(const std::string& name, platform::Transform& parent, const UiButtonDef& def) {
+  return UiButton(name, parent, def.place.anchor, def.place.size, def.place.offset, def.label, def.color, def.fontSize);
 }
 
 }  // namespace content

@@ -30,6 +30,55 @@ platform::Image& UiImage(const std::string& name, platform::Transform& parent, p
 platform::Text& UiText(const std::string& name, platform::Transform& parent, platform::Vec2 anchor, platform::Vec2 size,
                        platform::Vec2 offset, const std::string& text, int fontSize,
                        platform::Color color = platform::Color::white(), bool bold = false);
+// Definitions for UI elements --------------------------------------------------
+// Screens describe their elements with these structs and designated
+// initialisers, so that a size can never be mistaken for an offset, and keep
+// their colours and fonts in a style table of their own (a `constexpr` struct
+// of `TextStyle`s and colours at the top of the screen's file).
+
+/// Where an element sits: anchored at `anchor` (0..1 of the parent), `size`
+/// and `offset` (from the anchor to the element's centre) in canvas units.
+struct UiPlace {
+  platform::Vec2 anchor{0.5f, 0.5f};
+  platform::Vec2 size{100, 100};
+  platform::Vec2 offset{};
+};
+
+/// How a text looks: line height in canvas units, colour, weight, alignment.
+struct TextStyle {
+  int fontSize = 40;
+  platform::Color color = platform::Color::white();
+  bool bold = false;
+  platform::TextAnchor alignment = platform::TextAnchor::MiddleCenter;
+};
+
+struct UiTextDef {
+  UiPlace place;
+  std::string text;
+  TextStyle style;
+};
+
+/// An image. Decorative by default: it takes no taps unless `raycastTarget`
+/// is set (a plate that must swallow taps meant for what lies under it).
+struct UiImageDef {
+  UiPlace place;
+  platform::Color color = platform::Color::white();
+  std::shared_ptr<platform::Sprite> sprite;
+  bool raycastTarget = false;
+};
+
+/// A button: a coloured rounded plate with a bold white label.
+struct UiButtonDef {
+  UiPlace place;
+  std::string label;
+  platform::Color color = platform::Color::white();
+  int fontSize = 54;
+};
+
+platform::RectTransform& UiElement(const std::string& name, platform::Transform& parent, const UiPlace& place);
+platform::Image& UiImage(const std::string& name, platform::Transform& parent, const UiImageDef& def);
+platform::Text& UiText(const std::string& name, platform::Transform& parent, const UiTextDef& def);
+
 /// A canvas object filling the screen.
 platform::GameObject& CreateCanvas(const std::string& name, int sortingOrder = 0);
 
@@ -69,5 +118,6 @@ namespace content {
 platform::Button& UiButton(const std::string& name, platform::Transform& parent, platform::Vec2 anchor,
                            platform::Vec2 size, platform::Vec2 offset, const std::string& label, platform::Color color,
                            int fontSize = 54);
+platform::Button& UiButton(const std::string& name, platform::Transform& parent, const UiButtonDef& def);
 
 }  // namespace content

@@ -15,19 +15,33 @@ namespace content {
 
 using namespace platform;
 
+namespace {
+
+// The splash's look, in one place.
+struct SplashStyle {
+  Color background = Color::Hex(0x2b1a5e);
+  TextStyle title{.fontSize = 150, .color = Color::Hex(0xffd23f), .bold = true};
+  // Starts transparent: the fade brings it in.
+  TextStyle tagline{.fontSize = 56, .color = Color(1, 1, 1, 0)};
+};
+constexpr SplashStyle kStyle;
+
+}  // namespace
+
 void BuildSplashScene(Scene&) {
   AddAdObject();
   AddNotificationObject();
-  CreateObject("Main Camera").Add<Camera>().backgroundColor = Color::Hex(0x2b1a5e);
+  CreateObject("Main Camera").Add<Camera>().backgroundColor = kStyle.background;
   GameObject& canvas = CreateCanvas("Canvas");
   canvas.Add<Splash>();
   // Sends a player who withdrew consent to the consent screen first.
   canvas.Add<ATTChecker>();
   Transform& c = canvas.transform();
-  UiImage("Coin", c, {0.5f, 0.5f}, {360, 360}, {0, 300}, Color::white(), CoinSprite()).raycastTarget = false;
-  UiText("Title", c, {0.5f, 0.5f}, {1000, 200}, {0, -20}, "Bling Road", 150, Color::Hex(0xffd23f), true);
-  Text& tagline =
-      UiText("Tagline", c, {0.5f, 0.5f}, {1000, 80}, {0, -160}, "From rags to bling", 56, Color(1, 1, 1, 0));
+  UiImage("Coin", c, {.place = {.size = {360, 360}, .offset = {0, 300}}, .sprite = CoinSprite()});
+  UiText("Title", c, {.place = {.size = {1000, 200}, .offset = {0, -20}}, .text = "Bling Road", .style = kStyle.title});
+  Text& tagline = UiText(
+      "Tagline", c,
+      {.place = {.size = {1000, 80}, .offset = {0, -160}}, .text = "From rags to bling", .style = kStyle.tagline});
   // Fades in under the title in about three quarters of a second.
   auto& fade = tagline.gameObject().Add<FadeOutFadeInTextEffect>();
   fade.isAudtoFadeInFadeOut = true;
