@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "content/Scenes.h"
+#include "menus/LevelItem.h"
 #include "menus/LevelSelection.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"

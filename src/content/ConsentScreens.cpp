@@ -4,7 +4,8 @@
 
 #include "content/ContentKit.h"
 #include "content/MenuKit.h"
-#include "menus/ConsentFlow.h"
+#include "menus/CCPA.h"
+#include "menus/PrivacyPolicy.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 
