@@ -1,4 +1,5 @@
-// Demo: see Demo.h.
+// Demo: schedules the coin reminders and reads a tapped reminder's amount.
+// Depends on NotificationReciveChecking and PendingReward. Main thread.
 #include "notifications/Demo.h"
 
 #include <charconv>

@@ -1,4 +1,7 @@
-// NotificationSchedule: see NotificationSchedule.h.
+// NotificationSchedule: the game's channel, the posts with their fire times
+// from the wall clock, and the reminder sets in their units. Depends on
+// platform/services (notifications, app info), platform/core (wall clock)
+// and playerdata/Settings. Main thread.
 #include "notifications/NotificationSchedule.h"
 
 #include "platform/core/Error.h"

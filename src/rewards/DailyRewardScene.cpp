@@ -1,4 +1,6 @@
-// DailyRewardScene: see DailyRewardScene.h.
+// DailyRewardScene: the reward clock check, the claim and its pay, the daily
+// reminders and the review request. Depends on rewards/TimeManager,
+// playerdata, notifications and ads/AdManager. Main thread.
 #include "rewards/DailyRewardScene.h"
 
 #include <algorithm>

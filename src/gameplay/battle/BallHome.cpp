@@ -1,4 +1,5 @@
-// BallHome: see BallHome.h.
+// BallHome: the colour and speed routines and the collision sound.
+// Depends on platform/physics (2D body) and platform/media. Main thread.
 #include "gameplay/battle/BallHome.h"
 
 #include "platform/core/GameObject.h"
