@@ -14,40 +14,64 @@ using namespace platform;
 
 namespace {
 
+// The consent screens' look, in one place.
+struct ConsentStyle {
+  TextStyle title{.fontSize = 88, .color = kMenuLook.gold, .bold = true};
+  TextStyle consentBody{.fontSize = 50};
+  TextStyle policyBody{.fontSize = 48};
+};
+constexpr ConsentStyle kStyle;
+
 Transform& Screen(const std::string& title) {
   Transform& c = BeginMenuScene().canvas.transform();
-  UiText("Title", c, {0.5f, 1}, {1000, 150}, {0, -200}, title, 88, Color::Hex(0xffd23f), true);
-  UiImage("Panel", c, {0.5f, 0.5f}, {940, 1000}, {0, 80}, Color::Hex(0x3d2b7a), RoundedRectSprite({940, 1000}))
-      .raycastTarget = false;
+  UiText(
+      "Title", c,
+      {.place = {.anchor = {0.5f, 1}, .size = {1000, 150}, .offset = {0, -200}}, .text = title, .style = kStyle.title});
+  UiImage("Panel", c,
+          {.place = {.size = {940, 1000}, .offset = {0, 80}},
+           .color = kMenuLook.plate,
+           .sprite = RoundedRectSprite({940, 1000})});
   return c;
+}
+
+/// A button along the screen's bottom.
+Button& BottomButton(Transform& c, const std::string& name, const std::string& label, Vec2 size, float x, Color color,
+                     int fontSize) {
+  return UiButton(name, c,
+                  {.place = {.anchor = {0.5f, 0}, .size = size, .offset = {x, 330}},
+                   .label = label,
+                   .color = color,
+                   .fontSize = fontSize});
 }
 
 }  // namespace
 
 void BuildConsentScene(Scene&) {
   Transform& c = Screen("Your data");
-  UiText("Body", c, {0.5f, 0.5f}, {840, 900}, {0, 80},
-         "Bling Road shows ads from two ad networks, which may use data about this device to choose them.\n\n"
-         "Agree to let them, and to play on. You can change this at any time in the settings.",
-         50, Color::white());
+  UiText("Body", c,
+         {.place = {.size = {840, 900}, .offset = {0, 80}},
+          .text = "Bling Road shows ads from two ad networks, which may use data about this device to choose them.\n\n"
+                  "Agree to let them, and to play on. You can change this at any time in the settings.",
+          .style = kStyle.consentBody});
   auto& screen = c.gameObject().Add<CCPA>();
   CCPA* self = &screen;
-  Button& terms = UiButton("TermsButton", c, {0.5f, 0}, {360, 130}, {-210, 330}, "Terms", Color::Hex(0x5f5585), 56);
+  Button& terms = BottomButton(c, "TermsButton", "Terms", {360, 130}, -210, kMenuLook.quiet, 56);
   terms.onClick.AddPersistentListener([self] { self->openTerms(); });
-  Button& agree = UiButton("AgreeButton", c, {0.5f, 0}, {360, 130}, {210, 330}, "AGREE", Color::Hex(0x2fbf4a), 60);
+  Button& agree = BottomButton(c, "AgreeButton", "AGREE", {360, 130}, 210, kMenuLook.go, 60);
   agree.onClick.AddPersistentListener([self] { self->OnAgreeButtonClick(); });
 }
 
 void BuildPrivacyPolicyScene(Scene&) {
   Transform& c = Screen("Privacy Policy");
-  UiText("Body", c, {0.5f, 0.5f}, {840, 900}, {0, 80},
-         "The game keeps your coins, levels and settings on this device only.\n\n"
-         "Ads come from two ad networks; with your consent they may use data about this device to choose them. "
-         "Reminders are local notifications, sent only while you keep them switched on.",
-         48, Color::white());
+  UiText("Body", c,
+         {.place = {.size = {840, 900}, .offset = {0, 80}},
+          .text = "The game keeps your coins, levels and settings on this device only.\n\n"
+                  "Ads come from two ad networks; with your consent they may use data about this device to choose "
+                  "them. Reminders are local notifications, sent only while you keep them switched on.",
+          .style = kStyle.policyBody});
   auto& screen = c.gameObject().Add<PrivacyPolicy>();
   PrivacyPolicy* self = &screen;
-  Button& agree = UiButton("AgreeButton", c, {0.5f, 0}, {460, 140}, {0, 330}, "AGREE", Color::Hex(0x2fbf4a), 64);
+  Button& agree = BottomButton(c, "AgreeButton", "AGREE", {460, 140}, 0, kMenuLook.go, 64);
   agree.onClick.AddPersistentListener([self] { self->OnAgreeButtonClick(); });
 }
 
