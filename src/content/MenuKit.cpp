@@ -58,6 +58,28 @@ Text& CoinCounter(Transform& c, float y) {
                  .style = kMenuLook.coins});
 }
 
+Transform& BeginReadingScene(const std::string& title) {
+  Transform& c = BeginMenuScene().canvas.transform();
+  TextStyle style = kMenuLook.title;
+  style.fontSize = 88;
+  UiText("Title", c,
+         {.place = {.anchor = {0.5f, 1}, .size = {1000, 150}, .offset = {0, -200}}, .text = title, .style = style});
+  UiImage("Panel", c,
+          {.place = {.size = {940, 1000}, .offset = {0, 80}},
+           .color = kMenuLook.plate,
+           .sprite = RoundedRectSprite({940, 1000})});
+  return c;
+}
+
+Button& ReadingButton(Transform& c, const std::string& name, const std::string& label, Vec2 size, float x, Color color,
+                      int fontSize) {
+  return UiButton(name, c,
+                  {.place = {.anchor = {0.5f, 0}, .size = size, .offset = {x, 330}},
+                   .label = label,
+                   .color = color,
+                   .fontSize = fontSize});
+}
+
 Dialog DimmedDialog(Transform& c, const std::string& name, Vec2 boxSize) {
   Image& dim = UiImage(name, c, {.place = {.size = {1080, 1920}}, .color = kMenuLook.dim, .raycastTarget = true});
   Image& box = UiImage("Box", dim.transform(),

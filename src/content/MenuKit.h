@@ -49,6 +49,15 @@ platform::Button& TitleWithBack(platform::Transform& canvas, const std::string& 
 /// "CoinIcon" and "CoinText" (the balance, "0,0"), `y` below the top of the canvas.
 platform::Text& CoinCounter(platform::Transform& canvas, float y);
 
+/// Starts a screen to read: a menu scene with `title` at the top and a plate
+/// behind the body text. Returns the canvas.
+platform::Transform& BeginReadingScene(const std::string& title);
+/// Where a reading screen's body text goes, on its plate.
+inline constexpr UiPlace kReadingBody{.size = {840, 900}, .offset = {0, 80}};
+/// A button along a reading screen's bottom edge, `x` from its centre.
+platform::Button& ReadingButton(platform::Transform& canvas, const std::string& name, const std::string& label,
+                                platform::Vec2 size, float x, platform::Color color, int fontSize);
+
 struct Dialog {
   platform::GameObject& panel;  // the dimmed screen; built inactive
   platform::Transform& box;     // "Box", holding the dialog's buttons

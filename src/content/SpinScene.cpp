@@ -1,6 +1,6 @@
-// SpinScreen: builder of the "Spin" scene, wired to rewards' SpinScene and
+// SpinScene: builder of the "Spin" scene, wired to rewards' SpinScene and
 // SpinWheel. Main thread, inside a scene build.
-#include "content/SpinScreen.h"
+#include "content/SpinScene.h"
 
 #include "content/ContentKit.h"
 #include "content/MenuKit.h"

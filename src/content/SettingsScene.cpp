@@ -1,7 +1,7 @@
-// SettingsScreen: builder of the "SettingsScene" scene, wired to
+// SettingsScene: builder of the "SettingsScene" scene, wired to
 // playerdata's PlayerData_Settings and, for withdrawals, to the notifications.
 // Main thread, inside a scene build.
-#include "content/SettingsScreen.h"
+#include "content/SettingsScene.h"
 
 #include <string>
 

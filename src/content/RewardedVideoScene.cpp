@@ -1,6 +1,7 @@
-// FreeCoinsScreen: builder of the "RewardedVideo" scene, wired to rewards'
-// RewadedScene and effects' motion. Main thread, inside a scene build.
-#include "content/FreeCoinsScreen.h"
+// RewardedVideoScene: builder of the "RewardedVideo" scene (free coins for
+// videos), wired to rewards' RewadedScene and effects' motion. Main thread,
+// inside a scene build.
+#include "content/RewardedVideoScene.h"
 
 #include <string>
 
@@ -28,7 +29,7 @@ constexpr FreeCoinsStyle kStyle;
 
 }  // namespace
 
-void BuildFreeCoinsScene(Scene&) {
+void BuildRewardedVideoScene(Scene&) {
   MenuScene scene = BeginMenuScene();
   ParticleSystem& ps = CoinBurst(scene.camera.transform(), {0, 0.6f, 4}, 70);
   GameObject& canvas = scene.canvas;

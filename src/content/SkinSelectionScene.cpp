@@ -1,6 +1,6 @@
-// SkinShopScreen: builder of the "SkinSelection" scene, its cards wired to
-// rewards' SkinSelection. Main thread, inside a scene build.
-#include "content/SkinShopScreen.h"
+// SkinSelectionScene: builder of the "SkinSelection" scene (the ball shop),
+// its cards wired to rewards' SkinSelection. Main thread, inside a scene build.
+#include "content/SkinSelectionScene.h"
 
 #include <string>
 
@@ -73,7 +73,7 @@ SkinItem& BallCard(Transform& parent, int index, Vec2 at) {
 
 }  // namespace
 
-void BuildSkinShopScene(Scene&) {
+void BuildSkinSelectionScene(Scene&) {
   GameObject& canvas = BeginMenuScene().canvas;
   Transform& c = canvas.transform();
   auto& shop = canvas.Add<SkinSelection>();

@@ -1,6 +1,6 @@
-// DailyRewardScreen: builder of the "DailyReward" scene, wired to rewards'
+// DailyRewardScene: builder of the "DailyReward" scene, wired to rewards'
 // DailyRewardScene. Main thread, inside a scene build.
-#include "content/DailyRewardScreen.h"
+#include "content/DailyRewardScene.h"
 
 #include "content/ContentKit.h"
 #include "content/MenuKit.h"
