@@ -57,28 +57,6 @@ Text& UiText(const std::string& name, Transform& parent, const UiTextDef& def) {
   return t;
 }
 
-// The positional forms, until every screen is described with definitions.
-RectTransform& UiElement(const std::string& name, Transform& parent, Vec2 anchor, Vec2 size, Vec2 offset) {
-  return UiElement(name, parent, {.anchor = anchor, .size = size, .offset = offset});
-}
-
-Image& UiImage(const std::string& name, Transform& parent, Vec2 anchor, Vec2 size, Vec2 offset, Color color,
-               std::shared_ptr<Sprite> sprite) {
-  return UiImage(name, parent,
-                 {.place = {.anchor = anchor, .size = size, .offset = offset},
-                  .color = color,
-                  .sprite = std::move(sprite),
-                  .raycastTarget = true});
-}
-
-Text& UiText(const std::string& name, Transform& parent, Vec2 anchor, Vec2 size, Vec2 offset, const std::string& text,
-             int fontSize, Color color, bool bold) {
-  return UiText(name, parent,
-                {.place = {.anchor = anchor, .size = size, .offset = offset},
-                 .text = text,
-                 .style = {.fontSize = fontSize, .color = color, .bold = bold}});
-}
-
 GameObject& CreateCanvas(const std::string& name, int sortingOrder) {
   GameObject& o = CreateObject(name);
   auto& canvas = o.Add<Canvas>();
@@ -328,16 +306,6 @@ platform::Button& UiButton(const std::string& name, platform::Transform& parent,
   UiText("Label", plate.transform(),
          {.place = {.size = def.place.size}, .text = def.label, .style = {.fontSize = def.fontSize, .bold = true}});
   return button;
-}
-
-platform::Button& UiButton(const std::string& name, platform::Transform& parent, platform::Vec2 anchor,
-                           platform::Vec2 size, platform::Vec2 offset, const std::string& label, platform::Color color,
-                           int fontSize) {
-  return UiButton(name, parent,
-                  {.place = {.anchor = anchor, .size = size, .offset = offset},
-                   .label = label,
-                   .color = color,
-                   .fontSize = fontSize});
 }
 
 }  // namespace content
