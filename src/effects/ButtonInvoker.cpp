@@ -1,8 +1,10 @@
-// ButtonInvoker, AnimationEvents: see Relays.h.
-#include "effects/Relays.h"
+// ButtonInvoker: binds its button's click to the listed buttons' clicks.
+// Depends on platform/ui. Main thread.
+#include "effects/ButtonInvoker.h"
 
+#include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
+#include "platform/ui/Button.h"
 
 void ButtonInvoker::OnActivation() {
   if (auto* own = Get<platform::Button>()) {
@@ -14,12 +16,4 @@ void ButtonInvoker::OnActivation() {
 void ButtonInvoker::invoke() {
   for (const auto& button : _buttons)
     if (platform::Button* b = button.get()) b->onClick.Invoke();
-}
-
-void AnimationEvents::Send_Event(int i) {
-  if (i >= 0 && static_cast<size_t>(i) < Event.size()) {
-    Event[static_cast<size_t>(i)].Invoke();
-    return;
-  }
-  platform::Log::Error("animation sent wrong index");
 }

@@ -2,8 +2,7 @@
 // AdsDownloader rotates through the catalogue (the saved "houseAdCount"),
 // fetches one picture at a time and pops the panel up with a grow-and-shrink;
 // its install button opens the game's store page. The catalogue is fetched
-// once per run and kept in downloadedCatalogue. HouseadsActivate keeps a
-// companion object's visibility in step with another object.
+// once per run and kept in downloadedCatalogue.
 #pragma once
 
 #include <memory>
@@ -53,14 +52,6 @@ class AdsDownloader : public platform::Component {
   platform::Routine ShowAd();
   std::string currentURL;
   std::shared_ptr<platform::Sprite> AdSprite;
-};
-
-/// Late in every frame: Listner is active exactly when activater is.
-class HouseadsActivate : public platform::Component {
- public:
-  platform::Ref<platform::GameObject> Listner;
-  platform::Ref<platform::GameObject> activater;
-  void LateEveryFrame() override;
 };
 
 }  // namespace houseAds

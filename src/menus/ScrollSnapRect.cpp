@@ -1,13 +1,21 @@
-// ScrollSnapRect, CtrPanel: see Pagers.h.
-#include "menus/Pagers.h"
+// ScrollSnapRect: lays out the pages, snaps a drag to one page and glides
+// there every frame, and keeps the page icons and end buttons in step.
+// Depends on platform/ui (scroll view, scroll bar, pointer events). Main
+// thread.
+#include "menus/ScrollSnapRect.h"
 
 #include <algorithm>
 #include <string>
 
 #include "ads/AdManager.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Math.h"
 #include "platform/core/Time.h"
-#include "platform/input/Input.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
 
 using platform::Log;
 using platform::Vec2;
@@ -17,8 +25,6 @@ namespace {
 float SqrDistance(Vec2 a, Vec2 b) { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y); }
 
 }  // namespace
-
-// ScrollSnapRect -----------------------------------------------------------------------------
 
 void ScrollSnapRect::OnStart() {
   if (auto* ads = CoustomAdsScriptsByQZ::AdManager::Instance()) {
@@ -265,50 +271,4 @@ void ScrollSnapRect::Reset() {
   SetPage(0);
   SetUpPageIcons();
   gameObject().SetActive(false);
-}
-
-// CtrPanel -------------------------------------------------------------------------------------------
-
-void CtrPanel::OnStart() {
-  textTitle = gameObject().GetInChildren<platform::Text>(true);
-  panels.clear();
-  if (panelTransform)
-    for (platform::Transform* child : panelTransform->transform().children()) panels.emplace_back(&child->gameObject());
-  isReady = true;
-  UpdateTitle();
-}
-
-void CtrPanel::UpdateTitle() {
-  if (panels.empty()) return;
-  const int last = static_cast<int>(panels.size()) - 1;
-  if (page < last) {
-    if (arrowBack) arrowBack->SetActive(page > 0);
-    if (arrowNext) arrowNext->SetActive(true);
-  } else {
-    if (arrowBack) arrowBack->SetActive(true);
-    if (arrowNext) arrowNext->SetActive(false);
-  }
-  if (textTitle && panels[static_cast<size_t>(page)]) textTitle->text = panels[static_cast<size_t>(page)]->name();
-}
-
-void CtrPanel::Click_Next() {
-  if (page >= static_cast<int>(panels.size()) - 1) return;
-  if (panels[static_cast<size_t>(page)]) panels[static_cast<size_t>(page)]->SetActive(false);
-  ++page;
-  if (panels[static_cast<size_t>(page)]) panels[static_cast<size_t>(page)]->SetActive(true);
-  UpdateTitle();
-}
-
-void CtrPanel::Click_Prev() {
-  if (page <= 0 || !isReady) return;
-  if (panels[static_cast<size_t>(page)]) panels[static_cast<size_t>(page)]->SetActive(false);
-  --page;
-  if (panels[static_cast<size_t>(page)]) panels[static_cast<size_t>(page)]->SetActive(true);
-  UpdateTitle();
-}
-
-void CtrPanel::EveryFrame() {
-  if (panels.empty() || !isReady) return;
-  if (platform::Input::KeyPressed(platform::Key::Left)) Click_Prev();
-  if (platform::Input::KeyPressed(platform::Key::Right)) Click_Next();
 }

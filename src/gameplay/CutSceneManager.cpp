@@ -1,10 +1,9 @@
-// CutSceneManager, CutSceneContent: see CutScenes.h.
-#include "gameplay/CutScenes.h"
+// CutSceneManager: the slide moves of one cut scene and the hand-over to the
+// level's objects. Depends on platform/core and ads/AdManager. Main thread.
+#include "gameplay/CutSceneManager.h"
 
 #include "ads/AdManager.h"
-#include "platform/core/World.h"
-#include "platform/store/PreferencesStore.h"
-#include "playerdata/PlayerData.h"
+#include "platform/core/GameObject.h"
 
 using CoustomAdsScriptsByQZ::AdManager;
 
@@ -60,19 +59,4 @@ void CutSceneManager::EnableGameplay() {
   Show(gamePlay.get(), true);
   Show(levelManagerObj.get(), true);
   Show(tileManagerObj.get(), true);
-}
-
-void CutSceneContent::OnActivation() {
-  const int level = PlayerData::Level();
-  int first = level < 5 ? 0 : level < 10 ? 5 : 10;
-  for (size_t i = 0; i < slids.size(); ++i) {
-    if (static_cast<size_t>(first) + i >= cutScene.size()) first = 0;
-    const size_t picture = static_cast<size_t>(first) + i;
-    if (slids[i] && picture < cutScene.size()) slids[i]->sprite = cutScene[picture];
-  }
-}
-
-void CutSceneContent::NextButtonClick() {
-  if (AdManager* ads = AdManager::Instance()) ads->ShowInterstitialAd();
-  platform::SceneManager::LoadScene("LevelSelection");
 }

@@ -1,10 +1,17 @@
-// AdsDownloader, HouseadsActivate: see HouseAds.h.
-#include "ads/HouseAds.h"
+// AdsDownloader: the catalogue fetch and its unwrapping, the rotation through
+// its entries, the picture fetch and the panel's pop-up. Depends on
+// platform/net, platform/store, platform/services (the URL opener) and
+// ads/HouseAdCatalogue. Main thread (routines).
+#include "ads/AdsDownloader.h"
 
 #include <exception>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "ads/HouseAdCatalogue.h"
 #include "platform/core/Log.h"
+#include "platform/media/Texture.h"
 #include "platform/net/HttpClient.h"
 #include "platform/services/Device.h"
 #include "platform/store/PreferencesStore.h"
@@ -164,10 +171,6 @@ std::optional<std::string> AdsDownloader::parse(const std::string& s) {
     }
   }
   return out;
-}
-
-void HouseadsActivate::LateEveryFrame() {
-  if (Listner && activater) Listner->SetActive(activater->activeSelf());
 }
 
 }  // namespace houseAds

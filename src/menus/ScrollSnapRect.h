@@ -1,10 +1,7 @@
-// Pagers: screens whose children are pages to leaf through.
-//  - ScrollSnapRect, on a scroll view: lays the content's active children
-//    side by side one view wide (or high), moves one page per drag and
-//    glides there, marks the current page in a row of icons and hides the
-//    previous or next button at either end.
-//  - CtrPanel: one of a list of panels at a time, with back and next arrows
-//    and a title taken from the panel's name.
+// ScrollSnapRect, on a scroll view: lays the content's active children side
+// by side one view wide (or high), moves one page per drag and glides there,
+// marks the current page in a row of icons and hides the previous or next
+// button at either end.
 #pragma once
 
 #include <memory>
@@ -18,7 +15,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Scrollbar.h"
-#include "platform/ui/Text.h"
 
 class ScrollSnapRect : public platform::Component {
  public:
@@ -78,25 +74,4 @@ class ScrollSnapRect : public platform::Component {
   int _previousPageSelectionIndex = -1;
   std::vector<platform::Ref<platform::Image>> _pageSelectionImages;
   bool subscribed_ = false;
-};
-
-class CtrPanel : public platform::Component {
- public:
-  platform::Ref<platform::Text> textTitle;
-  /// Its children are the panels.
-  platform::Ref<platform::GameObject> panelTransform;
-  platform::Ref<platform::GameObject> arrowBack;
-  platform::Ref<platform::GameObject> arrowNext;
-  int page = 0;
-  std::vector<platform::Ref<platform::GameObject>> panels;
-  bool isReady = false;
-
-  void Click_Next();
-  void Click_Prev();
-  void OnStart() override;
-  /// The left and right arrow keys do what the arrows do.
-  void EveryFrame() override;
-
- private:
-  void UpdateTitle();
 };
