@@ -67,8 +67,8 @@ Rect TextInk(const platform::Text& text, const Rect& box, float scale, bool& mea
 
 bool Skipped(const std::string& path, const LayoutRules& rules) {
   for (const std::string& prefix : rules.skip)
-    if (path == prefix || (path.size() > prefix.size() && path.compare(0, prefix.size(), prefix) == 0 &&
-                           path[prefix.size()] == '/'))
+    if (path == prefix ||
+        (path.size() > prefix.size() && path.compare(0, prefix.size(), prefix) == 0 && path[prefix.size()] == '/'))
       return true;
   return false;
 }

@@ -1,12 +1,11 @@
 // The layout-facts helper on small canvases: each fact it checks is broken
 // once and found, and a tidy screen has none.
-#include "support/LayoutFacts.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "content/ContentKit.h"
+#include "support/LayoutFacts.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -43,10 +42,11 @@ TEST(LayoutFacts, FindsOverlapsOverflowsAndElementsOffTheScreen) {
     const char* element;
     const char* fact;
   };
-  for (const Case k : {Case{"Canvas/Long", "does not fit its box"},
-                       Case{"Canvas/Plate/Tall", "sticks out of its plate Canvas/Plate"},
-                       Case{"Canvas/A \"Left\"", "overlaps Canvas/B"}, Case{"Canvas/Low", "leaves the screen"}})
-    EXPECT_TRUE(Mentions(faults, k.element, k.fact)) << k.element << " / " << k.fact << testing_support::Describe(faults);
+  for (const Case k :
+       {Case{"Canvas/Long", "does not fit its box"}, Case{"Canvas/Plate/Tall", "sticks out of its plate Canvas/Plate"},
+        Case{"Canvas/A \"Left\"", "overlaps Canvas/B"}, Case{"Canvas/Low", "leaves the screen"}})
+    EXPECT_TRUE(Mentions(faults, k.element, k.fact))
+        << k.element << " / " << k.fact << testing_support::Describe(faults);
   EXPECT_FALSE(Mentions(faults, "Canvas/Plate/Fits", "")) << testing_support::Describe(faults);
 
   // Skipped elements are left out; the same layout in a landscape window is judged there.
