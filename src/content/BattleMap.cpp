@@ -48,7 +48,8 @@ void BattleMap::PlaceMarkers(const Spawner* side, Color color) {
     if (!giantObject || !giantObject->activeInHierarchy()) continue;
     const Giant* giant = giantObject->Get<Giant>();
     if (static_cast<size_t>(shown_) == markers_.size()) {
-      Image& dot = UiImage("Giant", lane->transform(), {.place = {.anchor = {0, 0}, .size = {20, 20}}, .sprite = DotSprite()});
+      Image& dot =
+          UiImage("Giant", lane->transform(), {.place = {.anchor = {0, 0}, .size = {20, 20}}, .sprite = DotSprite()});
       markers_.push_back(dot);
     }
     Image& dot = *markers_[shown_++];
@@ -125,9 +126,10 @@ BattleMapParts BuildBattleMap(Transform& parent, const UiPlace& place, const Bat
   parts.enemyHealthFill = &fill;
 
   const Vec2 laneSize{size.x - 2 * kLaneInset, size.y - kLaneTop - kLaneInset};
-  Image& laneImage = UiImage("Lane", p,
-                             {.place = {.anchor = {0.5f, 1}, .size = laneSize, .offset = {0, -kLaneTop - laneSize.y / 2}},
-                              .color = kStyle.field});
+  Image& laneImage =
+      UiImage("Lane", p,
+              {.place = {.anchor = {0.5f, 1}, .size = laneSize, .offset = {0, -kLaneTop - laneSize.y / 2}},
+               .color = kStyle.field});
   auto* lane = laneImage.Get<RectTransform>();
   Transform& l = laneImage.transform();
   map.lane = *lane;

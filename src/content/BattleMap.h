@@ -96,7 +96,6 @@ struct BattleMapStyle {
                         .alignment = platform::TextAnchor::MiddleLeft};
 };
 
-
 /// Builds the map on `parent` at `place` for the stretch `battle`.
 BattleMapParts BuildBattleMap(platform::Transform& parent, const UiPlace& place, const BattleSection& battle);
 
