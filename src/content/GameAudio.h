@@ -55,7 +55,7 @@ class GameAudio : public platform::Component {
   float fadeIn_ = 1, fadeOut_ = 0;  // 0..1 shares of the music's level
   float duckTimer_ = 0;             // seconds left with the music down
   float duck_ = 1;                  // the music's current level, kDuckLevel..1
-  size_t nextEffect_ = 0;  // the source cut when all are busy
+  size_t nextEffect_ = 0;           // the source cut when all are busy
   int coins_ = 0;
   RunOutcome outcome_ = RunOutcome::Open;
 };

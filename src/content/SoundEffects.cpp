@@ -58,8 +58,7 @@ Score CoinBurstScore() {
   Score s = Seconds(0.42f);
   s.instruments = {Ping(0.22f)};
   const int pitches[] = {88, 91, 95, 93, 100, 96, 98, 103};
-  for (int i = 0; i < 8; ++i)
-    s.notes.push_back({0.045 * i, 0.05, pitches[i], 0, 1.0f - 0.06f * static_cast<float>(i)});
+  for (int i = 0; i < 8; ++i) s.notes.push_back({0.045 * i, 0.05, pitches[i], 0, 1.0f - 0.06f * static_cast<float>(i)});
   return s;
 }
 

@@ -40,8 +40,8 @@ void AddNote(std::vector<float>& out, size_t start, size_t wrap, const Instrumen
       double f = hertz * (h + 1) * (v == 0 ? 1.0 : std::pow(2.0, in.detuneCents / 1200.0));
       double w = kTau * f / rate;
       float amp = f < rate / 2 ? in.harmonics[static_cast<size_t>(h)] : 0.0f;  // nothing above Nyquist
-      ph[static_cast<size_t>(v * 4 + h)] = {1, 0, std::cos(w), std::sin(w), amp,
-                                            static_cast<float>(std::exp(-in.damping * h / rate))};
+      ph[static_cast<size_t>(v * 4 + h)] = {1,           0,   std::cos(w),
+                                            std::sin(w), amp, static_cast<float>(std::exp(-in.damping * h / rate))};
     }
   const float voiceGain = note.velocity / static_cast<float>(voices);
   const double decayStep = in.decay > 0 ? std::exp(-1.0 / (in.decay * rate)) : 1.0;
