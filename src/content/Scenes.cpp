@@ -5,18 +5,19 @@
 
 #include "content/AdObject.h"
 #include "content/BattleScene.h"
-#include "content/ConsentScreens.h"
-#include "content/DailyRewardScreen.h"
+#include "content/CCPAScene.h"
+#include "content/DailyRewardScene.h"
 #include "content/DemoScene.h"
-#include "content/FreeCoinsScreen.h"
 #include "content/GameAudio.h"
 #include "content/GameScene.h"
 #include "content/HelpScene.h"
 #include "content/HomeScreenScene.h"
 #include "content/LevelSelectionScene.h"
-#include "content/SettingsScreen.h"
-#include "content/SkinShopScreen.h"
-#include "content/SpinScreen.h"
+#include "content/PrivacyPolicyScene.h"
+#include "content/RewardedVideoScene.h"
+#include "content/SettingsScene.h"
+#include "content/SkinSelectionScene.h"
+#include "content/SpinScene.h"
 #include "content/SplashScene.h"
 #include "content/StoryScene.h"
 
@@ -44,11 +45,11 @@ void RegisterScenes(platform::World& world) {
   Register(world, "DailyReward", BuildDailyRewardScene);
   Register(world, "Spin", BuildSpinScene);
   Register(world, "SettingsScene", BuildSettingsScene);
-  Register(world, "SkinSelection", BuildSkinShopScene);
-  Register(world, "RewardedVideo", BuildFreeCoinsScene);
+  Register(world, "SkinSelection", BuildSkinSelectionScene);
+  Register(world, "RewardedVideo", BuildRewardedVideoScene);
   Register(world, "Story", BuildStoryScene);
   Register(world, "Help", BuildHelpScene);
-  Register(world, "CCPAScene", BuildConsentScene);
+  Register(world, "CCPAScene", BuildCCPAScene);
   Register(world, "pp", BuildPrivacyPolicyScene);
   // A show of what the renderer draws; replaced by the game's scenes later.
   Register(world, "Demo", BuildDemoScene);

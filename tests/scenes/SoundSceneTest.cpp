@@ -93,7 +93,7 @@ TEST_F(SceneSounds, MusicLoopsWithoutASeamAndChangesBetweenScenesWithoutAGap) {
     quietest = std::min(quietest, std::sqrt(rms / 441));
   }
   for (size_t i = 1; i < played.size(); ++i) biggestStep = std::max(biggestStep, std::fabs(played[i] - played[i - 1]));
-  EXPECT_GT(quietest, 0.01f);   // no 10 ms without music
+  EXPECT_GT(quietest, 0.01f);    // no 10 ms without music
   EXPECT_LT(biggestStep, 0.2f);  // no click
 }
 

@@ -57,10 +57,10 @@ TEST_F(Mixing, GainIsTheSourceVolumeTimesTheVolumeOfItsKind) {
     float source, effects, music, gain;
   };
   const Case cases[] = {
-      {AudioKind::Effects, 1, 0.5f, 1, 0.5f},    {AudioKind::Effects, 0.5f, 0.5f, 0, 0.25f},
-      {AudioKind::Music, 0.8f, 1, 0.25f, 0.2f},  {AudioKind::Music, 1, 1, 0, 0},  // a saved 0 silences
-      {AudioKind::Effects, 1, 0, 1, 0},          {AudioKind::Effects, 1, nan, 1, 0},  // a broken setting too
-      {AudioKind::Music, 2, 1, 0.5f, 0.5f},  // volumes hold to 0..1
+      {AudioKind::Effects, 1, 0.5f, 1, 0.5f},   {AudioKind::Effects, 0.5f, 0.5f, 0, 0.25f},
+      {AudioKind::Music, 0.8f, 1, 0.25f, 0.2f}, {AudioKind::Music, 1, 1, 0, 0},      // a saved 0 silences
+      {AudioKind::Effects, 1, 0, 1, 0},         {AudioKind::Effects, 1, nan, 1, 0},  // a broken setting too
+      {AudioKind::Music, 2, 1, 0.5f, 0.5f},                                          // volumes hold to 0..1
   };
   for (const Case& c : cases) {
     mixer.Volume(AudioKind::Effects, c.effects);
