@@ -6,6 +6,7 @@
 #include "platform/core/World.h"
 #include "platform/media/AudioSource.h"
 #include "playerdata/Settings.h"
+#include "playerdata/SoundVolumes.h"
 
 namespace {
 
@@ -22,6 +23,20 @@ void PlayerData_Settings::OnStart() {
   ApplyOnNotificationCLick();
   Invoke("ApplyVolume", 0.5f, [this] { ApplyVolume(); });
 }
+
+void PlayerData_Settings::OnActivation() {
+  if (sounds) sounds->onValueChanged.AddListener({this, &PlayerData_Settings::PreviewSounds});
+  if (music) music->onValueChanged.AddListener({this, &PlayerData_Settings::PreviewMusic});
+}
+
+void PlayerData_Settings::OnDeactivation() {
+  if (sounds) sounds->onValueChanged.RemoveListener({this, &PlayerData_Settings::PreviewSounds});
+  if (music) music->onValueChanged.RemoveListener({this, &PlayerData_Settings::PreviewMusic});
+  ApplySavedVolumes();
+}
+
+void PlayerData_Settings::PreviewSounds(float volume) { PreviewVolume(platform::AudioKind::Effects, volume); }
+void PlayerData_Settings::PreviewMusic(float volume) { PreviewVolume(platform::AudioKind::Music, volume); }
 
 void PlayerData_Settings::ApplyOnConsentCLick() { Draw(ConsentToggle, Settings::isCCPA_GDPR()); }
 
