@@ -25,6 +25,8 @@
 #include "platform/backend/DesktopUrlOpener.h"
 #include "platform/backend/GameWindow.h"
 #include "platform/backend/GamepadRumble.h"
+#include "platform/backend/GlContext.h"
+#include "platform/backend/GlRenderer.h"
 #include "platform/backend/PngWriter.h"
 #include "platform/backend/SdlAudioOutput.h"
 #include "platform/backend/SoftwareRenderer.h"
@@ -210,7 +212,8 @@ void OpenServices(const Options& options, platform::World& world) {
 }
 
 /// What the frame loop drives: the window (or none), its overlays, and the
-/// software renderer that draws frames for the window and the screenshot.
+/// renderer that draws frames for the window and the screenshot: the GL
+/// renderer in a window that got a GL context, else the software renderer.
 struct Output {
   // The window, or none: headless runs never touch SDL video, so they work
   // without a display (a screenshot needs only the software renderer).
@@ -220,35 +223,94 @@ struct Output {
   // window has none either: its script cannot close an overlay (no game time
   // passes while one covers the game), so it would wait for a player forever.
   std::unique_ptr<platform::WindowPresenters> presenters;
+  std::unique_ptr<platform::GlRenderer> gl;  // set only in a window with a GL context
   std::unique_ptr<platform::SoftwareRenderer> renderer;
   platform::Texture frame{0, 0};
   platform::DrawList overlay;
+  bool drawn = false;  // a frame was drawn (none with --frames 0)
 
+  /// Draws a frame of `world`: in the window at its own size, headless at width × height.
   void Render(platform::World& world, int width, int height) {
-    if (!renderer) renderer = std::make_unique<platform::SoftwareRenderer>();
-    if (frame.width() != width || frame.height() != height) frame = platform::Texture(width, height);
-    renderer->RenderFrame(world, frame);
+    drawn = true;
     if (presenters) {
       overlay.Clear();
       presenters->Paint(overlay);
-      renderer->DrawUi(overlay);
     }
+    if (gl) {
+      gl->RenderFrame(world, window->pixelWidth(), window->pixelHeight());
+      if (presenters) gl->DrawUi(overlay);
+      return;
+    }
+    if (!renderer) renderer = std::make_unique<platform::SoftwareRenderer>();
+    if (frame.width() != width || frame.height() != height) frame = platform::Texture(width, height);
+    renderer->RenderFrame(world, frame);
+    if (presenters) renderer->DrawUi(overlay);
+  }
+  void Present() {
+    if (gl)
+      window->Present(*gl);
+    else
+      window->Present(frame);
+  }
+  /// The last frame drawn, as it was presented: read back from the renderer that drew it.
+  const platform::Texture& LastFrame() {
+    if (gl) gl->ReadFrame(frame);
+    return frame;
   }
 };
+
+/// The window with the renderer --renderer asks for. `auto` takes GL when a
+/// context can be made and the software renderer otherwise; an explicit `gl`
+/// that cannot have it stops the run. One log line names the renderer.
+std::optional<Stop> OpenWindow(const Options& options, Output& out) {
+  const bool wantGl = options.renderer != RendererChoice::Software;
+  auto open = [&](bool openGl) {
+    out.window = std::make_unique<platform::GameWindow>(options.windowWidth, options.windowHeight,
+                                                        BLINGROAD_DISPLAY_NAME, openGl);
+  };
+  try {
+    open(wantGl);
+  } catch (const platform::Error& e) {
+    return Stop{kExitFailure, std::string(e.what()) + " (use --headless to run without a window)"};
+  }
+  std::string whyNot = out.window->glError();
+  if (wantGl && out.window->gl()) {
+    try {
+      out.gl = std::make_unique<platform::GlRenderer>(*out.window->gl());
+    } catch (const platform::Error& e) {
+      whyNot = e.what();
+      // The window's GL context cannot show software frames: a plain window instead.
+      out.window.reset();
+      try {
+        if (options.renderer == RendererChoice::Auto) open(false);
+      } catch (const platform::Error& again) {
+        return Stop{kExitFailure, std::string(again.what()) + " (use --headless to run without a window)"};
+      }
+    }
+  }
+  if (out.gl) {
+    platform::Log::Info("renderer: gl (" + out.window->gl()->description() + ", " +
+                        (out.gl->samples() > 0 ? std::to_string(out.gl->samples()) + "x multisampling"
+                                               : std::string("no multisampling")) +
+                        ")");
+    return std::nullopt;
+  }
+  if (options.renderer == RendererChoice::Gl) return Stop{kExitBadInput, "--renderer gl: " + whyNot};
+  platform::Log::Info(wantGl ? "renderer: software (no GL: " + whyNot + ")" : std::string("renderer: software"));
+  return std::nullopt;
+}
 
 /// The window, its overlays and the sound, or the headless screen size.
 /// Headless runs open no audio device: nobody hears them.
 std::optional<Stop> OpenOutput(const Options& options, platform::World& world, Output& out) {
   if (options.headless) {
+    if (options.renderer == RendererChoice::Gl)
+      return Stop{kExitBadInput, "--renderer gl needs a window: it cannot be used with --headless"};
+    platform::Log::Info("renderer: software (headless)");
     platform::InputFeed::SetScreenSize(options.windowWidth, options.windowHeight);
     return std::nullopt;
   }
-  try {
-    out.window =
-        std::make_unique<platform::GameWindow>(options.windowWidth, options.windowHeight, BLINGROAD_DISPLAY_NAME);
-  } catch (const platform::Error& e) {
-    return Stop{kExitFailure, std::string(e.what()) + " (use --headless to run without a window)"};
-  }
+  if (auto stop = OpenWindow(options, out)) return stop;
   world.Service<platform::DeviceService>().vibrationOutput(std::make_unique<platform::GamepadVibration>());
   // Web addresses open in the desktop's browser; headless runs only record them.
   world.Service<platform::DeviceService>().urlOpener(std::make_unique<platform::DesktopUrlOpener>());
@@ -283,7 +345,7 @@ int64_t RunFrames(const Options& options, platform::World& world, Output& out, c
     }
     if (out.window) {
       out.Render(world, out.window->screenWidth(), out.window->screenHeight());
-      out.window->Present(out.frame);
+      out.Present();
     }
     if (script && script->quitRequested()) break;
     if (bot && bot->finished()) break;
@@ -296,9 +358,9 @@ bool WriteScreenshot(const Options& options, platform::World& world, Output& out
   try {
     if (!out.window)
       out.Render(world, options.windowWidth, options.windowHeight);
-    else if (out.frame.width() == 0)  // no frame ran (--frames 0)
+    else if (!out.drawn)  // no frame ran (--frames 0)
       out.Render(world, out.window->screenWidth(), out.window->screenHeight());
-    platform::WritePng(options.screenshotFile, out.frame);
+    platform::WritePng(options.screenshotFile, out.LastFrame());
     return true;
   } catch (const platform::Error& e) {
     SayError(std::string("screenshot: ") + e.what());
