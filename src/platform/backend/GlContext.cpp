@@ -75,8 +75,8 @@ std::unique_ptr<GlContext> GlContext::CreateHidden(std::string& whyNot) {
     whyNot = std::string("cannot start SDL video: ") + SDL_GetError();
     return nullptr;
   }
-  SDL_Window* window =
-      SDL_CreateWindow("gl", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 64, 64, WindowFlags() | SDL_WINDOW_HIDDEN);
+  SDL_Window* window = SDL_CreateWindow("gl", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 64, 64,
+                                        WindowFlags() | SDL_WINDOW_HIDDEN);
   if (!window) {
     whyNot = std::string("cannot open a hidden OpenGL window: ") + SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -298,8 +298,9 @@ void GlRenderer::MakeTargets(int width, int height) {
       break;
     }
     DropTargets();
-    if (samples == 0) throw Error("the GL driver cannot make a framebuffer of " + std::to_string(width) + "x" +
-                                  std::to_string(height) + " pixels");
+    if (samples == 0)
+      throw Error("the GL driver cannot make a framebuffer of " + std::to_string(width) + "x" + std::to_string(height) +
+                  " pixels");
   }
   glGenRenderbuffers(1, &resolveColor_);
   glBindRenderbuffer(GL_RENDERBUFFER, resolveColor_);
@@ -623,10 +624,9 @@ void GlRenderer::DrawScene(const FrameDescription& frame) {
       const GlAtlas::Place* place = textured ? atlas_.OfTexture(sprite->texture) : nullptr;
       Vec2 pivot = sprite ? sprite->pivot : Vec2{0.5f, 0.5f};
       Vec3 ax = sd.rotation * Vec3{sd.scale.x * sd.size.x, 0, 0}, ay = sd.rotation * Vec3{0, sd.scale.y * sd.size.y, 0};
-      Vec3 corners[4] = {sd.position + ax * (0 - pivot.x) + ay * (0 - pivot.y),
-                         sd.position + ax * (1 - pivot.x) + ay * (0 - pivot.y),
-                         sd.position + ax * (1 - pivot.x) + ay * (1 - pivot.y),
-                         sd.position + ax * (0 - pivot.x) + ay * (1 - pivot.y)};
+      Vec3 corners[4] = {
+          sd.position + ax * (0 - pivot.x) + ay * (0 - pivot.y), sd.position + ax * (1 - pivot.x) + ay * (0 - pivot.y),
+          sd.position + ax * (1 - pivot.x) + ay * (1 - pivot.y), sd.position + ax * (0 - pivot.x) + ay * (1 - pivot.y)};
       if (place) {
         // Sprite rows run top-down: the quad's bottom edge samples the region's last row.
         float u0 = static_cast<float>(sprite->x), u1 = static_cast<float>(sprite->x + sprite->width);
@@ -748,7 +748,7 @@ void GlRenderer::AddUiCommands(const DrawList& list) {
   auto toPixelX = [&](float x) { return offsetX_ + x * scale_; };
   auto toPixelY = [&](float y) { return height_ - (offsetY_ + y * scale_); };  // rows top-down
   // A clip rect in whole pixels as the software renderer rounds it, then in GL's rows (bottom-up).
-  auto clipOf = [&](const UiRect& r, float (&out)[4]) {
+  auto clipOf = [&](const UiRect& r, float(&out)[4]) {
     auto round = [](double v, int lo, int hi) {
       return static_cast<float>(std::clamp(std::ceil(v - 0.5), static_cast<double>(lo), static_cast<double>(hi)));
     };
@@ -771,8 +771,7 @@ void GlRenderer::AddUiCommands(const DrawList& list) {
       int line = static_cast<int>(c.style.alignment) / 3;
       float left = toPixelX(c.rect.x), top = toPixelY(c.rect.y + c.rect.height);
       float w = c.rect.width * scale_, h = c.rect.height * scale_;
-      const GlAtlas::Place* place =
-          TextPlace(c.text, px, c.style.bold, c.style.wrap ? static_cast<int>(w) : 0, column);
+      const GlAtlas::Place* place = TextPlace(c.text, px, c.style.bold, c.style.wrap ? static_cast<int>(w) : 0, column);
       if (!place) continue;
       float x = std::lround(left + (w - place->width) * (column * 0.5f));
       float y = std::lround(top + (h - place->height) * (line * 0.5f));

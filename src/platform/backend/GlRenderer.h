@@ -131,7 +131,7 @@ class GlRenderer {
   unsigned drawFbo_ = 0, colorBuffer_ = 0, depthBuffer_ = 0;
   unsigned resolveFbo_ = 0, resolveColor_ = 0;
   int width_ = 0, height_ = 0, samples_ = 0, maxSamples_ = 0;
-  bool pending_ = false;  // a frame is begun and not finished
+  bool pending_ = false;                         // a frame is begun and not finished
   float scale_ = 1, offsetX_ = 0, offsetY_ = 0;  // canvas to pixels, as the software renderer's
 
   std::vector<Instance> instances_;
