@@ -70,6 +70,7 @@ GameWindow::GameWindow(int width, int height, const std::string& title, bool ope
   }
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  GlContext::KeepDriverLoaded();  // SDL's renderer may draw with GL too
   if (!renderer_) {
     std::string reason = SDL_GetError();
     SDL_DestroyWindow(window_);

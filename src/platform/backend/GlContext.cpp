@@ -9,6 +9,13 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#if defined(__linux__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
+#include <string>
+
 namespace platform {
 namespace {
 
@@ -37,6 +44,26 @@ std::string Text(GLenum name) {
 
 unsigned GlContext::WindowFlags() { return SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI; }
 
+void GlContext::KeepDriverLoaded() {
+#if defined(__linux__)
+  // A reference of our own to each, never given back: the loader then keeps
+  // them whatever SDL and the GL dispatch libraries close.
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        const std::string path = info->dlpi_name ? info->dlpi_name : "";
+        const std::string file = path.substr(path.rfind('/') + 1);
+        for (const char* part : {"libGL", "libEGL", "libGLX", "libGLES", "libglapi", "_dri.so", "libgallium", "libLLVM",
+                                 "libdrm", "libepoxy"})
+          if (file.find(part) != std::string::npos) {
+            dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            break;
+          }
+        return 0;
+      },
+      nullptr);
+#endif
+}
+
 std::unique_ptr<GlContext> GlContext::Create(SDL_Window* window, std::string& whyNot) {
   if (!window || !(SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL)) {
     whyNot = "the window was not made for OpenGL";
@@ -58,6 +85,7 @@ std::unique_ptr<GlContext> GlContext::Create(SDL_Window* window, std::string& wh
       SDL_GL_DeleteContext(context);
       continue;
     }
+    KeepDriverLoaded();
     std::unique_ptr<GlContext> gl(new GlContext);
     gl->window_ = window;
     gl->context_ = context;

@@ -16,6 +16,13 @@ class GlContext {
  public:
   /// The window flags a window needs before a context can be made on it.
   static unsigned WindowFlags();
+  /// Keeps the GL driver's libraries that are loaded now (GL, EGL, GLX,
+  /// Mesa's drivers and their LLVM) loaded until the process ends, though
+  /// SDL lets go of them when its video stops. Reloading the driver for every
+  /// window costs time, and the sanitizer builds' leak checker can only name,
+  /// and so suppress, what the system's GL libraries keep if they are still
+  /// loaded at exit. Called once a context (ours or SDL's renderer's) exists.
+  static void KeepDriverLoaded();
   /// A context on `window` (made with WindowFlags()). Null, with `whyNot`
   /// set to one line, when the driver offers neither GL 3.3 core nor GLES 3.0.
   static std::unique_ptr<GlContext> Create(SDL_Window* window, std::string& whyNot);

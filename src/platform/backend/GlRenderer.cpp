@@ -344,7 +344,10 @@ void GlRenderer::Draw(const FrameDescription& frame, int width, int height) {
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glClearColor(bg.r, bg.g, bg.b, 1);
-  glClearDepthf(1);
+  if (context_.isEs())
+    glClearDepthf(1);
+  else
+    glClearDepth(1);  // glClearDepthf is core only from GL 4.1
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   DrawScene(frame);
   AddUiCommands(frame.ui);
