@@ -33,6 +33,7 @@ using namespace platform;
 
 struct Level {
   LogCapture quiet;
+  std::unique_ptr<PreferencesStore> store = PreferencesStore::InMemory();
   std::unique_ptr<World> world;
   std::unique_ptr<GlContext> gl;
   std::unique_ptr<GlRenderer> glRenderer;
@@ -41,7 +42,7 @@ struct Level {
 
   Level() {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    Prefs::Install(PreferencesStore::InMemory());
+    Prefs::Install(*store);
     world = std::make_unique<World>();
     Random::Seed(1);
     content::RegisterScenes(*world);

@@ -38,10 +38,10 @@ double AgreeingShare(const platform::Texture& a, const platform::Texture& b, int
 
 /// Ends the test when `gl` could not be made: a skip naming `why`, or a
 /// failure where GL is required.
-#define SKIP_WITHOUT_GL(gl, why)                                                  \
-  do {                                                                            \
-    if (!(gl)) {                                                                  \
-      if (testing_support::GlRequired()) FAIL() << "no GL context: " << (why);    \
-      GTEST_SKIP() << "no GL context in this environment: " << (why);            \
-    }                                                                             \
+#define SKIP_WITHOUT_GL(gl, why)                                               \
+  do {                                                                         \
+    if (!(gl)) {                                                               \
+      if (testing_support::GlRequired()) FAIL() << "no GL context: " << (why); \
+      GTEST_SKIP() << "no GL context in this environment: " << (why);          \
+    }                                                                          \
   } while (0)

@@ -89,8 +89,9 @@ TEST_F(GlFixture, TheUiPassAgreesClosely) {
   auto picture = std::make_shared<Texture>(256, 256);
   for (int y = 0; y < 256; ++y)
     for (int x = 0; x < 256; ++x)
-      picture->SetPixel(x, y, x < 128 ? (y < 128 ? Color(1, 0.8f, 0.1f) : Color(0.1f, 0.3f, 1))
-                                      : (y < 128 ? Color(0.9f, 0.1f, 0.5f) : Color(0.1f, 0.9f, 0.8f)));
+      picture->SetPixel(x, y,
+                        x < 128 ? (y < 128 ? Color(1, 0.8f, 0.1f) : Color(0.1f, 0.3f, 1))
+                                : (y < 128 ? Color(0.9f, 0.1f, 0.5f) : Color(0.1f, 0.9f, 0.8f)));
   auto half = Sprite::Create(picture);
   half->x = 128;  // the right half only
   half->width = 128;
@@ -187,7 +188,7 @@ TEST(GlWindow, ResizingMidRunKeepsDrawing) {
     int windowW, windowH;
     int screenW, screenH;  // the 9:16 screen inside it
   };
-  const Size sizes[] = {{kW, kH, kW, kH}, {300, 700, 300, 533}, {1200, 900, 506, 900}, {720, 1280, 720, 1280}};
+  const Size sizes[] = {{kW, kH, kW, kH}, {450, 1000, 450, 800}, {1200, 900, 506, 900}, {720, 1280, 720, 1280}};
   for (const Size& s : sizes) {
     SDL_SetWindowSize(sdlWindow, s.windowW, s.windowH);
     window.PumpEvents();
@@ -200,6 +201,8 @@ TEST(GlWindow, ResizingMidRunKeepsDrawing) {
     gl.ReadFrame(drawn);
     Texture soft(window.screenWidth(), window.screenHeight());
     software.Draw(frame, soft);
-    EXPECT_GE(AgreeingShare(soft, drawn, kLevels), kSceneShare) << s.windowW << "x" << s.windowH;
+    double share = AgreeingShare(soft, drawn, kLevels);
+    EXPECT_GE(share, kSceneShare) << s.windowW << "x" << s.windowH;
+    if (share < kSceneShare) KeepPictures("resized-" + std::to_string(s.windowW), soft, drawn);
   }
 }
