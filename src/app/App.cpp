@@ -209,7 +209,8 @@ struct Output {
   std::unique_ptr<platform::SoftwareRenderer> renderer;
   platform::Texture frame{0, 0};
   platform::DrawList overlay;
-  bool drawn = false;  // a frame was drawn (none with --frames 0)
+  bool drawn = false;         // a frame was drawn (none with --frames 0)
+  bool failedToDraw = false;  // the GL renderer said why once
 
   /// Draws a frame of `world`: in the window at its own size, headless at width × height.
   void Render(platform::World& world, int width, int height) {
@@ -219,8 +220,14 @@ struct Output {
       presenters->Paint(overlay);
     }
     if (gl) {
-      gl->RenderFrame(world, window->pixelWidth(), window->pixelHeight());
-      if (presenters) gl->DrawUi(overlay);
+      try {
+        gl->RenderFrame(world, window->pixelWidth(), window->pixelHeight());
+        if (presenters) gl->DrawUi(overlay);
+      } catch (const platform::Error& e) {
+        // The game goes on (and saves as it goes) while the window cannot be drawn at this size.
+        if (!failedToDraw) platform::Log::Error(std::string("renderer: ") + e.what());
+        failedToDraw = true;
+      }
       return;
     }
     if (!renderer) renderer = std::make_unique<platform::SoftwareRenderer>();

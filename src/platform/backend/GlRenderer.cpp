@@ -247,6 +247,10 @@ GlRenderer::GlRenderer(GlContext& context) : context_(context) {
   GLint maxSamples = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
   maxSamples_ = static_cast<int>(maxSamples);
+  GLint maxRenderbuffer = 0, maxViewport[2] = {0, 0};
+  glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxRenderbuffer);
+  glGetIntegerv(GL_MAX_VIEWPORT_DIMS, maxViewport);
+  maxSize_ = std::max(64, static_cast<int>(std::min({maxRenderbuffer, maxViewport[0], maxViewport[1]})));
   samples_ = std::clamp(maxSamples_, 0, kWantedSamples);
 }
 
@@ -279,6 +283,8 @@ void GlRenderer::DropTargets() {
 
 void GlRenderer::MakeTargets(int width, int height) {
   DropTargets();
+  while (glGetError() != GL_NO_ERROR) {
+  }
   // Multisampling where the driver offers it; a driver that cannot make the
   // multisampled buffers at this size gets single-sampled ones.
   for (int samples : {std::min(kWantedSamples, maxSamples_), 0}) {
@@ -293,7 +299,11 @@ void GlRenderer::MakeTargets(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+    // Storage the driver could not give (too large for memory) shows as an error, not as an incomplete framebuffer.
+    bool outOfMemory = false;
+    for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError())
+      outOfMemory = outOfMemory || e == GL_OUT_OF_MEMORY;
+    if (!outOfMemory && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
       samples_ = samples;
       break;
     }
@@ -314,8 +324,9 @@ void GlRenderer::MakeTargets(int width, int height) {
 
 void GlRenderer::BeginFrame(int width, int height) {
   context_.MakeCurrent();
-  width = std::max(width, 1);
-  height = std::max(height, 1);
+  // Beyond what the driver's framebuffers take, the frame is drawn smaller and scaled up when shown.
+  width = std::clamp(width, 1, maxSize_);
+  height = std::clamp(height, 1, maxSize_);
   if (width != width_ || height != height_) MakeTargets(width, height);
   atlas_.BeginFrame();
   stats_ = {};

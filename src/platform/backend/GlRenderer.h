@@ -54,8 +54,9 @@ class GlRenderer {
 
   /// Describes the frame of `world` and draws it at width × height pixels.
   void RenderFrame(World& world, int width, int height);
-  /// Starts a frame of width × height pixels and draws the 3D pass and the
-  /// UI pass of `frame`. More UI may be added with DrawUi until the frame is
+  /// Starts a frame of width × height pixels (at most the driver's largest
+  /// framebuffer; throws Error when even a single-sampled one cannot be
+  /// made) and draws the 3D pass and the UI pass of `frame`. More UI may be added with DrawUi until the frame is
   /// finished (by Finish, ReadFrame or Present).
   void Draw(const FrameDescription& frame, int width, int height);
   /// More of the UI pass, over what is there (the window's overlays).
@@ -131,6 +132,7 @@ class GlRenderer {
   unsigned drawFbo_ = 0, colorBuffer_ = 0, depthBuffer_ = 0;
   unsigned resolveFbo_ = 0, resolveColor_ = 0;
   int width_ = 0, height_ = 0, samples_ = 0, maxSamples_ = 0;
+  int maxSize_ = 4096;                           // the largest framebuffer side the driver takes
   bool pending_ = false;                         // a frame is begun and not finished
   float scale_ = 1, offsetX_ = 0, offsetY_ = 0;  // canvas to pixels, as the software renderer's
 
