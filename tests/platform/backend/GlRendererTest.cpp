@@ -120,6 +120,29 @@ TEST_F(GlFixture, TheUiPassAgreesClosely) {
   }
 }
 
+TEST_F(GlFixture, TextsBeyondOneAtlasPageAllShowFrameAfterFrame) {
+  SKIP_WITHOUT_GL(gl, whyNot);
+  testing_support::TestWorld tw;
+  // Forty texts between forty large ones fill several atlas pages: the frame's runs switch pages, and
+  // the next frame starts over with all of them dropped and uploaded again.
+  DrawList& ui = frame.ui;
+  ui.FillRect({0, 0, 1080, 1920}, Color::Hex(0x102030));
+  for (int i = 0; i < 40; ++i) {
+    const float y = 1920 - 48.0f * (i + 1);
+    ui.DrawText({0, y, 1080, 48}, "Line " + std::to_string(i) + " of the texts that fill the atlas",
+                {.fontSize = 44, .color = Color(1, 1 - i / 40.0f, 0.3f), .alignment = TextAlignment::MiddleLeft});
+    // A far larger text clipped to one corner pixel, only to take up atlas room.
+    ui.PushClip({0, 0, 1, 1});
+    ui.DrawText({0, 0, 1080, 400}, "Filler " + std::to_string(i), {.fontSize = 300, .color = Color(1, 1, 1, 0.01f)});
+    ui.PopClip();
+  }
+  for (int pass = 0; pass < 3; ++pass) {
+    double share = DrawBoth(1080, 1920);
+    EXPECT_GE(share, kUiShare) << "frame " << pass;
+    if (share < kUiShare) KeepPictures("pages-" + std::to_string(pass), soft, drawn);
+  }
+}
+
 TEST_F(GlFixture, DepthDecidesWhereShapesIntersectAndGroundLayersStack) {
   SKIP_WITHOUT_GL(gl, whyNot);
   testing_support::TestWorld tw;
