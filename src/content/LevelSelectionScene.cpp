@@ -31,7 +31,7 @@ struct LevelsStyle {
   Color lock = Color(1, 1, 1, 0.55f);
   Color highlight = Color(1, 1, 1, 0.3f);
   Color header = Color::Hex(0x24154f);
-  TextStyle number{.fontSize = 84, .bold = true};
+  TextStyle number{.fontSize = 84, .bold = true, .shrinkToFit = true};
   TextStyle title{.fontSize = 100, .color = kMenuLook.gold, .bold = true};
 };
 constexpr LevelsStyle kStyle;

@@ -9,6 +9,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/World.h"
 #include "platform/media/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "playerdata/PlayerData.h"
 
 namespace content {
@@ -20,7 +21,8 @@ MenuScene BeginMenuScene() {
   AddNotificationObject();
   GameObject& camera = CreateObject("Main Camera");
   camera.Add<Camera>().backgroundColor = kMenuLook.background;
-  return {camera, CreateCanvas("Canvas")};
+  GameObject& canvas = CreateCanvas("Canvas");
+  return {camera, canvas};
 }
 
 ParticleSystem& CoinBurst(Transform& parent, Vec3 at, int count) {

@@ -27,7 +27,7 @@ struct MenuLook {
   platform::Color quiet = platform::Color::Hex(0x5f5585);       // buttons of lesser weight
   platform::Color dim = platform::Color(0, 0, 0, 0.6f);         // over a screen behind a dialog
   TextStyle title{.fontSize = 92, .color = gold, .bold = true};
-  TextStyle coins{.fontSize = 64, .bold = true, .alignment = platform::TextAnchor::MiddleLeft};
+  TextStyle coins{.fontSize = 64, .bold = true, .alignment = platform::TextAnchor::MiddleLeft, .shrinkToFit = true};
   TextStyle dialog{.fontSize = 54, .bold = true};
 };
 inline constexpr MenuLook kMenuLook;

@@ -30,8 +30,8 @@ struct SpinStyle {
   Color pointer = kMenuLook.stop;
   Color coins = kMenuLook.gold;
   Color sparkles = Color::white();
-  TextStyle count{.fontSize = 64, .bold = true};
-  TextStyle coinCount{.fontSize = 60, .bold = true};
+  TextStyle count{.fontSize = 64, .bold = true, .shrinkToFit = true};
+  TextStyle coinCount{.fontSize = 60, .bold = true, .shrinkToFit = true};
   TextStyle caption{.fontSize = 48, .color = Color(1, 1, 1, 0.8f)};
   TextStyle spinCaption{.fontSize = 52, .bold = true};
 };

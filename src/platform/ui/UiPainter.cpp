@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Text3D.h"
@@ -13,7 +14,26 @@
 namespace platform {
 namespace {
 
-UiRect ToUiRect(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
+/// From a canvas's own units to the DrawList's: the renderer shows the
+/// reference canvas (1080x1920) as large as fits, centred, while a canvas
+/// covers the whole screen from its bottom-left corner at its own scale.
+struct CanvasToDrawList {
+  float scale = 1;  // DrawList units per canvas unit
+  Vec2 offset{};    // DrawList position of the canvas's origin
+
+  static CanvasToDrawList Of(const Canvas* canvas, Vec2 screen) {
+    CanvasToDrawList m;
+    const float drawScale = std::min(screen.x / kCanvasWidth, screen.y / kCanvasHeight);  // pixels per unit
+    if (!canvas || drawScale <= 0) return m;
+    m.scale = canvas->scaleFactor() / drawScale;
+    m.offset = {-(screen.x - kCanvasWidth * drawScale) / 2 / drawScale,
+                -(screen.y - kCanvasHeight * drawScale) / 2 / drawScale};
+    return m;
+  }
+  UiRect operator()(const Rect& r) const {
+    return {offset.x + r.x * scale, offset.y + r.y * scale, r.width * scale, r.height * scale};
+  }
+};
 
 TextAlignment ToAlignment(TextAnchor a) { return static_cast<TextAlignment>(static_cast<int>(a)); }
 
@@ -29,7 +49,7 @@ FillMethod ToFill(Image::FillMethod m) {
   return FillMethod::Horizontal;
 }
 
-void PaintImage(const Image& image, DrawList& list) {
+void PaintImage(const Image& image, const CanvasToDrawList& toList, DrawList& list) {
   Rect r = image.CanvasRect();
   if (image.preserveAspect && image.sprite && image.sprite->width > 0 && image.sprite->height > 0) {
     float aspect = static_cast<float>(image.sprite->width) / static_cast<float>(image.sprite->height);
@@ -51,18 +71,19 @@ void PaintImage(const Image& image, DrawList& list) {
     else if (button->pressed())
       tint = Color(tint.r * 0.75f, tint.g * 0.75f, tint.b * 0.75f, tint.a);
   }
-  list.DrawImage(ToUiRect(r), image.sprite, tint, fill);
+  list.DrawImage(toList(r), image.sprite, tint, fill);
 }
 
-void PaintText(const Text& text, DrawList& list) {
+void PaintText(const Text& text, const CanvasToDrawList& toList, DrawList& list) {
   if (text.text.empty()) return;
   TextStyle style;
-  style.fontSize = static_cast<float>(text.fontSize);
+  style.fontSize = static_cast<float>(text.fontSize) * toList.scale;
   style.color = text.color;
   style.bold = text.bold;
   style.alignment = ToAlignment(text.alignment);
-  style.wrap = true;
-  list.DrawText(ToUiRect(text.CanvasRect()), text.text, style);
+  style.wrap = !text.shrinkToFit;
+  style.shrinkToFit = text.shrinkToFit;
+  list.DrawText(toList(text.CanvasRect()), text.text, style);
 }
 
 }  // namespace
@@ -87,11 +108,17 @@ void UiPainter::Paint(DrawList& list) {
   }
   auto* ui = world.FindService<UiSystem>();
   if (!ui) return;
+  const Canvas* canvas = nullptr;
+  CanvasToDrawList toList;
   for (Graphic* g : ui->DrawList()) {
+    if (const Canvas* c = g->canvas(); c != canvas) {
+      canvas = c;
+      toList = CanvasToDrawList::Of(c, ui->screenSize());
+    }
     if (auto* image = dynamic_cast<Image*>(g))
-      PaintImage(*image, list);
+      PaintImage(*image, toList, list);
     else if (auto* text = dynamic_cast<Text*>(g))
-      PaintText(*text, list);
+      PaintText(*text, toList, list);
   }
 }
 
