@@ -119,9 +119,12 @@ void BuildSpinScene(Scene&) {
   const UiImageDef pill{.place = {.anchor = {0.5f, 1}, .size = {360, 110}},
                         .color = kMenuLook.plate,
                         .sprite = RoundedRectSprite({360, 110})};
+  // Side by side under the title; in landscape one above the other left of the wheel.
   UiImageDef spinsAt = pill, coinsAt = pill;
   spinsAt.place.offset = {-220, -350};
   coinsAt.place.offset = {220, -350};
+  spinsAt.landscape = UiPlace{.size = pill.place.size, .offset = {-640, 80}};
+  coinsAt.landscape = UiPlace{.size = pill.place.size, .offset = {-640, -60}};
   Image& spinsPill = UiImage("Spins", c, spinsAt);
   UiText("Count", spinsPill.transform(),
          {.place = {.size = {140, 100}, .offset = {-90, 0}}, .text = "0", .style = kStyle.count});
@@ -135,6 +138,7 @@ void BuildSpinScene(Scene&) {
 
   Button& spin = UiButton("SpinButton", c,
                           {.place = {.anchor = {0.5f, 0}, .size = {520, 210}, .offset = {0, 260}},
+                           .landscape = UiPlace{.size = {520, 210}, .offset = {620, 0}},
                            .label = "5",
                            .color = kMenuLook.go,
                            .fontSize = 72});

@@ -1,6 +1,7 @@
 // Every menu screen, as built by the game's own scenes, read the way a player
 // sees it in a portrait and in a landscape window: no two texts overlap,
-// every text fits its box and its plate, nothing leaves the screen. The
+// every text fits its box and its plate and is large enough to read,
+// nothing leaves the screen. The
 // player holds the most coins a balance can hold, so that the counters show
 // their longest number.
 #include <gtest/gtest.h>
@@ -54,7 +55,8 @@ class MenuLayout : public ::testing::TestWithParam<WindowSize> {
     testing_support::SetWindowSize(GetParam());
     tw.LoadScene(screen.scene);
     tw.StepSeconds(1);  // past the screens' openings (fades, the level highlight, the sliders)
-    std::vector<std::string> faults = LayoutFaults({.skip = screen.skip});
+    const testing_support::LayoutRules rules{.skip = screen.skip, .minTextPixels = 16};
+    std::vector<std::string> faults = LayoutFaults(rules);
     for (const char* path : screen.open) {
       platform::GameObject* panel = platform::World::Get().FindByPath(path);
       if (!panel) {
@@ -64,7 +66,7 @@ class MenuLayout : public ::testing::TestWithParam<WindowSize> {
       panel->SetActive(true);
       tw.StepFrames(1);
       // The dialog over the screen: only what it shows counts.
-      for (const std::string& f : LayoutFaults({.skip = screen.skip}))
+      for (const std::string& f : LayoutFaults(rules))
         if (f.rfind(path, 0) == 0) faults.push_back(f);
       panel->SetActive(false);
     }
@@ -84,6 +86,8 @@ TEST_P(MenuLayout, EveryScreenReadsWithTheLargestBalance) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, MenuLayout,
                          ::testing::Values(testing_support::kPortrait, testing_support::kLandscape),
-                         [](const auto& info) { return info.param.width > info.param.height ? "Landscape" : "Portrait"; });
+                         [](const auto& info) {
+                           return info.param.width > info.param.height ? "Landscape" : "Portrait";
+                         });
 
 }  // namespace

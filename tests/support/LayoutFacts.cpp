@@ -207,6 +207,13 @@ std::vector<std::string> LayoutFaults(const LayoutRules& rules) {
       faults.push_back(Quoted(e) + " " + Show(e.ink) + " leaves the screen " + Show(screen));
     if (!e.isText || e.ink.width <= 0) continue;
     texts.push_back(&e);
+    if (auto* text = dynamic_cast<const platform::Text*>(e.graphic);
+        text && !text->shrinkToFit && rules.minTextPixels > 0) {
+      const float pixels = static_cast<float>(text->fontSize) * text->canvas()->scaleFactor();
+      if (pixels < rules.minTextPixels)
+        faults.push_back(Quoted(e) + " is drawn " + std::to_string(static_cast<int>(pixels)) + " pixels high, under " +
+                         std::to_string(static_cast<int>(rules.minTextPixels)));
+    }
     if (Overhang(e.ink, e.box) > rules.tolerance)
       faults.push_back(Quoted(e) + " " + Show(e.ink) + " does not fit its box " + Show(e.box));
     if (e.plate >= 0 && Overhang(e.ink, all[e.plate].box) > rules.tolerance)

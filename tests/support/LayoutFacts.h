@@ -55,6 +55,9 @@ struct LayoutRules {
   std::vector<std::string> skip;
   /// Pixels two rectangles may share, or one may stick out, before it counts.
   float tolerance = 1;
+  /// Texts drawn with a line height under this many pixels are too small to
+  /// read (those that shrink to fit their box aside: they may).
+  float minTextPixels = 0;
 };
 
 /// The layout facts broken at the UI's current screen size, one line each;
