@@ -40,7 +40,7 @@ const Screen kScreens[] = {
     {"SettingsScene"},
     {"SkinSelection", {"Canvas/ConfirmationPanel"}},
     {"RewardedVideo"},
-    {"Story"},
+    {"Story", {"Canvas/CutScenes/Continue"}},
     {"Help"},
     {"CCPAScene"},
     {"pp"},

@@ -3,10 +3,12 @@
 #include "platform/ui/UiPainter.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Text3D.h"
 #include "platform/ui/UiSystem.h"
@@ -34,6 +36,23 @@ struct CanvasToDrawList {
     return {offset.x + r.x * scale, offset.y + r.y * scale, r.width * scale, r.height * scale};
   }
 };
+
+/// The view (canvas units) of the nearest scroll view whose content holds
+/// `g`: what scrolls out of it is not drawn. None when it lies in no content.
+std::optional<Rect> ScrollClipOf(const Graphic& g) {
+  for (const Transform* t = &g.transform(); t; t = t->parent()) {
+    auto* scroll = t->gameObject().Get<ScrollRect>();
+    if (!scroll || !scroll->isActiveAndEnabled() || !scroll->content) continue;
+    // It holds g only if its content lies on the way from g up to here.
+    bool holds = false;
+    for (const Transform* u = &g.transform(); u && u != t; u = u->parent())
+      holds = holds || u == &scroll->content->transform();
+    if (!holds) continue;
+    const RectTransform* view = scroll->viewport ? scroll->viewport.get() : t->gameObject().Get<RectTransform>();
+    if (view) return view->CanvasRect();
+  }
+  return std::nullopt;
+}
 
 TextAlignment ToAlignment(TextAnchor a) { return static_cast<TextAlignment>(static_cast<int>(a)); }
 
@@ -115,10 +134,13 @@ void UiPainter::Paint(DrawList& list) {
       canvas = c;
       toList = CanvasToDrawList::Of(c, ui->screenSize());
     }
+    const std::optional<Rect> clip = ScrollClipOf(*g);
+    if (clip) list.PushClip(toList(*clip));
     if (auto* image = dynamic_cast<Image*>(g))
       PaintImage(*image, toList, list);
     else if (auto* text = dynamic_cast<Text*>(g))
       PaintText(*text, toList, list);
+    if (clip) list.PopClip();
   }
 }
 
