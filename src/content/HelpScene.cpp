@@ -105,7 +105,7 @@ void BuildHelpScene(Scene&) {
   Button& prev = Arrow("PrevButton", c, {.anchor = {0, 0.5f}, .size = {130, 130}, .offset = {100, 230}}, "<", 70,
                        UiPlace{.size = {130, 130}, .offset = {kWidePages.x - 470, 90}});
   Button& next = Arrow("NextButton", c, {.anchor = {1, 0.5f}, .size = {130, 130}, .offset = {-100, 230}}, ">", 70,
-                       UiPlace{.size = {130, 130}, .offset = {kWidePages.x + 470, 90}});
+                       UiPlace{.size = {130, 130}, .offset = {kWidePages.x + 450, 90}});
   auto& snap = view.gameObject().Add<ScrollSnapRect>();
   snap.prevButton = prev.gameObject();
   snap.nextButton = next.gameObject();

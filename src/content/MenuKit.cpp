@@ -58,7 +58,8 @@ Button& TitleWithBack(Transform& c, const std::string& title, int fontSize) {
 
 Text& CoinCounter(Transform& c, float y, std::optional<float> landscapeY) {
   const UiPlace icon{.anchor = {0.5f, 1}, .size = {90, 90}, .offset = {-120, y}};
-  const UiPlace text{.anchor = {0.5f, 1}, .size = {300, 90}, .offset = {90, y}};
+  // Left-aligned from just right of the icon, with room for the longest balance.
+  const UiPlace text{.anchor = {0.5f, 1}, .size = {500, 90}, .offset = {190, y}};
   UiPlace wideIcon{.anchor = {1, 1}, .size = {90, 90}, .offset = {-470, -100}};
   UiPlace wideText{.anchor = {1, 1}, .size = {360, 90}, .offset = {-230, -100}};
   if (landscapeY) {
@@ -82,7 +83,7 @@ Transform& BeginReadingScene(const std::string& title) {
           .style = style});
   UiImage("Panel", c,
           {.place = {.size = {940, 1000}, .offset = {0, 80}},
-           .landscape = UiPlace{.size = {1400, 700}, .offset = {0, 0}},
+           .landscape = UiPlace{.size = {1400, 660}, .offset = {0, 40}},
            .color = kMenuLook.plate,
            .sprite = RoundedRectSprite({940, 1000})});
   return c;

@@ -57,7 +57,7 @@ platform::Text& CoinCounter(platform::Transform& canvas, float y, std::optional<
 platform::Transform& BeginReadingScene(const std::string& title);
 /// Where a reading screen's body text goes, on its plate.
 inline constexpr UiPlace kReadingBody{.size = {840, 900}, .offset = {0, 80}};
-inline constexpr UiPlace kReadingBodyLandscape{.size = {1300, 640}, .offset = {0, 0}};
+inline constexpr UiPlace kReadingBodyLandscape{.size = {1300, 600}, .offset = {0, 40}};
 /// A button along a reading screen's bottom edge, `x` from its centre.
 platform::Button& ReadingButton(platform::Transform& canvas, const std::string& name, const std::string& label,
                                 platform::Vec2 size, float x, platform::Color color, int fontSize);
