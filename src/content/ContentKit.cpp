@@ -79,6 +79,18 @@ Image& UiImage(const std::string& name, Transform& parent, const UiImageDef& def
   image.color = def.color;
   image.sprite = def.sprite;
   image.raycastTarget = def.raycastTarget;
+  // A rounded plate drawn for its portrait size is drawn again for its
+  // landscape size, so that its corners stay round.
+  if (def.landscape && def.sprite && def.landscape->size != def.place.size &&
+      def.sprite == RoundedRectSprite(def.place.size))
+    if (auto* oriented = image.Get<Oriented>()) {
+      Image* self = &image;
+      const Vec2 tall = def.place.size, wide = def.landscape->size;
+      oriented->apply = [self, place = oriented->apply, tall, wide](bool landscape) {
+        place(landscape);
+        self->sprite = RoundedRectSprite(landscape ? wide : tall);
+      };
+    }
   return image;
 }
 
