@@ -84,6 +84,24 @@ TEST_P(MenuLayout, EveryScreenReadsWithTheLargestBalance) {
   }
 }
 
+TEST(MenuTurn, EveryScreenLaysItselfOutAgainWhenTheWindowTurns) {
+  testing_support::TestWorld tw;
+  content::RegisterScenes(tw.world());
+  for (const Screen& screen : kScreens) {
+    SCOPED_TRACE(screen.scene);
+    testing_support::SetWindowSize(testing_support::kPortrait);
+    tw.LoadScene(screen.scene);
+    tw.StepSeconds(1);
+    for (WindowSize turned : {testing_support::kLandscape, testing_support::kPortrait}) {
+      testing_support::SetWindowSize(turned);
+      tw.StepFrames(2);  // the frame that sees the new shape, and one to settle (grids arrange late)
+      const auto faults = LayoutFaults({.skip = screen.skip, .minTextPixels = 16});
+      EXPECT_TRUE(faults.empty()) << screen.scene << " turned to " << turned.width << "x" << turned.height << ":"
+                                  << Describe(faults);
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, MenuLayout,
                          ::testing::Values(testing_support::kPortrait, testing_support::kLandscape),
                          [](const auto& info) {
