@@ -268,30 +268,6 @@ std::shared_ptr<Sprite> NoteSprite(bool on) {
   return AssetCache::Of().Get<Sprite>("note off", [] { return Draw(64, 64, "note off", NoteShade<false>); });
 }
 
-std::shared_ptr<Sprite> StoryPicture(int index) {
-  return AssetCache::Of().Get<Sprite>("story " + std::to_string(index), [index] {
-    constexpr int w = 160, h = 120;
-    auto tex = std::make_shared<Texture>(w, h);
-    const Color skies[] = {Color::Hex(0x74c0fc), Color::Hex(0xffa94d), Color::Hex(0xb197fc), Color::Hex(0x63e6be),
-                           Color::Hex(0xff8787)};
-    const Color sky = skies[index % 5];
-    const int coins = index % 5 + 1 + index / 5;
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) {
-        float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
-        Color c = Color::Lerp(Color::white(), sky, std::clamp(1.2f - py / h, 0.0f, 1.0f));
-        if (py > 80) c = Color::Hex(0x6ccf5f);                                                // the meadow
-        if (py > 80 && std::abs(px - w / 2.0f) < (py - 60) * 0.9f) c = Color::Hex(0xdee2e6);  // the road
-        for (int k = 0; k < coins; ++k) {                                                     // the pile, coin on coin
-          float cx = w / 2.0f + static_cast<float>((k % 3) - 1) * 14, cy = 96 - static_cast<float>(k / 3) * 9;
-          if (std::hypot((px - cx) * 0.6f, py - cy) < 5) c = Color::Hex(0xffd23f);
-        }
-        tex->SetPixel(x, y, c);
-      }
-    return Sprite::Create(tex, "story " + std::to_string(index));
-  });
-}
-
 std::shared_ptr<Sprite> LockSprite() {
   return AssetCache::Of().Get<Sprite>("lock", [] {
     return Draw(64, 64, "lock", [](float x, float y, int w, int) {

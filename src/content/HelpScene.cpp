@@ -6,6 +6,7 @@
 
 #include "content/ContentKit.h"
 #include "content/MenuKit.h"
+#include "content/Pictures.h"
 #include "menus/Pagers.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
@@ -20,19 +21,22 @@ namespace {
 struct Tip {
   const char* name;
   const char* text;
+  HelpTip picture;
 };
 
 constexpr Tip kPages[] = {
-    {"Walk", "Hold the screen to walk; move your finger to steer."},
+    {"Walk", "Hold the screen to walk; move your finger to steer.", HelpTip::Walk},
     {"Get rich",
-     "Coins make you richer, faster and better dressed. Rags make you poorer: below zero, the level is lost."},
-    {"Giants", "While you hold, your cannon fires giants. Gates multiply them; one at the enemy base wins the level."},
+     "Coins make you richer, faster and better dressed. Rags make you poorer: below zero, the level is lost.",
+     HelpTip::GetRich},
+    {"Giants", "While you hold, your cannon fires giants. Gates multiply them; one at the enemy base wins the level.",
+     HelpTip::Giants},
 };
 constexpr Tip kScreens[] = {
-    {"Daily gift", "A present of coins every four hours."},
-    {"Lucky spin", "Five spins, one back every five minutes, each turning the wheel to a prize."},
-    {"Ball shop", "Balls to buy with your coins, each with its own weight and bounce."},
-    {"Free coins", "Watch videos: each pays more than the last."},
+    {"Daily gift", "A present of coins every four hours.", HelpTip::DailyGift},
+    {"Lucky spin", "Five spins, one back every five minutes, each turning the wheel to a prize.", HelpTip::LuckySpin},
+    {"Ball shop", "Balls to buy with your coins, each with its own weight and bounce.", HelpTip::BallShop},
+    {"Free coins", "Watch videos: each pays more than the last.", HelpTip::FreeCoins},
 };
 
 }  // namespace
@@ -48,7 +52,8 @@ void BuildHelpScene(Scene&) {
   const auto count = static_cast<int>(std::size(kPages));
   for (int i = 0; i < count; ++i) {
     RectTransform& page = UiElement(kPages[i].name, content.transform(), {0.5f, 0.5f}, {1080, 900});
-    UiImage("Picture", page.transform(), {0.5f, 0.5f}, {800, 600}, {0, 130}, Color::white(), StoryPicture(i * 5 + 2))
+    UiImage("Picture", page.transform(), {0.5f, 0.5f}, {800, 600}, {0, 130}, Color::white(),
+            HelpTipPicture(kPages[i].picture, 800))
         .raycastTarget = false;
     UiText("Text", page.transform(), {0.5f, 0.5f}, {900, 260}, {0, -320}, kPages[i].text, 52, Color::white(), true);
   }
@@ -88,7 +93,9 @@ void BuildHelpScene(Scene&) {
   panels.Add<RectTransform>().Stretch();
   for (size_t i = 0; i < std::size(kScreens); ++i) {
     RectTransform& panel = UiElement(kScreens[i].name, panels.transform(), {0.5f, 0.5f}, {720, 240}, {0, -40});
-    UiText("Text", panel.transform(), {0.5f, 0.5f}, {720, 240}, {}, kScreens[i].text, 48, Color::white());
+    UiImage("Picture", panel.transform(), {0, 0.5f}, {220, 220}, {110, 0}, Color::white(),
+            HelpTipPicture(kScreens[i].picture, 220));
+    UiText("Text", panel.transform(), {0.5f, 0.5f}, {480, 240}, {130, 0}, kScreens[i].text, 46, Color::white());
     panel.gameObject().SetActive(i == 0);
   }
   Button& back =

@@ -6,6 +6,7 @@
 #include "ads/HouseAds.h"
 #include "content/ContentKit.h"
 #include "content/MenuKit.h"
+#include "content/Pictures.h"
 #include "content/Urls.h"
 #include "menus/HomeScreen.h"
 #include "platform/core/World.h"
@@ -66,10 +67,17 @@ void BuildHomeScreenScene(Scene&) {
   UiText("Title", c, {0.5f, 1}, {1000, 180}, {0, -260}, "Bling Road", 130, Color::Hex(0xffd23f), true);
   CoinCounter(c, -460);
   // The first level not yet completed is the one to play.
-  UiText("NextLevel", c, {0.5f, 0.5f}, {900, 100}, {0, 220}, "Level " + std::to_string(PlayerData::Level() + 1), 80,
+  UiText("NextLevel", c, {0.5f, 0.5f}, {600, 100}, {0, 220}, "Level " + std::to_string(PlayerData::Level() + 1), 80,
          Color::white(), true);
   Button& play = UiButton("PlayButton", c, {0.5f, 0.5f}, {600, 170}, {0, 40}, "PLAY", Color::Hex(0x2fbf4a), 80);
   play.onClick.AddPersistentListener([self] { self->PlayButton(); });
+  // The runner in bling beside the way into the levels, as the player wants to end a level.
+  constexpr float kRunnerWidth = 210;
+  UiImage("Runner", c,
+          UiImageDef{.place = {.anchor = {0.5f, 0.5f},
+                               .size = {kRunnerWidth, kRunnerWidth * kHubRunnerAspect.y / kHubRunnerAspect.x},
+                               .offset = {-425, 130}},
+                     .sprite = HubRunnerPicture(kRunnerWidth)});
   // The loading bar under it, filling while the level selection loads.
   Image& track =
       UiImage("LoadingBar", c, {0.5f, 0.5f}, {600, 24}, {0, -80}, Color::Hex(0x3d2b7a), RoundedRectSprite({600, 24}));

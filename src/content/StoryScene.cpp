@@ -6,6 +6,7 @@
 
 #include "content/ContentKit.h"
 #include "content/MenuKit.h"
+#include "content/Pictures.h"
 #include "gameplay/CutScenes.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
@@ -25,8 +26,6 @@ class StoryStarter : public Component {
   }
 };
 
-constexpr int kPictures = 15;
-
 }  // namespace
 
 void BuildStoryScene(Scene&) {
@@ -45,7 +44,7 @@ void BuildStoryScene(Scene&) {
   for (int i = 0; i < 3; ++i) {
     RectTransform& slide =
         UiElement("Slide" + std::to_string(i), story.transform(), {0.5f, 0.5f}, {1000, 1300}, {0, 80});
-    UiImage("Picture", slide.transform(), {0.5f, 0.5f}, {960, 720}, {0, 180}, Color::white(), StoryPicture(i * 2))
+    UiImage("Picture", slide.transform(), {0.5f, 0.5f}, {960, 720}, {0, 180}, Color::white(), StorySlidePicture(i))
         .raycastTarget = false;
     UiText("Caption", slide.transform(), {0.5f, 0.5f}, {900, 300}, {0, -380}, captions[i], 64, Color::white(), true);
     slide.gameObject().SetActive(i == 0);
@@ -64,7 +63,7 @@ void BuildStoryScene(Scene&) {
     slot.raycastTarget = false;
     content.slids.emplace_back(slot);
   }
-  for (int p = 0; p < kPictures; ++p) content.cutScene.push_back(StoryPicture(p));
+  for (int p = 0; p < kStoryChapterCount; ++p) content.cutScene.push_back(StoryPicture(p));
   Button& play = UiButton("PlayButton", closing.transform(), {0.5f, 0.5f}, {500, 150}, {0, -620}, "PLAY",
                           Color::Hex(0x2fbf4a), 70);
   CutSceneContent* panel = &content;
