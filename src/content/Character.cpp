@@ -149,6 +149,8 @@ CharacterParts BuildCharacter() {
   behaviour.mustOnObjects.push_back(
       Shape("Hair", PrimitiveType::Sphere, &b, {0, 1.74f, -0.03f}, {0.38f, 0.22f, 0.38f}, kCharacterHair));
   behaviour.mustOnObjects.push_back(
+      Shape("Ponytail", PrimitiveType::Sphere, &b, {0, 1.56f, -0.2f}, {0.15f, 0.3f, 0.15f}, kCharacterHair));
+  behaviour.mustOnObjects.push_back(
       Shape("Neck", PrimitiveType::Cylinder, &b, {0, 1.42f, 0}, {0.14f, 0.06f, 0.14f}, kSkin));
 
   // Poor: a torn brown sack of a shirt, patched shorts, bare feet.

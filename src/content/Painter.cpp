@@ -24,27 +24,82 @@ struct Glyph {
 
 const std::vector<Glyph>& Glyphs() {
   static const std::vector<Glyph> glyphs = {
-      {'0', {{{0.15f, 0}, {0.45f, 0}, {0.6f, 0.15f}, {0.6f, 0.85f}, {0.45f, 1}, {0.15f, 1}, {0, 0.85f}, {0, 0.15f},
-              {0.15f, 0}}}},
+      {'0',
+       {{{0.15f, 0},
+         {0.45f, 0},
+         {0.6f, 0.15f},
+         {0.6f, 0.85f},
+         {0.45f, 1},
+         {0.15f, 1},
+         {0, 0.85f},
+         {0, 0.15f},
+         {0.15f, 0}}}},
       {'1', {{{0.1f, 0.2f}, {0.35f, 0}, {0.35f, 1}}}},
       {'2', {{{0, 0.2f}, {0.15f, 0}, {0.45f, 0}, {0.6f, 0.15f}, {0.6f, 0.35f}, {0, 1}, {0.6f, 1}}}},
       {'3',
-       {{{0, 0}, {0.6f, 0}, {0.28f, 0.4f}, {0.45f, 0.4f}, {0.6f, 0.55f}, {0.6f, 0.85f}, {0.45f, 1}, {0.15f, 1},
+       {{{0, 0},
+         {0.6f, 0},
+         {0.28f, 0.4f},
+         {0.45f, 0.4f},
+         {0.6f, 0.55f},
+         {0.6f, 0.85f},
+         {0.45f, 1},
+         {0.15f, 1},
          {0, 0.85f}}}},
       {'4', {{{0.45f, 1}, {0.45f, 0}, {0, 0.7f}, {0.62f, 0.7f}}}},
       {'5',
-       {{{0.6f, 0}, {0.05f, 0}, {0, 0.45f}, {0.4f, 0.4f}, {0.6f, 0.55f}, {0.6f, 0.85f}, {0.45f, 1}, {0.1f, 1},
+       {{{0.6f, 0},
+         {0.05f, 0},
+         {0, 0.45f},
+         {0.4f, 0.4f},
+         {0.6f, 0.55f},
+         {0.6f, 0.85f},
+         {0.45f, 1},
+         {0.1f, 1},
          {0, 0.9f}}}},
       {'6',
-       {{{0.55f, 0.05f}, {0.35f, 0}, {0.15f, 0}, {0, 0.2f}, {0, 0.85f}, {0.15f, 1}, {0.45f, 1}, {0.6f, 0.85f},
-         {0.6f, 0.6f}, {0.45f, 0.45f}, {0.15f, 0.45f}, {0, 0.6f}}}},
+       {{{0.55f, 0.05f},
+         {0.35f, 0},
+         {0.15f, 0},
+         {0, 0.2f},
+         {0, 0.85f},
+         {0.15f, 1},
+         {0.45f, 1},
+         {0.6f, 0.85f},
+         {0.6f, 0.6f},
+         {0.45f, 0.45f},
+         {0.15f, 0.45f},
+         {0, 0.6f}}}},
       {'7', {{{0, 0}, {0.6f, 0}, {0.2f, 1}}}},
       {'8',
-       {{{0.3f, 0.45f}, {0.05f, 0.35f}, {0.05f, 0.1f}, {0.15f, 0}, {0.45f, 0}, {0.55f, 0.1f}, {0.55f, 0.35f},
-         {0.3f, 0.45f}, {0, 0.6f}, {0, 0.88f}, {0.12f, 1}, {0.48f, 1}, {0.6f, 0.88f}, {0.6f, 0.6f}, {0.3f, 0.45f}}}},
+       {{{0.3f, 0.45f},
+         {0.05f, 0.35f},
+         {0.05f, 0.1f},
+         {0.15f, 0},
+         {0.45f, 0},
+         {0.55f, 0.1f},
+         {0.55f, 0.35f},
+         {0.3f, 0.45f},
+         {0, 0.6f},
+         {0, 0.88f},
+         {0.12f, 1},
+         {0.48f, 1},
+         {0.6f, 0.88f},
+         {0.6f, 0.6f},
+         {0.3f, 0.45f}}}},
       {'9',
-       {{{0.05f, 0.95f}, {0.25f, 1}, {0.45f, 1}, {0.6f, 0.8f}, {0.6f, 0.15f}, {0.45f, 0}, {0.15f, 0}, {0, 0.15f},
-         {0, 0.4f}, {0.15f, 0.55f}, {0.45f, 0.55f}, {0.6f, 0.4f}}}},
+       {{{0.05f, 0.95f},
+         {0.25f, 1},
+         {0.45f, 1},
+         {0.6f, 0.8f},
+         {0.6f, 0.15f},
+         {0.45f, 0},
+         {0.15f, 0},
+         {0, 0.15f},
+         {0, 0.4f},
+         {0.15f, 0.55f},
+         {0.45f, 0.55f},
+         {0.6f, 0.4f}}}},
       {'+', {{{0, 0.5f}, {0.6f, 0.5f}}, {{0.3f, 0.2f}, {0.3f, 0.8f}}}},
       {'-', {{{0.05f, 0.5f}, {0.55f, 0.5f}}}},
       {'x', {{{0.05f, 0.35f}, {0.55f, 1}}, {{0.55f, 0.35f}, {0.05f, 1}}}},
@@ -101,20 +156,32 @@ void Painter::Fill(Vec2 min, Vec2 max, const Distance& distance, const Shade& sh
 }
 
 void Painter::Circle(Vec2 c, float r, Color color) {
-  Fill({c.x - r, c.y - r}, {c.x + r, c.y + r}, [c, r](Vec2 p) { return Length({p.x - c.x, p.y - c.y}) - r; }, color);
+  Fill(
+      {c.x - r, c.y - r}, {c.x + r, c.y + r},
+      [c, r](Vec2 p) {
+        return Length({p.x - c.x, p.y - c.y}) - r;
+      },
+      color);
 }
 
 void Painter::Ellipse(Vec2 c, Vec2 radii, Color color) {
   const float small = std::min(radii.x, radii.y);
-  Fill({c.x - radii.x, c.y - radii.y}, {c.x + radii.x, c.y + radii.y},
-       [c, radii, small](Vec2 p) { return (Length({(p.x - c.x) / radii.x, (p.y - c.y) / radii.y}) - 1) * small; },
-       color);
+  Fill(
+      {c.x - radii.x, c.y - radii.y}, {c.x + radii.x, c.y + radii.y},
+      [c, radii, small](Vec2 p) {
+        return (Length({(p.x - c.x) / radii.x, (p.y - c.y) / radii.y}) - 1) * small;
+      },
+      color);
 }
 
 void Painter::Ring(Vec2 c, float r, float width, Color color) {
   float outer = r + width / 2;
-  Fill({c.x - outer, c.y - outer}, {c.x + outer, c.y + outer},
-       [c, r, width](Vec2 p) { return std::abs(Length({p.x - c.x, p.y - c.y}) - r) - width / 2; }, color);
+  Fill(
+      {c.x - outer, c.y - outer}, {c.x + outer, c.y + outer},
+      [c, r, width](Vec2 p) {
+        return std::abs(Length({p.x - c.x, p.y - c.y}) - r) - width / 2;
+      },
+      color);
 }
 
 float Painter::BoxDistance(Vec2 p, Vec2 min, Vec2 max, float radius) {
@@ -126,7 +193,8 @@ float Painter::BoxDistance(Vec2 p, Vec2 min, Vec2 max, float radius) {
 }
 
 void Painter::Box(Vec2 min, Vec2 max, Color color, float radius) {
-  Fill(min, max, [min, max, radius](Vec2 p) { return BoxDistance(p, min, max, radius); }, color);
+  Fill(
+      min, max, [min, max, radius](Vec2 p) { return BoxDistance(p, min, max, radius); }, color);
 }
 
 float Painter::SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
@@ -145,13 +213,14 @@ void Painter::Polyline(const std::vector<Vec2>& points, float width, Color color
     max = {std::max(max.x, q.x), std::max(max.y, q.y)};
   }
   const float half = width / 2;
-  Fill({min.x - half, min.y - half}, {max.x + half, max.y + half},
-       [&points, half](Vec2 p) {
-         float d = Length({p.x - points[0].x, p.y - points[0].y});
-         for (size_t i = 1; i < points.size(); ++i) d = std::min(d, SegmentDistance(p, points[i - 1], points[i]));
-         return d - half;
-       },
-       color);
+  Fill(
+      {min.x - half, min.y - half}, {max.x + half, max.y + half},
+      [&points, half](Vec2 p) {
+        float d = Length({p.x - points[0].x, p.y - points[0].y});
+        for (size_t i = 1; i < points.size(); ++i) d = std::min(d, SegmentDistance(p, points[i - 1], points[i]));
+        return d - half;
+      },
+      color);
 }
 
 float Painter::PolygonDistance(Vec2 p, const std::vector<Vec2>& v) {
@@ -172,7 +241,8 @@ void Painter::Polygon(const std::vector<Vec2>& points, Color color) {
     min = {std::min(min.x, q.x), std::min(min.y, q.y)};
     max = {std::max(max.x, q.x), std::max(max.y, q.y)};
   }
-  Fill(min, max, [&points](Vec2 p) { return PolygonDistance(p, points); }, color);
+  Fill(
+      min, max, [&points](Vec2 p) { return PolygonDistance(p, points); }, color);
 }
 
 void Painter::Star(Vec2 c, float outer, float inner, Color color) {
@@ -187,8 +257,14 @@ void Painter::Star(Vec2 c, float outer, float inner, Color color) {
 
 void Painter::Sparkle(Vec2 c, float s, Color color) {
   float n = s * 0.22f;
-  Polygon({{c.x, c.y - s}, {c.x + n, c.y - n}, {c.x + s, c.y}, {c.x + n, c.y + n}, {c.x, c.y + s}, {c.x - n, c.y + n},
-           {c.x - s, c.y}, {c.x - n, c.y - n}},
+  Polygon({{c.x, c.y - s},
+           {c.x + n, c.y - n},
+           {c.x + s, c.y},
+           {c.x + n, c.y + n},
+           {c.x, c.y + s},
+           {c.x - n, c.y + n},
+           {c.x - s, c.y},
+           {c.x - n, c.y - n}},
           color);
 }
 

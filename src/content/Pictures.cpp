@@ -110,8 +110,11 @@ void Runner(Painter& p, Vec2 feet, float height, welthStatus status, Pose pose =
   if (pose.back) {
     p.Circle(at(0, 1.62f), 0.2f * u, kCharacterSkin);
     p.Ellipse(at(0, 1.66f), {0.21f * u, 0.19f * u}, kCharacterHair);
+    p.Ellipse(at(0, 1.42f), {0.075f * u, 0.15f * u}, kCharacterHair);  // her ponytail
+    p.Circle(at(0, 1.55f), 0.045f * u, kBad);
   } else {
     p.Ellipse(at(0, 1.69f), {0.22f * u, 0.17f * u}, kCharacterHair);
+    for (float side : {-1.0f, 1.0f}) p.Ellipse(at(0.17f * side, 1.58f), {0.07f * u, 0.13f * u}, kCharacterHair);
     p.Circle(at(0, 1.6f), 0.19f * u, kCharacterSkin);
     p.Ellipse(at(0, 1.75f), {0.19f * u, 0.075f * u}, kCharacterHair);
     if (bling) {
@@ -146,12 +149,13 @@ void Runner(Painter& p, Vec2 feet, float height, welthStatus status, Pose pose =
 void Coin(Painter& p, Vec2 c, float r) {
   p.Circle(c, r, kGoldDark);
   p.Circle(c, r * 0.8f, kGold);
-  p.Fill({c.x - r, c.y - r}, {c.x + r, c.y + r},
-         [c, r](Vec2 q) {
-           float band = std::abs((q.x - c.x) - (q.y - c.y)) * 0.7071f - r * 0.13f;
-           return std::max(band, std::hypot(q.x - c.x, q.y - c.y) - r * 0.8f);
-         },
-         kGoldLight);
+  p.Fill(
+      {c.x - r, c.y - r}, {c.x + r, c.y + r},
+      [c, r](Vec2 q) {
+        float band = std::abs((q.x - c.x) - (q.y - c.y)) * 0.7071f - r * 0.13f;
+        return std::max(band, std::hypot(q.x - c.x, q.y - c.y) - r * 0.8f);
+      },
+      kGoldLight);
 }
 
 /// A coin lying flat, seen from above and in front: an ellipse with an edge.
@@ -169,7 +173,9 @@ void CoinStack(Painter& p, Vec2 base, float r, int count) {
 /// The poor pick-up: a patched sack of junk, `s` across.
 void JunkBag(Painter& p, Vec2 c, float s) {
   p.Ellipse({c.x, c.y + s * 0.1f}, {s * 0.5f, s * 0.44f}, kJunk);
-  p.Polygon({{c.x - s * 0.14f, c.y - s * 0.3f}, {c.x + s * 0.14f, c.y - s * 0.3f}, {c.x + s * 0.24f, c.y - s * 0.5f},
+  p.Polygon({{c.x - s * 0.14f, c.y - s * 0.3f},
+             {c.x + s * 0.14f, c.y - s * 0.3f},
+             {c.x + s * 0.24f, c.y - s * 0.5f},
              {c.x - s * 0.24f, c.y - s * 0.5f}},
             kJunkDark);
   p.Box({c.x - s * 0.16f, c.y - s * 0.36f}, {c.x + s * 0.16f, c.y - s * 0.28f}, Color::Hex(0xb08040), s * 0.03f);
@@ -184,7 +190,8 @@ void Arrow(Painter& p, Vec2 a, Vec2 b, float width, Color color) {
   float ux = dx / len, uy = dy / len, head = width * 1.6f;
   Vec2 neck{b.x - ux * head, b.y - uy * head};
   p.Line(a, neck, width, color);
-  p.Polygon({b, {neck.x - uy * head * 0.75f, neck.y + ux * head * 0.75f},
+  p.Polygon({b,
+             {neck.x - uy * head * 0.75f, neck.y + ux * head * 0.75f},
              {neck.x + uy * head * 0.75f, neck.y - ux * head * 0.75f}},
             color);
 }
@@ -271,16 +278,17 @@ Vec2 OnRoad(float cx, float topY, float bottomY, float topHalf, float bottomHalf
 
 /// A puffy white cloud.
 void Cloud(Painter& p, Vec2 c, float s, Color color = Color(1, 1, 1, 0.9f)) {
-  p.Fill({c.x - s, c.y - s * 0.6f}, {c.x + s, c.y + s * 0.3f},
-         [c, s](Vec2 q) {
-           float a = std::hypot(q.x - c.x, q.y - c.y + s * 0.1f) - s * 0.42f;
-           float b = std::hypot(q.x - c.x + s * 0.5f, q.y - c.y) - s * 0.3f;
-           float d = std::hypot(q.x - c.x - s * 0.5f, q.y - c.y) - s * 0.32f;
-           float base = Painter::BoxDistance(q, {c.x - s * 0.8f, c.y - s * 0.05f}, {c.x + s * 0.8f, c.y + s * 0.3f},
-                                             s * 0.15f);
-           return std::min({a, b, d, base});
-         },
-         color);
+  p.Fill(
+      {c.x - s, c.y - s * 0.6f}, {c.x + s, c.y + s * 0.3f},
+      [c, s](Vec2 q) {
+        float a = std::hypot(q.x - c.x, q.y - c.y + s * 0.1f) - s * 0.42f;
+        float b = std::hypot(q.x - c.x + s * 0.5f, q.y - c.y) - s * 0.3f;
+        float d = std::hypot(q.x - c.x - s * 0.5f, q.y - c.y) - s * 0.32f;
+        float base =
+            Painter::BoxDistance(q, {c.x - s * 0.8f, c.y - s * 0.05f}, {c.x + s * 0.8f, c.y + s * 0.3f}, s * 0.15f);
+        return std::min({a, b, d, base});
+      },
+      color);
 }
 
 /// A round tree on the meadow, standing at `foot`.
@@ -333,14 +341,14 @@ void WealthBar(Painter& p, Vec2 min, Vec2 max, float fill) {
   const float r = (max.y - min.y) / 2;
   p.Box({min.x - 3, min.y - 3}, {max.x + 3, max.y + 3}, kInk, r + 3);
   const float lit = min.x + (max.x - min.x) * fill;
-  p.Fill(min, {lit, max.y}, [min, max, r, lit](Vec2 q) {
-    return std::max(Painter::BoxDistance(q, min, max, r), q.x - lit);
-  },
-         [min, max](Vec2 q) {
-           float t = (q.x - min.x) / (max.x - min.x);
-           Color a = Color::Hex(0x8b1e2d), b = Color::Hex(0xf08c00), c = kGold;
-           return t < 0.5f ? Color::Lerp(a, b, t * 2) : Color::Lerp(b, c, t * 2 - 1);
-         });
+  p.Fill(
+      min, {lit, max.y},
+      [min, max, r, lit](Vec2 q) { return std::max(Painter::BoxDistance(q, min, max, r), q.x - lit); },
+      [min, max](Vec2 q) {
+        float t = (q.x - min.x) / (max.x - min.x);
+        Color a = Color::Hex(0x8b1e2d), b = Color::Hex(0xf08c00), c = kGold;
+        return t < 0.5f ? Color::Lerp(a, b, t * 2) : Color::Lerp(b, c, t * 2 - 1);
+      });
   for (int i = 1; i < 7; ++i) {
     float x = min.x + (max.x - min.x) * static_cast<float>(i) / 7;
     p.Line({x, min.y + 2}, {x, max.y - 2}, 1.2f, Color(1, 1, 1, 0.35f));
@@ -385,14 +393,15 @@ void DrawDreamSlide(Painter& p) {
   // The dream: a bubble rising from her head, coins and a crown inside.
   p.Circle({244, 140}, 5, Color::white());
   p.Circle({256, 122}, 8, Color::white());
-  p.Fill({250, 4}, {396, 132},
-         [](Vec2 q) {
-           float d = Painter::BoxDistance(q, {262, 34}, {382, 108}, 30);
-           for (Vec2 c : {Vec2{290, 36}, Vec2{335, 30}, Vec2{372, 50}, Vec2{275, 100}, Vec2{340, 110}})
-             d = std::min(d, std::hypot(q.x - c.x, q.y - c.y) - 20);
-           return d;
-         },
-         Color::white());
+  p.Fill(
+      {250, 4}, {396, 132},
+      [](Vec2 q) {
+        float d = Painter::BoxDistance(q, {262, 34}, {382, 108}, 30);
+        for (Vec2 c : {Vec2{290, 36}, Vec2{335, 30}, Vec2{372, 50}, Vec2{275, 100}, Vec2{340, 110}})
+          d = std::min(d, std::hypot(q.x - c.x, q.y - c.y) - 20);
+        return d;
+      },
+      Color::white());
   p.Polygon({{300, 76}, {344, 76}, {348, 46}, {333, 60}, {322, 40}, {311, 60}, {296, 46}}, kGold);
   p.Circle({322, 70}, 4, kBad);
   CoinStack(p, {286, 96}, 12, 3);
@@ -566,9 +575,9 @@ void DrawWalkTip(Painter& p) {
   for (int k : {12, 8, 5}) CoinStack(p, path[static_cast<size_t>(k)], 15 - static_cast<float>(k) * 0.6f, 2);
   Runner(p, {160, 298}, 110, welthStatus::Normal, {.back = true, .stride = 0.6f});
   // The finger, with arrows to either side.
-  PressingHand(p, {330, 226}, 70);
-  Arrow(p, {304, 218}, {266, 218}, 7, kInk);
-  Arrow(p, {356, 218}, {394, 218}, 7, kInk);
+  PressingHand(p, {300, 222}, 70);
+  Arrow(p, {274, 214}, {238, 214}, 7, kInk);
+  Arrow(p, {326, 214}, {362, 214}, 7, kInk);
 }
 
 /// "Coins make you richer ... Rags make you poorer": a coin and a sack, and
@@ -635,12 +644,13 @@ void DrawLuckySpinTip(Painter& p) {
   const float r = 80;
   const Color sectors[] = {Color::Hex(0xe64980), kGold, Color::Hex(0x7048e8), Color::Hex(0x20c997)};
   p.Circle(c, r + 8, Color::Hex(0xf08c00));
-  p.Fill({c.x - r, c.y - r}, {c.x + r, c.y + r}, [c, r](Vec2 q) { return std::hypot(q.x - c.x, q.y - c.y) - r; },
-         [c, &sectors](Vec2 q) {
-           float a = std::atan2(q.y - c.y, q.x - c.x) + kPi;
-           int i = static_cast<int>(a / (kPi / 4)) % 8;
-           return sectors[i % 4];
-         });
+  p.Fill(
+      {c.x - r, c.y - r}, {c.x + r, c.y + r}, [c, r](Vec2 q) { return std::hypot(q.x - c.x, q.y - c.y) - r; },
+      [c, &sectors](Vec2 q) {
+        float a = std::atan2(q.y - c.y, q.x - c.x) + kPi;
+        int i = static_cast<int>(a / (kPi / 4)) % 8;
+        return sectors[i % 4];
+      });
   for (int i = 0; i < 8; ++i) {
     float a = kPi / 4 * (static_cast<float>(i) + 0.5f);
     Coin(p, {c.x + std::cos(a) * r * 0.62f, c.y + std::sin(a) * r * 0.62f}, 9);
@@ -689,7 +699,7 @@ void DrawFreeCoinsTip(Painter& p) {
   p.Box({20, 20}, {180, 110}, Color::Hex(0x212529), 12);
   p.Box({28, 28}, {172, 102}, Color::Hex(0x495057), 8);
   p.Polygon({{88, 44}, {88, 86}, {122, 65}}, Color::white());
-  for (int i = 0; i < 3; ++i) CoinStack(p, {46 + 54 * static_cast<float>(i), 186}, 16, 3 + 3 * i);
+  for (int i = 0; i < 3; ++i) CoinStack(p, {40 + 54 * static_cast<float>(i), 188}, 20, 2 + 3 * i);
   Arrow(p, {114, 166}, {184, 118}, 9, kGood);
   p.Sparkle({176, 40}, 10, kGold);
 }
@@ -718,8 +728,9 @@ void DrawHelpTip(Painter& p, int tip) {
 /// The dark band under each house ad's art, where the panel puts the game's
 /// name and its install button.
 void HouseAdBand(Painter& p, Color top, Color bottom) {
-  p.Fill({0, 318}, {430, 500}, [](Vec2 q) { return 330 - q.y; },
-         [top, bottom](Vec2 q) { return Color::Lerp(top, bottom, std::clamp((q.y - 330) / 170, 0.0f, 1.0f)); });
+  p.Fill(
+      {0, 318}, {430, 500}, [](Vec2 q) { return 330 - q.y; },
+      [top, bottom](Vec2 q) { return Color::Lerp(top, bottom, std::clamp((q.y - 330) / 170, 0.0f, 1.0f)); });
   p.Line({0, 330}, {430, 330}, 4, Color(1, 1, 1, 0.35f));
 }
 
@@ -801,7 +812,8 @@ void DrawReefDash(Painter& p) {
   for (int i = 0; i < 4; ++i) {
     float x = 30 + static_cast<float>(i) * 120;
     std::vector<Vec2> weed;
-    for (int k = 0; k <= 8; ++k) weed.push_back({x + 8 * std::sin(static_cast<float>(k)), 320 - 18 * static_cast<float>(k)});
+    for (int k = 0; k <= 8; ++k)
+      weed.push_back({x + 8 * std::sin(static_cast<float>(k)), 320 - 18 * static_cast<float>(k)});
     p.Polyline(weed, 9, Color::Hex(0x2f9e44));
   }
   p.Circle({360, 300}, 28, Color::Hex(0xf06595));
@@ -815,13 +827,14 @@ void DrawReefDash(Painter& p) {
   const Vec2 c{190, 170};
   p.Polygon({{c.x + 70, c.y}, {c.x + 118, c.y - 38}, {c.x + 108, c.y}, {c.x + 118, c.y + 38}}, Color::Hex(0xf76707));
   p.Ellipse(c, {82, 52}, Color::Hex(0xfd7e14));
-  p.Fill({c.x - 82, c.y - 52}, {c.x + 82, c.y + 52},
-         [c](Vec2 q) {
-           float body = (std::hypot((q.x - c.x) / 82, (q.y - c.y) / 52) - 1) * 52;
-           float stripes = std::min(std::abs(q.x - (c.x - 30)) - 9, std::abs(q.x - (c.x + 28)) - 8);
-           return std::max(body, stripes);
-         },
-         Color::white());
+  p.Fill(
+      {c.x - 82, c.y - 52}, {c.x + 82, c.y + 52},
+      [c](Vec2 q) {
+        float body = (std::hypot((q.x - c.x) / 82, (q.y - c.y) / 52) - 1) * 52;
+        float stripes = std::min(std::abs(q.x - (c.x - 30)) - 9, std::abs(q.x - (c.x + 28)) - 8);
+        return std::max(body, stripes);
+      },
+      Color::white());
   p.Polygon({{c.x - 10, c.y - 48}, {c.x + 30, c.y - 74}, {c.x + 40, c.y - 44}}, Color::Hex(0xf76707));
   p.Circle({c.x - 54, c.y - 12}, 11, Color::white());
   p.Circle({c.x - 56, c.y - 12}, 6, Color::Hex(0x212529));
@@ -829,7 +842,6 @@ void DrawReefDash(Painter& p) {
   for (float dy : {-30.0f, 0.0f, 30.0f}) p.Line({c.x + 130, c.y + dy}, {c.x + 170, c.y + dy}, 4, Color(1, 1, 1, 0.5f));
   HouseAdBand(p, Color::Hex(0x0b7285), Color::Hex(0x06343d));
 }
-
 
 void DrawHubRunner(Painter& p, int) {
   p.Ellipse({60, 206}, {56, 12}, Color(0, 0, 0, 0.25f));
@@ -867,8 +879,12 @@ std::shared_ptr<Sprite> HubRunnerPicture(float shownWidth) {
 std::shared_ptr<Texture> DrawIcon(int size) {
   // 100 design units across, whatever the size.
   Painter p(size, size, 100);
-  p.Fill({0, 0}, {100, 100}, [](Vec2 q) { return Painter::BoxDistance(q, {2, 2}, {98, 98}, 20); },
-         [](Vec2 q) { return Color::Lerp(Color::Hex(0x7048e8), Color::Hex(0x2b1a5e), q.y / 100); });
+  p.Fill(
+      {0, 0}, {100, 100},
+      [](Vec2 q) {
+        return Painter::BoxDistance(q, {2, 2}, {98, 98}, 20);
+      },
+      [](Vec2 q) { return Color::Lerp(Color::Hex(0x7048e8), Color::Hex(0x2b1a5e), q.y / 100); });
   // The road, rising to the coin.
   p.Polygon({{38, 56}, {62, 56}, {92, 98}, {8, 98}}, kRail);
   p.Polygon({{41, 56}, {59, 56}, {84, 98}, {16, 98}}, kTrack);
@@ -879,12 +895,13 @@ std::shared_ptr<Texture> DrawIcon(int size) {
   // The coin at the road's end, and its shine.
   p.Circle({50, 38}, 27, kGoldDark);
   p.Circle({50, 38}, 21.5f, kGold);
-  p.Fill({28, 16}, {72, 60},
-         [](Vec2 q) {
-           float band = std::abs((q.x - 50) - (q.y - 38)) * 0.7071f - 3.5f;
-           return std::max(band, std::hypot(q.x - 50, q.y - 38) - 21.5f);
-         },
-         kGoldLight);
+  p.Fill(
+      {28, 16}, {72, 60},
+      [](Vec2 q) {
+        float band = std::abs((q.x - 50) - (q.y - 38)) * 0.7071f - 3.5f;
+        return std::max(band, std::hypot(q.x - 50, q.y - 38) - 21.5f);
+      },
+      kGoldLight);
   p.Star({50, 38}, 11, 4.8f, kGoldDark);
   p.Sparkle({82, 18}, 8, Color::white());
   p.Sparkle({18, 30}, 5, Color::white());
