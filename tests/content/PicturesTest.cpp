@@ -38,12 +38,36 @@ TEST(Painter, ShapesCoverTheirAreaWithSoftEdgesAndBlendOverWhatIsThere) {
   const Color red(1, 0, 0, 1);
   const float lineLength = std::hypot(24.0f, 16.0f);
   const Case cases[] = {
-      {"circle", [&](Painter& p) { p.Circle({16, 16}, 10, red); }, kPi * 100},
-      {"box", [&](Painter& p) { p.Box({3.3f, 4.7f}, {20.1f, 25.9f}, red); }, 16.8f * 21.2f},
-      {"rounded box", [&](Painter& p) { p.Box({2.3f, 2.3f}, {26.3f, 18.3f}, red, 4); }, 24 * 16 - (4 - kPi) * 16},
-      {"triangle", [&](Painter& p) { p.Polygon({{2, 2}, {30, 2}, {2, 30}}, red); }, 28 * 28 / 2.0f},
-      {"line", [&](Painter& p) { p.Line({4, 4}, {28, 20}, 4, red); }, lineLength * 4 + kPi * 4},
-      {"ring", [&](Painter& p) { p.Ring({16, 16}, 10, 3, red); }, 2 * kPi * 10 * 3},
+      {"circle",
+       [&](Painter& p) {
+         p.Circle({16, 16}, 10, red);
+       },
+       kPi * 100},
+      {"box",
+       [&](Painter& p) {
+         p.Box({3.3f, 4.7f}, {20.1f, 25.9f}, red);
+       },
+       16.8f * 21.2f},
+      {"rounded box",
+       [&](Painter& p) {
+         p.Box({2.3f, 2.3f}, {26.3f, 18.3f}, red, 4);
+       },
+       24 * 16 - (4 - kPi) * 16},
+      {"triangle",
+       [&](Painter& p) {
+         p.Polygon({{2, 2}, {30, 2}, {2, 30}}, red);
+       },
+       28 * 28 / 2.0f},
+      {"line",
+       [&](Painter& p) {
+         p.Line({4, 4}, {28, 20}, 4, red);
+       },
+       lineLength * 4 + kPi * 4},
+      {"ring",
+       [&](Painter& p) {
+         p.Ring({16, 16}, 10, 3, red);
+       },
+       2 * kPi * 10 * 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
