@@ -1,8 +1,9 @@
 // The art drawn in code: the Painter's coverage, a picture of its own on
 // every story and help page, drawn once per World, and the hub's runner
-// standing clear of the hub's buttons in portrait and landscape.
+// standing clear of everything else on the hub in portrait and landscape.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -13,12 +14,9 @@
 #include "content/Pictures.h"
 #include "content/Scenes.h"
 #include "platform/core/World.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
+#include "support/LayoutFacts.h"
 #include "support/TestWorld.h"
 
 using content::Painter;
@@ -154,33 +152,27 @@ TEST(PicturesCache, APictureIsDrawnOncePerWorld) {
   EXPECT_NE(content::StorySlidePicture(0), shown);
 }
 
-TEST_F(Pictures, TheHubsRunnerStandsOnScreenClearOfButtonsAndTexts) {
-  for (Vec2 window : {Vec2{540, 960}, Vec2{960, 540}, Vec2{1080, 1080}}) {
-    SCOPED_TRACE(std::to_string(window.x) + "x" + std::to_string(window.y));
-    tw.world().Service<platform::UiSystem>().screenSize(window);
+TEST_F(Pictures, TheHubsRunnerStandsOnScreenClearOfEverythingElseInPortraitAndLandscape) {
+  for (testing_support::WindowSize window : {testing_support::kPortrait, testing_support::kLandscape}) {
+    SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height));
+    testing_support::SetWindowSize(window);
     tw.LoadScene("HomeScreen");
     tw.StepFrames(2);
-    platform::GameObject* runner = tw.world().FindByPath("Canvas/Runner");
-    ASSERT_NE(runner, nullptr);
-    auto* picture = runner->Get<platform::Image>();
-    ASSERT_TRUE(picture && picture->sprite);
-    const platform::Rect r = runner->Get<platform::RectTransform>()->CanvasRect();
-    const Vec2 canvas = runner->Get<platform::RectTransform>()->canvas()->size();
+    const std::vector<testing_support::LaidOut> shown = testing_support::LayOut();
+    auto runner = std::find_if(shown.begin(), shown.end(), [](const auto& e) { return e.path == "Canvas/Runner"; });
+    ASSERT_NE(runner, shown.end());
+    ASSERT_TRUE(static_cast<const platform::Image*>(runner->graphic)->sprite);
+    const platform::Rect r = runner->box;
     EXPECT_GE(r.x, 0);
     EXPECT_GE(r.y, 0);
-    EXPECT_LE(r.x + r.width, canvas.x);
-    EXPECT_LE(r.y + r.height, canvas.y);
-    auto overlaps = [&r](const platform::Rect& o) {
-      return r.x < o.x + o.width && o.x < r.x + r.width && r.y < o.y + o.height && o.y < r.y + r.height;
-    };
-    for (platform::Button* button : tw.world().FindAll<platform::Button>())
-      EXPECT_FALSE(overlaps(button->gameObject().Get<platform::RectTransform>()->CanvasRect()))
-          << button->gameObject().name();
-    for (platform::Text* text : tw.world().FindAll<platform::Text>())
-      if (!text->text.empty()) {
-        EXPECT_FALSE(overlaps(text->gameObject().Get<platform::RectTransform>()->CanvasRect()))
-            << text->gameObject().name();
-      }
+    EXPECT_LE(r.x + r.width, static_cast<float>(window.width));
+    EXPECT_LE(r.y + r.height, static_cast<float>(window.height));
+    for (const testing_support::LaidOut& other : shown) {
+      const platform::Rect& o = other.isText ? other.ink : other.box;
+      if (&other == &*runner || o.width <= 0) continue;
+      EXPECT_FALSE(r.x < o.x + o.width && o.x < r.x + r.width && r.y < o.y + o.height && o.y < r.y + r.height)
+          << "the runner covers " << other.path;
+    }
   }
 }
 
