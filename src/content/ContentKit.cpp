@@ -163,10 +163,11 @@ Color StarsShade(float x, float y, int w, int h) {
 }  // namespace
 
 std::shared_ptr<Sprite> StarsSprite(int filled) {
-  static const std::shared_ptr<Sprite> sprites[] = {Draw(128, 64, "stars0", StarsShade<0>),
-                                                    Draw(128, 64, "stars1", StarsShade<1>),
-                                                    Draw(128, 64, "stars2", StarsShade<2>)};
-  return sprites[std::clamp(filled, 0, 2)];
+  // Kept per World like every other sprite, so that no run shares another's textures.
+  Color (*const shades[])(float, float, int, int) = {StarsShade<0>, StarsShade<1>, StarsShade<2>};
+  const int n = std::clamp(filled, 0, 2);
+  const std::string name = "stars" + std::to_string(n);
+  return AssetCache::Of().Get<Sprite>(name, [&] { return Draw(128, 64, name.c_str(), shades[n]); });
 }
 
 std::shared_ptr<Sprite> GiftSprite() {
