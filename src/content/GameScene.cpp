@@ -15,6 +15,7 @@
 #include "content/NotificationObject.h"
 #include "content/PickupSounds.h"
 #include "content/TrackPieces.h"
+#include "content/WealthFeedback.h"
 #include "gameplay/CanvasController.h"
 #include "gameplay/GameCompleteUIPanel.h"
 #include "gameplay/GroundManager.h"
@@ -148,7 +149,7 @@ void BuildGameScene(Scene&) {
   BattleSection battle = BuildBattleSection(nullptr, battleOptions);
   level.Enemy = battle.enemyBase;
 
-  GameHudParts hud = BuildGameHud();
+  GameHudParts hud = BuildGameHud(&battle);
   auto& score = CreateObject("ScoreUpdate").Add<ScoreUpdate>();
   score.cc = *hud.controller;
   // The doubled reward's burst of coins, in front of the camera wherever it is.
@@ -170,6 +171,13 @@ void BuildGameScene(Scene&) {
   AddPickupSounds(behaviour.gameObject(), behaviour);
   behaviour.fill = hud.statusFill;
   behaviour.statusTxt = hud.statusText;
+  // Created after the behaviour, so its start reads the first status drawn.
+  GameObject& feedbackObj = CreateObject("WealthFeedback");
+  auto& numbers = CreateObject("PickupAmounts").Add<FloatingNumbers>();
+  auto& feedback = feedbackObj.Add<WealthFeedback>();
+  feedback.behaviour = behaviour;
+  feedback.numbers = numbers;
+  feedback.statusName = *hud.statusName;
   behaviour.gradient.SetKeys({{Color::Hex(0xe03131), 0}, {Color::Hex(0xfab005), 0.5f}, {Color::Hex(0x2fbf4a), 1}},
                              {{1, 0}, {1, 1}});
 

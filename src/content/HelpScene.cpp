@@ -6,7 +6,8 @@
 
 #include "content/ContentKit.h"
 #include "content/MenuKit.h"
-#include "menus/Pagers.h"
+#include "menus/CtrPanel.h"
+#include "menus/ScrollSnapRect.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Scrollbar.h"

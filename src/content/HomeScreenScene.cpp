@@ -3,7 +3,8 @@
 // scene build.
 #include "content/HomeScreenScene.h"
 
-#include "ads/HouseAds.h"
+#include "ads/AdsDownloader.h"
+#include "ads/HouseadsActivate.h"
 #include "content/ContentKit.h"
 #include "content/MenuKit.h"
 #include "content/Urls.h"
@@ -12,6 +13,7 @@
 #include "platform/store/PreferencesStore.h"
 #include "platform/ui/Button.h"
 #include "playerdata/PlayerData.h"
+#include "rewards/Avialability.h"
 #include "rewards/RewadedScene.h"
 
 namespace content {

@@ -14,7 +14,9 @@
 #include "platform/media/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
+#include "playerdata/AudioVolumeHandler.h"
 #include "playerdata/PlayerData_Settings.h"
+#include "playerdata/SliderValue.h"
 
 namespace content {
 

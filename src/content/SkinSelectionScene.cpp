@@ -9,6 +9,8 @@
 #include "content/MenuKit.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
+#include "rewards/ConfirmationPanel.h"
+#include "rewards/SkinItem.h"
 #include "rewards/SkinSelection.h"
 
 namespace content {

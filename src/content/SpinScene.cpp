@@ -10,6 +10,7 @@
 #include "platform/media/ParticleSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text3D.h"
+#include "rewards/InsuficientSpinsUiPanel.h"
 #include "rewards/SpinScene.h"
 #include "rewards/SpinWheel.h"
 

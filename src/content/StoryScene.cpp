@@ -6,7 +6,8 @@
 
 #include "content/ContentKit.h"
 #include "content/MenuKit.h"
-#include "gameplay/CutScenes.h"
+#include "gameplay/CutSceneContent.h"
+#include "gameplay/CutSceneManager.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 

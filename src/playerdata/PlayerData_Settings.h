@@ -57,20 +57,3 @@ class PlayerData_Settings : public platform::Component {
   void PreviewMusic(float volume);
   void applyVolumIcons();
 };
-
-/// Gives every audio source on its object and beneath it one volume, each
-/// time the object becomes active.
-class AudioVolumeHandler : public platform::Component {
- public:
-  float Volume = 0.25f;
-  void OnActivation() override;
-};
-
-/// Keeps a slider's value within [minvalue, maxvalue], every frame.
-class SliderValue : public platform::Component {
- public:
-  platform::Ref<platform::Slider> bar;
-  float minvalue = 0;
-  float maxvalue = 0;
-  void EveryFrame() override;
-};

@@ -13,8 +13,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiSystem.h"
+#include "playerdata/AudioVolumeHandler.h"
 #include "playerdata/PlayerData_Settings.h"
 #include "playerdata/Settings.h"
+#include "playerdata/SliderValue.h"
 #include "support/TestWorld.h"
 
 using platform::UiSystem;

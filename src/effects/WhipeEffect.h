@@ -1,0 +1,14 @@
+// WhipeEffect: a wipe that slides across again and again.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+/// Slides the element's anchored x to endPos.x again and again, after one first delay.
+class WhipeEffect : public platform::Component {
+ public:
+  platform::Vec2 endPos{};
+  float time = 1;
+  float delay = 2;
+  void OnStart() override;
+};
