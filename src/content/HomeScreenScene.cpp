@@ -7,6 +7,7 @@
 #include "ads/HouseadsActivate.h"
 #include "content/ContentKit.h"
 #include "content/MenuKit.h"
+#include "content/Pictures.h"
 #include "content/Urls.h"
 #include "menus/HomeScreen.h"
 #include "platform/core/World.h"
@@ -89,6 +90,10 @@ void AddHouseAd(Transform& c) {
   follow.activater = panel.gameObject();
 }
 
+// In landscape the way into the levels (the runner, the next level, PLAY)
+// stands left of the centre, the other screens' buttons right of it.
+constexpr float kWidePlayX = -360;
+
 /// One of the hub's buttons to another screen, in the grid under PLAY in
 /// portrait, in the right half in landscape (where PLAY takes the left).
 Button& HubButton(Transform& c, const std::string& name, const std::string& label, Vec2 size, Vec2 at, Vec2 wideAt,
@@ -117,16 +122,23 @@ void BuildHomeScreenScene(Scene&) {
   CoinCounter(c, -460, -270);
   // The first level not yet completed is the one to play.
   UiText("NextLevel", c,
-         {.place = {.size = {900, 100}, .offset = {0, 220}},
-          .landscape = UiPlace{.size = {900, 100}, .offset = {-450, 110}},
+         {.place = {.size = {600, 100}, .offset = {0, 220}},
+          .landscape = UiPlace{.size = {600, 100}, .offset = {kWidePlayX, 110}},
           .text = "Level " + std::to_string(PlayerData::Level() + 1),
           .style = kStyle.nextLevel});
-  Button& play = HubButton(c, "PlayButton", "PLAY", {600, 170}, {0, 40}, {-450, -50}, kMenuLook.go, 80);
+  Button& play = HubButton(c, "PlayButton", "PLAY", {600, 170}, {0, 40}, {kWidePlayX, -50}, kMenuLook.go, 80);
   play.onClick.AddPersistentListener([self] { self->PlayButton(); });
+  // The runner in bling beside the way into the levels, as the player wants to end a level.
+  constexpr float kRunnerWidth = 210;
+  constexpr Vec2 kRunner{kRunnerWidth, kRunnerWidth * kHubRunnerAspect.y / kHubRunnerAspect.x};
+  UiImage("Runner", c,
+          {.place = {.size = kRunner, .offset = {-425, 130}},
+           .landscape = UiPlace{.size = kRunner, .offset = {kWidePlayX - 440, 20}},
+           .sprite = HubRunnerPicture(kRunnerWidth)});
   // The loading bar under it, filling while the level selection loads.
   Image& track = UiImage("LoadingBar", c,
                          {.place = {.size = {600, 24}, .offset = {0, -80}},
-                          .landscape = UiPlace{.size = {600, 24}, .offset = {-450, -170}},
+                          .landscape = UiPlace{.size = {600, 24}, .offset = {kWidePlayX, -170}},
                           .color = kMenuLook.plate,
                           .sprite = RoundedRectSprite({600, 24})});
   Image& bar = UiImage("Fill", track.transform(),

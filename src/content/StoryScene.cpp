@@ -6,6 +6,7 @@
 
 #include "content/ContentKit.h"
 #include "content/MenuKit.h"
+#include "content/Pictures.h"
 #include "gameplay/CutSceneContent.h"
 #include "gameplay/CutSceneManager.h"
 #include "platform/core/World.h"
@@ -26,7 +27,6 @@ class StoryStarter : public Component {
   }
 };
 
-constexpr int kPictures = 15;
 // A slide in landscape: picture on the left, caption on the right.
 constexpr UiPlace kWideSlide{.size = {1800, 900}, .offset = {0, 20}};
 
@@ -61,7 +61,7 @@ void BuildStoryScene(Scene&) {
             {.place = {.size = {960, 720}, .offset = {0, 180}},
              .landscape = UiPlace{.size = {880, 660}, .offset = {-420, 0}},
              .color = kStyle.picture,
-             .sprite = StoryPicture(i * 2)});
+             .sprite = StorySlidePicture(i)});
     UiText("Caption", slide.transform(),
            {.place = {.size = {900, 300}, .offset = {0, -380}},
             .landscape = UiPlace{.size = {700, 500}, .offset = {460, 0}},
@@ -89,7 +89,7 @@ void BuildStoryScene(Scene&) {
                  .color = kStyle.picture});
     content.slids.emplace_back(slot);
   }
-  for (int p = 0; p < kPictures; ++p) content.cutScene.push_back(StoryPicture(p));
+  for (int p = 0; p < kStoryChapterCount; ++p) content.cutScene.push_back(StoryPicture(p));
   Button& play = UiButton("PlayButton", closing.transform(),
                           {.place = {.size = {500, 150}, .offset = {0, -620}},
                            .landscape = UiPlace{.size = {500, 150}, .offset = {0, -300}},
