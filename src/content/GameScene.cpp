@@ -10,6 +10,7 @@
 #include "content/Character.h"
 #include "content/ContentKit.h"
 #include "content/GameHud.h"
+#include "content/LevelBall.h"
 #include "content/LevelTuning.h"
 #include "content/NotificationObject.h"
 #include "content/PickupSounds.h"
@@ -119,6 +120,8 @@ void BuildGameScene(Scene&) {
   camera.fieldOfView = 70;
   camera.farClipPlane = 220;
   camera.backgroundColor = Color::Hex(0x7fd3ff);
+  // The ball selected in the shop, bouncing beside the track as the level goes.
+  BuildLevelBall(camObj);
 
   GameObject& track = CreateObject("Track");
   // Where the character stands before the first patch.
