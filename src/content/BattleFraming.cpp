@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "platform/core/World.h"
-#include "platform/media/Camera.h"
 #include "platform/input/Input.h"
+#include "platform/media/Camera.h"
 
 namespace content {
 
