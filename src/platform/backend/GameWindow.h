@@ -1,6 +1,6 @@
 // GameWindow: the desktop window. Opens a resizable SDL window, shows each
-// frame of the software renderer as a streaming texture letterboxed at the
-// canvas's 9:16 aspect, feeds pointer, touches, keys and resizes into
+// frame of the software renderer as a streaming texture over the whole
+// window (the game lays out for the window's shape), feeds pointer, touches, keys and resizes into
 // platform::Input, and paces frames (vsync where the renderer has it,
 // otherwise a 60 Hz limiter). Asked for OpenGL, it makes the window for it
 // and a GlContext on it, and shows GlRenderer frames instead (falling back to
@@ -33,10 +33,10 @@ class GameWindow {
 
   /// Handles pending events. False once the player closed the window.
   bool PumpEvents();
-  /// Size in pixels of the game's screen inside the window (letterboxed).
+  /// Size in pixels of the game's screen: the window's inside.
   int screenWidth() const { return viewW_; }
   int screenHeight() const { return viewH_; }
-  /// Shows `frame` (screenWidth × screenHeight) with black bars around it.
+  /// Shows `frame` (screenWidth × screenHeight).
   void Present(const Texture& frame);
   /// The GL context, when the window was asked for one and got it.
   GlContext* gl() const { return gl_.get(); }
