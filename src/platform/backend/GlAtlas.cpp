@@ -14,11 +14,14 @@
 namespace platform {
 namespace {
 
-constexpr int kPageSize = 2048;
+constexpr int kPageSize = 4096;  // or the driver's largest texture, when smaller
 constexpr int kPadding = 2;
 constexpr int kWhiteSize = 4;  // the white block at each page's corner
 /// Pages that may be in use before everything is dropped at a frame's start.
-constexpr size_t kPageBudget = 3;
+constexpr size_t kPageBudget = 2;
+/// A frame that drew from more than one page packs afresh (into one page, where its pictures fit), at most
+/// this often: a frame's pictures then share a texture, and so a draw call, again.
+constexpr uint64_t kRepackFrames = 60;
 /// Frames a text stays when unused (its room is only given back when all is dropped).
 constexpr uint64_t kTextKeepFrames = 300;
 
@@ -31,6 +34,7 @@ GlAtlas::~GlAtlas() { DropEverything(); }
 void GlAtlas::DropEverything() {
   for (Page& p : pages_) glDeleteTextures(1, &p.texture);
   pages_.clear();
+  used_.clear();
   textures_.clear();
   texts_.clear();
 }
@@ -42,12 +46,16 @@ void GlAtlas::BeginFrame() {
     maxTextureSize_ = std::max(64, static_cast<int>(max));
   }
   ++frame_;
-  if (pages_.size() > kPageBudget) {
+  const bool spread = std::count(used_.begin(), used_.end(), true) > 1;
+  if (pages_.size() > kPageBudget || (spread && frame_ - lastDrop_ >= kRepackFrames)) {
     DropEverything();
+    lastDrop_ = frame_;
   }
+  used_.assign(pages_.size(), false);
   std::erase_if(textures_, [](const auto& kv) { return kv.second.texture.expired(); });
   std::erase_if(texts_, [&](const auto& kv) { return frame_ - kv.second.lastUsed > kTextKeepFrames; });
-  if (pages_.empty()) NewPage(kPageSize, kPageSize);  // plain colour needs a white block from the start
+  const int pageSize = std::min(kPageSize, maxTextureSize_);
+  if (pages_.empty()) NewPage(pageSize, pageSize);  // plain colour needs a white block from the start
 }
 
 int GlAtlas::NewPage(int width, int height) {
@@ -68,7 +76,13 @@ int GlAtlas::NewPage(int width, int height) {
   page.shelfY = 0;
   page.shelfHeight = kWhiteSize;
   pages_.push_back(page);
+  used_.push_back(false);
   return static_cast<int>(pages_.size()) - 1;
+}
+
+const GlAtlas::Place* GlAtlas::Use(const Place& place) {
+  used_[place.page] = true;
+  return &place;
 }
 
 GlAtlas::Place GlAtlas::White(int page) const {
@@ -96,7 +110,8 @@ GlAtlas::Place GlAtlas::Upload(int width, int height, const uint8_t* rgba) {
     }
   }
   if (page < 0) {
-    page = NewPage(std::max(kPageSize, paddedW), std::max(kPageSize, paddedH + kWhiteSize));
+    const int pageSize = std::min(kPageSize, maxTextureSize_);
+    page = NewPage(std::max(pageSize, paddedW), std::max(pageSize, paddedH + kWhiteSize));
     Page& p = pages_[page];
     if (p.shelfX + paddedW > p.width) {
       p.shelfY += p.shelfHeight;
@@ -130,7 +145,7 @@ const GlAtlas::Place* GlAtlas::OfTexture(const std::shared_ptr<Texture>& texture
   if (!texture || texture->width() <= 0 || texture->height() <= 0) return nullptr;
   auto it = textures_.find(texture.get());
   // A texture freed and another made at its address is a new picture.
-  if (it != textures_.end() && it->second.texture.lock() == texture) return &it->second.place;
+  if (it != textures_.end() && it->second.texture.lock() == texture) return Use(it->second.place);
   // The source rows must be as wide as the texture for Upload: a texture wider than the
   // driver allows is uploaded from a cropped copy.
   const int w = texture->width(), h = texture->height();
@@ -148,14 +163,14 @@ const GlAtlas::Place* GlAtlas::OfTexture(const std::shared_ptr<Texture>& texture
   auto& entry = textures_[texture.get()];
   entry.texture = texture;
   entry.place = place;
-  return &entry.place;
+  return Use(entry.place);
 }
 
 const GlAtlas::Place* GlAtlas::FindText(const std::string& key) {
   auto it = texts_.find(key);
   if (it == texts_.end()) return nullptr;
   it->second.lastUsed = frame_;
-  return &it->second.place;
+  return Use(it->second.place);
 }
 
 const GlAtlas::Place* GlAtlas::AddText(const std::string& key, const TextMask& mask) {
@@ -165,7 +180,7 @@ const GlAtlas::Place* GlAtlas::AddText(const std::string& key, const TextMask& m
   TextEntry& entry = texts_[key];
   entry.place = Upload(mask.width, mask.height, rgba.data());
   entry.lastUsed = frame_;
-  return &entry.place;
+  return Use(entry.place);
 }
 
 }  // namespace platform

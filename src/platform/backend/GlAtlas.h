@@ -4,8 +4,9 @@
 // uploaded on first use) and text masks (by a key naming text, size and
 // layout; white with the coverage as alpha). Every page has a white block at
 // its corner for plain colour. Pages fill shelf by shelf; when too many are
-// in use at the start of a frame, everything is dropped and uploaded again
-// as it is next used. Needs a current GL context; main thread only.
+// in use at the start of a frame, or the last frame drew from more than one
+// (now and then), everything is dropped and uploaded again as it is next
+// used, so that one frame's pictures come to share a page. Needs a current GL context; main thread only.
 #pragma once
 
 #include <cstdint>
@@ -67,12 +68,16 @@ class GlAtlas {
     uint64_t lastUsed = 0;
   };
 
+  /// Notes that this frame draws from the place's page.
+  const Place* Use(const Place& place);
   /// Room for a width × height picture (with its padding), uploads `rgba` there.
   Place Upload(int width, int height, const uint8_t* rgba);
   int NewPage(int width, int height);
   void DropEverything();
 
   std::vector<Page> pages_;
+  std::vector<bool> used_;  // per page: drawn from this frame
+  uint64_t lastDrop_ = 0;   // the frame everything was last dropped at
   std::unordered_map<const Texture*, TextureEntry> textures_;
   std::unordered_map<std::string, TextEntry> texts_;
   std::vector<uint8_t> scratch_;  // a padded copy of what is uploaded

@@ -738,20 +738,24 @@ void GlRenderer::SubmitQuads(std::vector<QuadVertex>& vertices, std::vector<Quad
   runs.clear();
 }
 
-const GlAtlas::Place* GlRenderer::TextPlace(const std::string& text, int pixelSize, bool bold, int wrapWidth,
-                                            int align) {
+const GlAtlas::Place* GlRenderer::TextPlace(const std::string& text, int pixelSize, bool bold, int wrapWidth, int align,
+                                            int fitHeight) {
   if (text.empty()) return nullptr;
-  // The rasterizer's own key: one mask per text, size, weight and layout.
+  // One mask per text, size, weight and layout (a text shrunk to fit a rect: per rect size).
   textKey_.clear();
   textKey_ += std::to_string(pixelSize);
   textKey_ += bold ? 'b' : 'r';
   textKey_ += std::to_string(wrapWidth);
   textKey_ += '/';
+  textKey_ += std::to_string(fitHeight);
+  textKey_ += '/';
   textKey_ += static_cast<char>('0' + align);
   textKey_ += '/';
   textKey_ += text;
   if (const GlAtlas::Place* place = atlas_.FindText(textKey_)) return place;
-  const TextMask* mask = text_.Render(text, pixelSize, bold, wrapWidth, static_cast<TextLineAlign>(align));
+  const auto lineAlign = static_cast<TextLineAlign>(align);
+  const TextMask* mask = fitHeight > 0 ? text_.RenderToFit(text, pixelSize, bold, wrapWidth, fitHeight, lineAlign)
+                                       : text_.Render(text, pixelSize, bold, wrapWidth, lineAlign);
   if (!mask) return nullptr;
   return atlas_.AddText(textKey_, *mask);
 }
@@ -785,7 +789,11 @@ void GlRenderer::AddUiCommands(const DrawList& list) {
       int line = static_cast<int>(c.style.alignment) / 3;
       float left = toPixelX(c.rect.x), top = toPixelY(c.rect.y + c.rect.height);
       float w = c.rect.width * scale_, h = c.rect.height * scale_;
-      const GlAtlas::Place* place = TextPlace(c.text, px, c.style.bold, c.style.wrap ? static_cast<int>(w) : 0, column);
+      // As the software renderer lays it out: shrunk to fit its rect, broken at its width, or on its own lines.
+      const bool fit = c.style.shrinkToFit && w > 0 && h > 0;
+      const GlAtlas::Place* place =
+          fit ? TextPlace(c.text, px, c.style.bold, static_cast<int>(w), column, static_cast<int>(h))
+              : TextPlace(c.text, px, c.style.bold, c.style.wrap ? static_cast<int>(w) : 0, column);
       if (!place) continue;
       float x = std::lround(left + (w - place->width) * (column * 0.5f));
       float y = std::lround(top + (h - place->height) * (line * 0.5f));

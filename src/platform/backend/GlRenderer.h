@@ -117,7 +117,9 @@ class GlRenderer {
                const GlAtlas::Place& place, float u0, float v0, float u1, float v1, Color color, const float (&clip)[4],
                const float (&fill)[4]);
   /// The atlas place of a text's mask (rasterised on first use), or null.
-  const GlAtlas::Place* TextPlace(const std::string& text, int pixelSize, bool bold, int wrapWidth, int align);
+  /// With `fitHeight`, shrunk to fit wrapWidth × fitHeight pixels instead of broken at wrapWidth.
+  const GlAtlas::Place* TextPlace(const std::string& text, int pixelSize, bool bold, int wrapWidth, int align,
+                                  int fitHeight = 0);
 
   GlContext& context_;
   unsigned meshProgram_ = 0, quadProgram_ = 0;

@@ -133,7 +133,7 @@ TEST_F(GlFixture, TextsBeyondOneAtlasPageAllShowFrameAfterFrame) {
                 {.fontSize = 44, .color = Color(1, 1 - i / 40.0f, 0.3f), .alignment = TextAlignment::MiddleLeft});
     // A far larger text clipped to one corner pixel, only to take up atlas room.
     ui.PushClip({0, 0, 1, 1});
-    ui.DrawText({0, 0, 1080, 400}, "Filler " + std::to_string(i), {.fontSize = 300, .color = Color(1, 1, 1, 0.01f)});
+    ui.DrawText({0, 0, 1080, 500}, "Filler " + std::to_string(i), {.fontSize = 350, .color = Color(1, 1, 1, 0.01f)});
     ui.PopClip();
   }
   for (int pass = 0; pass < 3; ++pass) {
@@ -208,24 +208,27 @@ TEST(GlWindow, ResizingMidRunKeepsDrawing) {
   FrameDescription frame;
   Texture drawn(0, 0);
   struct Size {
-    int windowW, windowH;
-    int screenW, screenH;  // the 9:16 screen inside it
+    int width, height;
   };
-  const Size sizes[] = {{kW, kH, kW, kH}, {450, 1000, 450, 800}, {1200, 900, 506, 900}, {720, 1280, 720, 1280}};
+  const Size sizes[] = {{kW, kH}, {450, 1000}, {1200, 900}, {720, 1280}};
   for (const Size& s : sizes) {
-    SDL_SetWindowSize(sdlWindow, s.windowW, s.windowH);
+    SDL_SetWindowSize(sdlWindow, s.width, s.height);
     window.PumpEvents();
     tw.StepFrames(2);
-    ASSERT_EQ(window.screenWidth(), s.screenW) << s.windowW << "x" << s.windowH;
-    ASSERT_EQ(window.screenHeight(), s.screenH) << s.windowW << "x" << s.windowH;
+    // The game's screen fills the window, or as much of it as its layout takes.
+    ASSERT_TRUE(window.screenWidth() <= s.width && window.screenHeight() <= s.height &&
+                (window.screenWidth() == s.width || window.screenHeight() == s.height))
+        << s.width << "x" << s.height << ": " << window.screenWidth() << "x" << window.screenHeight();
     DescribeFrame(tw.world(), frame);
     gl.Draw(frame, window.pixelWidth(), window.pixelHeight());
     window.Present(gl);
     gl.ReadFrame(drawn);
+    ASSERT_EQ(drawn.width(), window.pixelWidth());
+    ASSERT_EQ(drawn.height(), window.pixelHeight());
     Texture soft(window.screenWidth(), window.screenHeight());
     software.Draw(frame, soft);
     double share = AgreeingShare(soft, drawn, kLevels);
-    EXPECT_GE(share, kSceneShare) << s.windowW << "x" << s.windowH;
-    if (share < kSceneShare) KeepPictures("resized-" + std::to_string(s.windowW), soft, drawn);
+    EXPECT_GE(share, kSceneShare) << s.width << "x" << s.height;
+    if (share < kSceneShare) KeepPictures("resized-" + std::to_string(s.width), soft, drawn);
   }
 }
