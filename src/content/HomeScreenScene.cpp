@@ -6,8 +6,8 @@
 #include "ads/AdsDownloader.h"
 #include "ads/HouseadsActivate.h"
 #include "content/ContentKit.h"
+#include "content/HubRunner.h"
 #include "content/MenuKit.h"
-#include "content/Pictures.h"
 #include "content/Urls.h"
 #include "menus/HomeScreen.h"
 #include "platform/core/World.h"
@@ -114,12 +114,7 @@ void BuildHomeScreenScene(Scene&) {
           .style = kStyle.nextLevel});
   Button& play = HubButton(c, "PlayButton", "PLAY", {600, 170}, {0, 40}, kMenuLook.go, 80);
   play.onClick.AddPersistentListener([self] { self->PlayButton(); });
-  // The runner in bling beside the way into the levels, as the player wants to end a level.
-  constexpr float kRunnerWidth = 210;
-  UiImage(
-      "Runner", c,
-      {.place = {.size = {kRunnerWidth, kRunnerWidth * kHubRunnerAspect.y / kHubRunnerAspect.x}, .offset = {-425, 130}},
-       .sprite = HubRunnerPicture(kRunnerWidth)});
+  AddHubRunner(c);  // beside the play button, or large beside the column in a wide window
   // The loading bar under it, filling while the level selection loads.
   Image& track = UiImage("LoadingBar", c,
                          {.place = {.size = {600, 24}, .offset = {0, -80}},
