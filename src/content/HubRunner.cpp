@@ -19,12 +19,12 @@ namespace {
 constexpr float kTallWidth = 210, kWideWidth = 520;
 
 /// In a tall window: left of the level number and the play button.
-constexpr UiPlace kTall{.size = {kTallWidth, kTallWidth * kHubRunnerAspect.y / kHubRunnerAspect.x},
+constexpr UiPlace kTall{.size = {kTallWidth, kTallWidth* kHubRunnerAspect.y / kHubRunnerAspect.x},
                         .offset = {-425, 130}};
 /// In a wide window: the middle of the band between the canvas's left edge
 /// and the hub's 1080-unit column (a quarter across, less a quarter column).
 constexpr UiPlace kWide{.anchor = {0.25f, 0.5f},
-                        .size = {kWideWidth, kWideWidth * kHubRunnerAspect.y / kHubRunnerAspect.x},
+                        .size = {kWideWidth, kWideWidth* kHubRunnerAspect.y / kHubRunnerAspect.x},
                         .offset = {-270, 40}};
 
 class HubRunnerLayout : public Component {

@@ -14,6 +14,8 @@
 #include "content/Painter.h"
 #include "gameplay/welthStatus.h"
 #include "platform/media/AssetCache.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiSystem.h"
 
 namespace content {
 
@@ -357,11 +359,24 @@ void WealthBar(Painter& p, Vec2 min, Vec2 max, float fill) {
 
 // Story ------------------------------------------------------------------------
 
+/// Pixels per canvas unit for a picture drawn now (see Pictures.h): the
+/// window's own scale, so that the renderer shows it pixel for pixel, but
+/// never above one half.
+float PixelsPerCanvasUnit() {
+  float scale = 0.5f;
+  if (World::Exists())
+    if (const auto* ui = World::Get().FindService<UiSystem>()) {
+      const Vec2 screen = ui->screenSize(), reference = Canvas::kReferenceResolution;
+      if (screen.x > 0 && screen.y > 0) scale = std::min({scale, screen.x / reference.x, screen.y / reference.y});
+    }
+  return scale;
+}
+
 /// The sprite `name` drawn by `draw(painter, arg)` on `grid`, for showing
-/// `shownWidth` canvas units wide: half that in pixels (see Pictures.h).
+/// `shownWidth` canvas units wide.
 std::shared_ptr<Sprite> Cached(const std::string& name, float shownWidth, Vec2 grid, void (*draw)(Painter&, int),
                                int arg) {
-  const int w = std::clamp(static_cast<int>(shownWidth / 2 + 0.5f), 16, 2048);
+  const int w = std::clamp(static_cast<int>(shownWidth * PixelsPerCanvasUnit() + 0.5f), 16, 2048);
   const int h = std::max(16, static_cast<int>(static_cast<float>(w) * grid.y / grid.x + 0.5f));
   const std::string key = name + " " + std::to_string(w) + "x" + std::to_string(h);
   return AssetCache::Of().Get<Sprite>(key, [=] {
