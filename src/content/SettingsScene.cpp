@@ -7,6 +7,7 @@
 
 #include "content/ContentKit.h"
 #include "content/MenuKit.h"
+#include "content/SliderSampleSound.h"
 #include "notifications/NotificationReciveChecking.h"
 #include "platform/core/World.h"
 #include "platform/media/AudioClip.h"
@@ -107,6 +108,7 @@ void BuildSettingsScene(Scene&) {
 
   Image *soundIcon = nullptr, *musicIcon = nullptr;
   screen.sounds = VolumeSlider(c, "SoundSlider", -140, soundIcon);
+  AddSliderSampleSound(screen.sounds->gameObject());  // the music slider is heard in the music itself
   screen.music = VolumeSlider(c, "MusicSlider", -320, musicIcon);
   screen.soundFx = *soundIcon;
   screen.musicFx = *musicIcon;

@@ -15,6 +15,7 @@ class CoustomScaleEffect : public platform::Component {
   platform::Vec3 maxScaleUp{1, 1, 1};
   platform::Vec3 minScaleDown{};
   platform::Ref<platform::GameObject> target;
+  /// Seconds to grow and to shrink.
   float upTime = 1.5f;
   float downTime = 0.5f;
   platform::Ease easeType = platform::Ease::Linear;

@@ -17,6 +17,7 @@ struct FadeAlphaChannel;
 class FadeEffectForSelfPlusChild : public platform::Component {
  public:
   bool isSIsAudtoFadeInFadeOut = false;
+  /// Alpha per frame.
   float IncreseSpeed = 0.005f;
   bool continueGlowing = false;
   bool isCorotineRunning = false;

@@ -19,6 +19,7 @@ class FadeOutFadeInEffect : public platform::Component {
  public:
   /// Fade in on activation; put the colour back on deactivation.
   bool isSIsAudtoFadeInFadeOut = false;
+  /// Alpha per frame (so a fade's length counts frames).
   float IncreseSpeed = 0.005f;
   /// Glow after a fade in.
   bool continueGlowing = false;

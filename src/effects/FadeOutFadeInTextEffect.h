@@ -15,6 +15,7 @@ struct FadeAlphaChannel;
 class FadeOutFadeInTextEffect : public platform::Component {
  public:
   bool isAudtoFadeInFadeOut = false;
+  /// Alpha per frame.
   float IncreseSpeed = 0.005f;
   bool continueGlowing = false;
   bool isCorotineRunning = false;

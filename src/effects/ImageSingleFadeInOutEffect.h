@@ -11,6 +11,6 @@ class ImageSingleFadeInOutEffect : public platform::Component {
 
  private:
   platform::Routine FadeInAndOut();
-  float speed = 0.01f;
+  float speed = 0.01f;  // alpha per frame
   platform::Ref<platform::Image> image;
 };

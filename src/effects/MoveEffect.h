@@ -13,9 +13,11 @@ class MoveEffect : public platform::Component {
   bool moveOnx = false;
   bool moveOnY = false;
   platform::Vec2 coordinates{};
+  /// Seconds per pass.
   float time = 1;
   platform::Ease easeType = platform::Ease::Linear;
   std::optional<platform::LoopType> loopType;
+  /// Seconds before the first pass.
   float delyTime = 1;
   void OnStart() override;
 };

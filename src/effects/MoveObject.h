@@ -8,6 +8,7 @@
 class MoveObject : public platform::Component {
  public:
   platform::Vec3 finalPos{};
+  /// Seconds each way.
   float time = 0;
   void OnStart() override;
 };

@@ -12,6 +12,7 @@ class ScaleBtnEffect : public platform::Component {
  public:
   platform::Ease ease_Type = platform::Ease::Linear;
   std::optional<platform::LoopType> loop_Type = platform::LoopType::PingPong;
+  /// Seconds before the first pulse.
   float delay = 0.2f;
   void OnStart() override;
   void OnDestruction() override;

@@ -11,9 +11,11 @@
 class ScaleEffect : public platform::Component {
  public:
   platform::Vec2 coordinates{};
+  /// Seconds per pass.
   float time = 1;
   platform::Ease easeType = platform::Ease::Linear;
   std::optional<platform::LoopType> loopType;
+  /// Seconds before the first pass.
   float delyTime = 1;
   void OnStart() override;
 };

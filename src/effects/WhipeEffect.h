@@ -8,7 +8,9 @@
 class WhipeEffect : public platform::Component {
  public:
   platform::Vec2 endPos{};
+  /// Seconds per slide.
   float time = 1;
+  /// Seconds before the first slide.
   float delay = 2;
   void OnStart() override;
 };

@@ -1,5 +1,5 @@
 // CutSceneContent: the pictures for the progress and the next button.
-// Depends on playerdata and platform/ui. Main thread.
+// Depends on playerdata, ads/AdManager and platform/ui. Main thread.
 #include "gameplay/CutSceneContent.h"
 
 #include "ads/AdManager.h"

@@ -19,6 +19,7 @@
 class ScrollSnapRect : public platform::Component {
  public:
   int startingPage = 0;
+  /// A drag shorter than this many seconds is a fast swipe.
   float fastSwipeThresholdTime = 0.3f;
   int fastSwipeThresholdDistance = 100;
   /// The share of the remaining way the glide covers per second.
@@ -68,7 +69,7 @@ class ScrollSnapRect : public platform::Component {
   platform::Vec2 _lerpTo{};
   std::vector<platform::Vec2> _pagePositions;
   bool _dragging = false;
-  float _timeStamp = 0;
+  float _timeStamp = 0;  // game seconds at the drag's start
   platform::Vec2 _startPosition{};
   bool _showPageSelection = false;
   int _previousPageSelectionIndex = -1;

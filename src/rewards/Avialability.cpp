@@ -1,5 +1,5 @@
-// Avialability: reads the count and starts the pulse. Depends on
-// platform/store and platform/ui. Main thread.
+// Avialability: reads the count and starts the pulse. Depends on playerdata
+// and effects/ScaleBtnEffect. Main thread.
 #include "rewards/Avialability.h"
 
 #include <string>

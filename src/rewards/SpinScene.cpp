@@ -29,11 +29,10 @@ constexpr int kWaitMinutes = 5;
 constexpr const char* kReminderText = "\U0001F381 Get exciting prizes\nSpin Now";
 
 constexpr Reminder kSpinReminders[] = {
-    // delays in minutes
-    {9, kReminderText, 1, 30, "SpinReward_30m"},
-    {10, kReminderText, 1, 59, "SpinReward_59m"},
-    {11, kReminderText, 1, 90, "SpinReward_90m"},
-    {12, kReminderText, 1, 119, "SpinReward_119m"},
+    {9, kReminderText, 1, std::chrono::minutes(30), "SpinReward_30m"},
+    {10, kReminderText, 1, std::chrono::minutes(59), "SpinReward_59m"},
+    {11, kReminderText, 1, std::chrono::minutes(90), "SpinReward_90m"},
+    {12, kReminderText, 1, std::chrono::minutes(119), "SpinReward_119m"},
 };
 
 }  // namespace

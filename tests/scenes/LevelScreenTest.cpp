@@ -85,7 +85,12 @@ TEST_F(LevelScreen, EveryScreenKeepsItsTextsApartAndInsideTheirPlatesInBothShape
          ResultPanel().isLose = true;
          ResultPanel().gameObject().SetActive(true);
        }},
-      {"start offer", true, [] {}},
+      {"start offer", true,
+       [] {
+         // The head start is two of this level's pick-ups.
+         EXPECT_EQ(At("Canvas/StartOffer/RvButton/Detail")->Get<platform::Text>()->text,
+                   "Watch a video for +" + std::to_string(2 * GameManager::amountPerItem) + " wealth");
+       }},
   };
   for (const Screen& s : screens) {
     for (testing_support::WindowSize window : {testing_support::kPortrait, testing_support::kLandscape}) {
