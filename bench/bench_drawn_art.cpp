@@ -27,8 +27,8 @@ void BM_DrawHelpPictures(benchmark::State& state) {
     platform::World world;
     for (int i = 0; i < content::kHelpTipCount; ++i) {
       const auto tip = static_cast<content::HelpTip>(i);
-      const bool page = tip == content::HelpTip::Walk || tip == content::HelpTip::GetRich ||
-                        tip == content::HelpTip::Giants;
+      const bool page =
+          tip == content::HelpTip::Walk || tip == content::HelpTip::GetRich || tip == content::HelpTip::Giants;
       benchmark::DoNotOptimize(content::HelpTipPicture(tip, page ? 800 : 220));
     }
   }

@@ -343,7 +343,7 @@ void WealthBar(Painter& p, Vec2 min, Vec2 max, float fill) {
   const float r = (max.y - min.y) / 2;
   p.Box({min.x - 3, min.y - 3}, {max.x + 3, max.y + 3}, kInk, r + 3);
   const float lit = min.x + (max.x - min.x) * fill;
-  p.Fill(
+  p.FillShaded(
       min, {lit, max.y},
       [min, max, r, lit](Vec2 q) { return std::max(Painter::BoxDistance(q, min, max, r), q.x - lit); },
       [min, max](Vec2 q) {
@@ -659,7 +659,7 @@ void DrawLuckySpinTip(Painter& p) {
   const float r = 80;
   const Color sectors[] = {Color::Hex(0xe64980), kGold, Color::Hex(0x7048e8), Color::Hex(0x20c997)};
   p.Circle(c, r + 8, Color::Hex(0xf08c00));
-  p.Fill(
+  p.FillShaded(
       {c.x - r, c.y - r}, {c.x + r, c.y + r}, [c, r](Vec2 q) { return std::hypot(q.x - c.x, q.y - c.y) - r; },
       [c, &sectors](Vec2 q) {
         float a = std::atan2(q.y - c.y, q.x - c.x) + kPi;
@@ -743,7 +743,7 @@ void DrawHelpTip(Painter& p, int tip) {
 /// The dark band under each house ad's art, where the panel puts the game's
 /// name and its install button.
 void HouseAdBand(Painter& p, Color top, Color bottom) {
-  p.Fill(
+  p.FillShaded(
       {0, 318}, {430, 500}, [](Vec2 q) { return 330 - q.y; },
       [top, bottom](Vec2 q) { return Color::Lerp(top, bottom, std::clamp((q.y - 330) / 170, 0.0f, 1.0f)); });
   p.Line({0, 330}, {430, 330}, 4, Color(1, 1, 1, 0.35f));
@@ -894,7 +894,7 @@ std::shared_ptr<Sprite> HubRunnerPicture(float shownWidth) {
 std::shared_ptr<Texture> DrawIcon(int size) {
   // 100 design units across, whatever the size.
   Painter p(size, size, 100);
-  p.Fill(
+  p.FillShaded(
       {0, 0}, {100, 100},
       [](Vec2 q) {
         return Painter::BoxDistance(q, {2, 2}, {98, 98}, 20);
