@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/Character.h"
+#include "content/ContentKit.h"
 #include "content/Painter.h"
 #include "gameplay/welthStatus.h"
 #include "platform/media/AssetCache.h"
@@ -359,14 +360,16 @@ void WealthBar(Painter& p, Vec2 min, Vec2 max, float fill) {
 
 // Story ------------------------------------------------------------------------
 
-/// Pixels per canvas unit for a picture drawn now (see Pictures.h): the
-/// window's own scale, so that the renderer shows it pixel for pixel, but
-/// never above one half.
+/// Pixels per canvas unit for a picture drawn now (see Pictures.h): the scale
+/// of a menu canvas in the window as it is (the portrait reference, or the
+/// landscape one in a window wider than tall), so that the renderer shows it
+/// pixel for pixel, but never above one half.
 float PixelsPerCanvasUnit() {
   float scale = 0.5f;
   if (World::Exists())
     if (const auto* ui = World::Get().FindService<UiSystem>()) {
-      const Vec2 screen = ui->screenSize(), reference = Canvas::kReferenceResolution;
+      const Vec2 screen = ui->screenSize();
+      const Vec2 reference = screen.x > screen.y ? kLandscapeCanvas : Canvas::kReferenceResolution;
       if (screen.x > 0 && screen.y > 0) scale = std::min({scale, screen.x / reference.x, screen.y / reference.y});
     }
   return scale;
