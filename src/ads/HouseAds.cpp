@@ -51,7 +51,7 @@ platform::Routine AdsDownloader::GetText() {
   const std::string catalogueUrl = isQuorvex ? firstCatalogueUrl : secondCatalogueUrl;
   if (catalogueUrl.empty()) co_return;  // no address configured: nothing to fetch, and already said once
   std::shared_ptr<platform::Request> request =
-      platform::HttpClient::GetText(catalogueUrl, platform::UrlOrigin::Setting());
+      platform::HttpClient::GetText(catalogueUrl, isQuorvex ? firstCatalogueOrigin : secondCatalogueOrigin);
   co_await request;
   if (request->isNetworkError() || request->isHttpError()) {
     platform::Log::Info(request->error());

@@ -13,6 +13,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/media/Texture.h"
+#include "platform/net/HttpClient.h"
 
 namespace houseAds {
 
@@ -30,6 +31,9 @@ class AdsDownloader : public platform::Component {
   bool isQuorvex = false;
   /// The two catalogue addresses (settings of the build; see content/Urls).
   std::string firstCatalogueUrl, secondCatalogueUrl;
+  /// Where each was set (content/Urls), for the error texts.
+  platform::UrlOrigin firstCatalogueOrigin = platform::UrlOrigin::Setting();
+  platform::UrlOrigin secondCatalogueOrigin = platform::UrlOrigin::Setting();
 
   /// "houseAdCount" modulo the number of entries.
   int currentAdIndex() const;

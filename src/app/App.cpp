@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/GameFolders.h"
 #include "app/StopSignals.h"
 #include "content/Scenes.h"
 #include "content/Urls.h"
@@ -333,6 +334,7 @@ int Run(const Options& options) {
   LogSinks sinks;
   if (auto stop = OpenLogs(options, sinks)) return Fail(*stop);
   const std::string dataDir = ResolveDataDir(options);
+  const std::string configDir = ResolveConfigDir(options);
   if (auto stop = PrepareDataDir(dataDir)) return Fail(*stop);
   if (options.listNotifications) {
     ListNotifications(options, dataDir + "/notifications.sqlite");
@@ -353,7 +355,11 @@ int Run(const Options& options) {
   platform::Session session({.dataDir = dataDir, .seed = options.seed, .clock = options.clock});
   platform::World& world = session.world();
   // Addresses are read by scene content as it builds: set them before the first scene.
+  // A broken settings file is said once and left as it is; the run goes on without it.
   content::Urls::ResetToDefaults();
+  content::Urls::GameFilesFolder(FindGameFiles());
+  if (std::string error = content::Urls::LoadSettingsFile(configDir + "/addresses.conf"); !error.empty())
+    platform::Log::Warning(error);
   for (const auto& [name, url] : options.urls) content::Urls::Set(name, url);
   session.AtEnd(&content::Urls::ResetToDefaults);
   content::RegisterScenes(world);
