@@ -42,7 +42,7 @@ class Server {
 };
 
 std::string RunGame(const testing_support::TempDir& dir, std::vector<std::string> extra) {
-  std::vector<std::string> args{"--headless", "--seconds", "3", "--data-dir", dir.str() + "/data",
+  std::vector<std::string> args{"--headless",   "--seconds",          "3", "--data-dir", dir.str() + "/data",
                                 "--config-dir", dir.str() + "/config"};
   args.insert(args.end(), extra.begin(), extra.end());
   testing_support::ChildProcess child(BLINGROAD_BINARY, args);

@@ -1,8 +1,6 @@
 // The layers of the network addresses: --url over the player's settings file
 // over the build over the game's own files; the settings file good, broken
 // and missing; one log line per address saying where it came from.
-#include "content/Urls.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -13,6 +11,7 @@
 #include "ads/AdFileDownloader.h"
 #include "ads/AdManager.h"
 #include "content/AdObject.h"
+#include "content/Urls.h"
 #include "platform/json/JsonMapper.h"
 #include "platform/store/SettingsFile.h"
 #include "support/TestWorld.h"
@@ -49,7 +48,12 @@ TEST_F(UrlsTest, EachLayerWinsOverTheOnesBelowIt) {
   const std::string shipped = "file:///opt/blingroad%20x/share/blingroad/ad-settings.json";
   const Case cases[] = {
       {"only the game's own file", {}, {}, {}, shipped, "the game's own files"},
-      {"the build over the shipped file", "http://build/s", {}, {}, "http://build/s", "the build (BLINGROAD_URL_ADSETTINGS)"},
+      {"the build over the shipped file",
+       "http://build/s",
+       {},
+       {},
+       "http://build/s",
+       "the build (BLINGROAD_URL_ADSETTINGS)"},
       {"the file over the build", "http://build/s", "http://file/s", {}, "http://file/s", "the settings file "},
       {"an empty line in the file sets none", "http://build/s", "", {}, "", "the settings file "},
       {"--url over the file", "http://build/s", "http://file/s", "http://cli/s", "http://cli/s", "--url"},
@@ -60,8 +64,10 @@ TEST_F(UrlsTest, EachLayerWinsOverTheOnesBelowIt) {
     Urls::ResetToDefaults();
     Urls::GameFilesFolder("/opt/blingroad x/share/blingroad");
     if (c.build) Urls::BuildLayer({{"adsettings", *c.build}});
-    if (c.file) WriteFile(SettingsPath(), "# mine\nadsettings = " + *c.file + "\n");
-    else std::filesystem::remove(SettingsPath());
+    if (c.file)
+      WriteFile(SettingsPath(), "# mine\nadsettings = " + *c.file + "\n");
+    else
+      std::filesystem::remove(SettingsPath());
     EXPECT_EQ(Urls::LoadSettingsFile(SettingsPath()), "");
     if (c.commandLine) Urls::Set("adsettings", *c.commandLine);
     EXPECT_EQ(Urls::Get("adsettings"), c.url);
@@ -91,7 +97,8 @@ TEST_F(UrlsTest, ABrokenSettingsFileIsSaidOnceUsedNotAtAllAndKept) {
     std::string error;  // a part of the message
   };
   const Case cases[] = {
-      {"a line without '='", "catalogue2 = http://127.0.0.1:9/c.json\nprobe http://x\n", "line 2: expected name = value"},
+      {"a line without '='", "catalogue2 = http://127.0.0.1:9/c.json\nprobe http://x\n",
+       "line 2: expected name = value"},
       {"an unknown name", "catalogue2 = http://127.0.0.1:9/c.json\nprobes = http://x\n", "unknown name 'probes'"},
       {"a name twice", "probe = http://a\nprobe = http://b\n", "line 2: 'probe' is set twice"},
       {"no name", " = http://a\n", "line 1: a name must come before '='"},

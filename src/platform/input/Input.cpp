@@ -5,6 +5,7 @@
 // a latch runs once per frame. Main thread only.
 #include "platform/input/Input.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -16,7 +17,7 @@
 namespace platform {
 namespace {
 
-constexpr int kKeyCount = static_cast<int>(Key::Enter) + 1;
+constexpr int kKeyCount = static_cast<int>(Key::D) + 1;
 constexpr int kDefaultWidth = 1080;
 constexpr int kDefaultHeight = 1920;
 
@@ -25,16 +26,29 @@ struct PointerState {
   float x = 0, y = 0;
 };
 
+struct GamepadState {
+  float stickX = 0;
+  bool a = false;
+};
+
 struct State {
   int width = kDefaultWidth, height = kDefaultHeight;
   // Fed since the last latch.
   PointerState fed;
   bool fedDown = false, fedUp = false;
   std::array<bool, kKeyCount> fedKeys{};
+  std::array<bool, kKeyCount> fedHeld{};
+  GamepadState fedPad;
+  InputDevice fedLast = InputDevice::Pointer;
+  bool fedFocusLost = false;
   // Latched for the current frame.
   PointerState now;
   bool down = false, up = false;
   std::array<bool, kKeyCount> keys{};
+  std::array<bool, kKeyCount> held{};
+  GamepadState pad;
+  InputDevice last = InputDevice::Pointer;
+  bool focusLost = false;
   // The current press is not the game's (HoldBackPointerUntilRelease).
   bool heldBack = false;
 };
@@ -55,6 +69,11 @@ float Input::pointerX() { return state.now.x; }
 float Input::pointerY() { return state.now.y; }
 int Input::touchCount() { return state.now.held ? 1 : 0; }
 bool Input::KeyPressed(Key key) { return state.keys[static_cast<size_t>(key)]; }
+bool Input::KeyHeld(Key key) { return state.held[static_cast<size_t>(key)]; }
+float Input::gamepadStickX() { return state.pad.stickX; }
+bool Input::gamepadAHeld() { return state.pad.a; }
+InputDevice Input::lastDevice() { return state.last; }
+bool Input::focusLost() { return state.focusLost; }
 int Input::screenWidth() { return state.width; }
 int Input::screenHeight() { return state.height; }
 
@@ -68,12 +87,44 @@ void InputFeed::SetPointer(bool held, float x, float y) {
   EnsureLatched();
   if (held && !state.fed.held) state.fedDown = true;
   if (!held && state.fed.held) state.fedUp = true;
+  // A hand resting on the mouse moves nothing: only a press and a held drag count.
+  if (held && (!state.fed.held || x != state.fed.x)) state.fedLast = InputDevice::Pointer;
   state.fed = {held, x, y};
 }
 
 void InputFeed::PressKey(Key key) {
   EnsureLatched();
   state.fedKeys[static_cast<size_t>(key)] = true;
+  state.fedLast = InputDevice::Keyboard;
+}
+
+void InputFeed::SetKeyHeld(Key key, bool held) {
+  EnsureLatched();
+  bool& was = state.fedHeld[static_cast<size_t>(key)];
+  if (held && !was) PressKey(key);
+  was = held;
+}
+
+void InputFeed::SetGamepadStick(float x) {
+  EnsureLatched();
+  x = std::clamp(x, -1.0f, 1.0f);
+  if (x != state.fedPad.stickX) state.fedLast = InputDevice::Gamepad;
+  state.fedPad.stickX = x;
+}
+
+void InputFeed::SetGamepadA(bool held) {
+  EnsureLatched();
+  if (held && !state.fedPad.a) state.fedLast = InputDevice::Gamepad;
+  state.fedPad.a = held;
+}
+
+void InputFeed::LoseFocus() {
+  EnsureLatched();
+  if (state.fed.held) state.fedUp = true;
+  state.fed.held = false;
+  state.fedHeld.fill(false);
+  state.fedPad = GamepadState{};
+  state.fedFocusLost = true;
 }
 
 void InputFeed::BeginFrame() {
@@ -82,6 +133,10 @@ void InputFeed::BeginFrame() {
   state.up = std::exchange(state.fedUp, false);
   state.keys = state.fedKeys;
   state.fedKeys.fill(false);
+  state.held = state.fedHeld;
+  state.pad = state.fedPad;
+  state.last = state.fedLast;
+  state.focusLost = std::exchange(state.fedFocusLost, false);
   if (state.heldBack) {
     // Released since (and maybe pressed anew: that press is the game's).
     const bool released = state.up || !state.now.held;
@@ -101,8 +156,8 @@ void InputFeed::Reset() { state = State{}; }
 
 bool InputFeed::KeyFromName(const std::string& name, Key& out) {
   static const std::pair<const char*, Key> names[] = {
-      {"space", Key::Space}, {"left", Key::Left}, {"right", Key::Right}, {"escape", Key::Escape},
-      {"up", Key::Up},       {"down", Key::Down}, {"enter", Key::Enter},
+      {"space", Key::Space}, {"left", Key::Left},   {"right", Key::Right}, {"escape", Key::Escape}, {"up", Key::Up},
+      {"down", Key::Down},   {"enter", Key::Enter}, {"a", Key::A},         {"d", Key::D},
   };
   for (auto& [n, k] : names)
     if (name == n) {

@@ -39,7 +39,7 @@ SettingsFileContents ReadSettingsFile(const std::string& path) {
     file.error = path + ": " + why;
     return file;
   };
-  struct stat st{};
+  struct stat st {};
   if (::stat(path.c_str(), &st) != 0) {
     if (errno == ENOENT) {
       file.missing = true;
