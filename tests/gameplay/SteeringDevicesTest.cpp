@@ -67,8 +67,7 @@ TEST_F(SteeringDevicesTest, EachDeviceWalksAndSteersAcrossTheWholeTrack) {
   const Case cases[] = {
       {"space and the arrows", [](bool d) { Key(SDLK_SPACE, d); }, [](bool d) { Key(SDLK_LEFT, d); },
        [](bool d) { Key(SDLK_RIGHT, d); }},
-      {"up and A/D", [](bool d) { Key(SDLK_UP, d); }, [](bool d) { Key(SDLK_a, d); },
-       [](bool d) { Key(SDLK_d, d); }},
+      {"up and A/D", [](bool d) { Key(SDLK_UP, d); }, [](bool d) { Key(SDLK_a, d); }, [](bool d) { Key(SDLK_d, d); }},
       {"the gamepad", PadA, [](bool d) { Stick(d ? -32768 : 0); }, [](bool d) { Stick(d ? 32767 : 0); }},
   };
   for (const Case& c : cases) {
@@ -100,7 +99,7 @@ TEST_F(SteeringDevicesTest, TheDeviceThatMovedLastSteers) {
   Stick(32767);  // the stick, moved while the finger stays, takes over
   tw.StepSeconds(2);
   EXPECT_NEAR(X(), 3.5f, 0.05f);
-  Stick(0);      // let go of the stick ...
+  Stick(0);       // let go of the stick ...
   tw.Move(0.5f);  // ... and move the finger: back to it
   tw.StepSeconds(2);
   EXPECT_NEAR(X(), 0.0f, 0.05f);
