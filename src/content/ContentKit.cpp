@@ -27,52 +27,33 @@ GameObject& Shape(const std::string& name, PrimitiveType type, Transform* parent
   return o;
 }
 
-RectTransform& UiElement(const std::string& name, Transform& parent, Vec2 anchor, Vec2 size, Vec2 offset) {
+RectTransform& UiElement(const std::string& name, Transform& parent, const UiPlace& place) {
   GameObject& o = CreateObject(name, &parent);
   auto& rt = o.Add<RectTransform>();
-  rt.anchorMin = anchor;
-  rt.anchorMax = anchor;
+  rt.anchorMin = place.anchor;
+  rt.anchorMax = place.anchor;
   rt.pivot = {0.5f, 0.5f};
-  rt.sizeDelta = size;
-  rt.anchoredPosition = offset;
+  rt.sizeDelta = place.size;
+  rt.anchoredPosition = place.offset;
   return rt;
 }
 
-Image& UiImage(const std::string& name, Transform& parent, Vec2 anchor, Vec2 size, Vec2 offset, Color color,
-               std::shared_ptr<Sprite> sprite) {
-  auto& rt = UiElement(name, parent, anchor, size, offset);
-  auto& image = rt.gameObject().Add<Image>();
-  image.color = color;
-  image.sprite = std::move(sprite);
-  return image;
-}
-
-Text& UiText(const std::string& name, Transform& parent, Vec2 anchor, Vec2 size, Vec2 offset, const std::string& text,
-             int fontSize, Color color, bool bold) {
-  auto& rt = UiElement(name, parent, anchor, size, offset);
-  auto& t = rt.gameObject().Add<Text>();
-  t.text = text;
-  t.fontSize = fontSize;
-  t.color = color;
-  t.bold = bold;
-  t.raycastTarget = false;
-  return t;
-}
-
-RectTransform& UiElement(const std::string& name, Transform& parent, const UiPlace& place) {
-  return UiElement(name, parent, place.anchor, place.size, place.offset);
-}
-
 Image& UiImage(const std::string& name, Transform& parent, const UiImageDef& def) {
-  Image& image = UiImage(name, parent, def.place.anchor, def.place.size, def.place.offset, def.color, def.sprite);
+  auto& image = UiElement(name, parent, def.place).gameObject().Add<Image>();
+  image.color = def.color;
+  image.sprite = def.sprite;
   image.raycastTarget = def.raycastTarget;
   return image;
 }
 
 Text& UiText(const std::string& name, Transform& parent, const UiTextDef& def) {
-  Text& t = UiText(name, parent, def.place.anchor, def.place.size, def.place.offset, def.text, def.style.fontSize,
-                   def.style.color, def.style.bold);
+  auto& t = UiElement(name, parent, def.place).gameObject().Add<Text>();
+  t.text = def.text;
+  t.fontSize = def.style.fontSize;
+  t.color = def.style.color;
+  t.bold = def.style.bold;
   t.alignment = def.style.alignment;
+  t.raycastTarget = false;
   return t;
 }
 
@@ -316,17 +297,15 @@ std::shared_ptr<Sprite> LockSprite() {
 
 namespace content {
 
-platform::Button& UiButton(const std::string& name, platform::Transform& parent, platform::Vec2 anchor,
-                           platform::Vec2 size, platform::Vec2 offset, const std::string& label, platform::Color color,
-                           int fontSize) {
-  platform::Image& plate = UiImage(name, parent, anchor, size, offset, color, RoundedRectSprite(size));
-  auto& button = plate.gameObject().Add<platform::Button>();
-  UiText("Label", plate.transform(), {0.5f, 0.5f}, size, {}, label, fontSize, platform::Color::white(), true);
-  return button;
-}
-
 platform::Button& UiButton(const std::string& name, platform::Transform& parent, const UiButtonDef& def) {
-  return UiButton(name, parent, def.place.anchor, def.place.size, def.place.offset, def.label, def.color, def.fontSize);
+  // The plate takes the taps.
+  platform::Image& plate = UiImage(
+      name, parent,
+      {.place = def.place, .color = def.color, .sprite = RoundedRectSprite(def.place.size), .raycastTarget = true});
+  auto& button = plate.gameObject().Add<platform::Button>();
+  UiText("Label", plate.transform(),
+         {.place = {.size = def.place.size}, .text = def.label, .style = {.fontSize = def.fontSize, .bold = true}});
+  return button;
 }
 
 }  // namespace content

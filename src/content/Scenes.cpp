@@ -4,17 +4,18 @@
 
 #include "content/AdObject.h"
 #include "content/BattleScene.h"
-#include "content/ConsentScreens.h"
-#include "content/DailyRewardScreen.h"
+#include "content/CCPAScene.h"
+#include "content/DailyRewardScene.h"
 #include "content/DemoScene.h"
-#include "content/FreeCoinsScreen.h"
 #include "content/GameScene.h"
 #include "content/HelpScene.h"
 #include "content/HomeScreenScene.h"
 #include "content/LevelSelectionScene.h"
-#include "content/SettingsScreen.h"
-#include "content/SkinShopScreen.h"
-#include "content/SpinScreen.h"
+#include "content/PrivacyPolicyScene.h"
+#include "content/RewardedVideoScene.h"
+#include "content/SettingsScene.h"
+#include "content/SkinSelectionScene.h"
+#include "content/SpinScene.h"
 #include "content/SplashScene.h"
 #include "content/StoryScene.h"
 
@@ -29,11 +30,11 @@ void RegisterScenes(platform::World& world) {
   world.RegisterScene("DailyReward", BuildDailyRewardScene);
   world.RegisterScene("Spin", BuildSpinScene);
   world.RegisterScene("SettingsScene", BuildSettingsScene);
-  world.RegisterScene("SkinSelection", BuildSkinShopScene);
-  world.RegisterScene("RewardedVideo", BuildFreeCoinsScene);
+  world.RegisterScene("SkinSelection", BuildSkinSelectionScene);
+  world.RegisterScene("RewardedVideo", BuildRewardedVideoScene);
   world.RegisterScene("Story", BuildStoryScene);
   world.RegisterScene("Help", BuildHelpScene);
-  world.RegisterScene("CCPAScene", BuildConsentScene);
+  world.RegisterScene("CCPAScene", BuildCCPAScene);
   world.RegisterScene("pp", BuildPrivacyPolicyScene);
   // A show of what the renderer draws; replaced by the game's scenes later.
   world.RegisterScene("Demo", BuildDemoScene);

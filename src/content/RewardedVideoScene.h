@@ -6,6 +6,6 @@
 
 namespace content {
 
-void BuildFreeCoinsScene(platform::Scene& scene);
+void BuildRewardedVideoScene(platform::Scene& scene);
 
 }  // namespace content

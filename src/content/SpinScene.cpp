@@ -1,6 +1,6 @@
-// SpinScreen: builder of the "Spin" scene, wired to rewards' SpinScene and
+// SpinScene: builder of the "Spin" scene, wired to rewards' SpinScene and
 // SpinWheel. Main thread, inside a scene build.
-#include "content/SpinScreen.h"
+#include "content/SpinScene.h"
 
 #include "content/ContentKit.h"
 #include "content/MenuKit.h"
@@ -22,6 +22,21 @@ const std::vector<int> kPrizes = {10, 20, 50, 100, 10, 20, 50, 200};
 constexpr float kWheelRadius = 2.8f;
 constexpr Vec3 kWheelCentre{0, 0.3f, 0};
 
+// The wheel's and the screen's look, in one place.
+struct SpinStyle {
+  Color rim = Color::Hex(0xffc31f);  // the rim, the spokes and the hub
+  Color face = kMenuLook.plate;
+  Color sectors[4] = {Color::Hex(0xe64980), Color::Hex(0x4c6ef5), kMenuLook.go, Color::Hex(0xf08c00)};
+  Color pointer = kMenuLook.stop;
+  Color coins = kMenuLook.gold;
+  Color sparkles = Color::white();
+  TextStyle count{.fontSize = 64, .bold = true};
+  TextStyle coinCount{.fontSize = 60, .bold = true};
+  TextStyle caption{.fontSize = 48, .color = Color(1, 1, 1, 0.8f)};
+  TextStyle spinCaption{.fontSize = 52, .bold = true};
+};
+constexpr SpinStyle kStyle;
+
 /// A flat disc facing the camera (a cylinder turned onto its side).
 GameObject& Disc(const std::string& name, Transform& parent, Vec3 at, float radius, float depth, Color color) {
   GameObject& o = Shape(name, PrimitiveType::Cylinder, &parent, at, {2 * radius, depth / 2, 2 * radius}, color);
@@ -33,21 +48,19 @@ SpinWheel& BuildWheel() {
   GameObject& wheelObj = CreateObject("Wheel");
   wheelObj.transform().localPosition(kWheelCentre);
   Transform& w = wheelObj.transform();
-  Disc("Rim", w, {0, 0, 0.1f}, kWheelRadius + 0.25f, 0.2f, Color::Hex(0xffc31f));
-  Disc("Face", w, {0, 0, 0}, kWheelRadius, 0.2f, Color::Hex(0x3d2b7a));
-  const Color sectorColours[] = {Color::Hex(0xe64980), Color::Hex(0x4c6ef5), Color::Hex(0x2fbf4a),
-                                 Color::Hex(0xf08c00)};
+  Disc("Rim", w, {0, 0, 0.1f}, kWheelRadius + 0.25f, 0.2f, kStyle.rim);
+  Disc("Face", w, {0, 0, 0}, kWheelRadius, 0.2f, kStyle.face);
   GameObject& texts = CreateObject("Texts", &w);
   const float step = 360.0f / static_cast<float>(kPrizes.size());
   for (size_t i = 0; i < kPrizes.size(); ++i) {
     // Sector i sits where a turn of i sectors brings it under the pointer at the top.
     Quat at = Quat::Euler(0, 0, -step * static_cast<float>(i));
     Vec3 pad = at * Vec3{0, kWheelRadius * 0.66f, -0.12f};
-    Disc("Sector", w, pad, 0.62f, 0.1f, sectorColours[i % 4]);
+    Disc("Sector", w, pad, 0.62f, 0.1f, kStyle.sectors[i % 4]);
     GameObject& spoke =
         Shape("Spoke", PrimitiveType::Box, &w,
               Quat::Euler(0, 0, -step * (static_cast<float>(i) + 0.5f)) * Vec3{0, kWheelRadius / 2, -0.12f},
-              {0.07f, kWheelRadius, 0.05f}, Color::Hex(0xffc31f));
+              {0.07f, kWheelRadius, 0.05f}, kStyle.rim);
     spoke.transform().localRotation(Quat::Euler(0, 0, -step * (static_cast<float>(i) + 0.5f)));
     GameObject& label = CreateObject("Prize", &texts.transform());
     label.transform().localPosition(pad + Vec3{0, 0, -0.2f});
@@ -55,7 +68,7 @@ SpinWheel& BuildWheel() {
     text.lineHeight = 0.5f;
     text.bold = true;
   }
-  Disc("Hub", w, {0, 0, -0.2f}, 0.45f, 0.2f, Color::Hex(0xffc31f));
+  Disc("Hub", w, {0, 0, -0.2f}, 0.45f, 0.2f, kStyle.rim);
 
   auto& wheel = wheelObj.Add<SpinWheel>();
   wheel.prize = kPrizes;
@@ -75,16 +88,15 @@ void BuildSpinScene(Scene&) {
 
   SpinWheel& wheel = BuildWheel();
   // The pointer over the top of the wheel.
-  GameObject& pointer =
-      Shape("Pointer", PrimitiveType::Box, nullptr, kWheelCentre + Vec3{0, kWheelRadius + 0.35f, -0.4f},
-            {0.5f, 0.5f, 0.2f}, Color::Hex(0xe03131));
+  GameObject& pointer = Shape("Pointer", PrimitiveType::Box, nullptr,
+                              kWheelCentre + Vec3{0, kWheelRadius + 0.35f, -0.4f}, {0.5f, 0.5f, 0.2f}, kStyle.pointer);
   pointer.transform().localEulerAngles({0, 0, 45});
   // The coins a prize throws out, and sparkles with them.
   GameObject& burst = CreateObject("Burst");
   burst.transform().localPosition(kWheelCentre + Vec3{0, 0, -1.5f});
   auto& coins = burst.Add<ParticleSystem>();
   coins.duration = 0.6f;
-  coins.startColor = Color::Hex(0xffd23f);
+  coins.startColor = kStyle.coins;
   coins.startSpeed = 4.5f;
   coins.startLifetime = 1.4f;
   coins.startSize = 0.14f;
@@ -93,7 +105,7 @@ void BuildSpinScene(Scene&) {
   GameObject& sparkleObj = CreateObject("Sparkles", &burst.transform());
   auto& sparkles = sparkleObj.Add<ParticleSystem>();
   sparkles.duration = 0.4f;
-  sparkles.startColor = Color::white();
+  sparkles.startColor = kStyle.sparkles;
   sparkles.startSpeed = 3;
   sparkles.startLifetime = 0.8f;
   sparkles.startSize = 0.06f;
@@ -104,31 +116,43 @@ void BuildSpinScene(Scene&) {
   Transform& c = canvas.transform();
   Button& back = TitleWithBack(c, "Lucky Spin");
 
-  Image& spinsPill =
-      UiImage("Spins", c, {0.5f, 1}, {360, 110}, {-220, -350}, Color::Hex(0x3d2b7a), RoundedRectSprite({360, 110}));
-  Text& spinsCount =
-      UiText("Count", spinsPill.transform(), {0.5f, 0.5f}, {140, 100}, {-90, 0}, "0", 64, Color::white(), true);
-  (void)spinsCount;
-  UiText("Caption", spinsPill.transform(), {0.5f, 0.5f}, {200, 100}, {60, 0}, "spins", 48, Color(1, 1, 1, 0.8f));
-  Image& coinsPill =
-      UiImage("Coins", c, {0.5f, 1}, {360, 110}, {220, -350}, Color::Hex(0x3d2b7a), RoundedRectSprite({360, 110}));
-  Text& coinCount =
-      UiText("Count", coinsPill.transform(), {0.5f, 0.5f}, {220, 100}, {40, 0}, "00", 60, Color::white(), true);
-  (void)coinCount;
-  UiImage("CoinIcon", coinsPill.transform(), {0.5f, 0.5f}, {76, 76}, {-120, 0}, Color::white(), CoinSprite())
-      .raycastTarget = false;
+  const UiImageDef pill{.place = {.anchor = {0.5f, 1}, .size = {360, 110}},
+                        .color = kMenuLook.plate,
+                        .sprite = RoundedRectSprite({360, 110})};
+  UiImageDef spinsAt = pill, coinsAt = pill;
+  spinsAt.place.offset = {-220, -350};
+  coinsAt.place.offset = {220, -350};
+  Image& spinsPill = UiImage("Spins", c, spinsAt);
+  UiText("Count", spinsPill.transform(),
+         {.place = {.size = {140, 100}, .offset = {-90, 0}}, .text = "0", .style = kStyle.count});
+  UiText("Caption", spinsPill.transform(),
+         {.place = {.size = {200, 100}, .offset = {60, 0}}, .text = "spins", .style = kStyle.caption});
+  Image& coinsPill = UiImage("Coins", c, coinsAt);
+  UiText("Count", coinsPill.transform(),
+         {.place = {.size = {220, 100}, .offset = {40, 0}}, .text = "00", .style = kStyle.coinCount});
+  UiImage("CoinIcon", coinsPill.transform(),
+          {.place = {.size = {76, 76}, .offset = {-120, 0}}, .sprite = CoinSprite()});
 
-  Button& spin = UiButton("SpinButton", c, {0.5f, 0}, {520, 210}, {0, 260}, "5", Color::Hex(0x2fbf4a), 72);
+  Button& spin = UiButton("SpinButton", c,
+                          {.place = {.anchor = {0.5f, 0}, .size = {520, 210}, .offset = {0, 260}},
+                           .label = "5",
+                           .color = kMenuLook.go,
+                           .fontSize = 72});
   spin.gameObject().transform().GetChild(0).gameObject().Get<RectTransform>()->anchoredPosition = {0, -28};
-  UiText("Caption", spin.transform(), {0.5f, 0.5f}, {520, 80}, {0, 52}, "SPIN", 52, Color::white(), true);
+  UiText("Caption", spin.transform(),
+         {.place = {.size = {520, 80}, .offset = {0, 52}}, .text = "SPIN", .style = kStyle.spinCaption});
 
   // The dialog when no spin is left.
   Dialog dialog = DimmedDialog(c, "InsuficientPanel", {880, 560});
   dialog.text.text = "Insufficient spins";
-  Button& close =
-      UiButton("CloseButton", dialog.box, {0.5f, 0.5f}, {300, 120}, {-190, -160}, "Close", Color::Hex(0x7048e8), 56);
-  Button& watch = UiButton("WatchVideoButton", dialog.box, {0.5f, 0.5f}, {340, 120}, {180, -160}, "Watch",
-                           Color::Hex(0x2fbf4a), 56);
+  Button& close = UiButton("CloseButton", dialog.box,
+                           {.place = {.size = {300, 120}, .offset = {-190, -160}},
+                            .label = "Close",
+                            .color = kMenuLook.step,
+                            .fontSize = 56});
+  Button& watch = UiButton(
+      "WatchVideoButton", dialog.box,
+      {.place = {.size = {340, 120}, .offset = {180, -160}}, .label = "Watch", .color = kMenuLook.go, .fontSize = 56});
   auto& panel = dialog.panel.Add<InsuficientSpinsUiPanel>();
   panel.text = dialog.text;
   panel.closeButton = close;

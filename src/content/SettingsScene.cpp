@@ -1,7 +1,7 @@
-// SettingsScreen: builder of the "SettingsScene" scene, wired to
+// SettingsScene: builder of the "SettingsScene" scene, wired to
 // playerdata's PlayerData_Settings and, for withdrawals, to the notifications.
 // Main thread, inside a scene build.
-#include "content/SettingsScreen.h"
+#include "content/SettingsScene.h"
 
 #include <string>
 
@@ -21,40 +21,58 @@ using namespace platform;
 
 namespace {
 
+// The settings' look, in one place.
+struct SettingsStyle {
+  TextStyle title{.fontSize = 96, .color = kMenuLook.gold, .bold = true};
+  TextStyle caption{.fontSize = 60, .bold = true, .alignment = TextAnchor::MiddleLeft};
+  TextStyle on{.fontSize = 56, .bold = true};
+  TextStyle off{.fontSize = 56, .color = Color(1, 1, 1, 0.8f), .bold = true};
+  Color onPlate = kMenuLook.go;
+  Color offPlate = kMenuLook.quiet;
+  Color track = kMenuLook.plate;
+  Color fill = kMenuLook.gold;
+  Color handle = Color::white();
+};
+constexpr SettingsStyle kStyle;
+constexpr Vec2 kSwitch{240, 110};
+
 /// A switch: a button holding the pair of looks, "ON" and "OFF", one shown.
 PlayerData_Settings::Toggle Switch(Transform& parent, const std::string& name, const std::string& caption, float y,
                                    Button*& button) {
-  UiText(name + "Caption", parent, {0.5f, 0.5f}, {560, 110}, {-190, y}, caption, 60, Color::white(), true).alignment =
-      TextAnchor::MiddleLeft;
-  RectTransform& at = UiElement(name, parent, {0.5f, 0.5f}, {240, 110}, {300, y});
+  UiText(name + "Caption", parent,
+         {.place = {.size = {560, 110}, .offset = {-190, y}}, .text = caption, .style = kStyle.caption});
+  // Its clear image takes the tap.
+  Image& at = UiImage(name, parent,
+                      {.place = {.size = kSwitch, .offset = {300, y}}, .color = Color::clear(), .raycastTarget = true});
   button = &at.gameObject().Add<Button>();
-  at.gameObject().Add<Image>().color = Color::clear();  // takes the tap
-  Image& on =
-      UiImage("On", at.transform(), {0.5f, 0.5f}, {240, 110}, {}, Color::Hex(0x2fbf4a), RoundedRectSprite({240, 110}));
-  on.raycastTarget = false;
-  UiText("Label", on.transform(), {0.5f, 0.5f}, {240, 110}, {}, "ON", 56, Color::white(), true);
-  Image& off =
-      UiImage("Off", at.transform(), {0.5f, 0.5f}, {240, 110}, {}, Color::Hex(0x5f5585), RoundedRectSprite({240, 110}));
-  off.raycastTarget = false;
-  UiText("Label", off.transform(), {0.5f, 0.5f}, {240, 110}, {}, "OFF", 56, Color(1, 1, 1, 0.8f), true);
+  Image& on = UiImage("On", at.transform(),
+                      {.place = {.size = kSwitch}, .color = kStyle.onPlate, .sprite = RoundedRectSprite(kSwitch)});
+  UiText("Label", on.transform(), {.place = {.size = kSwitch}, .text = "ON", .style = kStyle.on});
+  Image& off = UiImage("Off", at.transform(),
+                       {.place = {.size = kSwitch}, .color = kStyle.offPlate, .sprite = RoundedRectSprite(kSwitch)});
+  UiText("Label", off.transform(), {.place = {.size = kSwitch}, .text = "OFF", .style = kStyle.off});
   return {on.gameObject(), off.gameObject()};
 }
 
 /// A volume slider from 0 to 1 with its icon on the left, kept within its bounds.
 Slider& VolumeSlider(Transform& parent, const std::string& name, float y, Image*& icon) {
-  icon = &UiImage(name + "Icon", parent, {0.5f, 0.5f}, {110, 110}, {-400, y}, Color::white());
-  icon->raycastTarget = false;
-  Image& track =
-      UiImage(name, parent, {0.5f, 0.5f}, {680, 44}, {70, y}, Color::Hex(0x3d2b7a), RoundedRectSprite({680, 44}));
+  icon = &UiImage(name + "Icon", parent, {.place = {.size = {110, 110}, .offset = {-400, y}}});
+  // The track takes the drags.
+  Image& track = UiImage(name, parent,
+                         {.place = {.size = {680, 44}, .offset = {70, y}},
+                          .color = kStyle.track,
+                          .sprite = RoundedRectSprite({680, 44}),
+                          .raycastTarget = true});
   auto& slider = track.gameObject().Add<Slider>();
-  RectTransform& fillArea = UiElement("Fill", track.transform(), {0, 0.5f}, {0, 44});
+  Image& fill =
+      UiImage("Fill", track.transform(), {.place = {.anchor = {0, 0.5f}, .size = {0, 44}}, .color = kStyle.fill});
+  RectTransform& fillArea = *fill.rectTransform();
   fillArea.anchorMin = {0, 0};
   fillArea.anchorMax = {1, 1};
   fillArea.sizeDelta = {};
-  fillArea.gameObject().Add<Image>().color = Color::Hex(0xffd23f);
-  fillArea.gameObject().Get<Image>()->raycastTarget = false;
-  Image& handle = UiImage("Handle", track.transform(), {1, 0.5f}, {90, 90}, {}, Color::white(), DiscSprite());
-  handle.raycastTarget = false;
+  Image& handle =
+      UiImage("Handle", track.transform(),
+              {.place = {.anchor = {1, 0.5f}, .size = {90, 90}}, .color = kStyle.handle, .sprite = DiscSprite()});
   slider.fillRect = fillArea;
   slider.handleRect = handle.gameObject().Get<RectTransform>();
   slider.value(1);
@@ -70,7 +88,10 @@ Slider& VolumeSlider(Transform& parent, const std::string& name, float y, Image*
 void BuildSettingsScene(Scene&) {
   GameObject& canvas = BeginMenuScene().canvas;
   Transform& c = canvas.transform();
-  UiText("Title", c, {0.5f, 1}, {800, 150}, {0, -180}, "Settings", 96, Color::Hex(0xffd23f), true);
+  UiText("Title", c,
+         {.place = {.anchor = {0.5f, 1}, .size = {800, 150}, .offset = {0, -180}},
+          .text = "Settings",
+          .style = kStyle.title});
 
   auto& screen = canvas.Add<PlayerData_Settings>();
   // Switching reminders off withdraws every notification of the game.
@@ -92,7 +113,11 @@ void BuildSettingsScene(Scene&) {
   soundIcon->sprite = SpeakerSprite(true);
   musicIcon->sprite = NoteSprite(true);
 
-  Button& close = UiButton("CloseButton", c, {0.5f, 0}, {520, 160}, {0, 300}, "CLOSE", Color::Hex(0x7048e8), 68);
+  Button& close = UiButton("CloseButton", c,
+                           {.place = {.anchor = {0.5f, 0}, .size = {520, 160}, .offset = {0, 300}},
+                            .label = "CLOSE",
+                            .color = kMenuLook.step,
+                            .fontSize = 68});
 
   // A tick on every switch, at the fixed volume of its handler.
   GameObject& sounds = CreateObject("Sounds");

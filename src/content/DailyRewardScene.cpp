@@ -1,6 +1,6 @@
-// DailyRewardScreen: builder of the "DailyReward" scene, wired to rewards'
+// DailyRewardScene: builder of the "DailyReward" scene, wired to rewards'
 // DailyRewardScene. Main thread, inside a scene build.
-#include "content/DailyRewardScreen.h"
+#include "content/DailyRewardScene.h"
 
 #include "content/ContentKit.h"
 #include "content/MenuKit.h"
@@ -13,6 +13,17 @@ namespace content {
 
 using namespace platform;
 
+namespace {
+
+// The screen's look, in one place.
+struct DailyStyle {
+  TextStyle caption{.fontSize = 54, .color = Color(1, 1, 1, 0.85f)};
+  TextStyle amount{.fontSize = 170, .color = kMenuLook.gold, .bold = true};
+};
+constexpr DailyStyle kStyle;
+
+}  // namespace
+
 void BuildDailyRewardScene(Scene&) {
   MenuScene scene = BeginMenuScene();
   // The burst of coins on a claim, in front of the camera.
@@ -21,18 +32,25 @@ void BuildDailyRewardScene(Scene&) {
   Button& back = TitleWithBack(c, "Daily Reward", 88);
   Text& coins = CoinCounter(c, -360);
 
-  UiText("Caption", c, {0.5f, 0.5f}, {900, 100}, {0, 420}, "A present every four hours", 54, Color(1, 1, 1, 0.85f));
-  Image& gift = UiImage("RewardImage", c, {0.5f, 0.5f}, {460, 460}, {0, 110}, Color::white(), GiftSprite());
-  gift.raycastTarget = false;
-  Text& amount = UiText("RewardText", c, {0.5f, 0.5f}, {700, 200}, {0, 110}, "50", 170, Color::Hex(0xffd23f), true);
+  UiText("Caption", c,
+         {.place = {.size = {900, 100}, .offset = {0, 420}},
+          .text = "A present every four hours",
+          .style = kStyle.caption});
+  Image& gift = UiImage("RewardImage", c, {.place = {.size = {460, 460}, .offset = {0, 110}}, .sprite = GiftSprite()});
+  Text& amount = UiText("RewardText", c,
+                        {.place = {.size = {700, 200}, .offset = {0, 110}}, .text = "50", .style = kStyle.amount});
   amount.gameObject().SetActive(false);  // shown on a claim
 
-  Button& claim = UiButton("ClaimButton", c, {0.5f, 0.5f}, {560, 170}, {0, -300}, "CLAIM", Color::Hex(0x2fbf4a), 72);
+  Button& claim = UiButton(
+      "ClaimButton", c,
+      {.place = {.size = {560, 170}, .offset = {0, -300}}, .label = "CLAIM", .color = kMenuLook.go, .fontSize = 72});
 
   // The dialog while nothing waits; OK closes it.
   Dialog dialog = DimmedDialog(c, "InsuficientPanel", {860, 460});
   dialog.text.text = "Next Reward Available In";
-  Button& ok = UiButton("OkButton", dialog.box, {0.5f, 0.5f}, {300, 120}, {0, -130}, "OK", Color::Hex(0x7048e8), 60);
+  Button& ok = UiButton(
+      "OkButton", dialog.box,
+      {.place = {.size = {300, 120}, .offset = {0, -130}}, .label = "OK", .color = kMenuLook.step, .fontSize = 60});
   ClosesDialog(ok, dialog.panel);
 
   auto& screen = scene.canvas.Add<DailyRewardScene>();

@@ -6,6 +6,6 @@
 
 namespace content {
 
-void BuildSkinShopScene(platform::Scene& scene);
+void BuildSkinSelectionScene(platform::Scene& scene);
 
 }  // namespace content

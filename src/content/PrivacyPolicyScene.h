@@ -1,11 +1,10 @@
-// The "CCPAScene" (data-use consent) and "pp" (privacy policy) scenes.
+// The "pp" scene: the privacy policy, with its agree button.
 #pragma once
 
 #include "platform/core/Scene.h"
 
 namespace content {
 
-void BuildConsentScene(platform::Scene& scene);
 void BuildPrivacyPolicyScene(platform::Scene& scene);
 
 }  // namespace content
