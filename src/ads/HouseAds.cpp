@@ -26,6 +26,15 @@ const gameData* Entry(int index) {
 
 }  // namespace
 
+std::string PictureAddress(const std::string& catalogueUrl, const std::string& address) {
+  const size_t scheme = address.find("://");
+  const bool absolute = scheme != std::string::npos && address.find('/') > scheme;
+  if (absolute || address.empty() || address[0] == '/' || catalogueUrl.empty()) return address;
+  const size_t folder = catalogueUrl.find_last_of('/');
+  if (folder == std::string::npos || folder < catalogueUrl.find("://") + 3) return address;
+  return catalogueUrl.substr(0, folder + 1) + address;
+}
+
 int AdsDownloader::currentAdIndex() const {
   const size_t count = downloadedCatalogue ? downloadedCatalogue->games.size() : 0;
   if (count == 0) return 0;
@@ -77,7 +86,7 @@ void AdsDownloader::Processjson(const std::string& jsonString, const std::string
 platform::Routine AdsDownloader::GetTexture() {
   const gameData* entry = Entry(currentAdIndex());
   if (!entry) co_return;  // an empty catalogue: nothing in turn
-  const std::string pictureUrl = entry->gameImageURL;
+  const std::string pictureUrl = PictureAddress(downloadedCatalogue->sourceUrl, entry->gameImageURL);
   // The address came with the catalogue: it may not name just any local file.
   std::shared_ptr<platform::Request> request =
       platform::HttpClient::GetTexture(pictureUrl, platform::UrlOrigin::FoundIn(downloadedCatalogue->sourceUrl));

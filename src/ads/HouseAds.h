@@ -17,6 +17,12 @@
 
 namespace houseAds {
 
+/// The address of an entry's picture: `address` as it stands when it has a
+/// scheme (http://...), else relative to the folder of the catalogue read
+/// from `catalogueUrl` ("house-ad-1.png" beside a catalogue file). The
+/// address is still a FoundIn one: a file stays inside the catalogue's folder.
+std::string PictureAddress(const std::string& catalogueUrl, const std::string& address);
+
 class AdsDownloader : public platform::Component {
  public:
   /// The panel: an image on itself, the game's name on child 0, the install button on child 1.

@@ -54,8 +54,9 @@ TEST(WindowPlacementOption, TheKeptSizeOpensAndWindowWinsForOneRunAndABrokenFile
     testing_support::TempDir dir;
     std::filesystem::create_directories(dir.path() / "config");
     std::ofstream(dir.path() / "config/window.conf") << c.kept;
-    std::vector<std::string> args{"--seconds",    "0.5", "--data-dir",   dir.str() + "/data",
-                                  "--config-dir", dir.str() + "/config", "--screenshot", dir.str() + "/shot.png"};
+    std::vector<std::string> args{
+        "--seconds",           "0.5",          "--data-dir",           dir.str() + "/data", "--config-dir",
+        dir.str() + "/config", "--screenshot", dir.str() + "/shot.png"};
     args.insert(args.end(), c.extra.begin(), c.extra.end());
     testing_support::ChildProcess child(BLINGROAD_BINARY, args);
     ASSERT_TRUE(child.Wait(60));

@@ -68,11 +68,10 @@ KeptWindow LoadWindowPlacement(const std::string& path) {
     }
     if (!good) {
       kept.error = path + ": '" + name + " = " + value + "' is not " +
-                   (name == "fullscreen" ? std::string("0 or 1")
-                    : name == "x" || name == "y"
-                        ? "a whole number of pixels"
-                        : "a whole number of pixels from " + std::to_string(kMinWindowSide) + " to " +
-                              std::to_string(kMaxWindowSide));
+                   (name == "fullscreen"         ? std::string("0 or 1")
+                    : name == "x" || name == "y" ? "a whole number of pixels"
+                                                 : "a whole number of pixels from " + std::to_string(kMinWindowSide) +
+                                                       " to " + std::to_string(kMaxWindowSide));
       return kept;
     }
   }
@@ -144,8 +143,7 @@ bool WindowState::Handle(SDL_Window* window, const SDL_Event& event) {
   if (event.type == SDL_WINDOWEVENT) {
     if (event.window.event == SDL_WINDOWEVENT_RESIZED && !IsFullscreen(window)) {
       // RESIZED comes from outside the program (the player or the desktop), never from our own calls.
-      if (event.window.data1 != placement_.width || event.window.data2 != placement_.height)
-        changedByPlayer_ = true;
+      if (event.window.data1 != placement_.width || event.window.data2 != placement_.height) changedByPlayer_ = true;
       NoteWindowed(window);
     } else if (event.window.event == SDL_WINDOWEVENT_MOVED) {
       NoteWindowed(window);
