@@ -163,10 +163,11 @@ Color StarsShade(float x, float y, int w, int h) {
 }  // namespace
 
 std::shared_ptr<Sprite> StarsSprite(int filled) {
-  static const std::shared_ptr<Sprite> sprites[] = {Draw(128, 64, "stars0", StarsShade<0>),
-                                                    Draw(128, 64, "stars1", StarsShade<1>),
-                                                    Draw(128, 64, "stars2", StarsShade<2>)};
-  return sprites[std::clamp(filled, 0, 2)];
+  // Kept per World like every other sprite, so that no run shares another's textures.
+  Color (*const shades[])(float, float, int, int) = {StarsShade<0>, StarsShade<1>, StarsShade<2>};
+  const int n = std::clamp(filled, 0, 2);
+  const std::string name = "stars" + std::to_string(n);
+  return AssetCache::Of().Get<Sprite>(name, [&] { return Draw(128, 64, name.c_str(), shades[n]); });
 }
 
 std::shared_ptr<Sprite> GiftSprite() {
@@ -247,30 +248,6 @@ std::shared_ptr<Sprite> SpeakerSprite(bool on) {
 std::shared_ptr<Sprite> NoteSprite(bool on) {
   if (on) return AssetCache::Of().Get<Sprite>("note on", [] { return Draw(64, 64, "note on", NoteShade<true>); });
   return AssetCache::Of().Get<Sprite>("note off", [] { return Draw(64, 64, "note off", NoteShade<false>); });
-}
-
-std::shared_ptr<Sprite> StoryPicture(int index) {
-  return AssetCache::Of().Get<Sprite>("story " + std::to_string(index), [index] {
-    constexpr int w = 160, h = 120;
-    auto tex = std::make_shared<Texture>(w, h);
-    const Color skies[] = {Color::Hex(0x74c0fc), Color::Hex(0xffa94d), Color::Hex(0xb197fc), Color::Hex(0x63e6be),
-                           Color::Hex(0xff8787)};
-    const Color sky = skies[index % 5];
-    const int coins = index % 5 + 1 + index / 5;
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) {
-        float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
-        Color c = Color::Lerp(Color::white(), sky, std::clamp(1.2f - py / h, 0.0f, 1.0f));
-        if (py > 80) c = Color::Hex(0x6ccf5f);                                                // the meadow
-        if (py > 80 && std::abs(px - w / 2.0f) < (py - 60) * 0.9f) c = Color::Hex(0xdee2e6);  // the road
-        for (int k = 0; k < coins; ++k) {                                                     // the pile, coin on coin
-          float cx = w / 2.0f + static_cast<float>((k % 3) - 1) * 14, cy = 96 - static_cast<float>(k / 3) * 9;
-          if (std::hypot((px - cx) * 0.6f, py - cy) < 5) c = Color::Hex(0xffd23f);
-        }
-        tex->SetPixel(x, y, c);
-      }
-    return Sprite::Create(tex, "story " + std::to_string(index));
-  });
 }
 
 std::shared_ptr<Sprite> LockSprite() {

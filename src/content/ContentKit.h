@@ -91,9 +91,6 @@ std::shared_ptr<platform::Sprite> GiftSprite();
 std::shared_ptr<platform::Sprite> SpeakerSprite(bool on);
 /// A white pair of quavers (`on`) or struck through.
 std::shared_ptr<platform::Sprite> NoteSprite(bool on);
-/// The story's picture number `index`: a sky whose colour turns with the
-/// index over a road with a pile of coins that grows with it.
-std::shared_ptr<platform::Sprite> StoryPicture(int index);
 /// A white padlock, to be tinted.
 std::shared_ptr<platform::Sprite> LockSprite();
 

@@ -1,10 +1,22 @@
 // GameHud: builder of the level's screen overlay, wired to gameplay's
-// CanvasController and its two panels. Main thread, inside a scene build.
+// CanvasController and its two panels. The HUD keeps to a strip along the
+// top of the screen and a battle map at the right edge, so the track and the
+// finish stay in view; each counter carries a caption. A wide window gets
+// its own arrangement (one row across the top, the panels larger).
+// Main thread, inside a scene build.
 #include "content/GameHud.h"
 
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "content/BattleMap.h"
 #include "content/ContentKit.h"
+#include "content/OrientationLayout.h"
+#include "content/WealthFeedback.h"
 #include "gameplay/CanvasController.h"
 #include "gameplay/GameCompleteUIPanel.h"
+#include "gameplay/GameManager.h"
 #include "gameplay/GameStartRVPanel.h"
 #include "platform/core/World.h"
 #include "platform/media/ParticleSystem.h"
@@ -32,17 +44,18 @@ struct HudStyle {
   Color red = Color::Hex(0xe03131);
   Color gold = Color::Hex(0xf5b700);
   Color grey = Color(0.3f, 0.3f, 0.4f, 1);
-  TextStyle caption{.fontSize = 30, .color = kCaptionGold, .bold = true};
-  TextStyle levelNumber{.fontSize = 52, .bold = true};
-  TextStyle coins{.fontSize = 56, .bold = true, .alignment = TextAnchor::MiddleLeft};
-  TextStyle score{.fontSize = 36, .color = kCaptionGold, .bold = true};
-  TextStyle barLabel{.fontSize = 28, .bold = true};
-  TextStyle points{.fontSize = 60, .bold = true};
+  TextStyle caption{.fontSize = 28, .color = kCaptionGold, .bold = true};
+  TextStyle leftCaption{.fontSize = 28, .color = kCaptionGold, .bold = true, .alignment = TextAnchor::MiddleLeft};
+  TextStyle levelNumber{.fontSize = 48, .bold = true};
+  TextStyle coins{.fontSize = 40, .bold = true, .alignment = TextAnchor::MiddleLeft};
+  TextStyle score{.fontSize = 32, .color = kCaptionGold, .bold = true};
+  TextStyle statusName{.fontSize = 34, .bold = true, .alignment = TextAnchor::MiddleRight};
+  TextStyle points{.fontSize = 44, .bold = true};
   TextStyle pausedTitle{.fontSize = 110, .bold = true};
   TextStyle resultTitle{.fontSize = 110, .color = kCaptionGold, .bold = true};
   TextStyle scoreLine{.fontSize = 48};
-  TextStyle reward{.fontSize = 68, .bold = true};
-  TextStyle badge{.fontSize = 52, .bold = true};
+  TextStyle reward{.fontSize = 46, .bold = true};
+  TextStyle badge{.fontSize = 48, .bold = true};
   TextStyle offer{.fontSize = 44, .color = Color::Hex(0x9be7ff)};
   TextStyle pitch{.fontSize = 72, .color = kCaptionGold, .bold = true};
   TextStyle detail{.fontSize = 40};
@@ -51,9 +64,24 @@ struct HudStyle {
 };
 constexpr HudStyle kStyle;
 
-// Every panel covers the whole canvas; its parts are centred on it.
-constexpr Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1}, kBottom{0.5f, 0};
-constexpr Vec2 kFullShade{1080, 1920};
+constexpr Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1};
+
+// The top strip in a tall window: two rows. Row one: pause, level, score
+// (after a win), coins; row two: the wealth bar with its caption, the status
+// name and the points. Offsets from the anchoring corner, canvas units.
+constexpr float kRowOne = -80, kCaptionRow = -45, kValueRow = -100;
+constexpr float kWealthCaptionRow = -165, kWealthRow = -225;
+// In a wide window everything sits in row one, this much larger.
+constexpr float kWideScale = 1.5f;
+constexpr float kWideCaptionRow = -40, kWideBarRow = -100;
+// Canvas units across that the wide row needs at kWideScale.
+constexpr float kWideRowWidth = 3460;
+// The panels in a wide window: larger, as the screen is no taller.
+constexpr float kWidePanelScale = 1.4f;
+// The battle map: a band along the bottom, below the runner.
+constexpr UiPlace kMapTall{.anchor = {0.5f, 0}, .size = {1040, 270}, .offset = {0, 155}};
+constexpr float kMapWideScale = 1.6f;
+constexpr UiPlace kMapWide{.anchor = {0.5f, 0}, .size = {1040, 270}, .offset = {0, 155 * kMapWideScale}};
 
 GameObject& Panel(const std::string& name, Transform& parent) {
   GameObject& o = CreateObject(name, &parent);
@@ -61,76 +89,138 @@ GameObject& Panel(const std::string& name, Transform& parent) {
   return o;
 }
 
+RectTransform& RectOf(Component& c) { return *c.Get<RectTransform>(); }
+
+// A strip element: its tall-window place, and its wide-window place authored
+// at scale 1 (its offset grows with kWideScale).
+void Strip(OrientationLayout& layout, Component& element, UiPlace tall, UiPlace wide) {
+  wide.offset = wide.offset * kWideScale;
+  layout.Add(RectOf(element), tall, wide, kWideScale);
+}
+// The same in both shapes (the row-one elements).
+void Strip(OrientationLayout& layout, Component& element, UiPlace place) { Strip(layout, element, place, place); }
+
+// A centred panel element: the same place, larger in a wide window.
+void Centred(OrientationLayout& layout, Component& element) {
+  RectTransform& rt = RectOf(element);
+  layout.AddScaled(rt, {.anchor = rt.anchorMin, .size = rt.sizeDelta, .offset = rt.anchoredPosition}, kWidePanelScale);
+}
+
+// A shade over the whole canvas, whatever its shape; it swallows taps.
+void Shade(Transform& parent, Color color) {
+  UiImage("Shade", parent, {.color = color, .raycastTarget = true}).Get<RectTransform>()->Stretch();
+}
+
+// Shows `target` only while `text` reads something (the score, set at a win).
+class ShownWhileTextSet : public Component {
+ public:
+  Ref<Text> text;
+  std::vector<Ref<GameObject>> targets;
+  void OnStart() override { LateEveryFrame(); }
+  void LateEveryFrame() override {
+    const bool set = text && !text->text.empty();
+    for (auto& t : targets)
+      if (t && t->activeSelf() != set) t->SetActive(set);
+  }
+};
+
+// The offer's promise: the head start is two pick-ups, worth what this
+// level's pick-ups are (known once the level's tuning is applied).
+class HeadStartDetail : public Component {
+ public:
+  Ref<Text> text;
+  static std::string Line(long long points) { return "Watch a video for +" + std::to_string(points) + " wealth"; }
+  void OnStart() override {
+    if (text) text->text = Line(2LL * GameManager::amountPerItem);
+  }
+};
+
 }  // namespace
 
-GameHudParts BuildGameHud() {
+GameHudParts BuildGameHud(const BattleSection* battle) {
   GameHudParts parts;
   GameObject& canvas = CreateCanvas("Canvas");
   parts.canvas = &canvas;
   Transform& c = canvas.transform();
+  auto& layout = canvas.Add<OrientationLayout>();
+  layout.landscapeFitWidth = kWideRowWidth;
+  parts.layout = &layout;
   GameObject& hud = Panel("HUD", c);
   Transform& h = hud.transform();
   auto& controller = hud.Add<CanvasController>();
   parts.controller = &controller;
 
-  // Top row: pause, level number, coins.
-  Button& pause = UiButton("PauseButton", h,
-                           {.place = {.anchor = kTopLeft, .size = {120, 120}, .offset = {90, -90}},
-                            .label = "II",
-                            .color = kStyle.blue,
-                            .fontSize = 56});
-  UiImage("LevelPlate", h,
-          {.place = {.anchor = kTop, .size = {300, 90}, .offset = {0, -90}},
-           .color = kStyle.plate,
-           .sprite = RoundedRectSprite({300, 90})});
-  UiText("LevelCaption", h,
-         {.place = {.anchor = kTop, .size = {300, 40}, .offset = {0, -62}}, .text = "LEVEL", .style = kStyle.caption});
-  controller.LevelText = UiText(
-      "LevelText", h,
-      {.place = {.anchor = kTop, .size = {300, 60}, .offset = {0, -105}}, .text = "1", .style = kStyle.levelNumber});
-  UiImage("CoinIcon", h,
-          {.place = {.anchor = kTopRight, .size = {80, 80}, .offset = {-300, -90}}, .sprite = CoinSprite()});
-  controller.coinTxt = UiText(
-      "CoinText", h,
-      {.place = {.anchor = kTopRight, .size = {240, 80}, .offset = {-140, -90}}, .text = "00", .style = kStyle.coins});
-  controller.scoreText = UiText(
-      "ScoreText", h,
-      {.place = {.anchor = kTopRight, .size = {300, 50}, .offset = {-160, -160}}, .text = "", .style = kStyle.score});
+  // Row one: pause, level number, score, coins.
+  Button& pause = UiButton("PauseButton", h, {.label = "II", .color = kStyle.blue, .fontSize = 56});
+  Strip(layout, pause, {.anchor = kTopLeft, .size = {110, 110}, .offset = {75, kRowOne}});
+  Strip(layout, UiImage("LevelPlate", h, {.color = kStyle.plate, .sprite = RoundedRectSprite({190, 120})}),
+        {.anchor = kTopLeft, .size = {190, 120}, .offset = {235, kRowOne}});
+  Strip(layout, UiText("LevelCaption", h, {.text = "LEVEL", .style = kStyle.caption}),
+        {.anchor = kTopLeft, .size = {180, 34}, .offset = {235, kCaptionRow}});
+  Text& levelText = UiText("LevelText", h, {.text = "1", .style = kStyle.levelNumber});
+  Strip(layout, levelText, {.anchor = kTopLeft, .size = {180, 60}, .offset = {235, kValueRow}});
+  controller.LevelText = levelText;
 
-  // The enemy base's health, beside the battle stretch's side of the screen.
-  UiImage("EnemyHealthFrame", h,
-          {.place = {.anchor = kTop, .size = {560, 40}, .offset = {0, -330}}, .color = kStyle.plate});
-  Image& enemyFill = UiImage("EnemyHealthFill", h,
-                             {.place = {.anchor = kTop, .size = {544, 26}, .offset = {0, -330}}, .color = kStyle.red});
-  enemyFill.type = Image::Type::Filled;
-  controller.enemyHealthFill = enemyFill;
-  UiText("EnemyHealthLabel", h,
-         {.place = {.anchor = kTop, .size = {560, 40}, .offset = {0, -296}},
-          .text = "ENEMY BASE",
-          .style = kStyle.barLabel});
+  Image& scorePlate = UiImage("ScorePlate", h, {.color = kStyle.plate, .sprite = RoundedRectSprite({240, 120})});
+  Strip(layout, scorePlate, {.anchor = kTopLeft, .size = {240, 120}, .offset = {475, kRowOne}});
+  Text& scoreCaption = UiText("ScoreCaption", h, {.text = "SCORE", .style = kStyle.caption});
+  Strip(layout, scoreCaption, {.anchor = kTopLeft, .size = {230, 34}, .offset = {475, kCaptionRow}});
+  Text& score = UiText("ScoreText", h, {.text = "", .style = kStyle.score});
+  Strip(layout, score, {.anchor = kTopLeft, .size = {230, 60}, .offset = {475, kValueRow}});
+  controller.scoreText = score;
+  auto& scoreShown = hud.Add<ShownWhileTextSet>();
+  scoreShown.text = score;
+  scoreShown.targets = {scorePlate.gameObject(), scoreCaption.gameObject()};
 
-  // The wealth bar and the points counter.
-  Transform& bar =
-      UiImage("StatusBar", h,
-              {.place = {.anchor = kTop, .size = {760, 70}, .offset = {0, -420}}, .color = kStyle.barPlate})
-          .transform();
-  Image& fill = UiImage("Fill", bar, {.place = {.size = {740, 50}}, .color = kStyle.wealthFill});
+  Strip(layout, UiImage("CoinPlate", h, {.color = kStyle.plate, .sprite = RoundedRectSprite({440, 120})}),
+        {.anchor = kTopRight, .size = {440, 120}, .offset = {-240, kRowOne}});
+  Strip(layout, UiText("CoinCaption", h, {.text = "COINS", .style = kStyle.leftCaption}),
+        {.anchor = kTopRight, .size = {340, 34}, .offset = {-195, kCaptionRow}});
+  Strip(layout, UiImage("CoinIcon", h, {.sprite = CoinSprite()}),
+        {.anchor = kTopRight, .size = {64, 64}, .offset = {-415, kRowOne}});
+  Text& coins = UiText("CoinText", h, {.text = "00", .style = kStyle.coins});
+  Strip(layout, coins, {.anchor = kTopRight, .size = {340, 60}, .offset = {-195, kValueRow}});
+  controller.coinTxt = coins;
+
+  // Row two (row one's middle in a wide window): the wealth bar, its status and points, on one plate.
+  Strip(layout, UiImage("WealthPlate", h, {.color = kStyle.plate, .sprite = RoundedRectSprite({1060, 125})}),
+        {.anchor = kTopLeft, .size = {1060, 125}, .offset = {540, -202}},
+        {.anchor = kTop, .size = {1060, 125}, .offset = {0, -78}});
+  Strip(layout, UiText("WealthCaption", h, {.text = "WEALTH", .style = kStyle.leftCaption}),
+        {.anchor = kTopLeft, .size = {300, 34}, .offset = {170, kWealthCaptionRow}},
+        {.anchor = kTop, .size = {300, 34}, .offset = {-370, kWideCaptionRow}});
+  Text& statusName = UiText("StatusName", h, {.text = "", .style = kStyle.statusName});
+  Strip(layout, statusName, {.anchor = kTopLeft, .size = {300, 44}, .offset = {490, kWealthCaptionRow}},
+        {.anchor = kTop, .size = {300, 44}, .offset = {-50, kWideCaptionRow}});
+  parts.statusName = &statusName;
+  Image& bar = UiImage("StatusBar", h, {.color = kStyle.barPlate});
+  Strip(layout, bar, {.anchor = kTopLeft, .size = {620, 64}, .offset = {330, kWealthRow}},
+        {.anchor = kTop, .size = {620, 64}, .offset = {-210, kWideBarRow}});
+  Image& fill = UiImage("Fill", bar.transform(), {.place = {.size = {604, 48}}, .color = kStyle.wealthFill});
   fill.type = Image::Type::Filled;
   parts.statusFill = &fill;
-  UiImage("PointsPlate", bar,
-          {.place = {.anchor = kBottom, .size = {260, 76}, .offset = {0, -48}},
-           .color = kStyle.plate,
-           .sprite = RoundedRectSprite({260, 76})});
-  parts.statusText = &UiText(
-      "Points", bar,
-      {.place = {.anchor = kBottom, .size = {700, 80}, .offset = {0, -48}}, .text = "00", .style = kStyle.points});
+  Strip(layout, UiImage("PointsPlate", h, {.color = kStyle.plate, .sprite = RoundedRectSprite({410, 64})}),
+        {.anchor = kTopRight, .size = {410, 64}, .offset = {-225, kWealthRow}},
+        {.anchor = kTop, .size = {410, 64}, .offset = {315, kWideBarRow}});
+  Text& points = UiText("Points", h, {.text = "00", .style = kStyle.points});
+  Strip(layout, points, {.anchor = kTopRight, .size = {400, 64}, .offset = {-225, kWealthRow}},
+        {.anchor = kTop, .size = {400, 64}, .offset = {315, kWideBarRow}});
+  parts.statusText = &points;
+
+  // The battle at a glance, with the enemy base's health.
+  if (battle) {
+    BattleMapParts map = BuildBattleMap(h, kMapTall, *battle);
+    layout.Add(*map.panel, kMapTall, kMapWide, kMapWideScale);
+    controller.enemyHealthFill = *map.enemyHealthFill;
+    parts.battleMap = map.map;
+  }
 
   // Pause menu. Its shade swallows taps meant for the level under it.
   GameObject& pauseMenu = Panel("PausePanel", c);
   Transform& pm = pauseMenu.transform();
-  UiImage("Shade", pm, {.place = {.size = kFullShade}, .color = kStyle.pauseShade, .raycastTarget = true});
-  UiText("Title", pm,
-         {.place = {.size = {800, 140}, .offset = {0, 420}}, .text = "PAUSED", .style = kStyle.pausedTitle});
+  Shade(pm, kStyle.pauseShade);
+  Text& pausedTitle = UiText(
+      "Title", pm, {.place = {.size = {800, 140}, .offset = {0, 420}}, .text = "PAUSED", .style = kStyle.pausedTitle});
   Button& resume =
       UiButton("ResumeButton", pm,
                {.place = {.size = {560, 140}, .offset = {0, 180}}, .label = "Resume", .color = kStyle.green});
@@ -140,6 +230,8 @@ GameHudParts BuildGameHud() {
       "BackButton", pm, {.place = {.size = {560, 140}, .offset = {0, -180}}, .label = "Levels", .color = kStyle.blue});
   Button& home = UiButton("HomeButton", pm,
                           {.place = {.size = {560, 140}, .offset = {0, -360}}, .label = "Home", .color = kStyle.red});
+  for (Component* element : std::initializer_list<Component*>{&pausedTitle, &resume, &replay, &back, &home})
+    Centred(layout, *element);
   pauseMenu.SetActive(false);
   pause.onClick.AddPersistentListener(Action<>(&controller, &CanvasController::PauseButtonClick));
   pause.onClick.AddPersistentListener([menu = Ref<GameObject>(pauseMenu)] {
@@ -158,11 +250,11 @@ GameHudParts BuildGameHud() {
   auto& result = complete.Add<GameCompleteUIPanel>();
   parts.resultPanel = &result;
   controller.CompletePanel = complete;
-  UiImage("Shade", complete.transform(),
-          {.place = {.size = kFullShade}, .color = kStyle.resultShade, .raycastTarget = true});
+  Shade(complete.transform(), kStyle.resultShade);
   GameObject& body = Panel("Body", complete.transform());
   Transform& b = body.transform();
   result.localPanel = body;
+  layout.AddScaleOnly(*body.Get<RectTransform>(), kWidePanelScale);
   UiImage("Card", b,
           {.place = {.size = {900, 1240}},
            .color = kStyle.card,
@@ -172,17 +264,18 @@ GameHudParts BuildGameHud() {
       UiText("Title", b, {.place = {.size = {860, 150}, .offset = {0, 500}}, .text = "", .style = kStyle.resultTitle});
   controller.LevelPanelscoreText =
       UiText("ScoreLine", b, {.place = {.size = {800, 70}, .offset = {0, 380}}, .text = "", .style = kStyle.scoreLine});
-  UiImage("RewardCoin", b, {.place = {.size = {110, 110}, .offset = {-300, 260}}, .sprite = CoinSprite()});
-  result.rewardTxt =
-      UiText("RewardLine", b, {.place = {.size = {600, 100}, .offset = {40, 260}}, .text = "", .style = kStyle.reward});
+  // The reward row: coin, amount, and the x2 badge clear of the longest amount.
+  UiImage("RewardCoin", b, {.place = {.size = {90, 90}, .offset = {-385, 260}}, .sprite = CoinSprite()});
+  result.rewardTxt = UiText("RewardLine", b,
+                            {.place = {.size = {620, 100}, .offset = {-25, 260}}, .text = "", .style = kStyle.reward});
   GameObject& x2 = Panel("X2Panel", b);
   result.X2Panel = x2;
   // A gold badge beside the reward while it can still be doubled.
   UiImage("Badge", x2.transform(),
-          {.place = {.size = {120, 120}, .offset = {390, 260}}, .color = kStyle.gold, .sprite = DiscSprite()});
+          {.place = {.size = {100, 100}, .offset = {355, 260}}, .color = kStyle.gold, .sprite = DiscSprite()});
   result.reward2XTxt =
       UiText("Times", x2.transform(),
-             {.place = {.size = {120, 120}, .offset = {390, 260}}, .text = "x2", .style = kStyle.badge});
+             {.place = {.size = {100, 100}, .offset = {355, 260}}, .text = "x2", .style = kStyle.badge});
   GameObject& rv = Panel("RvButtons", b);
   result.RvButtons = rv;
   UiText(
@@ -240,6 +333,7 @@ GameHudParts BuildGameHud() {
   RequireCreatedBefore(controller, start, "the offer's start holds the run after the HUD's start lets it go");
   GameObject& rvButton = Panel("RvButton", offer.transform());
   start.RvButton = rvButton;
+  layout.AddScaleOnly(*rvButton.Get<RectTransform>(), kWidePanelScale);
   Transform& o = rvButton.transform();
   // The card swallows taps meant for the track under it.
   UiImage("Card", o,
@@ -249,10 +343,11 @@ GameHudParts BuildGameHud() {
            .raycastTarget = true});
   UiText("Pitch", o,
          {.place = {.size = {800, 90}, .offset = {0, -110}}, .text = "Start richer!", .style = kStyle.pitch});
-  UiText("Detail", o,
-         {.place = {.size = {800, 60}, .offset = {0, -190}},
-          .text = "Watch a video for +100 wealth",
-          .style = kStyle.detail});
+  auto& detail = rvButton.Add<HeadStartDetail>();
+  detail.text = UiText("Detail", o,
+                       {.place = {.size = {800, 60}, .offset = {0, -190}},
+                        .text = HeadStartDetail::Line(2 * GameManager::amountPerItem),
+                        .style = kStyle.detail});
   Button& watch =
       UiButton("WatchButton", o,
                {.place = {.size = {560, 130}, .offset = {0, -320}}, .label = "Watch video", .color = kStyle.gold});

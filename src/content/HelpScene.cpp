@@ -6,7 +6,9 @@
 
 #include "content/ContentKit.h"
 #include "content/MenuKit.h"
-#include "menus/Pagers.h"
+#include "content/Pictures.h"
+#include "menus/CtrPanel.h"
+#include "menus/ScrollSnapRect.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Scrollbar.h"
@@ -20,26 +22,29 @@ namespace {
 struct Tip {
   const char* name;
   const char* text;
+  HelpTip picture;
 };
 
 constexpr Tip kPages[] = {
-    {"Walk", "Hold the screen to walk; move your finger to steer."},
+    {"Walk", "Hold the screen to walk; move your finger to steer.", HelpTip::Walk},
     {"Get rich",
-     "Coins make you richer, faster and better dressed. Rags make you poorer: below zero, the level is lost."},
-    {"Giants", "While you hold, your cannon fires giants. Gates multiply them; one at the enemy base wins the level."},
+     "Coins make you richer, faster and better dressed. Rags make you poorer: below zero, the level is lost.",
+     HelpTip::GetRich},
+    {"Giants", "While you hold, your cannon fires giants. Gates multiply them; one at the enemy base wins the level.",
+     HelpTip::Giants},
 };
 constexpr Tip kScreens[] = {
-    {"Daily gift", "A present of coins every four hours."},
-    {"Lucky spin", "Five spins, one back every five minutes, each turning the wheel to a prize."},
-    {"Ball shop", "Balls to buy with your coins, each with its own weight and bounce."},
-    {"Free coins", "Watch videos: each pays more than the last."},
+    {"Daily gift", "A present of coins every four hours.", HelpTip::DailyGift},
+    {"Lucky spin", "Five spins, one back every five minutes, each turning the wheel to a prize.", HelpTip::LuckySpin},
+    {"Ball shop", "Balls to buy with your coins, each with its own weight and bounce.", HelpTip::BallShop},
+    {"Free coins", "Watch videos: each pays more than the last.", HelpTip::FreeCoins},
 };
 
 // The help's look, in one place.
 struct HelpStyle {
   TextStyle tip{.fontSize = 52, .bold = true};
   TextStyle screenName{.fontSize = 60, .color = kMenuLook.gold, .bold = true};
-  TextStyle screenText{.fontSize = 48};
+  TextStyle screenText{.fontSize = 46};
   Color picture = Color::white();
 };
 constexpr HelpStyle kStyle;
@@ -67,7 +72,7 @@ void BuildHelpScene(Scene&) {
     UiImage("Picture", page.transform(),
             {.place = {.size = {800, 600}, .offset = {0, 130}},
              .color = kStyle.picture,
-             .sprite = StoryPicture(i * 5 + 2)});
+             .sprite = HelpTipPicture(kPages[i].picture, 800)});
     UiText("Text", page.transform(),
            {.place = {.size = {900, 260}, .offset = {0, -320}}, .text = kPages[i].text, .style = kStyle.tip});
   }
@@ -109,8 +114,12 @@ void BuildHelpScene(Scene&) {
   panels.Add<RectTransform>().Stretch();
   for (size_t i = 0; i < std::size(kScreens); ++i) {
     RectTransform& panel = UiElement(kScreens[i].name, panels.transform(), {.size = {720, 240}, .offset = {0, -40}});
+    UiImage("Picture", panel.transform(),
+            {.place = {.anchor = {0, 0.5f}, .size = {220, 220}, .offset = {110, 0}},
+             .color = kStyle.picture,
+             .sprite = HelpTipPicture(kScreens[i].picture, 220)});
     UiText("Text", panel.transform(),
-           {.place = {.size = {720, 240}}, .text = kScreens[i].text, .style = kStyle.screenText});
+           {.place = {.size = {480, 240}, .offset = {130, 0}}, .text = kScreens[i].text, .style = kStyle.screenText});
     panel.gameObject().SetActive(i == 0);
   }
   Button& back =

@@ -3,15 +3,18 @@
 // scene build.
 #include "content/HomeScreenScene.h"
 
-#include "ads/HouseAds.h"
+#include "ads/AdsDownloader.h"
+#include "ads/HouseadsActivate.h"
 #include "content/ContentKit.h"
 #include "content/MenuKit.h"
+#include "content/Pictures.h"
 #include "content/Urls.h"
 #include "menus/HomeScreen.h"
 #include "platform/core/World.h"
 #include "platform/store/PreferencesStore.h"
 #include "platform/ui/Button.h"
 #include "playerdata/PlayerData.h"
+#include "rewards/Avialability.h"
 #include "rewards/RewadedScene.h"
 
 namespace content {
@@ -108,11 +111,17 @@ void BuildHomeScreenScene(Scene&) {
   CoinCounter(c, -460);
   // The first level not yet completed is the one to play.
   UiText("NextLevel", c,
-         {.place = {.size = {900, 100}, .offset = {0, 220}},
+         {.place = {.size = {600, 100}, .offset = {0, 220}},
           .text = "Level " + std::to_string(PlayerData::Level() + 1),
           .style = kStyle.nextLevel});
   Button& play = HubButton(c, "PlayButton", "PLAY", {600, 170}, {0, 40}, kMenuLook.go, 80);
   play.onClick.AddPersistentListener([self] { self->PlayButton(); });
+  // The runner in bling beside the way into the levels, as the player wants to end a level.
+  constexpr float kRunnerWidth = 210;
+  UiImage(
+      "Runner", c,
+      {.place = {.size = {kRunnerWidth, kRunnerWidth * kHubRunnerAspect.y / kHubRunnerAspect.x}, .offset = {-425, 130}},
+       .sprite = HubRunnerPicture(kRunnerWidth)});
   // The loading bar under it, filling while the level selection loads.
   Image& track = UiImage("LoadingBar", c,
                          {.place = {.size = {600, 24}, .offset = {0, -80}},

@@ -4,6 +4,8 @@
 
 #include "content/ContentKit.h"
 #include "content/MenuKit.h"
+#include "menus/LevelItem.h"
+#include "menus/LevelPage.h"
 #include "menus/LevelSelection.h"
 #include "platform/core/World.h"
 #include "platform/media/AudioClip.h"

@@ -5,7 +5,7 @@
 
 #include "content/ContentKit.h"
 #include "content/MenuKit.h"
-#include "menus/ConsentFlow.h"
+#include "menus/PrivacyPolicy.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 

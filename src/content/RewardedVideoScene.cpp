@@ -7,7 +7,7 @@
 
 #include "content/ContentKit.h"
 #include "content/MenuKit.h"
-#include "effects/MotionEffects.h"
+#include "effects/ScaleBtnEffect.h"
 #include "platform/core/World.h"
 #include "platform/media/ParticleSystem.h"
 #include "platform/ui/Button.h"

@@ -1,4 +1,5 @@
-// Scenes: registers every scene builder with the World under its name.
+// Scenes: registers every scene builder with the World under its name, each
+// preceded by the sound desk's choice of music for that scene.
 // Main thread, before the first scene loads.
 #include "content/Scenes.h"
 
@@ -7,6 +8,7 @@
 #include "content/CCPAScene.h"
 #include "content/DailyRewardScene.h"
 #include "content/DemoScene.h"
+#include "content/GameAudio.h"
 #include "content/GameScene.h"
 #include "content/HelpScene.h"
 #include "content/HomeScreenScene.h"
@@ -23,24 +25,37 @@ namespace content {
 
 const char* const kFirstScene = "Splash";
 
+namespace {
+
+/// Registers `build` under `name`, the scene's music asked for first (the
+/// persistent sound desk outlives the scene, so the music runs on across it).
+void Register(platform::World& world, const std::string& name, void (*build)(platform::Scene&)) {
+  world.RegisterScene(name, [name, build](platform::Scene& scene) {
+    GameAudio::Ensure().PlayMusic(MusicForScene(name));
+    build(scene);
+  });
+}
+
+}  // namespace
+
 void RegisterScenes(platform::World& world) {
-  world.RegisterScene(kFirstScene, BuildSplashScene);
-  world.RegisterScene("HomeScreen", BuildHomeScreenScene);
-  world.RegisterScene("LevelSelection", BuildLevelSelectionScene);
-  world.RegisterScene("DailyReward", BuildDailyRewardScene);
-  world.RegisterScene("Spin", BuildSpinScene);
-  world.RegisterScene("SettingsScene", BuildSettingsScene);
-  world.RegisterScene("SkinSelection", BuildSkinSelectionScene);
-  world.RegisterScene("RewardedVideo", BuildRewardedVideoScene);
-  world.RegisterScene("Story", BuildStoryScene);
-  world.RegisterScene("Help", BuildHelpScene);
-  world.RegisterScene("CCPAScene", BuildCCPAScene);
-  world.RegisterScene("pp", BuildPrivacyPolicyScene);
+  Register(world, kFirstScene, BuildSplashScene);
+  Register(world, "HomeScreen", BuildHomeScreenScene);
+  Register(world, "LevelSelection", BuildLevelSelectionScene);
+  Register(world, "DailyReward", BuildDailyRewardScene);
+  Register(world, "Spin", BuildSpinScene);
+  Register(world, "SettingsScene", BuildSettingsScene);
+  Register(world, "SkinSelection", BuildSkinSelectionScene);
+  Register(world, "RewardedVideo", BuildRewardedVideoScene);
+  Register(world, "Story", BuildStoryScene);
+  Register(world, "Help", BuildHelpScene);
+  Register(world, "CCPAScene", BuildCCPAScene);
+  Register(world, "pp", BuildPrivacyPolicyScene);
   // A show of what the renderer draws; replaced by the game's scenes later.
-  world.RegisterScene("Demo", BuildDemoScene);
-  world.RegisterScene(kGameScene, BuildGameScene);
+  Register(world, "Demo", BuildDemoScene);
+  Register(world, kGameScene, BuildGameScene);
   // The battle stretch on its own, to watch the giants.
-  world.RegisterScene("Battle", BuildBattleScene);
+  Register(world, "Battle", BuildBattleScene);
 }
 
 }  // namespace content

@@ -7,13 +7,16 @@
 
 #include "content/ContentKit.h"
 #include "content/MenuKit.h"
+#include "content/SliderSampleSound.h"
 #include "notifications/NotificationReciveChecking.h"
 #include "platform/core/World.h"
 #include "platform/media/AudioClip.h"
 #include "platform/media/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
+#include "playerdata/AudioVolumeHandler.h"
 #include "playerdata/PlayerData_Settings.h"
+#include "playerdata/SliderValue.h"
 
 namespace content {
 
@@ -105,6 +108,7 @@ void BuildSettingsScene(Scene&) {
 
   Image *soundIcon = nullptr, *musicIcon = nullptr;
   screen.sounds = VolumeSlider(c, "SoundSlider", -140, soundIcon);
+  AddSliderSampleSound(screen.sounds->gameObject());  // the music slider is heard in the music itself
   screen.music = VolumeSlider(c, "MusicSlider", -320, musicIcon);
   screen.soundFx = *soundIcon;
   screen.musicFx = *musicIcon;

@@ -4,10 +4,13 @@
 
 #include <string>
 
+#include "content/BallCatalogue.h"
 #include "content/ContentKit.h"
 #include "content/MenuKit.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
+#include "rewards/ConfirmationPanel.h"
+#include "rewards/SkinItem.h"
 #include "rewards/SkinSelection.h"
 
 namespace content {
@@ -16,18 +19,6 @@ using namespace platform;
 
 namespace {
 
-struct Ball {
-  const char* name;
-  unsigned colour;
-  float weight, bounce;
-  int price;
-  bool free;
-};
-constexpr Ball kBalls[] = {
-    {"Rubber", 0xe03131, 1, 0.8f, 0, true},        {"Tennis", 0xc0eb75, 0.5f, 0.7f, 500, false},
-    {"Bowling", 0x364fc7, 6, 0.1f, 1000, false},   {"Beach", 0xffa8a8, 0.3f, 0.9f, 1500, false},
-    {"Golden", 0xffd23f, 2.5f, 0.5f, 2500, false}, {"Diamond", 0x99e9f2, 1.5f, 0.95f, 5000, false},
-};
 constexpr Vec2 kCard{470, 400};
 
 // The shop's look, in one place.
@@ -39,14 +30,12 @@ struct ShopStyle {
 constexpr ShopStyle kStyle;
 
 SkinItem& BallCard(Transform& parent, int index, Vec2 at) {
-  const Ball& ball = kBalls[index];
+  const BallKind& ball = Balls()[static_cast<size_t>(index)];
   Image& card =
       UiImage("Ball" + std::to_string(index), parent,
               {.place = {.size = kCard, .offset = at}, .color = kMenuLook.plate, .sprite = RoundedRectSprite(kCard)});
   Transform& t = card.transform();
-  UiImage(
-      "Picture", t,
-      {.place = {.size = {150, 150}, .offset = {-120, 90}}, .color = Color::Hex(ball.colour), .sprite = DiscSprite()});
+  UiImage("Picture", t, {.place = {.size = {150, 150}, .offset = {-120, 90}}, .sprite = BallPicture(index)});
   auto& item = card.gameObject().Add<SkinItem>();
   item.Key = "Ball" + std::to_string(index);
   item.ballName = ball.name;
@@ -81,7 +70,7 @@ void BuildSkinSelectionScene(Scene&) {
   TitleWithBack(c, "Ball Shop").onClick.AddPersistentListener([self] { self->BackButtonClick(); });
   shop.coinTxt = CoinCounter(c, -340);
 
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < static_cast<int>(Balls().size()); ++i) {
     const float x = i % 2 == 0 ? -250.0f : 250.0f, y = 330.0f - static_cast<float>(i / 2) * 430;
     BallCard(c, i, {x, y});
   }

@@ -4,11 +4,13 @@
 
 #include "content/ContentKit.h"
 #include "content/MenuKit.h"
+#include "content/WheelTicks.h"
 #include "platform/core/World.h"
 #include "platform/media/Camera.h"
 #include "platform/media/ParticleSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text3D.h"
+#include "rewards/InsuficientSpinsUiPanel.h"
 #include "rewards/SpinScene.h"
 #include "rewards/SpinWheel.h"
 
@@ -76,6 +78,7 @@ SpinWheel& BuildWheel() {
                            // Fast away, a long slow-down at the end.
                            AnimationCurve({{0, 0, 2.2f, 2.2f}, {1, 1, 0, 0}})};
   wheel.textsParent = texts;
+  AddWheelTicks(wheelObj);
   return wheel;
 }
 

@@ -6,7 +6,9 @@
 
 #include "content/ContentKit.h"
 #include "content/MenuKit.h"
-#include "gameplay/CutScenes.h"
+#include "content/Pictures.h"
+#include "gameplay/CutSceneContent.h"
+#include "gameplay/CutSceneManager.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 
@@ -24,8 +26,6 @@ class StoryStarter : public Component {
     if (manager) manager->PlayCutscene(0);
   }
 };
-
-constexpr int kPictures = 15;
 
 // The story's look, in one place.
 struct StoryStyle {
@@ -55,7 +55,7 @@ void BuildStoryScene(Scene&) {
         UiElement("Slide" + std::to_string(i), story.transform(), {.size = {1000, 1300}, .offset = {0, 80}});
     UiImage(
         "Picture", slide.transform(),
-        {.place = {.size = {960, 720}, .offset = {0, 180}}, .color = kStyle.picture, .sprite = StoryPicture(i * 2)});
+        {.place = {.size = {960, 720}, .offset = {0, 180}}, .color = kStyle.picture, .sprite = StorySlidePicture(i)});
     UiText("Caption", slide.transform(),
            {.place = {.size = {900, 300}, .offset = {0, -380}}, .text = captions[i], .style = kStyle.caption});
     slide.gameObject().SetActive(i == 0);
@@ -74,7 +74,7 @@ void BuildStoryScene(Scene&) {
                            .color = kStyle.picture});
     content.slids.emplace_back(slot);
   }
-  for (int p = 0; p < kPictures; ++p) content.cutScene.push_back(StoryPicture(p));
+  for (int p = 0; p < kStoryChapterCount; ++p) content.cutScene.push_back(StoryPicture(p));
   Button& play = UiButton(
       "PlayButton", closing.transform(),
       {.place = {.size = {500, 150}, .offset = {0, -620}}, .label = "PLAY", .color = kMenuLook.go, .fontSize = 70});
