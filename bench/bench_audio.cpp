@@ -44,8 +44,8 @@ void BM_MixFrame(benchmark::State& state) {
       s.volume = 0.5f;
       sources.push_back(&s);
     }
-    for (auto effect : {content::Effect::Tap, content::Effect::CoinBurst, content::Effect::WinJingle,
-                        content::Effect::WheelTick}) {
+    for (auto effect :
+         {content::Effect::Tap, content::Effect::CoinBurst, content::Effect::WinJingle, content::Effect::WheelTick}) {
       auto& s = o.Add<platform::AudioSource>();
       s.clip = content::EffectClip(effect);
       s.loop = true;  // kept playing for the measurement
