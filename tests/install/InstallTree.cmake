@@ -21,7 +21,7 @@ if(NOT status EQUAL 0)
 endif()
 
 foreach(path bin/blingroad share/blingroad/ad-settings.json share/applications/blingroad.desktop
-             share/icons/hicolor/256x256/apps/blingroad.png)
+             share/icons/hicolor/256x256/apps/blingroad.png share/icons/hicolor/64x64/apps/blingroad.png)
   if(NOT EXISTS "${prefix}/${path}")
     message(FATAL_ERROR "the install tree has no ${path}")
   endif()
