@@ -2,7 +2,7 @@
 // audio drivers, no display needed): the window opens at the kept size,
 // --window wins for one run without writing over the kept file, and a broken
 // file is one warning, the default size and the file left as it was. The
-// size shows in the window's screenshot (the letterboxed 9:16 picture).
+// size shows in the window's screenshot, which covers the whole window.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -45,7 +45,7 @@ TEST(WindowPlacementOption, TheKeptSizeOpensAndWindowWinsForOneRunAndABrokenFile
     const char* warning;
   };
   const Case cases[] = {
-      {"the kept size", "width = 600\nheight = 800\nx = 10\ny = 20\nfullscreen = 0\n", {}, "450x800", nullptr},
+      {"the kept size", "width = 600\nheight = 800\nx = 10\ny = 20\nfullscreen = 0\n", {}, "600x800", nullptr},
       {"--window for one run", "width = 600\nheight = 800\n", {"--window", "360x640"}, "360x640", nullptr},
       {"a broken file", "width = big\n", {}, "540x960", "window.conf: 'width = big' is not a whole number"},
   };
