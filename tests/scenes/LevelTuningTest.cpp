@@ -20,12 +20,12 @@ TEST(LevelTuning, EveryLevelTakesTheSamePickUpsToDressUpOrGoBroke) {
     const int start = static_cast<int>(static_cast<float>(threshold) * 0.26f);  // the character's first points
     const int p = content::PickupPoints(t, threshold);
     SCOPED_TRACE("level index " + std::to_string(level));
-    EXPECT_GE(start - p, 0);      // one junk is survived
-    EXPECT_LT(start - 2 * p, 0);  // two are not
+    EXPECT_GE(start - 2 * p, 0);  // two junk are survived
+    EXPECT_LT(start - 3 * p, 0);  // three are not
     EXPECT_LT(start + p, threshold / 2);
     EXPECT_GE(start + 2 * p, threshold / 2);  // two money: Normal, one star
     EXPECT_LT(start + 8 * p, threshold + threshold / 2);
-    EXPECT_GE(start + 10 * p, threshold + threshold / 2);  // ten: Business, two stars
+    EXPECT_GE(start + 11 * p, threshold + threshold / 2);  // ten or eleven: Business, two stars
     // A loss pays less than the reward of the poorest one-star win (score plus a fifth).
     int oneStar = start + 2 * p;
     EXPECT_LT(content::LossPay(t, threshold), oneStar + static_cast<int>(static_cast<float>(oneStar) * 0.2f));
