@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "content/Scenes.h"
+#include "menus/LevelItem.h"
 #include "menus/LevelSelection.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -20,7 +21,8 @@ void BM_OpenLevelSelection(benchmark::State& state) {
   size_t buttons = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    Prefs::Install(PreferencesStore::InMemory());
+    auto store = PreferencesStore::InMemory();
+    Prefs::Install(*store);
     Prefs::SetInt("Level", saved);
     auto world = std::make_unique<World>();
     content::RegisterScenes(*world);

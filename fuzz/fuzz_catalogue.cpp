@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "ads/AdsDownloader.h"
 #include "ads/HouseAdCatalogue.h"
-#include "ads/HouseAds.h"
 #include "platform/core/Error.h"
 #include "platform/json/JsonMapper.h"
 

@@ -17,6 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     platform::AddBuiltinScriptCommands(c);
     platform::AddUiScriptCommands(c);
     platform::AddServiceScriptCommands(c);
+    static platform::WallClockControl clock;  // the fuzzer's own, for the whole process
     platform::WallClock::SetFake({2026, 12, 24, 12, 0, 0});
     return c;
   }();

@@ -1,4 +1,7 @@
-// AdFileDownloader: see AdFileDownloader.h.
+// AdFileDownloader: the settings fetch (a routine awaiting the HTTP client),
+// their mapping and handing to AdManager, and the failure line when they
+// cannot be read. Depends on platform/net, platform/services and
+// ads/AdManager. Main thread.
 #include "ads/AdFileDownloader.h"
 
 #include <charconv>

@@ -2,8 +2,8 @@
 // runs the frame loop, headless or in a window (with the window come the
 // renderer, the audio and the desktop's URL opener). Run() is a list of named
 // steps; a platform::Session owns what a run installs in the process (the
-// World, the stores, the fake wall clock, the seed) and LogSinks the log
-// sinks, so every exit, early or not, removes them the same way.
+// World, the stores, the fake wall clock, the seed) and a platform::LogSinks
+// the run's log sinks, so every exit, early or not, removes them the same way.
 // Dependencies: everything below app/. Threading: main thread.
 #include "app/App.h"
 
@@ -61,22 +61,6 @@ void SayError(const std::string& text) {
   std::fprintf(stderr, "blingroad: %s\n", platform::EscapeControlCharacters(text).c_str());
 }
 
-/// The run's log sinks. They outlive the Session, so that what the stores say
-/// as they open and close is written too.
-class LogSinks {
- public:
-  LogSinks() = default;
-  LogSinks(const LogSinks&) = delete;
-  LogSinks& operator=(const LogSinks&) = delete;
-  ~LogSinks() {
-    for (int id : ids_) platform::Log::RemoveSink(id);
-  }
-  void Add(platform::Log::Sink sink) { ids_.push_back(platform::Log::AddSink(std::move(sink))); }
-
- private:
-  std::vector<int> ids_;
-};
-
 /// A step that can stop the run: the exit status and the line to print.
 struct Stop {
   int exitCode;
@@ -84,7 +68,7 @@ struct Stop {
 };
 
 /// Log lines to stderr and, with --log, to a file.
-std::optional<Stop> OpenLogs(const Options& options, LogSinks& sinks) {
+std::optional<Stop> OpenLogs(const Options& options, platform::LogSinks& sinks) {
   sinks.Add([](platform::LogLevel level, const std::string& text) {
     std::fprintf(stderr, "[%s] %s\n", platform::LogLevelName(level), text.c_str());
   });
@@ -109,14 +93,12 @@ std::optional<Stop> PrepareDataDir(const std::string& dataDir) {
 }
 
 void ListNotifications(const Options& options, const std::string& schedulePath) {
+  platform::WallClockControl clock;  // no Session runs: the listing's own
   if (options.clock) platform::WallClock::SetFake(*options.clock);
-  {
-    platform::NotificationService schedule;
-    schedule.Open(schedulePath);
-    std::fputs(platform::FormatSchedule(schedule.List()).c_str(), stdout);
-    std::fflush(stdout);
-  }
-  platform::WallClock::ClearFake();
+  platform::NotificationService schedule;
+  schedule.Open(schedulePath);
+  std::fputs(platform::FormatSchedule(schedule.List()).c_str(), stdout);
+  std::fflush(stdout);
 }
 
 std::optional<Stop> CheckFirstScene(const platform::World& world, const std::string& first) {
@@ -330,7 +312,9 @@ int Run(const Options& options) {
     return 0;
   }
 
-  LogSinks sinks;
+  // The run's log sinks outlive the Session, so that what the stores say as
+  // they open and close is written too.
+  platform::LogSinks sinks;
   if (auto stop = OpenLogs(options, sinks)) return Fail(*stop);
   const std::string dataDir = ResolveDataDir(options);
   if (auto stop = PrepareDataDir(dataDir)) return Fail(*stop);

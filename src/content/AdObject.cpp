@@ -1,4 +1,6 @@
-// AdObject: builds the ad object with its scene values.
+// AdObject: builder of the "AdManager" object (the mediator, its network
+// adapters and the ad-settings download) with its scene values. Depends on
+// ads/ and Urls. Main thread, inside a scene build.
 #include "content/AdObject.h"
 
 #include "ads/AdFileDownloader.h"

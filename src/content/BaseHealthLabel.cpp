@@ -1,4 +1,6 @@
-// BaseHealthLabel: see BaseHealthLabel.h.
+// BaseHealthLabel: the "health / max" number over the enemy base, redrawn
+// from AnemySpawner's healthReduce event while active. Depends on gameplay's
+// battle. Main thread.
 #include "content/BaseHealthLabel.h"
 
 #include <algorithm>

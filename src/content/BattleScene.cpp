@@ -1,4 +1,7 @@
-// BattleScene: builder of the "Battle" scene.
+// BattleScene: builder of the "Battle" scene, the battle stretch alone under
+// a fixed camera with the run switched on, for trying the battle without a
+// level. Depends on BattleSection and gameplay's battle. Main thread, inside
+// a scene build.
 #include "content/BattleScene.h"
 
 #include "content/AdObject.h"

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "content/ContentKit.h"
+#include "content/WholeLabelsOnly.h"
 #include "gameplay/battle/AnemySpawner.h"
 #include "gameplay/battle/Cannon.h"
 #include "gameplay/battle/Giant.h"
@@ -84,6 +85,8 @@ BattleSection BuildBattleSection(Transform* parent, const BattleSectionOptions& 
   GameObject& root = CreateObject("Battle", parent);
   root.transform().position(options.origin);
   out.root = root;
+  out.halfWidth = w;
+  out.length = len;
   Transform* r = &root.transform();
 
   // The field the giants walk on, a little wider and longer than their path.
@@ -123,6 +126,7 @@ BattleSection BuildBattleSection(Transform* parent, const BattleSectionOptions& 
                              {0.5f, 0.65f, 0.5f}, Color::Hex(0x40444f));
   barrel.transform().localEulerAngles({80, 0, 0});  // the cylinder's axis tipped from +y toward +z
   GameObject& muzzle = Point("Muzzle", &carriage.transform(), {0, 0, 1.6f});  // on the ground ahead of the barrel
+  out.muzzle = muzzle;
 
   auto& cannonSpawner = cannonObj.Add<Spawner>();
   cannonSpawner.smallGaint = out.playerGiant;
@@ -174,6 +178,7 @@ BattleSection BuildBattleSection(Transform* parent, const BattleSectionOptions& 
   const int gateCount = static_cast<int>(options.gateIds.size());
   const float gateWidth = gateCount > 0 ? 2 * w / gateCount : 0;
   const float gateZ = len * 0.33f;
+  auto& wholeLabels = root.Add<WholeLabelsOnly>();
   for (int i = 0; i < gateCount; ++i) {
     float x = -w + gateWidth * (i + 0.5f);
     std::string label = "Gate " + std::to_string(options.gateIds[i]);
@@ -194,10 +199,23 @@ BattleSection BuildBattleSection(Transform* parent, const BattleSectionOptions& 
     GameObject& text = CreateObject("Factor", &extras.transform());
     text.transform().localPosition({0, 3.0f, 0});
     auto& t3 = text.Add<Text3D>();
-    t3.lineHeight = 0.9f;
+    // Sized so that "X9" stays narrower than its gate and neighbours never run together.
+    t3.lineHeight = std::min(0.9f, 0.5f * gateWidth);
     t3.bold = true;
     t3.color = Color::white();
     mul.text = t3;
+    wholeLabels.labels.push_back(t3);
+    if (mul.canDelete) {
+      // The gate hides its factor; it says what it does instead: none come out.
+      GameObject& mark = CreateObject("Delete Mark", &extras.transform());
+      mark.transform().localPosition({0, 3.0f, 0});
+      auto& deletes = mark.Add<Text3D>();
+      deletes.text = "X0";
+      deletes.lineHeight = t3.lineHeight;
+      deletes.bold = true;
+      deletes.color = Color::Hex(0xff5a5a);
+      wholeLabels.labels.push_back(deletes);
+    }
     mul.spawnerPose = Point("Copies", &extras.transform(), {0, 0, 1.3f});
     out.gates.push_back(mul);
   }

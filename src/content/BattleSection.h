@@ -56,6 +56,11 @@ struct BattleSection {
   platform::Ref<Cannon> cannon;
   platform::Ref<Spawner> cannonSpawner;
   std::vector<platform::Ref<multiplaier>> gates;
+  /// The point the cannon fires from; it slides across the stretch with the carriage.
+  platform::Ref<platform::GameObject> muzzle;
+  /// The stretch as laid: half its width and cannon-to-base length (metres).
+  float halfWidth = 0;
+  float length = 0;
   /// The templates the spawners copy (both build their root inactive).
   platform::Prefab playerGiant, enemyGiant;
 };

@@ -20,16 +20,6 @@ namespace content {
 platform::GameObject& Shape(const std::string& name, platform::PrimitiveType type, platform::Transform* parent,
                             platform::Vec3 localPosition, platform::Vec3 scale, platform::Color color);
 
-/// A UI element: a RectTransform under `parent` anchored at `anchor` (0..1 of
-/// the parent) with a size and an offset in canvas units.
-platform::RectTransform& UiElement(const std::string& name, platform::Transform& parent, platform::Vec2 anchor,
-                                   platform::Vec2 size, platform::Vec2 offset = {});
-platform::Image& UiImage(const std::string& name, platform::Transform& parent, platform::Vec2 anchor,
-                         platform::Vec2 size, platform::Vec2 offset, platform::Color color,
-                         std::shared_ptr<platform::Sprite> sprite = nullptr);
-platform::Text& UiText(const std::string& name, platform::Transform& parent, platform::Vec2 anchor, platform::Vec2 size,
-                       platform::Vec2 offset, const std::string& text, int fontSize,
-                       platform::Color color = platform::Color::white(), bool bold = false);
 // Definitions for UI elements --------------------------------------------------
 // Screens describe their elements with these structs and designated
 // initialisers, so that a size can never be mistaken for an offset, and keep
@@ -75,6 +65,7 @@ struct UiButtonDef {
   int fontSize = 54;
 };
 
+/// A bare UI element (a RectTransform) placed under `parent`.
 platform::RectTransform& UiElement(const std::string& name, platform::Transform& parent, const UiPlace& place);
 platform::Image& UiImage(const std::string& name, platform::Transform& parent, const UiImageDef& def);
 platform::Text& UiText(const std::string& name, platform::Transform& parent, const UiTextDef& def);
@@ -100,9 +91,6 @@ std::shared_ptr<platform::Sprite> GiftSprite();
 std::shared_ptr<platform::Sprite> SpeakerSprite(bool on);
 /// A white pair of quavers (`on`) or struck through.
 std::shared_ptr<platform::Sprite> NoteSprite(bool on);
-/// The story's picture number `index`: a sky whose colour turns with the
-/// index over a road with a pile of coins that grows with it.
-std::shared_ptr<platform::Sprite> StoryPicture(int index);
 /// A white padlock, to be tinted.
 std::shared_ptr<platform::Sprite> LockSprite();
 
@@ -114,10 +102,6 @@ class Button;
 
 namespace content {
 
-/// A button: a coloured rounded plate with a bold label.
-platform::Button& UiButton(const std::string& name, platform::Transform& parent, platform::Vec2 anchor,
-                           platform::Vec2 size, platform::Vec2 offset, const std::string& label, platform::Color color,
-                           int fontSize = 54);
 platform::Button& UiButton(const std::string& name, platform::Transform& parent, const UiButtonDef& def);
 
 }  // namespace content

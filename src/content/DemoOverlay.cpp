@@ -1,4 +1,6 @@
-// DemoOverlay: screen elements of the demo scene.
+// DemoOverlay: the demo scene's screen elements, painted straight into the
+// UI pass's DrawList while active (title strip, half-full bar, a coin whose
+// radial fill runs with game time, a world text). Main thread.
 #include "content/DemoOverlay.h"
 
 #include <cmath>

@@ -1,4 +1,6 @@
-// DemoScene: builder of the "Demo" scene.
+// DemoScene: builder of the "Demo" scene, a showcase of the engine's pieces
+// (shapes, sprites, physics, particles, trails, an animator, the overlay).
+// Main thread, inside a scene build.
 #include "content/DemoScene.h"
 
 #include "content/AdObject.h"

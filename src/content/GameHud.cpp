@@ -1,10 +1,22 @@
 // GameHud: builder of the level's screen overlay, wired to gameplay's
-// CanvasController and its two panels. Main thread, inside a scene build.
+// CanvasController and its two panels. The HUD keeps to a strip along the
+// top of the screen and a battle map at the right edge, so the track and the
+// finish stay in view; each counter carries a caption. A wide window gets
+// its own arrangement (one row across the top, the panels larger).
+// Main thread, inside a scene build.
 #include "content/GameHud.h"
 
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "content/BattleMap.h"
 #include "content/ContentKit.h"
+#include "content/OrientationLayout.h"
+#include "content/WealthFeedback.h"
 #include "gameplay/CanvasController.h"
 #include "gameplay/GameCompleteUIPanel.h"
+#include "gameplay/GameManager.h"
 #include "gameplay/GameStartRVPanel.h"
 #include "platform/core/World.h"
 #include "platform/media/ParticleSystem.h"
@@ -17,11 +29,59 @@ using namespace platform;
 
 namespace {
 
-const Color kPanel(0.1f, 0.06f, 0.25f, 0.92f);
-const Color kGreen = Color::Hex(0x2fbf4a);
-const Color kBlue = Color::Hex(0x3b82f6);
-const Color kRed = Color::Hex(0xe03131);
-const Color kGold = Color::Hex(0xf5b700);
+// The level screen's look, in one place. Captions, titles and the score are gold.
+constexpr Color kCaptionGold = Color::Hex(0xffd23f);
+
+struct HudStyle {
+  Color card = Color(0.1f, 0.06f, 0.25f, 0.92f);
+  Color plate = Color(0.08f, 0.05f, 0.2f, 0.7f);
+  Color barPlate = Color(0.08f, 0.05f, 0.2f, 0.78f);
+  Color pauseShade = Color(0, 0, 0, 0.55f);
+  Color resultShade = Color(0, 0, 0, 0.5f);
+  Color wealthFill = Color::Hex(0x31d36b);
+  Color green = Color::Hex(0x2fbf4a);
+  Color blue = Color::Hex(0x3b82f6);
+  Color red = Color::Hex(0xe03131);
+  Color gold = Color::Hex(0xf5b700);
+  Color grey = Color(0.3f, 0.3f, 0.4f, 1);
+  TextStyle caption{.fontSize = 28, .color = kCaptionGold, .bold = true};
+  TextStyle leftCaption{.fontSize = 28, .color = kCaptionGold, .bold = true, .alignment = TextAnchor::MiddleLeft};
+  TextStyle levelNumber{.fontSize = 48, .bold = true};
+  TextStyle coins{.fontSize = 40, .bold = true, .alignment = TextAnchor::MiddleLeft};
+  TextStyle score{.fontSize = 32, .color = kCaptionGold, .bold = true};
+  TextStyle statusName{.fontSize = 34, .bold = true, .alignment = TextAnchor::MiddleRight};
+  TextStyle points{.fontSize = 44, .bold = true};
+  TextStyle pausedTitle{.fontSize = 110, .bold = true};
+  TextStyle resultTitle{.fontSize = 110, .color = kCaptionGold, .bold = true};
+  TextStyle scoreLine{.fontSize = 48};
+  TextStyle reward{.fontSize = 46, .bold = true};
+  TextStyle badge{.fontSize = 48, .bold = true};
+  TextStyle offer{.fontSize = 44, .color = Color::Hex(0x9be7ff)};
+  TextStyle pitch{.fontSize = 72, .color = kCaptionGold, .bold = true};
+  TextStyle detail{.fontSize = 40};
+  int smallButtonFont = 40;
+  int wayOutFont = 44;
+};
+constexpr HudStyle kStyle;
+
+constexpr Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1};
+
+// The top strip in a tall window: two rows. Row one: pause, level, score
+// (after a win), coins; row two: the wealth bar with its caption, the status
+// name and the points. Offsets from the anchoring corner, canvas units.
+constexpr float kRowOne = -80, kCaptionRow = -45, kValueRow = -100;
+constexpr float kWealthCaptionRow = -165, kWealthRow = -225;
+// In a wide window everything sits in row one, this much larger.
+constexpr float kWideScale = 1.5f;
+constexpr float kWideCaptionRow = -40, kWideBarRow = -100;
+// Canvas units across that the wide row needs at kWideScale.
+constexpr float kWideRowWidth = 3460;
+// The panels in a wide window: larger, as the screen is no taller.
+constexpr float kWidePanelScale = 1.4f;
+// The battle map: a band along the bottom, below the runner.
+constexpr UiPlace kMapTall{.anchor = {0.5f, 0}, .size = {1040, 270}, .offset = {0, 155}};
+constexpr float kMapWideScale = 1.6f;
+constexpr UiPlace kMapWide{.anchor = {0.5f, 0}, .size = {1040, 270}, .offset = {0, 155 * kMapWideScale}};
 
 GameObject& Panel(const std::string& name, Transform& parent) {
   GameObject& o = CreateObject(name, &parent);
@@ -29,62 +89,149 @@ GameObject& Panel(const std::string& name, Transform& parent) {
   return o;
 }
 
+RectTransform& RectOf(Component& c) { return *c.Get<RectTransform>(); }
+
+// A strip element: its tall-window place, and its wide-window place authored
+// at scale 1 (its offset grows with kWideScale).
+void Strip(OrientationLayout& layout, Component& element, UiPlace tall, UiPlace wide) {
+  wide.offset = wide.offset * kWideScale;
+  layout.Add(RectOf(element), tall, wide, kWideScale);
+}
+// The same in both shapes (the row-one elements).
+void Strip(OrientationLayout& layout, Component& element, UiPlace place) { Strip(layout, element, place, place); }
+
+// A centred panel element: the same place, larger in a wide window.
+void Centred(OrientationLayout& layout, Component& element) {
+  RectTransform& rt = RectOf(element);
+  layout.AddScaled(rt, {.anchor = rt.anchorMin, .size = rt.sizeDelta, .offset = rt.anchoredPosition}, kWidePanelScale);
+}
+
+// A shade over the whole canvas, whatever its shape; it swallows taps.
+void Shade(Transform& parent, Color color) {
+  UiImage("Shade", parent, {.color = color, .raycastTarget = true}).Get<RectTransform>()->Stretch();
+}
+
+// Shows `target` only while `text` reads something (the score, set at a win).
+class ShownWhileTextSet : public Component {
+ public:
+  Ref<Text> text;
+  std::vector<Ref<GameObject>> targets;
+  void OnStart() override { LateEveryFrame(); }
+  void LateEveryFrame() override {
+    const bool set = text && !text->text.empty();
+    for (auto& t : targets)
+      if (t && t->activeSelf() != set) t->SetActive(set);
+  }
+};
+
+// The offer's promise: the head start is two pick-ups, worth what this
+// level's pick-ups are (known once the level's tuning is applied).
+class HeadStartDetail : public Component {
+ public:
+  Ref<Text> text;
+  static std::string Line(long long points) { return "Watch a video for +" + std::to_string(points) + " wealth"; }
+  void OnStart() override {
+    if (text) text->text = Line(2LL * GameManager::amountPerItem);
+  }
+};
+
 }  // namespace
 
-GameHudParts BuildGameHud() {
+GameHudParts BuildGameHud(const BattleSection* battle) {
   GameHudParts parts;
   GameObject& canvas = CreateCanvas("Canvas");
   parts.canvas = &canvas;
   Transform& c = canvas.transform();
+  auto& layout = canvas.Add<OrientationLayout>();
+  layout.landscapeFitWidth = kWideRowWidth;
+  parts.layout = &layout;
   GameObject& hud = Panel("HUD", c);
   Transform& h = hud.transform();
   auto& controller = hud.Add<CanvasController>();
   parts.controller = &controller;
 
-  // Top row: pause, level number, coins.
-  Button& pause = UiButton("PauseButton", h, {0, 1}, {120, 120}, {90, -90}, "II", kBlue, 56);
-  UiImage("LevelPlate", h, {0.5f, 1}, {300, 90}, {0, -90}, Color(0.08f, 0.05f, 0.2f, 0.7f),
-          RoundedRectSprite({300, 90}))
-      .raycastTarget = false;
-  UiText("LevelCaption", h, {0.5f, 1}, {300, 40}, {0, -62}, "LEVEL", 30, Color::Hex(0xffd23f), true);
-  controller.LevelText = UiText("LevelText", h, {0.5f, 1}, {300, 60}, {0, -105}, "1", 52, Color::white(), true);
-  UiImage("CoinIcon", h, {1, 1}, {80, 80}, {-300, -90}, Color::white(), CoinSprite()).raycastTarget = false;
-  Text& coins = UiText("CoinText", h, {1, 1}, {240, 80}, {-140, -90}, "00", 56, Color::white(), true);
-  coins.alignment = TextAnchor::MiddleLeft;
+  // Row one: pause, level number, score, coins.
+  Button& pause = UiButton("PauseButton", h, {.label = "II", .color = kStyle.blue, .fontSize = 56});
+  Strip(layout, pause, {.anchor = kTopLeft, .size = {110, 110}, .offset = {75, kRowOne}});
+  Strip(layout, UiImage("LevelPlate", h, {.color = kStyle.plate, .sprite = RoundedRectSprite({190, 120})}),
+        {.anchor = kTopLeft, .size = {190, 120}, .offset = {235, kRowOne}});
+  Strip(layout, UiText("LevelCaption", h, {.text = "LEVEL", .style = kStyle.caption}),
+        {.anchor = kTopLeft, .size = {180, 34}, .offset = {235, kCaptionRow}});
+  Text& levelText = UiText("LevelText", h, {.text = "1", .style = kStyle.levelNumber});
+  Strip(layout, levelText, {.anchor = kTopLeft, .size = {180, 60}, .offset = {235, kValueRow}});
+  controller.LevelText = levelText;
+
+  Image& scorePlate = UiImage("ScorePlate", h, {.color = kStyle.plate, .sprite = RoundedRectSprite({240, 120})});
+  Strip(layout, scorePlate, {.anchor = kTopLeft, .size = {240, 120}, .offset = {475, kRowOne}});
+  Text& scoreCaption = UiText("ScoreCaption", h, {.text = "SCORE", .style = kStyle.caption});
+  Strip(layout, scoreCaption, {.anchor = kTopLeft, .size = {230, 34}, .offset = {475, kCaptionRow}});
+  Text& score = UiText("ScoreText", h, {.text = "", .style = kStyle.score});
+  Strip(layout, score, {.anchor = kTopLeft, .size = {230, 60}, .offset = {475, kValueRow}});
+  controller.scoreText = score;
+  auto& scoreShown = hud.Add<ShownWhileTextSet>();
+  scoreShown.text = score;
+  scoreShown.targets = {scorePlate.gameObject(), scoreCaption.gameObject()};
+
+  Strip(layout, UiImage("CoinPlate", h, {.color = kStyle.plate, .sprite = RoundedRectSprite({440, 120})}),
+        {.anchor = kTopRight, .size = {440, 120}, .offset = {-240, kRowOne}});
+  Strip(layout, UiText("CoinCaption", h, {.text = "COINS", .style = kStyle.leftCaption}),
+        {.anchor = kTopRight, .size = {340, 34}, .offset = {-195, kCaptionRow}});
+  Strip(layout, UiImage("CoinIcon", h, {.sprite = CoinSprite()}),
+        {.anchor = kTopRight, .size = {64, 64}, .offset = {-415, kRowOne}});
+  Text& coins = UiText("CoinText", h, {.text = "00", .style = kStyle.coins});
+  Strip(layout, coins, {.anchor = kTopRight, .size = {340, 60}, .offset = {-195, kValueRow}});
   controller.coinTxt = coins;
-  controller.scoreText = UiText("ScoreText", h, {1, 1}, {300, 50}, {-160, -160}, "", 36, Color::Hex(0xffd23f), true);
 
-  // The enemy base's health, beside the battle stretch's side of the screen.
-  UiImage("EnemyHealthFrame", h, {0.5f, 1}, {560, 40}, {0, -330}, Color(0.08f, 0.05f, 0.2f, 0.7f)).raycastTarget =
-      false;
-  Image& enemyFill = UiImage("EnemyHealthFill", h, {0.5f, 1}, {544, 26}, {0, -330}, kRed);
-  enemyFill.type = Image::Type::Filled;
-  enemyFill.raycastTarget = false;
-  controller.enemyHealthFill = enemyFill;
-  UiText("EnemyHealthLabel", h, {0.5f, 1}, {560, 40}, {0, -296}, "ENEMY BASE", 28, Color::white(), true);
-
-  // The wealth bar and the points counter.
-  Transform& bar =
-      UiImage("StatusBar", h, {0.5f, 1}, {760, 70}, {0, -420}, Color(0.08f, 0.05f, 0.2f, 0.78f)).transform();
-  bar.gameObject().Get<Image>()->raycastTarget = false;
-  Image& fill = UiImage("Fill", bar, {0.5f, 0.5f}, {740, 50}, {}, Color::Hex(0x31d36b));
+  // Row two (row one's middle in a wide window): the wealth bar, its status and points, on one plate.
+  Strip(layout, UiImage("WealthPlate", h, {.color = kStyle.plate, .sprite = RoundedRectSprite({1060, 125})}),
+        {.anchor = kTopLeft, .size = {1060, 125}, .offset = {540, -202}},
+        {.anchor = kTop, .size = {1060, 125}, .offset = {0, -78}});
+  Strip(layout, UiText("WealthCaption", h, {.text = "WEALTH", .style = kStyle.leftCaption}),
+        {.anchor = kTopLeft, .size = {300, 34}, .offset = {170, kWealthCaptionRow}},
+        {.anchor = kTop, .size = {300, 34}, .offset = {-370, kWideCaptionRow}});
+  Text& statusName = UiText("StatusName", h, {.text = "", .style = kStyle.statusName});
+  Strip(layout, statusName, {.anchor = kTopLeft, .size = {300, 44}, .offset = {490, kWealthCaptionRow}},
+        {.anchor = kTop, .size = {300, 44}, .offset = {-50, kWideCaptionRow}});
+  parts.statusName = &statusName;
+  Image& bar = UiImage("StatusBar", h, {.color = kStyle.barPlate});
+  Strip(layout, bar, {.anchor = kTopLeft, .size = {620, 64}, .offset = {330, kWealthRow}},
+        {.anchor = kTop, .size = {620, 64}, .offset = {-210, kWideBarRow}});
+  Image& fill = UiImage("Fill", bar.transform(), {.place = {.size = {604, 48}}, .color = kStyle.wealthFill});
   fill.type = Image::Type::Filled;
-  fill.raycastTarget = false;
   parts.statusFill = &fill;
-  UiImage("PointsPlate", bar, {0.5f, 0}, {260, 76}, {0, -48}, Color(0.08f, 0.05f, 0.2f, 0.7f),
-          RoundedRectSprite({260, 76}))
-      .raycastTarget = false;
-  parts.statusText = &UiText("Points", bar, {0.5f, 0}, {700, 80}, {0, -48}, "00", 60, Color::white(), true);
+  Strip(layout, UiImage("PointsPlate", h, {.color = kStyle.plate, .sprite = RoundedRectSprite({410, 64})}),
+        {.anchor = kTopRight, .size = {410, 64}, .offset = {-225, kWealthRow}},
+        {.anchor = kTop, .size = {410, 64}, .offset = {315, kWideBarRow}});
+  Text& points = UiText("Points", h, {.text = "00", .style = kStyle.points});
+  Strip(layout, points, {.anchor = kTopRight, .size = {400, 64}, .offset = {-225, kWealthRow}},
+        {.anchor = kTop, .size = {400, 64}, .offset = {315, kWideBarRow}});
+  parts.statusText = &points;
 
-  // Pause menu.
+  // The battle at a glance, with the enemy base's health.
+  if (battle) {
+    BattleMapParts map = BuildBattleMap(h, kMapTall, *battle);
+    layout.Add(*map.panel, kMapTall, kMapWide, kMapWideScale);
+    controller.enemyHealthFill = *map.enemyHealthFill;
+    parts.battleMap = map.map;
+  }
+
+  // Pause menu. Its shade swallows taps meant for the level under it.
   GameObject& pauseMenu = Panel("PausePanel", c);
-  UiImage("Shade", pauseMenu.transform(), {0.5f, 0.5f}, {1080, 1920}, {}, Color(0, 0, 0, 0.55f));
-  UiText("Title", pauseMenu.transform(), {0.5f, 0.5f}, {800, 140}, {0, 420}, "PAUSED", 110, Color::white(), true);
+  Transform& pm = pauseMenu.transform();
+  Shade(pm, kStyle.pauseShade);
+  Text& pausedTitle = UiText(
+      "Title", pm, {.place = {.size = {800, 140}, .offset = {0, 420}}, .text = "PAUSED", .style = kStyle.pausedTitle});
   Button& resume =
-      UiButton("ResumeButton", pauseMenu.transform(), {0.5f, 0.5f}, {560, 140}, {0, 180}, "Resume", kGreen);
-  Button& replay = UiButton("ReplayButton", pauseMenu.transform(), {0.5f, 0.5f}, {560, 140}, {0, 0}, "Replay", kBlue);
-  Button& back = UiButton("BackButton", pauseMenu.transform(), {0.5f, 0.5f}, {560, 140}, {0, -180}, "Levels", kBlue);
-  Button& home = UiButton("HomeButton", pauseMenu.transform(), {0.5f, 0.5f}, {560, 140}, {0, -360}, "Home", kRed);
+      UiButton("ResumeButton", pm,
+               {.place = {.size = {560, 140}, .offset = {0, 180}}, .label = "Resume", .color = kStyle.green});
+  Button& replay = UiButton("ReplayButton", pm,
+                            {.place = {.size = {560, 140}, .offset = {0, 0}}, .label = "Replay", .color = kStyle.blue});
+  Button& back = UiButton(
+      "BackButton", pm, {.place = {.size = {560, 140}, .offset = {0, -180}}, .label = "Levels", .color = kStyle.blue});
+  Button& home = UiButton("HomeButton", pm,
+                          {.place = {.size = {560, 140}, .offset = {0, -360}}, .label = "Home", .color = kStyle.red});
+  for (Component* element : std::initializer_list<Component*>{&pausedTitle, &resume, &replay, &back, &home})
+    Centred(layout, *element);
   pauseMenu.SetActive(false);
   pause.onClick.AddPersistentListener(Action<>(&controller, &CanvasController::PauseButtonClick));
   pause.onClick.AddPersistentListener([menu = Ref<GameObject>(pauseMenu)] {
@@ -98,44 +245,76 @@ GameHudParts BuildGameHud() {
   back.onClick.AddPersistentListener(Action<>(&controller, &CanvasController::BackButtonClick));
   home.onClick.AddPersistentListener(Action<>(&controller, &CanvasController::HomeButtonClick));
 
-  // The result panel, shown at the end of the run.
+  // The result panel, shown at the end of the run. Its shade and card swallow taps.
   GameObject& complete = Panel("CompletePanel", c);
   auto& result = complete.Add<GameCompleteUIPanel>();
   parts.resultPanel = &result;
   controller.CompletePanel = complete;
-  UiImage("Shade", complete.transform(), {0.5f, 0.5f}, {1080, 1920}, {}, Color(0, 0, 0, 0.5f));
+  Shade(complete.transform(), kStyle.resultShade);
   GameObject& body = Panel("Body", complete.transform());
   Transform& b = body.transform();
   result.localPanel = body;
-  UiImage("Card", b, {0.5f, 0.5f}, {900, 1240}, {0, 0}, kPanel, RoundedRectSprite({900, 1240}));
-  result.TitleTxt = UiText("Title", b, {0.5f, 0.5f}, {860, 150}, {0, 500}, "", 110, Color::Hex(0xffd23f), true);
-  controller.LevelPanelscoreText = UiText("ScoreLine", b, {0.5f, 0.5f}, {800, 70}, {0, 380}, "", 48, Color::white());
-  UiImage("RewardCoin", b, {0.5f, 0.5f}, {110, 110}, {-300, 260}, Color::white(), CoinSprite()).raycastTarget = false;
-  result.rewardTxt = UiText("RewardLine", b, {0.5f, 0.5f}, {600, 100}, {40, 260}, "", 68, Color::white(), true);
+  layout.AddScaleOnly(*body.Get<RectTransform>(), kWidePanelScale);
+  UiImage("Card", b,
+          {.place = {.size = {900, 1240}},
+           .color = kStyle.card,
+           .sprite = RoundedRectSprite({900, 1240}),
+           .raycastTarget = true});
+  result.TitleTxt =
+      UiText("Title", b, {.place = {.size = {860, 150}, .offset = {0, 500}}, .text = "", .style = kStyle.resultTitle});
+  controller.LevelPanelscoreText =
+      UiText("ScoreLine", b, {.place = {.size = {800, 70}, .offset = {0, 380}}, .text = "", .style = kStyle.scoreLine});
+  // The reward row: coin, amount, and the x2 badge clear of the longest amount.
+  UiImage("RewardCoin", b, {.place = {.size = {90, 90}, .offset = {-385, 260}}, .sprite = CoinSprite()});
+  result.rewardTxt = UiText("RewardLine", b,
+                            {.place = {.size = {620, 100}, .offset = {-25, 260}}, .text = "", .style = kStyle.reward});
   GameObject& x2 = Panel("X2Panel", b);
   result.X2Panel = x2;
   // A gold badge beside the reward while it can still be doubled.
-  UiImage("Badge", x2.transform(), {0.5f, 0.5f}, {120, 120}, {390, 260}, Color::Hex(0xf5b700), DiscSprite())
-      .raycastTarget = false;
+  UiImage("Badge", x2.transform(),
+          {.place = {.size = {100, 100}, .offset = {355, 260}}, .color = kStyle.gold, .sprite = DiscSprite()});
   result.reward2XTxt =
-      UiText("Times", x2.transform(), {0.5f, 0.5f}, {120, 120}, {390, 260}, "x2", 52, Color::white(), true);
+      UiText("Times", x2.transform(),
+             {.place = {.size = {100, 100}, .offset = {355, 260}}, .text = "x2", .style = kStyle.badge});
   GameObject& rv = Panel("RvButtons", b);
   result.RvButtons = rv;
-  UiText("Offer", rv.transform(), {0.5f, 0.5f}, {800, 70}, {0, 140}, "Watch a video to double it!", 44,
-         Color::Hex(0x9be7ff));
-  Button& doubleIt = UiButton("VideoButton", rv.transform(), {0.5f, 0.5f}, {560, 140}, {0, 10}, "x2 Video", kGold);
-  Button& noThanks = UiButton("NoThanksButton", rv.transform(), {0.5f, 0.5f}, {360, 90}, {0, -130}, "No thanks",
-                              Color(0.3f, 0.3f, 0.4f, 1), 40);
+  UiText(
+      "Offer", rv.transform(),
+      {.place = {.size = {800, 70}, .offset = {0, 140}}, .text = "Watch a video to double it!", .style = kStyle.offer});
+  Button& doubleIt =
+      UiButton("VideoButton", rv.transform(),
+               {.place = {.size = {560, 140}, .offset = {0, 10}}, .label = "x2 Video", .color = kStyle.gold});
+  Button& noThanks = UiButton("NoThanksButton", rv.transform(),
+                              {.place = {.size = {360, 90}, .offset = {0, -130}},
+                               .label = "No thanks",
+                               .color = kStyle.grey,
+                               .fontSize = kStyle.smallButtonFont});
   result.nothanksBTN = noThanks.gameObject();
-  Button& collect = UiButton("CollectButton", b, {0.5f, 0.5f}, {560, 140}, {0, 10}, "Collect", kGreen);
+  Button& collect =
+      UiButton("CollectButton", b,
+               {.place = {.size = {560, 140}, .offset = {0, 10}}, .label = "Collect", .color = kStyle.green});
   result.collectButton = collect.gameObject();
   result.collectLabel = FirstChildText(&collect.gameObject());
-  Button& next = UiButton("NextButton", b, {0.5f, 0.5f}, {560, 140}, {0, -290}, "Next level", kBlue);
+  Button& next =
+      UiButton("NextButton", b,
+               {.place = {.size = {560, 140}, .offset = {0, -290}}, .label = "Next level", .color = kStyle.blue});
   result.nextButton = next.gameObject();
   // The ways out: the level choice, the same level again, home.
-  Button& levels = UiButton("BackButton", b, {0.5f, 0.5f}, {250, 110}, {-280, -450}, "Levels", kBlue, 44);
-  Button& again = UiButton("ReplayButton", b, {0.5f, 0.5f}, {250, 110}, {0, -450}, "Replay", kBlue, 44);
-  Button& toHome = UiButton("HomeButton", b, {0.5f, 0.5f}, {250, 110}, {280, -450}, "Home", kRed, 44);
+  Button& levels = UiButton("BackButton", b,
+                            {.place = {.size = {250, 110}, .offset = {-280, -450}},
+                             .label = "Levels",
+                             .color = kStyle.blue,
+                             .fontSize = kStyle.wayOutFont});
+  Button& again = UiButton("ReplayButton", b,
+                           {.place = {.size = {250, 110}, .offset = {0, -450}},
+                            .label = "Replay",
+                            .color = kStyle.blue,
+                            .fontSize = kStyle.wayOutFont});
+  Button& toHome = UiButton("HomeButton", b,
+                            {.place = {.size = {250, 110}, .offset = {280, -450}},
+                             .label = "Home",
+                             .color = kStyle.red,
+                             .fontSize = kStyle.wayOutFont});
   doubleIt.onClick.AddPersistentListener(Action<>(&result, &GameCompleteUIPanel::ButtonClick2X));
   // Taking the reward without the video closes the offer (the panel shows the collected reward).
   noThanks.onClick.AddPersistentListener(Action<>(&result, &GameCompleteUIPanel::OnCollectButtonClick));
@@ -154,15 +333,29 @@ GameHudParts BuildGameHud() {
   RequireCreatedBefore(controller, start, "the offer's start holds the run after the HUD's start lets it go");
   GameObject& rvButton = Panel("RvButton", offer.transform());
   start.RvButton = rvButton;
-  UiImage("Card", rvButton.transform(), {0.5f, 0.5f}, {860, 560}, {0, -300}, kPanel, RoundedRectSprite({860, 560}));
-  UiText("Pitch", rvButton.transform(), {0.5f, 0.5f}, {800, 90}, {0, -110}, "Start richer!", 72, Color::Hex(0xffd23f),
-         true);
-  UiText("Detail", rvButton.transform(), {0.5f, 0.5f}, {800, 60}, {0, -190}, "Watch a video for +100 wealth", 40,
-         Color::white());
+  layout.AddScaleOnly(*rvButton.Get<RectTransform>(), kWidePanelScale);
+  Transform& o = rvButton.transform();
+  // The card swallows taps meant for the track under it.
+  UiImage("Card", o,
+          {.place = {.size = {860, 560}, .offset = {0, -300}},
+           .color = kStyle.card,
+           .sprite = RoundedRectSprite({860, 560}),
+           .raycastTarget = true});
+  UiText("Pitch", o,
+         {.place = {.size = {800, 90}, .offset = {0, -110}}, .text = "Start richer!", .style = kStyle.pitch});
+  auto& detail = rvButton.Add<HeadStartDetail>();
+  detail.text = UiText("Detail", o,
+                       {.place = {.size = {800, 60}, .offset = {0, -190}},
+                        .text = HeadStartDetail::Line(2 * GameManager::amountPerItem),
+                        .style = kStyle.detail});
   Button& watch =
-      UiButton("WatchButton", rvButton.transform(), {0.5f, 0.5f}, {560, 130}, {0, -320}, "Watch video", kGold);
-  Button& skip = UiButton("PlayButton", rvButton.transform(), {0.5f, 0.5f}, {360, 90}, {0, -480}, "Just play",
-                          Color(0.3f, 0.3f, 0.4f, 1), 40);
+      UiButton("WatchButton", o,
+               {.place = {.size = {560, 130}, .offset = {0, -320}}, .label = "Watch video", .color = kStyle.gold});
+  Button& skip = UiButton("PlayButton", o,
+                          {.place = {.size = {360, 90}, .offset = {0, -480}},
+                           .label = "Just play",
+                           .color = kStyle.grey,
+                           .fontSize = kStyle.smallButtonFont});
   watch.onClick.AddPersistentListener(Action<>(&start, &GameStartRVPanel::OnRvButtonClick));
   // The head start arrives while the run is already under way.
   watch.onClick.AddPersistentListener(Action<>(&start, &GameStartRVPanel::MakeControllerOn));

@@ -1,9 +1,10 @@
 // GameHud: the level's screen overlay: level number, coins, the enemy base's
-// health, the wealth bar with its points, the pause menu, the level-start
+// health on a map of the battle, the wealth bar with its status and points, the pause menu, the level-start
 // video offer and the result panel. Object names are stable paths for the
 // `click` script command (docs/automation.md lists them).
 #pragma once
 
+#include "content/BattleSection.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -14,6 +15,9 @@ class GameStartRVPanel;
 
 namespace content {
 
+class BattleMap;
+class OrientationLayout;
+
 struct GameHudParts {
   platform::GameObject* canvas = nullptr;
   platform::Image* statusFill = nullptr;
@@ -21,10 +25,15 @@ struct GameHudParts {
   CanvasController* controller = nullptr;
   GameCompleteUIPanel* resultPanel = nullptr;
   GameStartRVPanel* startOffer = nullptr;
+  /// The status name beside the wealth bar.
+  platform::Text* statusName = nullptr;
+  BattleMap* battleMap = nullptr;
+  OrientationLayout* layout = nullptr;
 };
 
-/// Builds the HUD. `withStartOffer` adds the level-start offer after the HUD's
-/// controller, so that its start runs after the HUD's (the offer holds the run).
-GameHudParts BuildGameHud();
+/// Builds the HUD; the level-start offer comes after the HUD's controller, so
+/// that its start runs after the HUD's (the offer holds the run). With
+/// `battle`, the HUD carries a map of that stretch and the enemy base's health.
+GameHudParts BuildGameHud(const BattleSection* battle = nullptr);
 
 }  // namespace content

@@ -10,10 +10,12 @@
 #include "content/Character.h"
 #include "content/ContentKit.h"
 #include "content/GameHud.h"
+#include "content/LevelBall.h"
 #include "content/LevelTuning.h"
 #include "content/NotificationObject.h"
 #include "content/PickupSounds.h"
 #include "content/TrackPieces.h"
+#include "content/WealthFeedback.h"
 #include "gameplay/CanvasController.h"
 #include "gameplay/GameCompleteUIPanel.h"
 #include "gameplay/GroundManager.h"
@@ -127,6 +129,8 @@ void BuildGameScene(Scene&) {
   camera.fieldOfView = 70;
   camera.farClipPlane = 220;
   camera.backgroundColor = Color::Hex(0x7fd3ff);
+  // The ball selected in the shop, bouncing beside the track as the level goes.
+  BuildLevelBall(camObj);
 
   GameObject& track = CreateObject("Track");
   // Where the character stands before the first patch.
@@ -157,7 +161,7 @@ void BuildGameScene(Scene&) {
   BattleSection battle = BuildBattleSection(nullptr, battleOptions);
   level.Enemy = battle.enemyBase;
 
-  GameHudParts hud = BuildGameHud();
+  GameHudParts hud = BuildGameHud(&battle);
   auto& score = CreateObject("ScoreUpdate").Add<ScoreUpdate>();
   score.cc = *hud.controller;
   // The doubled reward's burst of coins, in front of the camera wherever it is.
@@ -179,6 +183,13 @@ void BuildGameScene(Scene&) {
   AddPickupSounds(behaviour.gameObject(), behaviour);
   behaviour.fill = hud.statusFill;
   behaviour.statusTxt = hud.statusText;
+  // Created after the behaviour, so its start reads the first status drawn.
+  GameObject& feedbackObj = CreateObject("WealthFeedback");
+  auto& numbers = CreateObject("PickupAmounts").Add<FloatingNumbers>();
+  auto& feedback = feedbackObj.Add<WealthFeedback>();
+  feedback.behaviour = behaviour;
+  feedback.numbers = numbers;
+  feedback.statusName = *hud.statusName;
   behaviour.gradient.SetKeys({{Color::Hex(0xe03131), 0}, {Color::Hex(0xfab005), 0.5f}, {Color::Hex(0x2fbf4a), 1}},
                              {{1, 0}, {1, 1}});
 

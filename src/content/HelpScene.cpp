@@ -6,7 +6,9 @@
 
 #include "content/ContentKit.h"
 #include "content/MenuKit.h"
-#include "menus/Pagers.h"
+#include "content/Pictures.h"
+#include "menus/CtrPanel.h"
+#include "menus/ScrollSnapRect.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Scrollbar.h"
@@ -20,20 +22,37 @@ namespace {
 struct Tip {
   const char* name;
   const char* text;
+  HelpTip picture;
 };
 
 constexpr Tip kPages[] = {
-    {"Walk", "Hold the screen to walk; move your finger to steer."},
+    {"Walk", "Hold the screen to walk; move your finger to steer.", HelpTip::Walk},
     {"Get rich",
-     "Coins make you richer, faster and better dressed. Rags make you poorer: below zero, the level is lost."},
-    {"Giants", "While you hold, your cannon fires giants. Gates multiply them; one at the enemy base wins the level."},
+     "Coins make you richer, faster and better dressed. Rags make you poorer: below zero, the level is lost.",
+     HelpTip::GetRich},
+    {"Giants", "While you hold, your cannon fires giants. Gates multiply them; one at the enemy base wins the level.",
+     HelpTip::Giants},
 };
 constexpr Tip kScreens[] = {
-    {"Daily gift", "A present of coins every four hours."},
-    {"Lucky spin", "Five spins, one back every five minutes, each turning the wheel to a prize."},
-    {"Ball shop", "Balls to buy with your coins, each with its own weight and bounce."},
-    {"Free coins", "Watch videos: each pays more than the last."},
+    {"Daily gift", "A present of coins every four hours.", HelpTip::DailyGift},
+    {"Lucky spin", "Five spins, one back every five minutes, each turning the wheel to a prize.", HelpTip::LuckySpin},
+    {"Ball shop", "Balls to buy with your coins, each with its own weight and bounce.", HelpTip::BallShop},
+    {"Free coins", "Watch videos: each pays more than the last.", HelpTip::FreeCoins},
 };
+
+// The help's look, in one place.
+struct HelpStyle {
+  TextStyle tip{.fontSize = 52, .bold = true};
+  TextStyle screenName{.fontSize = 60, .color = kMenuLook.gold, .bold = true};
+  TextStyle screenText{.fontSize = 46};
+  Color picture = Color::white();
+};
+constexpr HelpStyle kStyle;
+
+/// A round purple arrow button.
+Button& Arrow(const std::string& name, Transform& parent, UiPlace place, const char* label, int fontSize) {
+  return UiButton(name, parent, {.place = place, .label = label, .color = kMenuLook.step, .fontSize = fontSize});
+}
 
 }  // namespace
 
@@ -42,32 +61,38 @@ void BuildHelpScene(Scene&) {
   TitleWithBack(c, "How to play", 88).onClick.AddPersistentListener([] { SceneManager::LoadScene("HomeScreen"); });
 
   // The pages: a scroll view one page wide, its content the pages side by side.
-  RectTransform& view = UiElement("Pages", c, {0.5f, 0.5f}, {1080, 900}, {0, 230});
-  view.gameObject().Add<Image>().color = Color::clear();
-  RectTransform& content = UiElement("Content", view.transform(), {0.5f, 0.5f}, {1080, 900});
+  // The view's clear image catches the drags.
+  Image& viewImage = UiImage(
+      "Pages", c, {.place = {.size = {1080, 900}, .offset = {0, 230}}, .color = Color::clear(), .raycastTarget = true});
+  Transform& view = viewImage.transform();
+  RectTransform& content = UiElement("Content", view, {.size = {1080, 900}});
   const auto count = static_cast<int>(std::size(kPages));
   for (int i = 0; i < count; ++i) {
-    RectTransform& page = UiElement(kPages[i].name, content.transform(), {0.5f, 0.5f}, {1080, 900});
-    UiImage("Picture", page.transform(), {0.5f, 0.5f}, {800, 600}, {0, 130}, Color::white(), StoryPicture(i * 5 + 2))
-        .raycastTarget = false;
-    UiText("Text", page.transform(), {0.5f, 0.5f}, {900, 260}, {0, -320}, kPages[i].text, 52, Color::white(), true);
+    RectTransform& page = UiElement(kPages[i].name, content.transform(), {.size = {1080, 900}});
+    UiImage("Picture", page.transform(),
+            {.place = {.size = {800, 600}, .offset = {0, 130}},
+             .color = kStyle.picture,
+             .sprite = HelpTipPicture(kPages[i].picture, 800)});
+    UiText("Text", page.transform(),
+           {.place = {.size = {900, 260}, .offset = {0, -320}}, .text = kPages[i].text, .style = kStyle.tip});
   }
   auto& scroll = view.gameObject().Add<ScrollRect>();
   scroll.content = content;
   scroll.vertical = false;
   scroll.inertia = false;
-  Image& barTrack = UiImage("Scrollbar", view.transform(), {0.5f, 0}, {600, 12}, {0, -20}, Color::clear());
-  barTrack.raycastTarget = false;
+  Image& barTrack =
+      UiImage("Scrollbar", view,
+              {.place = {.anchor = {0.5f, 0}, .size = {600, 12}, .offset = {0, -20}}, .color = Color::clear()});
   auto& bar = barTrack.gameObject().Add<Scrollbar>();
   scroll.horizontalScrollbar = bar;
 
-  RectTransform& dots = UiElement("PageIcons", c, {0.5f, 0.5f}, {300, 60}, {0, -270});
+  RectTransform& dots = UiElement("PageIcons", c, {.size = {300, 60}, .offset = {0, -270}});
   for (int i = 0; i < count; ++i)
-    UiImage("Dot" + std::to_string(i), dots.transform(), {0.5f, 0.5f}, {20, 20},
-            {-80.0f + 80.0f * static_cast<float>(i), 0}, Color::white(), RoundedRectSprite({40, 40}))
-        .raycastTarget = false;
-  Button& prev = UiButton("PrevButton", c, {0, 0.5f}, {130, 130}, {100, 230}, "<", Color::Hex(0x7048e8), 70);
-  Button& next = UiButton("NextButton", c, {1, 0.5f}, {130, 130}, {-100, 230}, ">", Color::Hex(0x7048e8), 70);
+    UiImage("Dot" + std::to_string(i), dots.transform(),
+            {.place = {.size = {20, 20}, .offset = {-80.0f + 80.0f * static_cast<float>(i), 0}},
+             .sprite = RoundedRectSprite({40, 40})});
+  Button& prev = Arrow("PrevButton", c, {.anchor = {0, 0.5f}, .size = {130, 130}, .offset = {100, 230}}, "<", 70);
+  Button& next = Arrow("NextButton", c, {.anchor = {1, 0.5f}, .size = {130, 130}, .offset = {-100, 230}}, ">", 70);
   auto& snap = view.gameObject().Add<ScrollSnapRect>();
   snap.prevButton = prev.gameObject();
   snap.nextButton = next.gameObject();
@@ -80,21 +105,27 @@ void BuildHelpScene(Scene&) {
   next.onClick.AddPersistentListener([pager] { pager->NextScreen(); });
 
   // The hub's screens, one panel at a time; the title is the panel's name.
-  Image& box =
-      UiImage("Screens", c, {0.5f, 0}, {960, 420}, {0, 330}, Color::Hex(0x3d2b7a), RoundedRectSprite({960, 420}));
-  box.raycastTarget = false;
-  UiText("Title", box.transform(), {0.5f, 0.5f}, {600, 90}, {0, 140}, "", 60, Color::Hex(0xffd23f), true);
+  Image& box = UiImage("Screens", c,
+                       {.place = {.anchor = {0.5f, 0}, .size = {960, 420}, .offset = {0, 330}},
+                        .color = kMenuLook.plate,
+                        .sprite = RoundedRectSprite({960, 420})});
+  UiText("Title", box.transform(), {.place = {.size = {600, 90}, .offset = {0, 140}}, .style = kStyle.screenName});
   GameObject& panels = CreateObject("Panels", &box.transform());
   panels.Add<RectTransform>().Stretch();
   for (size_t i = 0; i < std::size(kScreens); ++i) {
-    RectTransform& panel = UiElement(kScreens[i].name, panels.transform(), {0.5f, 0.5f}, {720, 240}, {0, -40});
-    UiText("Text", panel.transform(), {0.5f, 0.5f}, {720, 240}, {}, kScreens[i].text, 48, Color::white());
+    RectTransform& panel = UiElement(kScreens[i].name, panels.transform(), {.size = {720, 240}, .offset = {0, -40}});
+    UiImage("Picture", panel.transform(),
+            {.place = {.anchor = {0, 0.5f}, .size = {220, 220}, .offset = {110, 0}},
+             .color = kStyle.picture,
+             .sprite = HelpTipPicture(kScreens[i].picture, 220)});
+    UiText("Text", panel.transform(),
+           {.place = {.size = {480, 240}, .offset = {130, 0}}, .text = kScreens[i].text, .style = kStyle.screenText});
     panel.gameObject().SetActive(i == 0);
   }
   Button& back =
-      UiButton("ArrowBack", box.transform(), {0, 0.5f}, {100, 100}, {70, 140}, "<", Color::Hex(0x7048e8), 60);
+      Arrow("ArrowBack", box.transform(), {.anchor = {0, 0.5f}, .size = {100, 100}, .offset = {70, 140}}, "<", 60);
   Button& forward =
-      UiButton("ArrowNext", box.transform(), {1, 0.5f}, {100, 100}, {-70, 140}, ">", Color::Hex(0x7048e8), 60);
+      Arrow("ArrowNext", box.transform(), {.anchor = {1, 0.5f}, .size = {100, 100}, .offset = {-70, 140}}, ">", 60);
   auto& screens = box.gameObject().Add<CtrPanel>();
   screens.panelTransform = panels;
   screens.arrowBack = back.gameObject();

@@ -3,15 +3,18 @@
 // scene build.
 #include "content/HomeScreenScene.h"
 
-#include "ads/HouseAds.h"
+#include "ads/AdsDownloader.h"
+#include "ads/HouseadsActivate.h"
 #include "content/ContentKit.h"
 #include "content/MenuKit.h"
+#include "content/Pictures.h"
 #include "content/Urls.h"
 #include "menus/HomeScreen.h"
 #include "platform/core/World.h"
 #include "platform/store/PreferencesStore.h"
 #include "platform/ui/Button.h"
 #include "playerdata/PlayerData.h"
+#include "rewards/Avialability.h"
 #include "rewards/RewadedScene.h"
 
 namespace content {
@@ -20,12 +23,29 @@ using namespace platform;
 
 namespace {
 
+// The hub's look, in one place.
+struct HomeStyle {
+  TextStyle title{.fontSize = 130, .color = kMenuLook.gold, .bold = true};
+  TextStyle nextLevel{.fontSize = 80, .bold = true};
+  TextStyle badgeCount{.fontSize = 38, .bold = true};
+  TextStyle adName{.fontSize = 68, .bold = true};
+  TextStyle hint{.fontSize = 48, .color = Color(1, 1, 1, 0.85f)};
+  Color daily = Color::Hex(0xf08c00);
+  Color spin = Color::Hex(0xe64980);
+  Color shop = Color::Hex(0x1c7ed6);
+  Color freeCoins = Color::Hex(0x2f9e44);
+  Color adPanel = Color::white();  // the picture of the other game shows through it
+};
+constexpr HomeStyle kStyle;
+
 /// A red dot with a saved count on a button's corner, shown (and the button
 /// pulsing) while the count is above 0.
 void Badge(Button& button, const std::string& key) {
-  Image& dot = UiImage("Badge", button.transform(), {1, 1}, {64, 64}, {-10, -10}, Color::Hex(0xe03131), DiscSprite());
-  dot.raycastTarget = false;
-  Text& count = UiText("Count", dot.transform(), {0.5f, 0.5f}, {64, 64}, {}, "", 38, Color::white(), true);
+  Image& dot = UiImage("Badge", button.transform(),
+                       {.place = {.anchor = {1, 1}, .size = {64, 64}, .offset = {-10, -10}},
+                        .color = kMenuLook.stop,
+                        .sprite = DiscSprite()});
+  Text& count = UiText("Count", dot.transform(), {.place = {.size = {64, 64}}, .style = kStyle.badgeCount});
   auto& badge = button.gameObject().Add<Avialability>();
   badge.Key = key;
   badge.OffItemOnUnavilable = {dot.gameObject()};
@@ -36,13 +56,25 @@ void Badge(Button& button, const std::string& key) {
 /// The house-ad panel over a dimmed hub: the picture of another game, its
 /// name, an install button and a close button; hidden until a picture arrives.
 void AddHouseAd(Transform& c) {
-  Image& dim = UiImage("HouseAdBackdrop", c, {0.5f, 0.5f}, {1080, 1920}, {}, Color(0, 0, 0, 0.6f));
+  // Both swallow the taps meant for the hub beneath.
+  Image& dim =
+      UiImage("HouseAdBackdrop", c, {.place = {.size = {1080, 1920}}, .color = kMenuLook.dim, .raycastTarget = true});
   dim.gameObject().SetActive(false);  // HouseadsActivate shows it with the panel
-  Image& panel = UiImage("HouseAd", c, {0.5f, 0.5f}, {860, 1000}, {0, 60}, Color::white());
-  UiText("Name", panel.transform(), {0.5f, 0}, {800, 100}, {0, 240}, "", 68, Color::white(), true);
-  UiButton("InstallButton", panel.transform(), {0.5f, 0}, {480, 140}, {0, 100}, "INSTALL", Color::Hex(0x2fbf4a), 64);
-  Button& close =
-      UiButton("CloseButton", panel.transform(), {1, 1}, {110, 110}, {-40, -40}, "X", Color::Hex(0xe03131), 60);
+  Image& panel =
+      UiImage("HouseAd", c,
+              {.place = {.size = {860, 1000}, .offset = {0, 60}}, .color = kStyle.adPanel, .raycastTarget = true});
+  UiText("Name", panel.transform(),
+         {.place = {.anchor = {0.5f, 0}, .size = {800, 100}, .offset = {0, 240}}, .style = kStyle.adName});
+  UiButton("InstallButton", panel.transform(),
+           {.place = {.anchor = {0.5f, 0}, .size = {480, 140}, .offset = {0, 100}},
+            .label = "INSTALL",
+            .color = kMenuLook.go,
+            .fontSize = 64});
+  Button& close = UiButton("CloseButton", panel.transform(),
+                           {.place = {.anchor = {1, 1}, .size = {110, 110}, .offset = {-40, -40}},
+                            .label = "X",
+                            .color = kMenuLook.stop,
+                            .fontSize = 60});
   auto& ads = c.gameObject().Add<houseAds::AdsDownloader>();
   ads.houseAd = panel.gameObject();
   ads.CurrentGameName = "Bling Road";
@@ -55,6 +87,13 @@ void AddHouseAd(Transform& c) {
   follow.activater = panel.gameObject();
 }
 
+/// One of the hub's buttons to another screen, in the grid under PLAY.
+Button& HubButton(Transform& c, const std::string& name, const std::string& label, Vec2 size, Vec2 at, Color color,
+                  int fontSize) {
+  return UiButton(name, c,
+                  {.place = {.size = size, .offset = at}, .label = label, .color = color, .fontSize = fontSize});
+}
+
 }  // namespace
 
 void BuildHomeScreenScene(Scene&) {
@@ -63,50 +102,65 @@ void BuildHomeScreenScene(Scene&) {
   auto& home = canvas.Add<HomeScreen>();
   HomeScreen* self = &home;
 
-  UiText("Title", c, {0.5f, 1}, {1000, 180}, {0, -260}, "Bling Road", 130, Color::Hex(0xffd23f), true);
+  UiText("Title", c,
+         {.place = {.anchor = {0.5f, 1}, .size = {1000, 180}, .offset = {0, -260}},
+          .text = "Bling Road",
+          .style = kStyle.title});
   CoinCounter(c, -460);
   // The first level not yet completed is the one to play.
-  UiText("NextLevel", c, {0.5f, 0.5f}, {900, 100}, {0, 220}, "Level " + std::to_string(PlayerData::Level() + 1), 80,
-         Color::white(), true);
-  Button& play = UiButton("PlayButton", c, {0.5f, 0.5f}, {600, 170}, {0, 40}, "PLAY", Color::Hex(0x2fbf4a), 80);
+  UiText("NextLevel", c,
+         {.place = {.size = {600, 100}, .offset = {0, 220}},
+          .text = "Level " + std::to_string(PlayerData::Level() + 1),
+          .style = kStyle.nextLevel});
+  Button& play = HubButton(c, "PlayButton", "PLAY", {600, 170}, {0, 40}, kMenuLook.go, 80);
   play.onClick.AddPersistentListener([self] { self->PlayButton(); });
+  // The runner in bling beside the way into the levels, as the player wants to end a level.
+  constexpr float kRunnerWidth = 210;
+  UiImage(
+      "Runner", c,
+      {.place = {.size = {kRunnerWidth, kRunnerWidth * kHubRunnerAspect.y / kHubRunnerAspect.x}, .offset = {-425, 130}},
+       .sprite = HubRunnerPicture(kRunnerWidth)});
   // The loading bar under it, filling while the level selection loads.
-  Image& track =
-      UiImage("LoadingBar", c, {0.5f, 0.5f}, {600, 24}, {0, -80}, Color::Hex(0x3d2b7a), RoundedRectSprite({600, 24}));
-  track.raycastTarget = false;
-  Image& bar = UiImage("Fill", track.transform(), {0.5f, 0.5f}, {600, 24}, {}, Color::Hex(0xffd23f),
-                       RoundedRectSprite({600, 24}));
-  bar.raycastTarget = false;
+  Image& track = UiImage("LoadingBar", c,
+                         {.place = {.size = {600, 24}, .offset = {0, -80}},
+                          .color = kMenuLook.plate,
+                          .sprite = RoundedRectSprite({600, 24})});
+  Image& bar = UiImage("Fill", track.transform(),
+                       {.place = {.size = {600, 24}}, .color = kMenuLook.gold, .sprite = RoundedRectSprite({600, 24})});
   bar.type = Image::Type::Filled;
   bar.fillAmount(0);
   home.fill = bar;
 
-  Button& daily =
-      UiButton("DailyButton", c, {0.5f, 0.5f}, {420, 140}, {-225, -260}, "DAILY GIFT", Color::Hex(0xf08c00), 52);
+  Button& daily = HubButton(c, "DailyButton", "DAILY GIFT", {420, 140}, {-225, -260}, kStyle.daily, 52);
   daily.onClick.AddPersistentListener([self] { self->OpenDailyReward(); });
   Badge(daily, "AvilableDailyReward");
-  Button& spin =
-      UiButton("SpinButton", c, {0.5f, 0.5f}, {420, 140}, {225, -260}, "LUCKY SPIN", Color::Hex(0xe64980), 52);
+  Button& spin = HubButton(c, "SpinButton", "LUCKY SPIN", {420, 140}, {225, -260}, kStyle.spin, 52);
   spin.onClick.AddPersistentListener([self] { self->PlaySpinButtonClick(); });
   Badge(spin, "spins");
-  Button& shop =
-      UiButton("ShopButton", c, {0.5f, 0.5f}, {420, 140}, {-225, -430}, "BALL SHOP", Color::Hex(0x1c7ed6), 52);
+  Button& shop = HubButton(c, "ShopButton", "BALL SHOP", {420, 140}, {-225, -430}, kStyle.shop, 52);
   shop.onClick.AddPersistentListener([self] { self->PlaySkinsButtonClick(); });
-  Button& free =
-      UiButton("FreeCoinsButton", c, {0.5f, 0.5f}, {420, 140}, {225, -430}, "FREE COINS", Color::Hex(0x2f9e44), 52);
+  Button& free = HubButton(c, "FreeCoinsButton", "FREE COINS", {420, 140}, {225, -430}, kStyle.freeCoins, 52);
   free.onClick.AddPersistentListener([self] { self->OpenRewardedVideo(); });
-  Button& story =
-      UiButton("StoryButton", c, {0.5f, 0.5f}, {420, 120}, {-225, -600}, "THE STORY", Color::Hex(0x5f5585), 48);
-  Button& help =
-      UiButton("HelpButton", c, {0.5f, 0.5f}, {420, 120}, {225, -600}, "HOW TO PLAY", Color::Hex(0x5f5585), 48);
+  Button& story = HubButton(c, "StoryButton", "THE STORY", {420, 120}, {-225, -600}, kMenuLook.quiet, 48);
+  Button& help = HubButton(c, "HelpButton", "HOW TO PLAY", {420, 120}, {225, -600}, kMenuLook.quiet, 48);
   help.onClick.AddPersistentListener([] { SceneManager::LoadScene("Help"); });
   story.onClick.AddPersistentListener([] { SceneManager::LoadScene("Story"); });
-  Button& settings = UiButton("SettingsButton", c, {1, 1}, {150, 120}, {-110, -90}, "\u2699", Color::Hex(0x7048e8), 72);
+  Button& settings = UiButton("SettingsButton", c,
+                              {.place = {.anchor = {1, 1}, .size = {150, 120}, .offset = {-110, -90}},
+                               .label = "\u2699",
+                               .color = kMenuLook.step,
+                               .fontSize = 72});
   settings.onClick.AddPersistentListener([self] { self->OpenSettings(); });
-  Button& privacy = UiButton("PrivacyButton", c, {0, 1}, {220, 100}, {140, -90}, "Privacy", Color::Hex(0x5f5585), 44);
+  Button& privacy = UiButton("PrivacyButton", c,
+                             {.place = {.anchor = {0, 1}, .size = {220, 100}, .offset = {140, -90}},
+                              .label = "Privacy",
+                              .color = kMenuLook.quiet,
+                              .fontSize = 44});
   privacy.onClick.AddPersistentListener([self] { self->PpButton(); });
-  UiText("Hint", c, {0.5f, 0}, {1000, 160}, {0, 130}, "Hold to walk, move to steer.\nGrab the money, dodge the rags!",
-         48, Color(1, 1, 1, 0.85f));
+  UiText("Hint", c,
+         {.place = {.anchor = {0.5f, 0}, .size = {1000, 160}, .offset = {0, 130}},
+          .text = "Hold to walk, move to steer.\nGrab the money, dodge the rags!",
+          .style = kStyle.hint});
   AddHouseAd(c);  // last, over everything
 }
 

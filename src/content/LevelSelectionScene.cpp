@@ -4,6 +4,8 @@
 
 #include "content/ContentKit.h"
 #include "content/MenuKit.h"
+#include "menus/LevelItem.h"
+#include "menus/LevelPage.h"
 #include "menus/LevelSelection.h"
 #include "platform/core/World.h"
 #include "platform/media/AudioClip.h"
@@ -23,22 +25,38 @@ constexpr int kButtonsAtStart = 20;
 constexpr Vec2 kCell{200, 200};
 constexpr float kHeaderHeight = 330;
 
+// The screen's look, in one place.
+struct LevelsStyle {
+  Color cleared = kMenuLook.step;
+  Color current = kMenuLook.gold;
+  Color locked = kMenuLook.plate;
+  Color lock = Color(1, 1, 1, 0.55f);
+  Color highlight = Color(1, 1, 1, 0.3f);
+  Color header = Color::Hex(0x24154f);
+  TextStyle number{.fontSize = 84, .bold = true};
+  TextStyle title{.fontSize = 100, .color = kMenuLook.gold, .bold = true};
+};
+constexpr LevelsStyle kStyle;
+
 /// Makes `o` a level button: its six children in the order the screen reads them.
 void FillLevelButton(GameObject& o) {
   auto& rt = o.Add<RectTransform>();
   rt.sizeDelta = kCell;
   o.Add<LevelSelection::Item>();
   Transform& t = o.transform();
-  UiImage("ClearBg", t, {0.5f, 0.5f}, kCell, {}, Color::Hex(0x7048e8), RoundedRectSprite(kCell))
-      .gameObject()
-      .Add<Button>();
-  UiImage("ActiveBg", t, {0.5f, 0.5f}, kCell, {}, Color::Hex(0xffd23f), RoundedRectSprite(kCell))
-      .gameObject()
-      .Add<Button>();
-  UiImage("LockedBg", t, {0.5f, 0.5f}, kCell, {}, Color::Hex(0x3d2b7a), RoundedRectSprite(kCell));
-  UiText("Number", t, {0.5f, 0.5f}, kCell, {0, 16}, "1", 84, Color::white(), true);
-  UiImage("Lock", t, {0.5f, 0.5f}, {90, 90}, {0, 6}, Color(1, 1, 1, 0.55f), LockSprite()).raycastTarget = false;
-  UiImage("Stars", t, {0.5f, 0}, {128, 64}, {0, 40}, Color::white(), StarsSprite(0)).raycastTarget = false;
+  // The three plates take the taps: the cleared and current ones as buttons,
+  // the locked one to swallow them.
+  const UiImageDef plate{.place = {.size = kCell}, .sprite = RoundedRectSprite(kCell), .raycastTarget = true};
+  UiImageDef cleared = plate, current = plate, locked = plate;
+  cleared.color = kStyle.cleared;
+  current.color = kStyle.current;
+  locked.color = kStyle.locked;
+  UiImage("ClearBg", t, cleared).gameObject().Add<Button>();
+  UiImage("ActiveBg", t, current).gameObject().Add<Button>();
+  UiImage("LockedBg", t, locked);
+  UiText("Number", t, {.place = {.size = kCell, .offset = {0, 16}}, .text = "1", .style = kStyle.number});
+  UiImage("Lock", t, {.place = {.size = {90, 90}, .offset = {0, 6}}, .color = kStyle.lock, .sprite = LockSprite()});
+  UiImage("Stars", t, {.place = {.anchor = {0.5f, 0}, .size = {128, 64}, .offset = {0, 40}}, .sprite = StarsSprite(0)});
 }
 
 }  // namespace
@@ -49,9 +67,15 @@ void BuildLevelSelectionScene(Scene&) {
 
   // The grid scrolls in the window below the header.
   const float viewHeight = 1920 - kHeaderHeight;
-  RectTransform& view = UiElement("Viewport", c, {0.5f, 1}, {1080, viewHeight}, {0, -kHeaderHeight - viewHeight / 2});
+  // Its clear image catches the drag between the buttons.
+  Image& viewImage = UiImage(
+      "Viewport", c,
+      {.place = {.anchor = {0.5f, 1}, .size = {1080, viewHeight}, .offset = {0, -kHeaderHeight - viewHeight / 2}},
+       .color = Color::clear(),
+       .raycastTarget = true});
+  RectTransform& view = *viewImage.rectTransform();
   const float gridWidth = 4 * kCell.x + 3 * 40;
-  RectTransform& page = UiElement("Page0", view.transform(), {0.5f, 1}, {gridWidth, kCell.y});
+  RectTransform& page = UiElement("Page0", view.transform(), {.anchor = {0.5f, 1}, .size = {gridWidth, kCell.y}});
   page.pivot = {0.5f, 1};
   auto& grid = page.gameObject().Add<GridLayoutGroup>();
   grid.cellSize = kCell;
@@ -64,18 +88,27 @@ void BuildLevelSelectionScene(Scene&) {
   scroll.content = page;
   scroll.horizontal = false;
   scroll.movementType = ScrollRect::MovementType::Clamped;
-  // Something to catch the drag between the buttons.
-  view.gameObject().Add<Image>().color = Color::clear();
 
   // The highlight that slides onto the level to play.
   Image& effect =
-      UiImage("Highlight", c, {0.5f, 0.5f}, {228, 228}, {}, Color(1, 1, 1, 0.3f), RoundedRectSprite({228, 228}));
-  effect.raycastTarget = false;
+      UiImage("Highlight", c,
+              {.place = {.size = {228, 228}}, .color = kStyle.highlight, .sprite = RoundedRectSprite({228, 228})});
 
-  // The header comes last, so buttons scrolled up pass beneath it.
-  UiImage("Header", c, {0.5f, 1}, {1080, kHeaderHeight}, {0, -kHeaderHeight / 2}, Color::Hex(0x24154f));
-  UiText("Title", c, {0.5f, 1}, {700, 140}, {0, -180}, "Levels", 100, Color::Hex(0xffd23f), true);
-  Button& back = UiButton("BackButton", c, {0, 1}, {170, 120}, {130, -180}, "<", Color::Hex(0xe03131), 80);
+  // The header comes last, so buttons scrolled up pass beneath it; it takes
+  // the taps on them there.
+  UiImage("Header", c,
+          {.place = {.anchor = {0.5f, 1}, .size = {1080, kHeaderHeight}, .offset = {0, -kHeaderHeight / 2}},
+           .color = kStyle.header,
+           .raycastTarget = true});
+  UiText("Title", c,
+         {.place = {.anchor = {0.5f, 1}, .size = {700, 140}, .offset = {0, -180}},
+          .text = "Levels",
+          .style = kStyle.title});
+  Button& back = UiButton("BackButton", c,
+                          {.place = {.anchor = {0, 1}, .size = {170, 120}, .offset = {130, -180}},
+                           .label = "<",
+                           .color = kMenuLook.stop,
+                           .fontSize = 80});
 
   auto& screen = canvas.Add<LevelSelection::LevelSelection>();
   screen.starsSprites = {StarsSprite(0), StarsSprite(1), StarsSprite(2)};

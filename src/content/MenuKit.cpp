@@ -19,7 +19,7 @@ MenuScene BeginMenuScene() {
   AddAdObject();
   AddNotificationObject();
   GameObject& camera = CreateObject("Main Camera");
-  camera.Add<Camera>().backgroundColor = Color::Hex(0x2b1a5e);
+  camera.Add<Camera>().backgroundColor = kMenuLook.background;
   return {camera, CreateCanvas("Canvas")};
 }
 
@@ -29,7 +29,7 @@ ParticleSystem& CoinBurst(Transform& parent, Vec3 at, int count) {
   auto& ps = burst.Add<ParticleSystem>();
   ps.duration = 0.6f;
   ps.firstBurstCount(count);
-  ps.startColor = Color::Hex(0xffd23f);
+  ps.startColor = kMenuLook.gold;
   ps.startSpeed = 4;
   ps.startLifetime = 1.4f;
   ps.startSize = 0.12f;
@@ -38,24 +38,55 @@ ParticleSystem& CoinBurst(Transform& parent, Vec3 at, int count) {
 }
 
 Button& TitleWithBack(Transform& c, const std::string& title, int fontSize) {
-  UiText("Title", c, {0.5f, 1}, {760, 150}, {70, -180}, title, fontSize, Color::Hex(0xffd23f), true);
-  return UiButton("BackButton", c, {0, 1}, {170, 120}, {130, -180}, "<", Color::Hex(0xe03131), 80);
+  TextStyle style = kMenuLook.title;
+  style.fontSize = fontSize;
+  UiText("Title", c,
+         {.place = {.anchor = {0.5f, 1}, .size = {760, 150}, .offset = {70, -180}}, .text = title, .style = style});
+  return UiButton("BackButton", c,
+                  {.place = {.anchor = {0, 1}, .size = {170, 120}, .offset = {130, -180}},
+                   .label = "<",
+                   .color = kMenuLook.stop,
+                   .fontSize = 80});
 }
 
 Text& CoinCounter(Transform& c, float y) {
-  UiImage("CoinIcon", c, {0.5f, 1}, {90, 90}, {-120, y}, Color::white(), CoinSprite()).raycastTarget = false;
-  Text& coins = UiText("CoinText", c, {0.5f, 1}, {300, 90}, {90, y}, Format::Grouped(PlayerData::Coins()), 64,
-                       Color::white(), true);
-  coins.alignment = TextAnchor::MiddleLeft;
-  return coins;
+  UiImage("CoinIcon", c,
+          {.place = {.anchor = {0.5f, 1}, .size = {90, 90}, .offset = {-120, y}}, .sprite = CoinSprite()});
+  return UiText("CoinText", c,
+                {.place = {.anchor = {0.5f, 1}, .size = {300, 90}, .offset = {90, y}},
+                 .text = Format::Grouped(PlayerData::Coins()),
+                 .style = kMenuLook.coins});
+}
+
+Transform& BeginReadingScene(const std::string& title) {
+  Transform& c = BeginMenuScene().canvas.transform();
+  TextStyle style = kMenuLook.title;
+  style.fontSize = 88;
+  UiText("Title", c,
+         {.place = {.anchor = {0.5f, 1}, .size = {1000, 150}, .offset = {0, -200}}, .text = title, .style = style});
+  UiImage("Panel", c,
+          {.place = {.size = {940, 1000}, .offset = {0, 80}},
+           .color = kMenuLook.plate,
+           .sprite = RoundedRectSprite({940, 1000})});
+  return c;
+}
+
+Button& ReadingButton(Transform& c, const std::string& name, const std::string& label, Vec2 size, float x, Color color,
+                      int fontSize) {
+  return UiButton(name, c,
+                  {.place = {.anchor = {0.5f, 0}, .size = size, .offset = {x, 330}},
+                   .label = label,
+                   .color = color,
+                   .fontSize = fontSize});
 }
 
 Dialog DimmedDialog(Transform& c, const std::string& name, Vec2 boxSize) {
-  Image& dim = UiImage(name, c, {0.5f, 0.5f}, {1080, 1920}, {}, Color(0, 0, 0, 0.6f));
-  Image& box =
-      UiImage("Box", dim.transform(), {0.5f, 0.5f}, boxSize, {}, Color::Hex(0x3d2b7a), RoundedRectSprite(boxSize));
-  Text& text = UiText("Text", box.transform(), {0.5f, 0.5f}, {boxSize.x - 80, 240}, {0, boxSize.y / 2 - 160}, "", 54,
-                      Color::white(), true);
+  Image& dim = UiImage(name, c, {.place = {.size = {1080, 1920}}, .color = kMenuLook.dim, .raycastTarget = true});
+  Image& box = UiImage("Box", dim.transform(),
+                       {.place = {.size = boxSize}, .color = kMenuLook.plate, .sprite = RoundedRectSprite(boxSize)});
+  Text& text =
+      UiText("Text", box.transform(),
+             {.place = {.size = {boxSize.x - 80, 240}, .offset = {0, boxSize.y / 2 - 160}}, .style = kMenuLook.dialog});
   dim.gameObject().SetActive(false);
   return {dim.gameObject(), box.transform(), text};
 }

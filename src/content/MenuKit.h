@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "content/ContentKit.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/media/ParticleSystem.h"
@@ -13,6 +14,23 @@
 #include "platform/ui/Text.h"
 
 namespace content {
+
+/// The look every menu screen shares: its colours and the texts of its
+/// shared pieces. A screen's own style table builds on these.
+struct MenuLook {
+  platform::Color background = platform::Color::Hex(0x2b1a5e);  // the camera's purple behind every menu
+  platform::Color plate = platform::Color::Hex(0x3d2b7a);       // panels, cards, bar tracks
+  platform::Color gold = platform::Color::Hex(0xffd23f);        // titles, fills, amounts
+  platform::Color go = platform::Color::Hex(0x2fbf4a);          // play, claim, agree, buy
+  platform::Color stop = platform::Color::Hex(0xe03131);        // back, close, badges
+  platform::Color step = platform::Color::Hex(0x7048e8);        // arrows and dialog buttons
+  platform::Color quiet = platform::Color::Hex(0x5f5585);       // buttons of lesser weight
+  platform::Color dim = platform::Color(0, 0, 0, 0.6f);         // over a screen behind a dialog
+  TextStyle title{.fontSize = 92, .color = gold, .bold = true};
+  TextStyle coins{.fontSize = 64, .bold = true, .alignment = platform::TextAnchor::MiddleLeft};
+  TextStyle dialog{.fontSize = 54, .bold = true};
+};
+inline constexpr MenuLook kMenuLook;
 
 struct MenuScene {
   platform::GameObject& camera;  // "Main Camera"
@@ -30,6 +48,15 @@ platform::Button& TitleWithBack(platform::Transform& canvas, const std::string& 
 
 /// "CoinIcon" and "CoinText" (the balance, "0,0"), `y` below the top of the canvas.
 platform::Text& CoinCounter(platform::Transform& canvas, float y);
+
+/// Starts a screen to read: a menu scene with `title` at the top and a plate
+/// behind the body text. Returns the canvas.
+platform::Transform& BeginReadingScene(const std::string& title);
+/// Where a reading screen's body text goes, on its plate.
+inline constexpr UiPlace kReadingBody{.size = {840, 900}, .offset = {0, 80}};
+/// A button along a reading screen's bottom edge, `x` from its centre.
+platform::Button& ReadingButton(platform::Transform& canvas, const std::string& name, const std::string& label,
+                                platform::Vec2 size, float x, platform::Color color, int fontSize);
 
 struct Dialog {
   platform::GameObject& panel;  // the dimmed screen; built inactive

@@ -1,9 +1,8 @@
-// PickupSounds: the synthesized pick-up sounds, played only while sound
-// effects are on, at the saved sound volume. Main thread.
+// PickupSounds: the synthesized pick-up sounds; the mixer gives them the
+// player's effects volume. Main thread.
 #include "content/PickupSounds.h"
 
 #include "platform/media/AudioClip.h"
-#include "playerdata/Settings.h"
 
 namespace content {
 
@@ -19,9 +18,7 @@ void PickupSounds::LateEveryFrame() {
   if (points == lastPoints_) return;
   AudioSource* sound = (points > lastPoints_ ? gain : loss).get();
   lastPoints_ = points;
-  if (!sound || !Settings::isSoundFx()) return;
-  sound->volume = Settings::soundVolume();
-  sound->Play();
+  if (sound) sound->Play();
 }
 
 void AddPickupSounds(GameObject& object, PlayerBehaviorController& behaviour) {

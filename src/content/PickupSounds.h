@@ -1,6 +1,6 @@
 // PickupSounds: the character's pick-up sounds: a rising chime when its
 // wealth points go up, a low slide when they go down. Content only: it
-// watches the behaviour's points; the sound settings set its volume.
+// watches the behaviour's points; the mixer applies the effects volume.
 #pragma once
 
 #include "gameplay/PlayerBehaviorController.h"

@@ -6,7 +6,9 @@
 
 #include "content/ContentKit.h"
 #include "content/MenuKit.h"
-#include "gameplay/CutScenes.h"
+#include "content/Pictures.h"
+#include "gameplay/CutSceneContent.h"
+#include "gameplay/CutSceneManager.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 
@@ -25,7 +27,13 @@ class StoryStarter : public Component {
   }
 };
 
-constexpr int kPictures = 15;
+// The story's look, in one place.
+struct StoryStyle {
+  TextStyle caption{.fontSize = 64, .bold = true};
+  TextStyle closing{.fontSize = 72, .color = kMenuLook.gold, .bold = true};
+  Color picture = Color::white();
+};
+constexpr StoryStyle kStyle;
 
 }  // namespace
 
@@ -44,29 +52,32 @@ void BuildStoryScene(Scene&) {
   scene.totalSlides = 3;
   for (int i = 0; i < 3; ++i) {
     RectTransform& slide =
-        UiElement("Slide" + std::to_string(i), story.transform(), {0.5f, 0.5f}, {1000, 1300}, {0, 80});
-    UiImage("Picture", slide.transform(), {0.5f, 0.5f}, {960, 720}, {0, 180}, Color::white(), StoryPicture(i * 2))
-        .raycastTarget = false;
-    UiText("Caption", slide.transform(), {0.5f, 0.5f}, {900, 300}, {0, -380}, captions[i], 64, Color::white(), true);
+        UiElement("Slide" + std::to_string(i), story.transform(), {.size = {1000, 1300}, .offset = {0, 80}});
+    UiImage(
+        "Picture", slide.transform(),
+        {.place = {.size = {960, 720}, .offset = {0, 180}}, .color = kStyle.picture, .sprite = StorySlidePicture(i)});
+    UiText("Caption", slide.transform(),
+           {.place = {.size = {900, 300}, .offset = {0, -380}}, .text = captions[i], .style = kStyle.caption});
     slide.gameObject().SetActive(i == 0);
     scene.slides.emplace_back(slide.gameObject());
   }
   story.SetActive(false);  // the cut scene switches it on
 
   // The closing slide: the player's own pictures so far, and on to the levels.
-  RectTransform& closing = UiElement("Continue", cutScenes.transform(), {0.5f, 0.5f}, {1000, 1300}, {0, 80});
-  UiText("Caption", closing.transform(), {0.5f, 0.5f}, {900, 120}, {0, 520}, "Your road so far", 72,
-         Color::Hex(0xffd23f), true);
+  RectTransform& closing = UiElement("Continue", cutScenes.transform(), {.size = {1000, 1300}, .offset = {0, 80}});
+  UiText("Caption", closing.transform(),
+         {.place = {.size = {900, 120}, .offset = {0, 520}}, .text = "Your road so far", .style = kStyle.closing});
   auto& content = closing.gameObject().Add<CutSceneContent>();
   for (int i = 0; i < 3; ++i) {
-    Image& slot = UiImage("Slot" + std::to_string(i), closing.transform(), {0.5f, 0.5f}, {400, 300},
-                          {0, 330.0f - 320.0f * static_cast<float>(i)}, Color::white());
-    slot.raycastTarget = false;
+    Image& slot = UiImage("Slot" + std::to_string(i), closing.transform(),
+                          {.place = {.size = {400, 300}, .offset = {0, 330.0f - 320.0f * static_cast<float>(i)}},
+                           .color = kStyle.picture});
     content.slids.emplace_back(slot);
   }
-  for (int p = 0; p < kPictures; ++p) content.cutScene.push_back(StoryPicture(p));
-  Button& play = UiButton("PlayButton", closing.transform(), {0.5f, 0.5f}, {500, 150}, {0, -620}, "PLAY",
-                          Color::Hex(0x2fbf4a), 70);
+  for (int p = 0; p < kStoryChapterCount; ++p) content.cutScene.push_back(StoryPicture(p));
+  Button& play = UiButton(
+      "PlayButton", closing.transform(),
+      {.place = {.size = {500, 150}, .offset = {0, -620}}, .label = "PLAY", .color = kMenuLook.go, .fontSize = 70});
   CutSceneContent* panel = &content;
   play.onClick.AddPersistentListener([panel] { panel->NextButtonClick(); });
   closing.gameObject().SetActive(false);
@@ -76,9 +87,17 @@ void BuildStoryScene(Scene&) {
   manager.continueSlide = closing.gameObject();
   manager.cutSceneObj = cutScenes;
   CutSceneManager* self = &manager;
-  Button& back = UiButton("BackArrow", c, {0, 0}, {160, 140}, {130, 120}, "<", Color::Hex(0x7048e8), 80);
+  Button& back = UiButton("BackArrow", c,
+                          {.place = {.anchor = {0, 0}, .size = {160, 140}, .offset = {130, 120}},
+                           .label = "<",
+                           .color = kMenuLook.step,
+                           .fontSize = 80});
   back.onClick.AddPersistentListener([self] { self->MoveSlideRight(); });
-  Button& next = UiButton("NextArrow", c, {1, 0}, {160, 140}, {-130, 120}, ">", Color::Hex(0x7048e8), 80);
+  Button& next = UiButton("NextArrow", c,
+                          {.place = {.anchor = {1, 0}, .size = {160, 140}, .offset = {-130, 120}},
+                           .label = ">",
+                           .color = kMenuLook.step,
+                           .fontSize = 80});
   next.onClick.AddPersistentListener([self] { self->MoveSlideLeft(); });
   canvas.Add<StoryStarter>().manager = manager;
 }

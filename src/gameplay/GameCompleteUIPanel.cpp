@@ -78,6 +78,10 @@ void GameCompleteUIPanel::OnDoublingVideoFinished() {
   if (paid_ || doubled_) return;
   doubled_ = true;
   reward = PlayerData::SaturatingAdd(reward, reward);
+  // The panel shows the doubled amount at once and offers the video no more; the coins follow.
+  if (rewardTxt) rewardTxt->text = "Reward :" + platform::Format::Grouped(reward);
+  if (X2Panel) X2Panel->SetActive(false);
+  if (RvButtons) RvButtons->SetActive(false);
   StartRoutine(PayDoubled());
 }
 

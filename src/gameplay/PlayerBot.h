@@ -58,7 +58,7 @@ class PlayerBot final : public platform::InputSource {
     bool money = false;
   };
   struct Snapshot {
-    double time = 0;
+    double time = 0;  // game seconds when it was seen
     platform::Vec3 character;
     std::vector<Seen> pickups;
   };
@@ -68,7 +68,7 @@ class PlayerBot final : public platform::InputSource {
 
  private:
   std::optional<Snapshot> Look() const;
-  void Steer(float wantedLane, double dt);
+  void Steer(float wantedLane, double dt);  // dt: seconds since the last feed
   void HandleResultPanel();
 
   BotProfile profile_;
@@ -76,9 +76,9 @@ class PlayerBot final : public platform::InputSource {
   std::deque<Snapshot> seen_;
   float finger_ = 0.5f;  // screen fraction, 0 left .. 1 right
   float wantedLane_ = 0;
-  double nextRetarget_ = 0;
-  double lastTime_ = -1;
-  std::optional<double> panelSeenAt_;
+  double nextRetarget_ = 0;            // game seconds
+  double lastTime_ = -1;               // game seconds of the last feed
+  std::optional<double> panelSeenAt_;  // game seconds
   bool collected_ = false;
   bool finished_ = false;
 };

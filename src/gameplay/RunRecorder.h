@@ -65,7 +65,7 @@ struct RunSummary {
   std::string scene;
   std::optional<uint64_t> seed;
   long long frames = 0;
-  double time = 0;
+  double time = 0;  // game seconds run
   int coins = 0;
 };
 

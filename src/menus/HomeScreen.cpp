@@ -1,4 +1,6 @@
-// HomeScreen: see HomeScreen.h.
+// HomeScreen: the hub's buttons, the background load behind the progress bar
+// and the consent check. Depends on ads/AdManager, playerdata and
+// platform/core (scene loads). Main thread.
 #include "menus/HomeScreen.h"
 
 #include "ads/AdManager.h"

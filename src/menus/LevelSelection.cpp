@@ -1,11 +1,17 @@
-// The level selection screen: see LevelSelection.h.
+// LevelSelection: the screen's buttons set from the saved progress, the
+// copies added as it grows, the highlight's slide and the level start.
+// Depends on platform/core, platform/store, platform/tween, platform/ui,
+// playerdata and ads/AdManager. Main thread.
 #include "menus/LevelSelection.h"
 
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "ads/AdManager.h"
+#include "menus/LevelItem.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
@@ -29,7 +35,9 @@ namespace {
 
 /// The buttons the scene may start with before copies are added.
 constexpr int kCopiesAbove = 16;
+
 constexpr float kSlideSeconds = 0.1f;
+
 constexpr float kRaisedNumberY = 11;
 
 GameObject* Child(GameObject& o, int index) {
@@ -57,41 +65,6 @@ void ReparentInPlace(platform::RectTransform& element, Transform& parent) {
 }
 
 }  // namespace
-
-// Item, Page, Row -------------------------------------------------------------------
-
-void Item::OnCreation() {
-  Invoke("FillData", static_cast<float>(platform::Random::Range(0, 3)), [this] { FillData(); });
-}
-
-void Item::FillData() {
-  Transform& t = transform();
-  info.ItemIndex = t.GetSiblingIndex();
-  info.parentIndex = t.parent() ? t.parent()->GetSiblingIndex() : 0;
-  GameObject& o = gameObject();
-  auto child = [&o](int i) { return platform::Ref<GameObject>(Child(o, i)); };
-  info.levelClearBg = child(0);
-  info.levelActiveBg = child(1);
-  info.levelUnActiveBg = child(2);
-  info.levelText = child(3);
-  info.levelLockOverlay = child(4);
-  info.levelStars = child(5);
-}
-
-void Page::OnCreation() {
-  Transform& t = transform();
-  pageIndex = t.GetSiblingIndex();
-  rowsHave = t.childCount();
-  totalItems = 0;
-  for (Transform* row : t.children()) totalItems += row->childCount();
-}
-
-void Row::OnCreation() {
-  rowIndex = transform().GetSiblingIndex();
-  itemsHave = transform().childCount();
-}
-
-// The screen ----------------------------------------------------------------------------
 
 void LevelSelection::OnActivation() {
   const int progress = PlayerData::Level();

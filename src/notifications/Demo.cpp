@@ -1,4 +1,5 @@
-// Demo: see Demo.h.
+// Demo: schedules the coin reminders and reads a tapped reminder's amount.
+// Depends on NotificationReciveChecking and PendingReward. Main thread.
 #include "notifications/Demo.h"
 
 #include <charconv>
@@ -10,12 +11,11 @@
 namespace {
 
 constexpr Reminder kCoinReminders[] = {
-    // delays in hours
-    {0, "\U0001F4B0 You have earned 200 Coins \nCollect Now", 1, 20, "GiveCoin_200"},
-    {1, "\U0001F4B0 You have earned 400 Coins \nCollect Now", 2, 40, "GiveCoin_400"},
-    {2, "\U0001F4B0 You have earned 800 Coins \nCollect Now", 4, 60, "GiveCoin_800"},
-    {3, "\U0001F4B0 You have earned 1600 Coins \nCollect Now", 5, 80, "GiveCoin_1600"},
-    {4, "\U0001F4B0 You have earned 3200 Coins \nCollect Now", 6, 100, "GiveCoin_3200"},
+    {0, "\U0001F4B0 You have earned 200 Coins \nCollect Now", 1, std::chrono::hours(20), "GiveCoin_200"},
+    {1, "\U0001F4B0 You have earned 400 Coins \nCollect Now", 2, std::chrono::hours(40), "GiveCoin_400"},
+    {2, "\U0001F4B0 You have earned 800 Coins \nCollect Now", 4, std::chrono::hours(60), "GiveCoin_800"},
+    {3, "\U0001F4B0 You have earned 1600 Coins \nCollect Now", 5, std::chrono::hours(80), "GiveCoin_1600"},
+    {4, "\U0001F4B0 You have earned 3200 Coins \nCollect Now", 6, std::chrono::hours(100), "GiveCoin_3200"},
 };
 
 std::vector<std::string> SplitAtUnderscores(const std::string& s) {

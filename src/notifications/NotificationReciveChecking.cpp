@@ -1,4 +1,6 @@
-// NotificationReciveChecking: see NotificationReciveChecking.h.
+// NotificationReciveChecking: the withdrawals at start and the hand-over of
+// the opening notification's data. Depends on platform/services
+// (notifications). Main thread.
 #include "notifications/NotificationReciveChecking.h"
 
 #include "platform/core/Log.h"

@@ -1,6 +1,10 @@
-// NotificationSchedule: see NotificationSchedule.h.
+// NotificationSchedule: the game's channel, the posts with their fire times
+// from the wall clock, and the reminder sets in their units. Depends on
+// platform/services (notifications, app info), platform/core (wall clock)
+// and playerdata/Settings. Main thread.
 #include "notifications/NotificationSchedule.h"
 
+#include "platform/core/Error.h"
 #include "platform/core/Log.h"
 #include "platform/core/WallClock.h"
 #include "platform/core/World.h"
@@ -47,7 +51,11 @@ void NotificationSchedule::ScheduleNotification(const std::string& title, const 
 
 void NotificationSchedule::ScheduleReminders(std::span<const Reminder> reminders, TimeFrame unit) {
   const std::string title = platform::AppInfo::DisplayName();
-  for (const Reminder& r : reminders) ScheduleNotification(title, r.text, r.badge, r.delay, r.data, r.id, unit);
+  for (const Reminder& r : reminders) {
+    const int64_t seconds = std::chrono::duration_cast<std::chrono::seconds>(r.delay).count();
+    BL_ASSERT(seconds % SecondsPer(unit) == 0, "a reminder's delay is a whole number of its set's unit");
+    ScheduleNotification(title, r.text, r.badge, static_cast<int>(seconds / SecondsPer(unit)), r.data, r.id, unit);
+  }
 }
 
 void NotificationSchedule::Schedule_Notification(const std::string& title, const std::string& massage, int badge,

@@ -4,6 +4,7 @@
 // setting; Schedule_Notification is for callers that checked it themselves.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -13,13 +14,13 @@
 /// The unit of a notification's delay.
 enum class TimeFrame : int32_t { Hours = 0, Min = 1, Sec = 2 };
 
-/// One reminder of a screen's set: its id, text, badge number, delay (in the
-/// set's unit) and the data handed back when a tap opens the game.
+/// One reminder of a screen's set: its id, text, badge number, how long after
+/// scheduling it fires, and the data handed back when a tap opens the game.
 struct Reminder {
   int id;
   const char* text;
   int badge;
-  int delay;
+  std::chrono::minutes delay;
   const char* data;
 };
 
@@ -38,6 +39,7 @@ class NotificationSchedule : public platform::Component {
   void Schedule_Notification(const std::string& title, const std::string& massage, int badge, int hoursToFire,
                              const std::string& data, int Identifire, TimeFrame timeFrame);
   /// ScheduleNotification for each reminder in order, titled with the app's
-  /// display name (the setting is read for each one).
+  /// display name (the setting is read for each one), its delay given in
+  /// `unit` (a whole number of them: asserted).
   void ScheduleReminders(std::span<const Reminder> reminders, TimeFrame unit);
 };

@@ -1,9 +1,12 @@
-// PlayerData_Settings, AudioVolumeHandler, SliderValue: see PlayerData_Settings.h.
+// PlayerData_Settings: the three switches and the two volume sliders, stored
+// on close. Depends on playerdata (saved settings, haptics), platform/media
+// (volumes) and platform/ui. Main thread.
 #include "playerdata/PlayerData_Settings.h"
 
 #include "platform/core/World.h"
 #include "platform/media/AudioSource.h"
 #include "playerdata/Settings.h"
+#include "playerdata/SoundVolumes.h"
 
 namespace {
 
@@ -21,8 +24,24 @@ void PlayerData_Settings::OnStart() {
   Invoke("ApplyVolume", 0.5f, [this] { ApplyVolume(); });
 }
 
+void PlayerData_Settings::OnActivation() {
+  if (sounds) sounds->onValueChanged.AddListener({this, &PlayerData_Settings::PreviewSounds});
+  if (music) music->onValueChanged.AddListener({this, &PlayerData_Settings::PreviewMusic});
+}
+
+void PlayerData_Settings::OnDeactivation() {
+  if (sounds) sounds->onValueChanged.RemoveListener({this, &PlayerData_Settings::PreviewSounds});
+  if (music) music->onValueChanged.RemoveListener({this, &PlayerData_Settings::PreviewMusic});
+  ApplySavedVolumes();
+}
+
+void PlayerData_Settings::PreviewSounds(float volume) { PreviewVolume(platform::AudioKind::Effects, volume); }
+void PlayerData_Settings::PreviewMusic(float volume) { PreviewVolume(platform::AudioKind::Music, volume); }
+
 void PlayerData_Settings::ApplyOnConsentCLick() { Draw(ConsentToggle, Settings::isCCPA_GDPR()); }
+
 void PlayerData_Settings::ApplyOnVibrationsCLick() { Draw(vibrationsToggle, Settings::isHapticsOn()); }
+
 void PlayerData_Settings::ApplyOnNotificationCLick() { Draw(notificationToggle, Settings::isNotifications()); }
 
 void PlayerData_Settings::onConsentCLick() {
@@ -57,17 +76,4 @@ void PlayerData_Settings::OnCloseButtonClick() {
   if (sounds) Settings::soundVolume(sounds->value());
   applyVolumIcons();
   platform::SceneManager::LoadScene("HomeScreen");
-}
-
-void AudioVolumeHandler::OnActivation() {
-  for (platform::AudioSource* source : gameObject().GetAllInChildren<platform::AudioSource>(true))
-    source->volume = Volume;
-}
-
-void SliderValue::EveryFrame() {
-  if (!bar) return;
-  if (bar->value() > maxvalue)
-    bar->value(maxvalue);
-  else if (bar->value() < minvalue)
-    bar->value(minvalue);
 }

@@ -1,7 +1,9 @@
 // PlayerData_Settings: the settings screen. Three on/off settings (data-use
 // consent, vibration, notifications), each drawn as a pair of objects of
 // which one shows, flip on a tap; two volume sliders (sound effects, music)
-// with an icon each are stored only when the screen is closed.
+// with an icon each are stored only when the screen is closed. While a
+// slider moves, its kind of sound already plays at the new volume; leaving
+// the screen puts the saved volumes back in force (after Close, the new ones).
 #pragma once
 
 #include <array>
@@ -46,25 +48,12 @@ class PlayerData_Settings : public platform::Component {
   void ApplyOnNotificationCLick();
 
   void OnStart() override;
+  void OnActivation() override;
+  void OnDeactivation() override;
 
  private:
   void ApplyVolume();
+  void PreviewSounds(float volume);
+  void PreviewMusic(float volume);
   void applyVolumIcons();
-};
-
-/// Gives every audio source on its object and beneath it one volume, each
-/// time the object becomes active.
-class AudioVolumeHandler : public platform::Component {
- public:
-  float Volume = 0.25f;
-  void OnActivation() override;
-};
-
-/// Keeps a slider's value within [minvalue, maxvalue], every frame.
-class SliderValue : public platform::Component {
- public:
-  platform::Ref<platform::Slider> bar;
-  float minvalue = 0;
-  float maxvalue = 0;
-  void EveryFrame() override;
 };

@@ -1,4 +1,6 @@
-// DailyRewardScene: see DailyRewardScene.h.
+// DailyRewardScene: the reward clock check, the claim and its pay, the daily
+// reminders and the review request. Depends on rewards/TimeManager,
+// playerdata, notifications and ads/AdManager. Main thread.
 #include "rewards/DailyRewardScene.h"
 
 #include <algorithm>
@@ -27,11 +29,10 @@ constexpr int kLeastReward = 50, kMostReward = 5000;
 
 constexpr const char* kReminderText = "\U0001F381 Your reward is available get it now\nCollect Now";
 constexpr Reminder kDailyReminders[] = {
-    // delays in hours
-    {5, kReminderText, 1, 4, "DailyReward_4H"},
-    {6, kReminderText, 2, 8, "DailyReward_8H"},
-    {7, kReminderText, 3, 12, "DailyReward_12H"},
-    {8, kReminderText, 4, 16, "DailyReward_16H"},
+    {5, kReminderText, 1, std::chrono::hours(4), "DailyReward_4H"},
+    {6, kReminderText, 2, std::chrono::hours(8), "DailyReward_8H"},
+    {7, kReminderText, 3, std::chrono::hours(12), "DailyReward_12H"},
+    {8, kReminderText, 4, std::chrono::hours(16), "DailyReward_16H"},
 };
 
 }  // namespace

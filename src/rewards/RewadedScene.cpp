@@ -1,8 +1,9 @@
-// RewadedScene, Avialability: see RewadedScene.h.
+// RewadedScene: the free-coins screen's videos, their growing pay, the bar and
+// the watch button's visibility. Depends on playerdata, ads/AdManager and
+// platform/ui. Main thread.
 #include "rewards/RewadedScene.h"
 
 #include "ads/AdManager.h"
-#include "effects/MotionEffects.h"
 #include "platform/core/Format.h"
 #include "platform/core/World.h"
 #include "playerdata/Haptics.h"
@@ -70,13 +71,4 @@ void RewadedScene::OnBackButtonClick() {
   if (haptics) haptics->FailureButton();
   if (AdManager* ads = AdManager::Instance()) ads->ShowInterstitialAd();
   platform::SceneManager::LoadScene("HomeScreen");
-}
-
-void Avialability::OnStart() {
-  const int count = PlayerData::GetInt(Key, 0);
-  for (auto& item : OffItemOnUnavilable)
-    if (item) item->SetActive(count > 0);
-  if (count <= 0) return;
-  if (text) text->text = std::to_string(count);
-  if (WhereToAdComponent) WhereToAdComponent->Add<ScaleBtnEffect>();
 }

@@ -2,13 +2,7 @@
 // visit pays more, 50, 100, 150, 200 and 250 coins, then 50 again, with a
 // bar showing the way through the five. The watch button shows only while a
 // video is ready, a notice otherwise.
-//
-// Avialability: a badge that shows a saved count and pulses a button while
-// the count is positive (read once, at start).
 #pragma once
-
-#include <string>
-#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -45,15 +39,4 @@ class RewadedScene : public platform::Component {
   /// coins only, without the effects of a screen that is going.
   void PayFinishedVideo(bool leaving);
   platform::Ref<Haptics> haptics;
-};
-
-class Avialability : public platform::Component {
- public:
-  /// The saved int to show.
-  std::string Key;
-  std::vector<platform::Ref<platform::GameObject>> OffItemOnUnavilable;
-  platform::Ref<platform::Text> text;
-  /// Pulses while the count is positive.
-  platform::Ref<platform::GameObject> WhereToAdComponent;
-  void OnStart() override;
 };

@@ -1,13 +1,20 @@
-// SkinSelection, SkinItem: see SkinSelection.h.
+// SkinSelection: the ball shop's purchases, its confirmation dialog and the
+// video paid in coins. Depends on playerdata, ads/AdManager and platform/ui.
+// Main thread.
 #include "rewards/SkinSelection.h"
 
 #include <charconv>
+#include <string>
 
 #include "ads/AdManager.h"
 #include "platform/core/Format.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/ui/Button.h"
 #include "playerdata/Haptics.h"
 #include "playerdata/PlayerData.h"
+#include "rewards/ConfirmationPanel.h"
+#include "rewards/SkinItem.h"
 
 using CoustomAdsScriptsByQZ::AdManager;
 
@@ -15,16 +22,7 @@ namespace {
 
 constexpr int kVideoCoins = 100;  // paid for a watched video
 
-/// A number in its shortest decimal form: 1.5, 2.
-std::string Shortest(float value) {
-  char buf[32];
-  auto [end, error] = std::to_chars(buf, buf + sizeof buf, value);
-  return error == std::errc() ? std::string(buf, end) : std::to_string(value);
-}
-
 }  // namespace
-
-// The shop ------------------------------------------------------------------------------
 
 void SkinSelection::OnActivation() {
   OnCoinChange(0);
@@ -120,46 +118,4 @@ void SkinSelection::NextButtonClick() {
   if (haptics) haptics->SuccessButton();
   if (AdManager* ads = AdManager::Instance()) ads->ShowInterstitialAd();
   platform::SceneManager::LoadScene("LevelSelection");
-}
-
-// A ball ------------------------------------------------------------------------------------
-
-void SkinItem::OnActivation() {
-  Refresh();
-  PlayerData::ResigterOnSelectedBallChange(platform::Action<>(this, &SkinItem::OnSelectedBallChange));
-}
-
-void SkinItem::OnDeactivation() {
-  PlayerData::DeResigterOnSelectedBallChange(platform::Action<>(this, &SkinItem::OnSelectedBallChange));
-}
-
-void SkinItem::Refresh() {
-  if (nameTxt) nameTxt->text = ballName;
-  if (weightTxt) weightTxt->text = "Weight : " + Shortest(weight) + "Kg";
-  if (bounceTxt) bounceTxt->text = "Bounce : " + Shortest(Bounce) + "e";
-  isBaughted = PlayerData::GetInt(Key, 0) == 1;
-  if (OwnedImage) OwnedImage->SetActive(isBaughted && !isFree);
-  OnSelectedBallChange();
-}
-
-void SkinItem::OnSelectedBallChange() {
-  if (!buyButtonTxt) return;
-  if (isBaughted || isFree)
-    buyButtonTxt->text = PlayerData::selectedSkin() == index ? "SELECTED" : "SELECT";
-  else
-    buyButtonTxt->text = "BUY : " + platform::Format::Grouped(Price);
-}
-
-void SkinItem::OnBuyButton() {
-  if (isBaughted || isFree) {
-    if (PlayerData::selectedSkin() == index) {
-      platform::SceneManager::LoadScene("LevelSelection");
-      return;
-    }
-    PlayerData::selectedSkin(index);
-    PlayerData::weight(weight);
-    PlayerData::Bounciness(Bounce);
-    return;
-  }
-  if (SkinSelection* shop = platform::FindFirst<SkinSelection>()) shop->OnBuyButtonClick(Price, Key, this);
 }

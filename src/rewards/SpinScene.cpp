@@ -1,4 +1,7 @@
-// SpinScene: see SpinScene.h.
+// SpinScene: the spin stock on the reward clock, the spin, the "no spins"
+// dialog with its video, and the review and spin reminders after the last
+// spin. Depends on rewards/TimeManager, rewards/SpinWheel, playerdata,
+// notifications and ads. Main thread.
 #include "rewards/SpinScene.h"
 
 #include <algorithm>
@@ -11,12 +14,12 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/store/PreferencesStore.h"
+#include "platform/ui/Text.h"
 #include "playerdata/GameConstants.h"
 #include "playerdata/PlayerData.h"
 #include "rewards/TimeManager.h"
 
 using CoustomAdsScriptsByQZ::AdManager;
-
 using platform::FirstChildText;
 
 namespace {
@@ -24,12 +27,12 @@ namespace {
 constexpr int kWaitMinutes = 5;
 
 constexpr const char* kReminderText = "\U0001F381 Get exciting prizes\nSpin Now";
+
 constexpr Reminder kSpinReminders[] = {
-    // delays in minutes
-    {9, kReminderText, 1, 30, "SpinReward_30m"},
-    {10, kReminderText, 1, 59, "SpinReward_59m"},
-    {11, kReminderText, 1, 90, "SpinReward_90m"},
-    {12, kReminderText, 1, 119, "SpinReward_119m"},
+    {9, kReminderText, 1, std::chrono::minutes(30), "SpinReward_30m"},
+    {10, kReminderText, 1, std::chrono::minutes(59), "SpinReward_59m"},
+    {11, kReminderText, 1, std::chrono::minutes(90), "SpinReward_90m"},
+    {12, kReminderText, 1, std::chrono::minutes(119), "SpinReward_119m"},
 };
 
 }  // namespace

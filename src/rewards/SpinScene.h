@@ -8,16 +8,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
+#include "rewards/InsuficientSpinsUiPanel.h"
 #include "rewards/SpinWheel.h"
-
-/// The dialog shown when no spin is left.
-class InsuficientSpinsUiPanel : public platform::Component {
- public:
-  platform::Ref<platform::Text> text;
-  platform::Ref<platform::Button> closeButton;
-  platform::Ref<platform::Button> watchVideoButton;
-};
 
 class SpinScene : public platform::Component {
  public:

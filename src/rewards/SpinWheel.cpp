@@ -1,4 +1,5 @@
-// SpinWheel: see SpinWheel.h.
+// SpinWheel: the draw of a spin's end, the turning routine along a curve and
+// the pay. Depends on playerdata and platform/ui (labels). Main thread.
 #include "rewards/SpinWheel.h"
 
 #include <cmath>

@@ -35,5 +35,6 @@ class SpinWheel : public platform::Component {
   void OnStart() override;
 
  private:
+  /// Turns the wheel for `time` seconds through `maxAngle` degrees.
   platform::Routine SpinTheWheel(float time, float maxAngle);
 };

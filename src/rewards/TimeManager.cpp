@@ -1,4 +1,6 @@
-// TimeManager: see TimeManager.h.
+// TimeManager: the stamps' read and write, the waits' arithmetic in whole
+// seconds and the remaining-time text. Depends on platform/core (wall clock)
+// and playerdata. Main thread.
 #include "rewards/TimeManager.h"
 
 #include <algorithm>

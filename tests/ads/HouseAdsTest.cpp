@@ -11,7 +11,8 @@
 
 #include "ads/AdFileDownloader.h"
 #include "ads/AdManager.h"
-#include "ads/HouseAds.h"
+#include "ads/AdsDownloader.h"
+#include "ads/HouseadsActivate.h"
 #include "gameplay/GameManager.h"
 #include "platform/backend/PngWriter.h"
 #include "platform/core/World.h"

@@ -58,11 +58,9 @@ TEST(ReportOption, AHeldFirstLevelIsReportedAsTheStoreSavedIt) {
   EXPECT_LT(level["decidedAt"].get<double>(), level["panelAt"].get<double>());
 
   auto store = platform::PreferencesStore::Open(dir.str() + "/data/prefs.sqlite");
-  platform::Prefs::Install(std::move(store));
-  EXPECT_EQ(level["stars"], platform::Prefs::GetInt("levelStars0", -1));
-  EXPECT_EQ(j["coins"], platform::Prefs::GetInt("coins", 0));
-  EXPECT_EQ(platform::Prefs::GetInt("Level", 0), 1);
-  platform::Prefs::Uninstall();
+  EXPECT_EQ(level["stars"], store->GetInt("levelStars0", -1));
+  EXPECT_EQ(j["coins"], store->GetInt("coins", 0));
+  EXPECT_EQ(store->GetInt("Level", 0), 1);
 }
 
 TEST(ReportOption, BadReportPathsAndBotNamesStopTheRunWithOneLine) {

@@ -1,8 +1,15 @@
 // Motion and press effects, and the two relays.
 #include <gtest/gtest.h>
 
-#include "effects/MotionEffects.h"
-#include "effects/Relays.h"
+#include "effects/AnimationEvents.h"
+#include "effects/ButtonInvoker.h"
+#include "effects/CoustomScaleEffect.h"
+#include "effects/DownArrowEffect.h"
+#include "effects/MoveEffect.h"
+#include "effects/PressEffect.h"
+#include "effects/ScaleBtnEffect.h"
+#include "effects/ScaleEffect.h"
+#include "effects/WhipeEffect.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"

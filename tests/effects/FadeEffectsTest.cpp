@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "effects/FadeEffects.h"
+#include "effects/FadeEffectForSelfPlusChild.h"
+#include "effects/FadeOutFadeInEffect.h"
+#include "effects/FadeOutFadeInTextEffect.h"
+#include "effects/ImageSingleFadeInOutEffect.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "content/Scenes.h"
-#include "gameplay/CutScenes.h"
+#include "gameplay/CutSceneContent.h"
+#include "gameplay/CutSceneManager.h"
 #include "platform/core/World.h"
 #include "platform/store/PreferencesStore.h"
 #include "platform/ui/UiSystem.h"

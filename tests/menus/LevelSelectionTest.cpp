@@ -6,6 +6,9 @@
 
 #include "content/ContentKit.h"
 #include "content/Scenes.h"
+#include "menus/LevelItem.h"
+#include "menus/LevelPage.h"
+#include "menus/LevelRow.h"
 #include "menus/LevelSelection.h"
 #include "platform/core/World.h"
 #include "platform/services/AdNetworks.h"

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "content/Scenes.h"
-#include "menus/Pagers.h"
+#include "menus/CtrPanel.h"
+#include "menus/ScrollSnapRect.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputBackend.h"

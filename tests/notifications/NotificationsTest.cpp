@@ -23,11 +23,7 @@ namespace {
 
 class Reminders : public ::testing::Test {
  protected:
-  Reminders() {
-    content::RegisterScenes(tw.world());
-    GameManager::currentReward = 0;
-  }
-  ~Reminders() override { GameManager::currentReward = 0; }
+  Reminders() { content::RegisterScenes(tw.world()); }
 
   NotificationService& service() { return tw.world().Service<NotificationService>(); }
   /// A notification already in the tray, as a tap would find it.
@@ -154,7 +150,6 @@ TEST(RemindersOpening, TheOpeningNotificationsDataIsLoggedAndACoinReminderSetsTh
     bool logged =
         c.data && std::find(texts.begin() + static_cast<std::ptrdiff_t>(before), texts.end(), c.data) != texts.end();
     EXPECT_EQ(logged, c.logged);
-    GameManager::currentReward = 0;
   }
 }
 

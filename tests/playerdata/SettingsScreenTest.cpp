@@ -7,13 +7,16 @@
 #include "content/Scenes.h"
 #include "notifications/NotificationSchedule.h"
 #include "platform/core/World.h"
+#include "platform/media/AudioMixer.h"
 #include "platform/media/AudioSource.h"
 #include "platform/services/Notifications.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiSystem.h"
+#include "playerdata/AudioVolumeHandler.h"
 #include "playerdata/PlayerData_Settings.h"
 #include "playerdata/Settings.h"
+#include "playerdata/SliderValue.h"
 #include "support/TestWorld.h"
 
 using platform::UiSystem;
@@ -80,6 +83,43 @@ TEST_F(SettingsScreen, IconsFollowTheSavedVolumesAndOnlyCloseStoresTheSliders) {
   EXPECT_EQ(Icon("MusicSliderIcon").sprite, content::NoteSprite(false));
   tw.StepFrames(2);
   EXPECT_EQ(platform::SceneManager::ActiveSceneName(), "HomeScreen");
+}
+
+TEST_F(SettingsScreen, ASliderIsHeardAtOnceAndCloseKeepsWhatWasHeard) {
+  auto& mixer = tw.world().Service<platform::AudioMixer>();
+  using platform::AudioKind;
+  Settings::musicVolume(0.5f);
+  Open();
+  EXPECT_FLOAT_EQ(mixer.Volume(AudioKind::Music), 0.5f);
+  // Moving a slider: that kind of sound plays at the new volume now, nothing saved.
+  SliderAt("MusicSlider").value(0.2f);
+  SliderAt("SoundSlider").value(0.6f);
+  EXPECT_FLOAT_EQ(mixer.Volume(AudioKind::Music), 0.2f);
+  EXPECT_FLOAT_EQ(mixer.Volume(AudioKind::Effects), 0.6f);
+  EXPECT_FLOAT_EQ(Settings::musicVolume(), 0.5f);
+  bool sample = false;  // the effects slider plays a sample of its own, at the new volume
+  for (const platform::AudioSource* source : mixer.playing())
+    sample = sample || (source->kind == AudioKind::Effects && mixer.GainOf(*source) == 0.6f);
+  EXPECT_TRUE(sample);
+  // Left without Close: the saved volumes are back in force.
+  tw.LoadScene("HomeScreen");
+  EXPECT_FLOAT_EQ(mixer.Volume(AudioKind::Music), 0.5f);
+  EXPECT_FLOAT_EQ(mixer.Volume(AudioKind::Effects), 1);
+  // Moved and closed: saved, and still what plays in the next scene.
+  Open();
+  SliderAt("MusicSlider").value(0);
+  ASSERT_TRUE(UiSystem::ClickButtonAtPath("Canvas/CloseButton"));
+  tw.StepFrames(2);
+  ASSERT_EQ(platform::SceneManager::ActiveSceneName(), "HomeScreen");
+  EXPECT_FLOAT_EQ(Settings::musicVolume(), 0);
+  EXPECT_FLOAT_EQ(mixer.Volume(AudioKind::Music), 0);
+  int music = 0;  // the menus' piece plays on, silenced by the saved 0
+  for (const platform::AudioSource* source : mixer.playing()) {
+    if (source->kind != AudioKind::Music) continue;
+    ++music;
+    EXPECT_EQ(mixer.GainOf(*source), 0);
+  }
+  EXPECT_GT(music, 0);
 }
 
 TEST_F(SettingsScreen, ATapFlipsASettingAndASecondTapRestoresIt) {

@@ -24,11 +24,7 @@ namespace {
 
 class DailyReward : public ::testing::Test {
  protected:
-  DailyReward() {
-    content::RegisterScenes(tw.world());
-    GameManager::currentReward = 0;
-  }
-  ~DailyReward() override { GameManager::currentReward = 0; }
+  DailyReward() { content::RegisterScenes(tw.world()); }
 
   void Open() {
     tw.LoadScene("DailyReward");

@@ -5,7 +5,7 @@
 
 #include "ads/AdManager.h"
 #include "content/Scenes.h"
-#include "effects/MotionEffects.h"
+#include "effects/ScaleBtnEffect.h"
 #include "platform/core/World.h"
 #include "platform/services/AdNetworks.h"
 #include "platform/services/Device.h"
@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "playerdata/PlayerData.h"
+#include "rewards/Avialability.h"
 #include "rewards/RewadedScene.h"
 #include "support/TestWorld.h"
 

@@ -10,6 +10,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "playerdata/PlayerData.h"
+#include "rewards/ConfirmationPanel.h"
 #include "rewards/SkinSelection.h"
 #include "support/TestWorld.h"
 

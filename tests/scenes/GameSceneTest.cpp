@@ -11,6 +11,7 @@
 #include "gameplay/PlayerBehaviorController.h"
 #include "gameplay/PlayerController.h"
 #include "platform/core/Time.h"
+#include "platform/media/AudioMixer.h"
 #include "playerdata/Settings.h"
 #include "support/TestWorld.h"
 
@@ -115,10 +116,11 @@ TEST(GameSceneSounds, PickUpsSoundUnlessSoundEffectsAreOff) {
   EXPECT_TRUE(sounds.gain->isPlaying());
   EXPECT_FALSE(sounds.loss->isPlaying());
   tw.StepSeconds(0.5);
+  // Sound effects off: the mixer gives every effect a gain of 0, the pick-up's too.
   Settings::isSoundFx(false);
   behaviour.moneyLose();
   tw.StepFrames(1);
-  EXPECT_FALSE(sounds.loss->isPlaying());
+  EXPECT_EQ(platform::World::Get().Service<platform::AudioMixer>().GainOf(*sounds.loss), 0.0f);
 }
 
 }  // namespace

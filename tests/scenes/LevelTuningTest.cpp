@@ -45,7 +45,6 @@ TEST(LevelTuning, TheLevelSceneAppliesItsAmountsAtTheStart) {
   EXPECT_EQ(GameManager::maxItemsPerPatch, t.maxItemsPerPatch);
   auto* panel = tw.world().FindByPath("Canvas/CompletePanel")->Get<GameCompleteUIPanel>();
   EXPECT_EQ(panel->loseReward, content::LossPay(t, threshold));
-  GameManager::isControllerOn = false;
 }
 
 }  // namespace

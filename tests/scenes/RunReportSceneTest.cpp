@@ -26,7 +26,6 @@ using platform::Prefs;
 class RunReportScene : public ::testing::Test {
  protected:
   RunReportScene() : recorder(tw.world().Service<RunRecorder>()) { content::RegisterScenes(tw.world()); }
-  ~RunReportScene() override { GameManager::isControllerOn = false; }
 
   platform::GameObject* At(const std::string& path) { return platform::World::Get().FindByPath(path); }
   bool PanelShown() { return At("Canvas/CompletePanel")->activeInHierarchy(); }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "content/Scenes.h"
-#include "menus/ConsentFlow.h"
+#include "menus/CCPA.h"
 #include "platform/core/World.h"
 #include "platform/services/AdNetworks.h"
 #include "platform/store/PreferencesStore.h"

@@ -1,4 +1,6 @@
-// AnemySpawner: see AnemySpawner.h.
+// AnemySpawner: the spawn routine, the base's trigger hits and the health
+// events. Depends on the battle's Giant and Spawner and on GameManager's
+// events. Main thread.
 #include "gameplay/battle/AnemySpawner.h"
 
 #include "gameplay/GameManager.h"

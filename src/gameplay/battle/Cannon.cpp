@@ -1,4 +1,6 @@
-// Cannon: see Cannon.h.
+// Cannon: the animator's press gating and the game over on an enemy's entry.
+// Depends on PlayerController's press event, GameManager and the battle's
+// Giant. Main thread.
 #include "gameplay/battle/Cannon.h"
 
 #include "gameplay/GameManager.h"

@@ -1,4 +1,6 @@
-// Giant: see Giant.h.
+// Giant: health as scale, the walk on activation and the settling of a
+// contact between the two sides. Depends on platform/physics and platform/nav
+// (through its object) and on the battle's Spawner. Main thread.
 #include "gameplay/battle/Giant.h"
 
 #include "gameplay/battle/Spawner.h"

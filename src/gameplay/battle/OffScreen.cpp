@@ -1,4 +1,5 @@
-// OffScreen: see OffScreen.h.
+// OffScreen: takes what enters its 2D trigger out of play. Depends on
+// platform/physics (2D) and the battle's ball. Main thread.
 #include "gameplay/battle/OffScreen.h"
 
 #include "gameplay/battle/ball.h"

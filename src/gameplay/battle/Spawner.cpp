@@ -1,4 +1,6 @@
-// Spawner: see Spawner.h.
+// Spawner: its giant pool (an ordered set of idle indices), the copies made
+// from the template and the enemy side's big-giant count. Depends on
+// platform/core and the battle's Giant. Main thread.
 #include "gameplay/battle/Spawner.h"
 
 #include "gameplay/battle/Giant.h"

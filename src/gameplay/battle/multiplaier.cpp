@@ -1,4 +1,6 @@
-// multiplaier: see multiplaier.h.
+// multiplaier: the gate's factor, its label, the copies a first pass brings
+// and the delete gate. Depends on the battle's Cannon, Giant and Spawner and
+// on platform/media for its look. Main thread.
 #include "gameplay/battle/multiplaier.h"
 
 #include <algorithm>

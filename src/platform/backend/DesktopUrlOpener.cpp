@@ -1,4 +1,5 @@
-// DesktopUrlOpener: see DesktopUrlOpener.h.
+// DesktopUrlOpener: the spawn of xdg-open and the reaping of finished
+// children. Depends on POSIX spawn and wait. Main thread.
 #include "platform/backend/DesktopUrlOpener.h"
 
 #include <spawn.h>

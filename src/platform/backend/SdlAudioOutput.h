@@ -21,6 +21,9 @@ class SdlAudioOutput : public AudioOutput {
 
   void Queue(const float* samples, size_t count) override;
   size_t QueuedSamples() const override;
+  /// About 70 ms: a frame that takes longer than that (a scene build on a
+  /// slow machine) is the only thing that can still leave a gap.
+  size_t LeadSamples() const override { return 3072; }
 
  private:
   explicit SdlAudioOutput(unsigned device) : device_(device) {}

@@ -1,5 +1,7 @@
-// Log: the sink list, the line writer, the test capture and the assertion
-// report. Single-threaded, like the engine.
+// Log: the line writer over the living sink lists, the lists themselves, the
+// test capture and the assertion report. The only process-wide value is the
+// newest living list, through which the writer finds them all; each list
+// unlinks itself when its owner ends it. Single-threaded, like the engine.
 #include "platform/core/Log.h"
 
 #include <algorithm>
@@ -12,17 +14,8 @@
 namespace platform {
 namespace {
 
-struct SinkEntry {
-  int id;
-  Log::Sink sink;
-};
-
-std::vector<SinkEntry>& Sinks() {
-  static std::vector<SinkEntry> sinks;
-  return sinks;
-}
-
-int nextSinkId = 1;
+/// The newest living list; each links to the one made before it.
+LogSinks* newestList = nullptr;
 
 }  // namespace
 
@@ -102,28 +95,43 @@ std::string EscapeControlCharacters(const std::string& text) {
 }
 
 void Log::Write(LogLevel level, const std::string& text) {
+  if (!newestList) return;
   const std::string line = EscapeControlCharacters(text);
-  // A sink may add or remove sinks; walk a copy.
-  auto snapshot = Sinks();
-  for (auto& entry : snapshot) entry.sink(level, line);
+  // A sink may add or remove sinks and lists; walk a copy, oldest list first.
+  LogSinks* oldest = newestList;
+  while (oldest->older_) oldest = oldest->older_;
+  std::vector<Sink> snapshot;
+  for (LogSinks* list = oldest; list; list = list->newer_)
+    for (auto& entry : list->sinks_) snapshot.push_back(entry.sink);
+  for (auto& sink : snapshot) sink(level, line);
 }
 
-int Log::AddSink(Sink sink) {
-  int id = nextSinkId++;
-  Sinks().push_back({id, std::move(sink)});
+LogSinks::LogSinks() : older_(newestList) {
+  if (older_) older_->newer_ = this;
+  newestList = this;
+}
+
+LogSinks::~LogSinks() {
+  if (older_) older_->newer_ = newer_;
+  if (newer_) newer_->older_ = older_;
+  if (newestList == this) newestList = older_;
+}
+
+int LogSinks::Add(Log::Sink sink) {
+  int id = nextId_++;
+  sinks_.push_back({id, std::move(sink)});
   return id;
 }
 
-void Log::RemoveSink(int id) {
-  auto& sinks = Sinks();
-  sinks.erase(std::remove_if(sinks.begin(), sinks.end(), [id](const SinkEntry& e) { return e.id == id; }), sinks.end());
+void LogSinks::Remove(int id) {
+  sinks_.erase(std::remove_if(sinks_.begin(), sinks_.end(), [id](const Entry& e) { return e.id == id; }), sinks_.end());
 }
 
 LogCapture::LogCapture() {
-  sinkId_ = Log::AddSink([this](LogLevel level, const std::string& text) { lines_.push_back({level, text}); });
+  sinks_.Add([this](LogLevel level, const std::string& text) { lines_.push_back({level, text}); });
 }
 
-LogCapture::~LogCapture() { Log::RemoveSink(sinkId_); }
+LogCapture::~LogCapture() = default;
 
 std::vector<std::string> LogCapture::Texts() const {
   std::vector<std::string> out;

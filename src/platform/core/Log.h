@@ -1,5 +1,8 @@
-// Log: the debug log. Lines go to every installed sink (stderr in the app,
-// a file with --log, a capture in tests). Single-threaded, like the engine.
+// Log: the debug log. Lines go to the sinks of every LogSinks list that
+// lives (stderr and a file with --log in the app, a capture in tests); with
+// none, a line goes nowhere. The lists are owned by whoever runs: the app's
+// run, each Session (so that a sink added during a run ends with it) and each
+// LogCapture. Single-threaded, like the engine.
 // Texts often carry downloaded data, so every sink gets them with control
 // characters escaped (EscapeControlCharacters): a line is always one line,
 // and nothing in it can drive a terminal.
@@ -34,14 +37,38 @@ struct Log {
   static void Info(const std::string& text);
   static void Warning(const std::string& text);
   static void Error(const std::string& text);
+  /// Gives the line to every living list's sinks, the oldest list's first,
+  /// each list's in the order they were added.
   static void Write(LogLevel level, const std::string& text);
-
-  /// Adds a sink; returns an id for RemoveSink. Sinks run in the order added.
-  static int AddSink(Sink sink);
-  static void RemoveSink(int id);
 };
 
-/// Collects every log line written while it lives. For tests.
+/// A list of log sinks, taking part in the log from its construction to its
+/// destruction (lists may end in any order). Not copyable; main thread only.
+class LogSinks {
+ public:
+  LogSinks();
+  ~LogSinks();
+  LogSinks(const LogSinks&) = delete;
+  LogSinks& operator=(const LogSinks&) = delete;
+
+  /// Adds a sink; returns an id for Remove.
+  int Add(Log::Sink sink);
+  void Remove(int id);
+
+ private:
+  friend struct Log;
+  struct Entry {
+    int id;
+    Log::Sink sink;
+  };
+  LogSinks* older_ = nullptr;
+  LogSinks* newer_ = nullptr;
+  std::vector<Entry> sinks_;
+  int nextId_ = 1;
+};
+
+/// Collects every log line written while it lives (on a list of its own).
+/// For tests.
 class LogCapture {
  public:
   LogCapture();
@@ -60,8 +87,8 @@ class LogCapture {
   void Clear() { lines_.clear(); }
 
  private:
-  int sinkId_;
   std::vector<LogLine> lines_;
+  LogSinks sinks_;
 };
 
 }  // namespace platform

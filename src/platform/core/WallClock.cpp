@@ -1,27 +1,20 @@
-// WallClock: the system's local time, the fake clock moved by game time, and
-// date arithmetic and formatting. Depends on platform/core (Time). Main thread.
+// WallClock: the system's local time, the fake clock moved by game time (the
+// state of both in the living WallClockControl), and date arithmetic and
+// formatting. Depends on platform/core (Time). Main thread.
 #include "platform/core/WallClock.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
 
+#include "platform/core/Error.h"
 #include "platform/core/Time.h"
 
 namespace platform {
 namespace {
 
-struct FakeState {
-  bool active = false;
-  int64_t startEpoch = 0;    // fake seconds at the moment it was set
-  double startGameTime = 0;  // Time::preciseUnscaledTime() at that moment
-  int64_t offset = 0;        // Advance() on the real clock
-};
-
-FakeState& Fake() {
-  static FakeState state;
-  return state;
-}
+/// The living control, if any (its owner, usually a Session, holds it).
+WallClockControl* control = nullptr;
 
 // Days from civil, Howard Hinnant's public-domain algorithm.
 int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
@@ -108,11 +101,18 @@ int LocalDateTime::DayOfYear() const {
          1;
 }
 
+WallClockControl::WallClockControl() {
+  BL_ASSERT(control == nullptr, "one WallClockControl at a time (a Session owns the run's)");
+  control = this;
+}
+
+WallClockControl::~WallClockControl() { control = nullptr; }
+
 LocalDateTime WallClock::Now() {
-  auto& f = Fake();
-  if (f.active) {
-    auto elapsed = static_cast<int64_t>(Time::preciseUnscaledTime() - f.startGameTime + 1e-6);
-    return LocalDateTime::FromEpochSeconds(f.startEpoch + elapsed + f.offset);
+  const int64_t offset = control ? control->offsetSeconds_ : 0;
+  if (control && control->fake_) {
+    auto elapsed = static_cast<int64_t>(Time::preciseUnscaledTime() - control->startGameTime_ + 1e-6);
+    return LocalDateTime::FromEpochSeconds(control->startEpoch_ + elapsed + offset);
   }
   std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -122,28 +122,35 @@ LocalDateTime WallClock::Now() {
   localtime_r(&now, &local);
 #endif
   LocalDateTime t{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
-  if (f.offset == 0) return t;
-  return LocalDateTime::FromEpochSeconds(t.ToEpochSeconds() + f.offset);
+  if (offset == 0) return t;
+  return LocalDateTime::FromEpochSeconds(t.ToEpochSeconds() + offset);
 }
 
 void WallClock::SetFake(const LocalDateTime& start) {
-  auto& f = Fake();
-  f.active = true;
-  f.startEpoch = start.ToEpochSeconds();
-  f.startGameTime = Time::preciseUnscaledTime();
-  f.offset = 0;
+  BL_ASSERT(control != nullptr, "WallClock::SetFake needs a WallClockControl (a Session owns the run's)");
+  control->fake_ = true;
+  control->startEpoch_ = start.ToEpochSeconds();
+  control->startGameTime_ = Time::preciseUnscaledTime();
+  control->offsetSeconds_ = 0;
 }
 
 void WallClock::Advance(int64_t seconds) {
+  BL_ASSERT(control != nullptr, "WallClock::Advance needs a WallClockControl (a Session owns the run's)");
   constexpr int64_t kWidth = kLastEpochSecond - kFirstEpochSecond;
-  int64_t& offset = Fake().offset;
+  int64_t& offset = control->offsetSeconds_;
   int64_t sum = 0;
   if (__builtin_add_overflow(offset, seconds, &sum)) sum = seconds > 0 ? kWidth : -kWidth;
   offset = std::clamp(sum, -kWidth, kWidth);
 }
 
-void WallClock::ClearFake() { Fake() = FakeState{}; }
+void WallClock::ClearFake() {
+  if (!control) return;
+  control->fake_ = false;
+  control->startEpoch_ = 0;
+  control->startGameTime_ = 0;
+  control->offsetSeconds_ = 0;
+}
 
-bool WallClock::IsFake() { return Fake().active; }
+bool WallClock::IsFake() { return control && control->fake_; }
 
 }  // namespace platform

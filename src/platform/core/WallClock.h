@@ -1,5 +1,7 @@
-// WallClock: the device's local date and time in whole seconds. A fake can be
-// installed (tests, --clock); the fake then moves with game time.
+// WallClock: the device's local date and time in whole seconds. What moves
+// it in a run (a fake start, tests and --clock, that then moves with game
+// time; jumps of the script's `clock` command) is held by a WallClockControl,
+// which a Session owns; without one the clock is the device's and stays so.
 #pragma once
 
 #include <cstdint>
@@ -32,15 +34,34 @@ struct LocalDateTime {
 struct WallClock {
   /// The local date and time now.
   static LocalDateTime Now();
-  /// Installs a fake clock starting at `start`; it advances with game time
-  /// (Time::unscaledTime) from the moment it is set.
+  /// Makes the clock a fake starting at `start`; it advances with game time
+  /// (Time::unscaledTime) from the moment it is set. Needs a WallClockControl.
   static void SetFake(const LocalDateTime& start);
-  /// Moves the fake (or a real clock's offset) by `seconds`. The offset
-  /// saturates at the width of the valid range, so no sum of jumps overflows.
+  /// Moves the fake (or the device clock, by an offset) by `seconds`. The
+  /// offset saturates at the width of the valid range, so no sum of jumps
+  /// overflows. Needs a WallClockControl.
   static void Advance(int64_t seconds);
-  /// Back to the device clock.
+  /// Back to the device clock, without jumps.
   static void ClearFake();
   static bool IsFake();
+};
+
+/// The settable part of the wall clock for one run: the fake start and the
+/// jumps made since. It takes effect from its construction to its
+/// destruction; one at a time (asserted). Main thread only.
+class WallClockControl {
+ public:
+  WallClockControl();
+  ~WallClockControl();
+  WallClockControl(const WallClockControl&) = delete;
+  WallClockControl& operator=(const WallClockControl&) = delete;
+
+ private:
+  friend struct WallClock;
+  bool fake_ = false;
+  int64_t startEpoch_ = 0;     // seconds since 1970 of the fake at the moment it was set
+  double startGameTime_ = 0;   // Time::preciseUnscaledTime() at that moment, seconds
+  int64_t offsetSeconds_ = 0;  // jumps (Advance), on the fake or the device clock
 };
 
 }  // namespace platform

@@ -1,8 +1,9 @@
-// Input: the static pointer, touch and key state that game code reads.
-// Owns two copies of the state: the one being fed (by the window, the script
+// Input: the pointer, touch and key state that game code reads, and the
+// feeding side (InputFeed). The state is the current World's: its
+// InputSystem holds two copies, the one being fed (by the window, the script
 // runner or tests) and the one latched at step 1 of each frame, which every
-// reader sees for the whole frame. Depends on InputSystem only to make sure
-// a latch runs once per frame. Main thread only.
+// reader sees for the whole frame. Without a World, reads see no input.
+// Main thread only.
 #include "platform/input/Input.h"
 
 #include <array>
@@ -16,67 +17,54 @@
 namespace platform {
 namespace {
 
-constexpr int kKeyCount = static_cast<int>(Key::Enter) + 1;
-constexpr int kDefaultWidth = 1080;
-constexpr int kDefaultHeight = 1920;
+using State = InputState;
 
-struct PointerState {
-  bool held = false;
-  float x = 0, y = 0;
-};
+/// What reads see while no World, or no input of the World, exists.
+const State kIdle{};
 
-struct State {
-  int width = kDefaultWidth, height = kDefaultHeight;
-  // Fed since the last latch.
-  PointerState fed;
-  bool fedDown = false, fedUp = false;
-  std::array<bool, kKeyCount> fedKeys{};
-  // Latched for the current frame.
-  PointerState now;
-  bool down = false, up = false;
-  std::array<bool, kKeyCount> keys{};
-  // The current press is not the game's (HoldBackPointerUntilRelease).
-  bool heldBack = false;
-};
+const State& Read() {
+  if (!World::Exists()) return kIdle;
+  const auto* input = World::Get().FindService<InputSystem>();
+  return input ? input->state() : kIdle;
+}
 
-State state;
-
-/// Feeding input asks for a latch at every frame from then on.
-void EnsureLatched() {
-  if (World::Exists()) World::Get().Service<InputSystem>();
+/// Feeding input makes the World's input service, which latches at every
+/// frame from then on.
+State& Fed() {
+  BL_ASSERT(World::Exists(), "InputFeed needs a World: the input belongs to the World (its InputSystem)");
+  return World::Get().Service<InputSystem>().state();
 }
 
 }  // namespace
 
-bool Input::pointerHeld() { return state.now.held; }
-bool Input::pointerDown() { return state.down; }
-bool Input::pointerUp() { return state.up; }
-float Input::pointerX() { return state.now.x; }
-float Input::pointerY() { return state.now.y; }
-int Input::touchCount() { return state.now.held ? 1 : 0; }
-bool Input::KeyPressed(Key key) { return state.keys[static_cast<size_t>(key)]; }
-int Input::screenWidth() { return state.width; }
-int Input::screenHeight() { return state.height; }
+bool Input::pointerHeld() { return Read().now.held; }
+bool Input::pointerDown() { return Read().down; }
+bool Input::pointerUp() { return Read().up; }
+float Input::pointerX() { return Read().now.x; }
+float Input::pointerY() { return Read().now.y; }
+int Input::touchCount() { return Read().now.held ? 1 : 0; }
+bool Input::KeyPressed(Key key) { return Read().keys[static_cast<size_t>(key)]; }
+int Input::screenWidth() { return Read().width; }
+int Input::screenHeight() { return Read().height; }
 
 void InputFeed::SetScreenSize(int width, int height) {
   BL_ASSERT(width > 0 && height > 0, "InputFeed::SetScreenSize needs a positive size");
+  State& state = Fed();
   state.width = width;
   state.height = height;
 }
 
 void InputFeed::SetPointer(bool held, float x, float y) {
-  EnsureLatched();
+  State& state = Fed();
   if (held && !state.fed.held) state.fedDown = true;
   if (!held && state.fed.held) state.fedUp = true;
   state.fed = {held, x, y};
 }
 
-void InputFeed::PressKey(Key key) {
-  EnsureLatched();
-  state.fedKeys[static_cast<size_t>(key)] = true;
-}
+void InputFeed::PressKey(Key key) { Fed().fedKeys[static_cast<size_t>(key)] = true; }
 
 void InputFeed::BeginFrame() {
+  State& state = Fed();
   state.now = state.fed;
   state.down = std::exchange(state.fedDown, false);
   state.up = std::exchange(state.fedUp, false);
@@ -95,9 +83,7 @@ void InputFeed::BeginFrame() {
   }
 }
 
-void InputFeed::HoldBackPointerUntilRelease() { state.heldBack = true; }
-
-void InputFeed::Reset() { state = State{}; }
+void InputFeed::HoldBackPointerUntilRelease() { Fed().heldBack = true; }
 
 bool InputFeed::KeyFromName(const std::string& name, Key& out) {
   static const std::pair<const char*, Key> names[] = {

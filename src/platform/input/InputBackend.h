@@ -1,5 +1,6 @@
 // InputBackend: the writing side of Input, for the window's event pump, the
-// script runner, the overlays and tests. Game code reads Input.h only.
+// script runner, the overlays and tests. Game code reads Input.h only. What
+// is fed belongs to the current World (its InputSystem), which must exist.
 #pragma once
 
 #include <string>
@@ -21,7 +22,6 @@ struct InputFeed {
   /// Called by the engine at the start of each frame: latches the fed state
   /// (down/up edges, keys pressed since the last frame).
   static void BeginFrame();
-  static void Reset();
   /// "space", "left", "right", "escape", ...; false when unknown.
   static bool KeyFromName(const std::string& name, Key& out);
 };

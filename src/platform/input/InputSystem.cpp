@@ -1,4 +1,5 @@
-// InputSystem: see InputSystem.h.
+// InputSystem: feeds its sources and latches the World's input at step 1.
+// Depends on Input (InputFeed). Main thread.
 #include "platform/input/InputSystem.h"
 
 #include "platform/input/Input.h"

@@ -1,15 +1,41 @@
 // InputSystem: the engine module that samples input at step 1 of every
 // frame. Sources (the window's event pump, the script runner) feed Input
 // first, in the order they were added; then the fed state is latched so the
-// whole frame reads one consistent state. Owns its sources. Main thread only.
+// whole frame reads one consistent state. Owns its sources and the World's
+// input state (InputState), so that every World starts with none and takes
+// none with it. Main thread only.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
 
 namespace platform {
+
+/// A World's pointer, touch and key state: what was fed since the last latch
+/// and what the current frame reads. Input.cpp reads and feeds it.
+struct InputState {
+  static constexpr int kKeyCount = static_cast<int>(Key::Enter) + 1;
+  struct Pointer {
+    bool held = false;
+    float x = 0, y = 0;  // screen pixels, origin bottom-left
+  };
+  // Screen pixels; the reference canvas until a backend says otherwise.
+  int width = 1080, height = 1920;
+  // Fed since the last latch.
+  Pointer fed;
+  bool fedDown = false, fedUp = false;
+  std::array<bool, kKeyCount> fedKeys{};
+  // Latched for the current frame.
+  Pointer now;
+  bool down = false, up = false;
+  std::array<bool, kKeyCount> keys{};
+  // The current press is not the game's (InputFeed::HoldBackPointerUntilRelease).
+  bool heldBack = false;
+};
 
 /// Something that feeds Input once per frame, just before it is latched.
 class InputSource {
@@ -32,8 +58,12 @@ class InputSystem final : public Subsystem {
 
   void BeginFrame() override;
 
+  InputState& state() { return state_; }
+  const InputState& state() const { return state_; }
+
  private:
   std::vector<std::unique_ptr<InputSource>> sources_;
+  InputState state_;
 };
 
 }  // namespace platform

@@ -1,4 +1,6 @@
-// Script: see Script.h.
+// Script: reading and parsing a script file (size cap, line numbers in
+// errors), the built-in commands, and the runner that feeds a frame's due
+// commands. Depends on platform/core and Input (InputFeed). Main thread.
 #include "platform/input/Script.h"
 
 #include <algorithm>

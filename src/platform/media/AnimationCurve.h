@@ -8,7 +8,7 @@
 namespace platform {
 
 struct Keyframe {
-  float time = 0;
+  float time = 0;  // on the curve's own axis (seconds where it is a clip's)
   float value = 0;
   float inTangent = 0;   ///< slope (value per second) arriving at this key
   float outTangent = 0;  ///< slope leaving this key

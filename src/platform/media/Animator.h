@@ -83,7 +83,7 @@ class Animator : public Component {
   std::vector<std::shared_ptr<AnimationClip>> states_;
   std::vector<Transition> transitions_;
   int current_ = -1;
-  float time_ = 0;
+  float time_ = 0;  // seconds into the current clip
   int passes_ = 0;
   bool atPassStart_ = true;  // events at time 0 are due
 };

@@ -14,6 +14,10 @@ class AudioOutput {
   virtual void Queue(const float* samples, size_t count) = 0;
   /// Samples queued and not yet played.
   virtual size_t QueuedSamples() const = 0;
+  /// Samples a device wants queued ahead of what it plays, so that the
+  /// frame-to-frame jitter of the game never lets it run dry. The mixer tops
+  /// the queue up to this each frame. 0: mix exactly the game's time.
+  virtual size_t LeadSamples() const { return 0; }
 };
 
 }  // namespace platform

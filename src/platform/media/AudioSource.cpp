@@ -8,6 +8,7 @@ namespace platform {
 
 void AudioSource::Play() {
   position_ = 0;
+  mixedGain_ = -1;
   if (!clip || clip->samples.empty()) {
     playing_ = false;
     return;

@@ -1,4 +1,5 @@
-// NavAgent: see NavAgent.h.
+// NavAgent: one agent's step towards its destination and its heading.
+// Depends on platform/core (Transform) and NavSystem. Main thread.
 #include "platform/nav/NavAgent.h"
 
 #include <cmath>

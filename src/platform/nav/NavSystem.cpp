@@ -1,4 +1,6 @@
-// NavSystem: see NavSystem.h.
+// NavSystem: the active agents' list (swap-removal) and the step that moves
+// them, fetching agents a few places ahead. Depends on platform/core. Main
+// thread.
 #include "platform/nav/NavSystem.h"
 
 #include <algorithm>

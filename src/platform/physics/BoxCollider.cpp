@@ -1,4 +1,5 @@
-// BoxCollider: see BoxCollider.h.
+// BoxCollider: its world-space box from the object's transform. Depends on
+// platform/core (Transform). Main thread.
 #include "platform/physics/BoxCollider.h"
 
 #include <cmath>

@@ -1,4 +1,5 @@
-// Collider: see Collider.h.
+// Collider: joining and leaving the PhysicsSystem on activation and the body
+// it belongs to. Depends on PhysicsSystem and Rigidbody. Main thread.
 #include "platform/physics/Collider.h"
 
 #include "platform/core/GameObject.h"

@@ -1,4 +1,5 @@
-// Physics: see Physics.h.
+// Physics: the layer matrix and the 2D gravity, kept in the World's
+// PhysicsSystem. Main thread.
 #include "platform/physics/Physics.h"
 
 #include "platform/core/Error.h"

@@ -1,4 +1,6 @@
-// PhysicsSystem: see PhysicsSystem.h.
+// PhysicsSystem: the fixed step over the 2D world and the trigger world, and
+// the dispatch of their reports. Depends on Physics2DWorld and TriggerWorld.
+// Main thread.
 #include "platform/physics/PhysicsSystem.h"
 
 #include "platform/core/Error.h"

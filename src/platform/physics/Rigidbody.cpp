@@ -1,4 +1,5 @@
-// Rigidbody: see Rigidbody.h.
+// Rigidbody: tells the PhysicsSystem when the body comes and goes, so its
+// colliders' body is found again. Main thread.
 #include "platform/physics/Rigidbody.h"
 
 #include "platform/physics/PhysicsSystem.h"

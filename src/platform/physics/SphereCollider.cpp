@@ -1,4 +1,5 @@
-// SphereCollider: see SphereCollider.h.
+// SphereCollider: its world-space sphere from the object's transform.
+// Depends on platform/core (Transform). Main thread.
 #include "platform/physics/SphereCollider.h"
 
 #include <algorithm>

@@ -1,4 +1,6 @@
-// TriggerWorld: see TriggerWorld.h.
+// TriggerWorld: the broad phase, the pair tests, the previous step's pair set
+// and the ordered entry reports. Depends on platform/core (objects,
+// transforms) and Rigidbody. Main thread.
 #include "platform/physics/TriggerWorld.h"
 
 #include <algorithm>

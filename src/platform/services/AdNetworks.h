@@ -152,7 +152,7 @@ class AdNetworkA : public Subsystem {
 
   bool fills_ = false;
   AdOutcome outcome_ = AdOutcome::Finish;
-  double cacheDelay_ = 0.5;
+  double cacheDelay_ = 0.5;  // game seconds from a cache call to the ad being ready
   int reward_ = 1;
   bool autoCache_ = false;
   bool initialized_ = false;
@@ -247,7 +247,7 @@ class AdNetworkB : public Subsystem {
   Config config_;
   bool fills_ = false;
   AdOutcome outcome_ = AdOutcome::Finish;
-  double loadDelay_ = 0.5;
+  double loadDelay_ = 0.5;  // game seconds from a load to its answer
   bool initialized_ = false, testMode_ = false, presenting_ = false;
   std::string gameId_;
   AdPresenter* presenter_ = nullptr;

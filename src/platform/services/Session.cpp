@@ -1,5 +1,5 @@
-// Session: installs and removes a run's state around one World (see the
-// header for the order). Depends on core, input, store and the notification
+// Session: holds, installs and removes a run's state around one World (see
+// the header for the order). Depends on core, store and the notification
 // service. Main thread only.
 #include "platform/services/Session.h"
 
@@ -8,7 +8,6 @@
 
 #include "platform/core/Format.h"
 #include "platform/core/Random.h"
-#include "platform/input/InputBackend.h"
 #include "platform/services/Notifications.h"
 #include "platform/store/PreferencesStore.h"
 
@@ -18,7 +17,6 @@ Session::Session(const SessionOptions& options) : options_(options), savedSepara
   try {
     // The World first: it resets the frame clock, which a fake wall clock follows.
     world_ = std::make_unique<World>();
-    InputFeed::Reset();
     if (options_.seed) Random::Seed(*options_.seed);
     if (options_.groupSeparator) Format::GroupSeparator(*options_.groupSeparator);
     if (options_.clock) WallClock::SetFake(*options_.clock);
@@ -39,27 +37,28 @@ void Session::TearDown() {
     fn();
   }
   world_.reset();
-  if (storeInstalled_) Prefs::Uninstall();
-  storeInstalled_ = false;
+  if (store_) Prefs::Uninstall();
+  store_.reset();
   WallClock::ClearFake();
   if (options_.groupSeparator) Format::GroupSeparator(savedSeparator_);
-  for (int id : sinks_) Log::RemoveSink(id);
-  sinks_.clear();
-  InputFeed::Reset();
+  // The log sinks and the clock control go with the members, last.
 }
 
-void Session::OpenStore() {
-  Prefs::Install(PreferencesStore::Open(options_.dataDir + "/prefs.sqlite"));
-  storeInstalled_ = true;
-}
+void Session::OpenStore() { ReplaceStore(PreferencesStore::Open(options_.dataDir + "/prefs.sqlite")); }
 
 void Session::ReopenStore() {
-  if (storeInstalled_) Prefs::Uninstall();
-  storeInstalled_ = false;
+  // The file is closed before it is opened again.
+  if (store_) Prefs::Uninstall();
+  store_.reset();
   OpenStore();
 }
 
-void Session::AddLogSink(Log::Sink sink) { sinks_.push_back(Log::AddSink(std::move(sink))); }
+void Session::ReplaceStore(std::unique_ptr<PreferencesStore> store) {
+  store_ = std::move(store);
+  Prefs::Install(*store_);
+}
+
+void Session::AddLogSink(Log::Sink sink) { logs_.Add(std::move(sink)); }
 
 void Session::AtEnd(std::function<void()> fn) { atEnd_.push_back(std::move(fn)); }
 

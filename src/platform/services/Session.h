@@ -1,11 +1,14 @@
 // Session: the one owner of a run's state, for the app's run and for each
-// test. It makes the World and installs what lives beside it: the input fed
-// so far is cleared, the random generator seeded, the group separator and the
-// fake wall clock set when asked, the preferences store and the notification
-// schedule opened in the data folder. Its destructor removes all of it in
-// reverse order (the World and its services first, so that their last hooks
-// still reach the store), and with it what was handed over with AddLogSink and
-// AtEnd. One Session at a time, like the World. Main thread only.
+// test. It holds what a run changes and installs it where the engine's static
+// facades find it: its log sinks (Log), the wall clock's fake start and jumps
+// (WallClock), the World (whose input service holds the input: Input), the
+// preferences store (Prefs) and, in the World, the notification schedule; it
+// seeds the random generator and sets the group separator when asked. Its
+// destructor removes all of it in reverse order (the World and its services
+// first, so that their last hooks still reach the store and the log), and
+// with it what was handed over with AddLogSink and AtEnd; nothing of one
+// Session is left for the next. One Session at a time, like the World.
+// Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +21,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/WallClock.h"
 #include "platform/core/World.h"
+#include "platform/store/PreferencesStore.h"
 
 namespace platform {
 
@@ -45,6 +49,9 @@ class Session {
 
   /// Closes the preferences store and opens it again on the same file.
   void ReopenStore();
+  /// Closes the preferences store and uses `store` for the rest of the
+  /// session (a test's store on another file).
+  void ReplaceStore(std::unique_ptr<PreferencesStore> store);
   /// A log sink for the rest of the session.
   void AddLogSink(Log::Sink sink);
   /// Runs `fn` as the session ends, before the World goes; the latest first.
@@ -54,12 +61,14 @@ class Session {
   void OpenStore();
   void TearDown();
 
+  // In the order they are made; they end in reverse.
+  LogSinks logs_;
+  WallClockControl clock_;
   SessionOptions options_;
   std::string savedSeparator_;
-  std::vector<int> sinks_;
   std::vector<std::function<void()>> atEnd_;
+  std::unique_ptr<PreferencesStore> store_;
   std::unique_ptr<World> world_;
-  bool storeInstalled_ = false;
 };
 
 }  // namespace platform

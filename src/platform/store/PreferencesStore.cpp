@@ -275,28 +275,21 @@ PrefsTransaction::PrefsTransaction(PreferencesStore& store) : store_(store), exc
 PrefsTransaction::~PrefsTransaction() { store_.EndBatch(std::uncaught_exceptions() <= exceptions_); }
 
 namespace {
-std::unique_ptr<PreferencesStore>& Installed() {
-  static std::unique_ptr<PreferencesStore> store;
-  return store;
-}
-}  // namespace
-
-namespace {
+/// The installed store, owned by whoever installed it (a Session).
+PreferencesStore* installed = nullptr;
 uint64_t storeGeneration = 0;
 }  // namespace
 
-void Prefs::Install(std::unique_ptr<PreferencesStore> store) {
-  Installed() = std::move(store);
+void Prefs::Install(PreferencesStore& store) {
+  installed = &store;
   ++storeGeneration;
 }
 uint64_t Prefs::generation() { return storeGeneration; }
 PreferencesStore& Prefs::Store() {
-  if (!Installed()) {
-    Installed() = PreferencesStore::InMemory();
-    ++storeGeneration;
-  }
-  return *Installed();
+  BL_ASSERT(installed != nullptr, "no preferences store is installed: a Session installs one (or Prefs::Install)");
+  return *installed;
 }
-void Prefs::Uninstall() { Installed().reset(); }
+bool Prefs::Installed() { return installed != nullptr; }
+void Prefs::Uninstall() { installed = nullptr; }
 
 }  // namespace platform

@@ -65,11 +65,15 @@ class PreferencesStore {
 };
 
 /// The store the game uses, reached statically as the game code expects.
-/// The app installs one over the data dir; tests install one per TestWorld.
+/// Its owner installs it and removes it before it ends: the Session (the
+/// app's run and every TestWorld) owns the store of the data dir.
 struct Prefs {
-  static void Install(std::unique_ptr<PreferencesStore> store);
-  /// The installed store (an in-memory one if none was installed).
+  /// Makes `store` the one the game uses until Uninstall; the caller keeps it.
+  static void Install(PreferencesStore& store);
+  /// The installed store; using the store with none installed is a
+  /// programmer's error (asserted).
   static PreferencesStore& Store();
+  static bool Installed();
   static void Uninstall();
   /// Changes whenever another store is installed (each run, each test): lets
   /// what is remembered about one store's contents know it is stale.

@@ -148,8 +148,8 @@ class TweenSystem final : public Subsystem {
     LoopType loop = LoopType::Once;
     int passes = 0;
     int passesDone = 0;
-    float duration = 0;
-    float delay = 0;
+    float duration = 0;  // seconds per pass
+    float delay = 0;     // seconds before the first pass
     double elapsed = 0;  // seconds into the delay, then into the current pass
     int64_t createdFrame = 0;
     Vec3 from{}, to{};
@@ -174,7 +174,7 @@ class TweenSystem final : public Subsystem {
   void End(uint32_t index);
   Vec3 Read(const Record& r) const;
   void Write(Record& r, GameObject* target, RectTransform* rect, float progress);
-  void Step(Record& r, double dt);
+  void Step(Record& r, double dt);  // dt: seconds of game time
   void ReleaseEnded();
 
   // Records live in fixed chunks, so that one stays put while its callbacks
@@ -196,7 +196,8 @@ class TweenSystem final : public Subsystem {
   bool anyEnded_ = false;
 };
 
-/// The tween shortcuts, as game code writes them.
+/// The tween shortcuts, as game code writes them. Every `duration` is in
+/// seconds of game time per pass.
 struct Tween {
   static TweenHandle Start(TweenDef def);
   /// World position.

@@ -2,10 +2,13 @@
 // button is interactable and active. Main thread.
 #include "platform/ui/Button.h"
 
+#include "platform/ui/UiSystem.h"
+
 namespace platform {
 
 bool Button::Click() {
   if (!interactable || !isActiveAndEnabled()) return false;
+  World::Get().Service<UiSystem>().buttonClicked.Invoke(*this);
   onClick.Invoke();
   return true;
 }

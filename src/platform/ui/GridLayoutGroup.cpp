@@ -1,4 +1,5 @@
-// GridLayoutGroup: see GridLayoutGroup.h.
+// GridLayoutGroup: the late-phase layout of its children's rects. Depends on
+// platform/ui (RectTransform). Main thread.
 #include "platform/ui/GridLayoutGroup.h"
 
 #include <algorithm>

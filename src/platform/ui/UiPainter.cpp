@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Text3D.h"
@@ -13,7 +14,16 @@
 namespace platform {
 namespace {
 
-UiRect ToUiRect(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
+// The renderer centres the 1080x1920 reference on the screen, while a canvas
+// on a screen of another shape reaches past it on one axis with its origin at
+// the screen's corner: `shift` moves canvas units into the renderer's frame.
+UiRect ToUiRect(const Rect& r, Vec2 shift) { return {r.x + shift.x, r.y + shift.y, r.width, r.height}; }
+
+Vec2 ShiftOf(const Graphic& g) {
+  const Canvas* canvas = UiFrame::Of(g.gameObject()).canvas;
+  if (!canvas) return {};
+  return (Vec2{kCanvasWidth, kCanvasHeight} - canvas->size()) * 0.5f;
+}
 
 TextAlignment ToAlignment(TextAnchor a) { return static_cast<TextAlignment>(static_cast<int>(a)); }
 
@@ -29,7 +39,7 @@ FillMethod ToFill(Image::FillMethod m) {
   return FillMethod::Horizontal;
 }
 
-void PaintImage(const Image& image, DrawList& list) {
+void PaintImage(const Image& image, DrawList& list, Vec2 shift) {
   Rect r = image.CanvasRect();
   if (image.preserveAspect && image.sprite && image.sprite->width > 0 && image.sprite->height > 0) {
     float aspect = static_cast<float>(image.sprite->width) / static_cast<float>(image.sprite->height);
@@ -51,10 +61,10 @@ void PaintImage(const Image& image, DrawList& list) {
     else if (button->pressed())
       tint = Color(tint.r * 0.75f, tint.g * 0.75f, tint.b * 0.75f, tint.a);
   }
-  list.DrawImage(ToUiRect(r), image.sprite, tint, fill);
+  list.DrawImage(ToUiRect(r, shift), image.sprite, tint, fill);
 }
 
-void PaintText(const Text& text, DrawList& list) {
+void PaintText(const Text& text, DrawList& list, Vec2 shift) {
   if (text.text.empty()) return;
   TextStyle style;
   style.fontSize = static_cast<float>(text.fontSize);
@@ -62,7 +72,7 @@ void PaintText(const Text& text, DrawList& list) {
   style.bold = text.bold;
   style.alignment = ToAlignment(text.alignment);
   style.wrap = true;
-  list.DrawText(ToUiRect(text.CanvasRect()), text.text, style);
+  list.DrawText(ToUiRect(text.CanvasRect(), shift), text.text, style);
 }
 
 }  // namespace
@@ -89,9 +99,9 @@ void UiPainter::Paint(DrawList& list) {
   if (!ui) return;
   for (Graphic* g : ui->DrawList()) {
     if (auto* image = dynamic_cast<Image*>(g))
-      PaintImage(*image, list);
+      PaintImage(*image, list, ShiftOf(*g));
     else if (auto* text = dynamic_cast<Text*>(g))
-      PaintText(*text, list);
+      PaintText(*text, list, ShiftOf(*g));
   }
 }
 

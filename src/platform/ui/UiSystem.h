@@ -13,12 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/ui/PointerHandler.h"
 
 namespace platform {
 
+class Button;
 class Canvas;
 class Graphic;
 
@@ -52,6 +54,10 @@ class UiSystem final : public Subsystem {
   /// enabled and interactable. A missing or inactive path, or one without a
   /// button, writes one warning line. Returns whether a click was raised.
   static bool ClickButtonAtPath(const std::string& path);
+
+  /// Told of every click a Button raises (by the pointer or a script),
+  /// just before its own listeners run: one place for a tap sound.
+  Event<Button&> buttonClicked;
 
   void BeginFrame() override;
 

@@ -3,6 +3,7 @@
 #include "gameplay/battle/BallHome.h"
 #include "gameplay/battle/OffScreen.h"
 #include "gameplay/battle/ball.h"
+#include "platform/core/Random.h"
 #include "platform/media/SpriteRenderer.h"
 #include "platform/media/TrailRenderer.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -80,6 +81,30 @@ TEST_F(BallActors, HomeBallPlaysItsSoundFromTheStartAtEveryCollision) {
   tw.StepSeconds(0.25);  // the left wall at about 0.95 s: started again
   EXPECT_TRUE(sound.isPlaying());
   EXPECT_LT(sound.time(), 0.3f);
+}
+
+TEST_F(BallActors, AHomeBallThatABounceOfZeroStoppedDeadIsSentOffAgain) {
+  GameObject& home = Ball("Home", {0, 0}, {3, 0});
+  home.Get<CircleCollider2D>()->bounciness = 0;
+  home.Add<BallHome>().veocity = 3;
+  GameObject& wall = CreateObject("Wall");
+  wall.transform().position({1, 0, 0});
+  wall.Add<BoxCollider2D>().size = {0.2f, 4};
+  tw.StepSeconds(1);
+  ASSERT_LT(home.Get<Rigidbody2D>()->velocity().Length(), 0.01f);  // against the wall, dead
+  tw.StepSeconds(4.2);                                             // the first wake-up, at 5 s
+  Vec2 v = home.Get<Rigidbody2D>()->velocity();
+  EXPECT_NEAR(v.Length(), 3, 1e-3f);
+  EXPECT_LT(v.x, 0);  // away from the wall it hit
+}
+
+TEST_F(BallActors, AHomeBallLeavesTheGamesRandomSequenceAlone) {
+  Random::Seed(7);
+  const float expected = Random::value();
+  Random::Seed(7);
+  Ball("Home", {0, 0}, {1, 0}).Add<BallHome>();
+  tw.StepSeconds(11);  // three colours
+  EXPECT_EQ(Random::value(), expected);
 }
 
 TEST_F(BallActors, OffScreenTakesABallOutOfPlayAndLastAmongItsSiblings) {

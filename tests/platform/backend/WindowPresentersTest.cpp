@@ -236,7 +236,7 @@ TEST(WindowPresenters, AStoreThatKeepsTheRunInMemoryIsToldToThePlayerOnce) {
   }
   // A data folder that cannot hold the file (a file stands where it should be).
   { std::ofstream(tw.dataDir() + "/blocked") << "x"; }
-  Prefs::Install(PreferencesStore::Open(tw.dataDir() + "/blocked/prefs.sqlite"));
+  tw.session().ReplaceStore(PreferencesStore::Open(tw.dataDir() + "/blocked/prefs.sqlite"));
   ASSERT_TRUE(Prefs::Store().sessionOnly());
   WindowPresenters p;
   p.Install(tw.world());

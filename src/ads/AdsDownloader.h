@@ -1,0 +1,57 @@
+// House ads: the authors' other games, promoted from a downloaded catalogue.
+// AdsDownloader rotates through the catalogue (the saved "houseAdCount"),
+// fetches one picture at a time and pops the panel up with a grow-and-shrink;
+// its install button opens the game's store page. The catalogue is fetched
+// once per run and kept in downloadedCatalogue.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/media/Texture.h"
+
+namespace houseAds {
+
+class AdsDownloader : public platform::Component {
+ public:
+  /// The panel: an image on itself, the game's name on child 0, the install button on child 1.
+  platform::Ref<platform::GameObject> houseAd;
+  /// A picture has arrived; stays set once set.
+  bool isHouseAdready = false;
+  bool autoShowAdWhenRedy = true;
+  /// This game's own name in the catalogue; its entry is skipped.
+  std::string CurrentGameName;
+  float maxSize = 0.9f;
+  /// Chooses the first catalogue address; the second otherwise.
+  bool isQuorvex = false;
+  /// The two catalogue addresses (settings of the build; see content/Urls).
+  std::string firstCatalogueUrl, secondCatalogueUrl;
+
+  /// "houseAdCount" modulo the number of entries.
+  int currentAdIndex() const;
+  void ShowHouseAd();
+  /// Hides the panel and fetches the next entry's picture.
+  void HideHouseAd();
+  void OnInstallButtonClick(const std::string& url);
+  /// Maps the catalogue text (read from `sourceUrl`, "" when unknown) and
+  /// fetches the picture in turn. Throws for text that is not a catalogue.
+  void Processjson(const std::string& jsonString, const std::string& sourceUrl = "");
+  /// The JSON text a hosting page wraps between "_QZ_" and "_QZ___" markers,
+  /// unescaped; none when the text has no such shape.
+  static std::optional<std::string> parse(const std::string& s);
+
+  void OnStart() override;
+
+ private:
+  void StartStep();
+  platform::Routine GetText();
+  platform::Routine GetTexture();
+  platform::Routine ShowAd();
+  std::string currentURL;
+  std::shared_ptr<platform::Sprite> AdSprite;
+};
+
+}  // namespace houseAds

@@ -1,0 +1,172 @@
+// BattleMap: builder of the HUD's battle map and the component that keeps it
+// live: gate factors as the gates drew them, the cannon where the carriage
+// is, a dot per active giant of each side from the spawners' pools. Reads
+// the battle's objects; writes only its own UI elements. Main thread only.
+#include "content/BattleMap.h"
+
+#include <algorithm>
+
+#include "gameplay/battle/Giant.h"
+#include "gameplay/battle/Spawner.h"
+#include "gameplay/battle/multiplaier.h"
+#include "platform/core/World.h"
+
+namespace content {
+
+using namespace platform;
+
+namespace {
+
+constexpr BattleMapStyle kStyle;
+// A delete gate removes every giant that enters: none come out.
+constexpr const char* kDeleteLabel = "X0";
+
+// The caption row above the lane, and the lane's inset in the panel (units).
+constexpr float kCaptionRow = 34, kLaneTop = 66, kLaneInset = 14;
+constexpr float kGateBarWidth = 14;
+
+}  // namespace
+
+Vec2 BattleMap::LanePoint(Vec3 world) const {
+  if (!lane || !battleRoot) return {};
+  Vec3 local = world - battleRoot->transform().position();
+  Vec2 size = lane->sizeDelta;
+  // Along the stretch runs left to right; its right-hand side (seen from the cannon) is down.
+  float w = std::max(halfWidth, 0.5f) + 0.2f;
+  float usable = std::max(size.x - startMargin - endMargin, 1.0f);
+  float x = startMargin + std::clamp(local.z / std::max(length, 1.0f), 0.0f, 1.0f) * usable;
+  float y = (w - std::clamp(local.x, -w, w)) / (2 * w) * size.y;
+  return {x, y};
+}
+
+void BattleMap::OnStart() { LateEveryFrame(); }
+
+void BattleMap::PlaceMarkers(const Spawner* side, Color color) {
+  if (!side) return;
+  for (const Ref<GameObject>& giantObject : side->pool()) {
+    if (shown_ >= maxMarkers) return;
+    if (!giantObject || !giantObject->activeInHierarchy()) continue;
+    const Giant* giant = giantObject->Get<Giant>();
+    if (static_cast<size_t>(shown_) == markers_.size()) {
+      Image& dot =
+          UiImage("Giant", lane->transform(), {.place = {.anchor = {0, 0}, .size = {20, 20}}, .sprite = DotSprite()});
+      markers_.push_back(dot);
+    }
+    Image& dot = *markers_[shown_++];
+    // As a giant's size follows its health, so does its dot.
+    float size = giant && giant->health > 100 ? bigDot : smallDot;
+    auto* rt = dot.Get<RectTransform>();
+    rt->sizeDelta = {size, size};
+    rt->anchoredPosition = LanePoint(giantObject->transform().position());
+    dot.color = color;
+    dot.gameObject().SetActive(true);
+  }
+}
+
+void BattleMap::LateEveryFrame() {
+  if (!lane) return;
+  for (GateMark& g : gates) {
+    if (!g.gate || !g.label) continue;
+    g.label->text = g.gate->canDelete ? kDeleteLabel : (g.gate->text ? g.gate->text->text : "");
+  }
+  if (cannonIcon && muzzle) {
+    Vec2 at = LanePoint(muzzle->transform().position());
+    cannonIcon->anchoredPosition = {cannonIcon->anchoredPosition.x, at.y};
+  }
+  shown_ = 0;
+  PlaceMarkers(playerSide.get(), playerColor);
+  PlaceMarkers(enemySide.get(), enemyColor);
+  for (size_t i = static_cast<size_t>(shown_); i < markers_.size(); ++i)
+    if (markers_[i]) markers_[i]->gameObject().SetActive(false);
+}
+
+BattleMapParts BuildBattleMap(Transform& parent, const UiPlace& place, const BattleSection& battle) {
+  BattleMapParts parts;
+  Image& plate =
+      UiImage("BattleMap", parent, {.place = place, .color = kStyle.plate, .sprite = RoundedRectSprite(place.size)});
+  Transform& p = plate.transform();
+  parts.panel = plate.Get<RectTransform>();
+  auto& map = plate.gameObject().Add<BattleMap>();
+  parts.map = &map;
+  const Vec2 size = place.size;
+
+  // The caption row: your cannon at the left, the legend, the enemy base and its health at the right.
+  UiText("CannonLabel", p,
+         {.place = {.anchor = {0, 1}, .size = {240, 40}, .offset = {kLaneInset + 120, -kCaptionRow}},
+          .text = "YOUR CANNON",
+          .style = kStyle.caption});
+  UiImage("YoursDot", p,
+          {.place = {.anchor = {0.5f, 1}, .size = {22, 22}, .offset = {-150, -kCaptionRow}},
+           .color = map.playerColor,
+           .sprite = DotSprite()});
+  UiText("YoursLabel", p,
+         {.place = {.anchor = {0.5f, 1}, .size = {110, 40}, .offset = {-80, -kCaptionRow}},
+          .text = "YOURS",
+          .style = kStyle.legend});
+  UiImage("EnemyDot", p,
+          {.place = {.anchor = {0.5f, 1}, .size = {22, 22}, .offset = {-5, -kCaptionRow}},
+           .color = map.enemyColor,
+           .sprite = DotSprite()});
+  UiText("EnemyLabel", p,
+         {.place = {.anchor = {0.5f, 1}, .size = {110, 40}, .offset = {65, -kCaptionRow}},
+          .text = "ENEMY",
+          .style = kStyle.legend});
+  UiText("EnemyHealthLabel", p,
+         {.place = {.anchor = {1, 1}, .size = {230, 40}, .offset = {-kLaneInset - 115, -kCaptionRow}},
+          .text = "ENEMY BASE",
+          .style = kStyle.endCaption});
+  // Its health bar just before the caption.
+  UiImage("EnemyHealthFrame", p,
+          {.place = {.anchor = {1, 1}, .size = {130, 26}, .offset = {-kLaneInset - 315, -kCaptionRow}},
+           .color = Color(0, 0, 0, 0.5f)});
+  Image& fill = UiImage("EnemyHealthFill", p,
+                        {.place = {.anchor = {1, 1}, .size = {120, 16}, .offset = {-kLaneInset - 315, -kCaptionRow}},
+                         .color = kStyle.health});
+  fill.type = Image::Type::Filled;
+  parts.enemyHealthFill = &fill;
+
+  const Vec2 laneSize{size.x - 2 * kLaneInset, size.y - kLaneTop - kLaneInset};
+  Image& laneImage =
+      UiImage("Lane", p,
+              {.place = {.anchor = {0.5f, 1}, .size = laneSize, .offset = {0, -kLaneTop - laneSize.y / 2}},
+               .color = kStyle.field});
+  auto* lane = laneImage.Get<RectTransform>();
+  Transform& l = laneImage.transform();
+  map.lane = *lane;
+  map.battleRoot = battle.root;
+  map.halfWidth = battle.halfWidth;
+  map.length = battle.length;
+  map.playerSide = battle.cannonSpawner;
+  map.enemySide = battle.enemySpawner;
+  map.muzzle = battle.muzzle;
+
+  UiImage("Base", l,
+          {.place = {.anchor = {1, 0.5f}, .size = {50, laneSize.y * 0.8f}, .offset = {-30, 0}},
+           .color = kStyle.base,
+           .sprite = RoundedRectSprite({50, laneSize.y * 0.8f})});
+
+  // The gates across the lane, each with its factor beside it.
+  const float gateSpan = battle.gates.empty() ? 0 : laneSize.y / static_cast<float>(battle.gates.size());
+  for (const Ref<multiplaier>& gate : battle.gates) {
+    if (!gate) continue;
+    Vec2 at = map.LanePoint(gate->transform().position());
+    const bool deletes = gate->canDelete;
+    UiImage("Gate", l,
+            {.place = {.anchor = {0, 0}, .size = {kGateBarWidth, gateSpan - 6}, .offset = at},
+             .color = deletes ? kStyle.deleteGate : kStyle.gate});
+    Text& label = UiText("GateLabel", l,
+                         {.place = {.anchor = {0, 0}, .size = {70, gateSpan - 2}, .offset = {at.x + 48, at.y}},
+                          .text = deletes ? kDeleteLabel : "",
+                          .style = deletes ? kStyle.deleteLabel : kStyle.gateLabel});
+    map.gates.push_back({gate, label});
+  }
+
+  Image& cannon = UiImage("Cannon", l,
+                          {.place = {.anchor = {0, 0}, .size = {44, 36}, .offset = {30, laneSize.y / 2}},
+                           .color = kStyle.cannon,
+                           .sprite = RoundedRectSprite({44, 36})});
+  map.cannonIcon = *cannon.Get<RectTransform>();
+  return parts;
+}
+
+}  // namespace content

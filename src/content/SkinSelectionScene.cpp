@@ -1,0 +1,103 @@
+// SkinSelectionScene: builder of the "SkinSelection" scene (the ball shop),
+// its cards wired to rewards' SkinSelection. Main thread, inside a scene build.
+#include "content/SkinSelectionScene.h"
+
+#include <string>
+
+#include "content/BallCatalogue.h"
+#include "content/ContentKit.h"
+#include "content/MenuKit.h"
+#include "platform/core/World.h"
+#include "platform/ui/Button.h"
+#include "rewards/ConfirmationPanel.h"
+#include "rewards/SkinItem.h"
+#include "rewards/SkinSelection.h"
+
+namespace content {
+
+using namespace platform;
+
+namespace {
+
+constexpr Vec2 kCard{470, 400};
+
+// The shop's look, in one place.
+struct ShopStyle {
+  TextStyle name{.fontSize = 46, .bold = true};
+  TextStyle detail{.fontSize = 34, .color = Color(1, 1, 1, 0.8f)};
+  TextStyle mark{.fontSize = 44, .bold = true};
+};
+constexpr ShopStyle kStyle;
+
+SkinItem& BallCard(Transform& parent, int index, Vec2 at) {
+  const BallKind& ball = Balls()[static_cast<size_t>(index)];
+  Image& card =
+      UiImage("Ball" + std::to_string(index), parent,
+              {.place = {.size = kCard, .offset = at}, .color = kMenuLook.plate, .sprite = RoundedRectSprite(kCard)});
+  Transform& t = card.transform();
+  UiImage("Picture", t, {.place = {.size = {150, 150}, .offset = {-120, 90}}, .sprite = BallPicture(index)});
+  auto& item = card.gameObject().Add<SkinItem>();
+  item.Key = "Ball" + std::to_string(index);
+  item.ballName = ball.name;
+  item.isFree = ball.free;
+  item.weight = ball.weight;
+  item.Bounce = ball.bounce;
+  item.Price = ball.price;
+  item.index = index;
+  item.nameTxt = UiText("Name", t, {.place = {.size = {280, 70}, .offset = {90, 130}}, .style = kStyle.name});
+  item.weightTxt = UiText("Weight", t, {.place = {.size = {260, 50}, .offset = {100, 70}}, .style = kStyle.detail});
+  item.bounceTxt = UiText("Bounce", t, {.place = {.size = {260, 50}, .offset = {100, 30}}, .style = kStyle.detail});
+  Image& owned = UiImage(
+      "Owned", t, {.place = {.size = {64, 64}, .offset = {-60, 150}}, .color = kMenuLook.go, .sprite = DiscSprite()});
+  UiText("Mark", owned.transform(), {.place = {.size = {64, 64}}, .text = "\u2713", .style = kStyle.mark});
+  item.OwnedImage = owned.gameObject();
+  Button& buy = UiButton("BuyButton", t,
+                         {.place = {.size = {400, 110}, .offset = {0, -120}}, .color = kMenuLook.go, .fontSize = 46});
+  item.buyButton = buy.gameObject();
+  item.buyButtonTxt = FirstChildText(&buy.gameObject());
+  SkinItem* self = &item;
+  buy.onClick.AddPersistentListener([self] { self->OnBuyButton(); });
+  return item;
+}
+
+}  // namespace
+
+void BuildSkinSelectionScene(Scene&) {
+  GameObject& canvas = BeginMenuScene().canvas;
+  Transform& c = canvas.transform();
+  auto& shop = canvas.Add<SkinSelection>();
+  SkinSelection* self = &shop;
+  TitleWithBack(c, "Ball Shop").onClick.AddPersistentListener([self] { self->BackButtonClick(); });
+  shop.coinTxt = CoinCounter(c, -340);
+
+  for (int i = 0; i < static_cast<int>(Balls().size()); ++i) {
+    const float x = i % 2 == 0 ? -250.0f : 250.0f, y = 330.0f - static_cast<float>(i / 2) * 430;
+    BallCard(c, i, {x, y});
+  }
+  Button& next = UiButton("NextButton", c,
+                          {.place = {.anchor = {0.5f, 0}, .size = {520, 140}, .offset = {0, 120}},
+                           .label = "PLAY",
+                           .color = kMenuLook.step,
+                           .fontSize = 66});
+  next.onClick.AddPersistentListener([self] { self->NextButtonClick(); });
+
+  // The confirmation dialog; its confirm button's actions are set by the shop.
+  Dialog dialog = DimmedDialog(c, "ConfirmationPanel", {880, 560});
+  auto& panel = dialog.panel.Add<ConfirmationPanel>();
+  panel.textMesh = dialog.text;
+  Button& confirm = UiButton(
+      "ConfirmButton", dialog.box,
+      {.place = {.size = {340, 120}, .offset = {180, -170}}, .label = "YES", .color = kMenuLook.go, .fontSize = 54});
+  panel.confirmButton = confirm.gameObject();
+  panel.confirmButtonTxt = FirstChildText(&confirm.gameObject());
+  Button& close = UiButton("CloseButton", dialog.box,
+                           {.place = {.size = {300, 120}, .offset = {-190, -170}},
+                            .label = "Close",
+                            .color = kMenuLook.step,
+                            .fontSize = 54});
+  ClosesDialog(close, dialog.panel);
+  ClosesDialog(confirm, dialog.panel);  // the confirm button closes it too
+  shop.confirmationPanel = dialog.panel;
+}
+
+}  // namespace content

@@ -1,0 +1,147 @@
+// SoundEffects: scores for the short sounds, rendered by platform's
+// NoteSynth (one beat = one second, so lengths read as seconds) and cached
+// per World in its AssetCache. Main thread.
+#include "content/SoundEffects.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/media/AssetCache.h"
+#include "platform/media/NoteSynth.h"
+
+namespace content {
+
+using namespace platform;
+
+namespace {
+
+Score Seconds(float peak) {
+  Score s;
+  s.bpm = 60;
+  s.lengthBeats = 0;
+  s.peak = peak;
+  return s;
+}
+
+Instrument Ping(float decay) {
+  Instrument i;
+  i.harmonics = {1, 0.35f, 0.12f, 0.05f};
+  i.attack = 0.003f;
+  i.decay = decay;
+  i.sustain = 0;
+  i.release = 0.05f;
+  i.damping = 6;
+  return i;
+}
+
+Score TapScore() {
+  // A soft, short pop: two close partials dying within 50 ms.
+  Score s = Seconds(0.3f);
+  s.instruments = {Ping(0.025f)};
+  s.notes = {{0, 0.03, 83, 0, 1}, {0, 0.03, 95, 0, 0.25f}};
+  return s;
+}
+
+Score WheelTickScore() {
+  // A dry, woody click: a high partial with a puff of noise.
+  Score s = Seconds(0.22f);
+  Instrument click = Ping(0.01f);
+  click.noise = 0.4f;
+  s.instruments = {click};
+  s.notes = {{0, 0.01, 91, 0, 1}};
+  return s;
+}
+
+Score CoinBurstScore() {
+  // A shower of coins: bright pings on a major pentatonic, 45 ms apart.
+  Score s = Seconds(0.42f);
+  s.instruments = {Ping(0.22f)};
+  const int pitches[] = {88, 91, 95, 93, 100, 96, 98, 103};
+  for (int i = 0; i < 8; ++i) s.notes.push_back({0.045 * i, 0.05, pitches[i], 0, 1.0f - 0.06f * static_cast<float>(i)});
+  return s;
+}
+
+Score WinScore() {
+  // Up a C major arpeggio to a held chord with a sparkle on top.
+  Score s = Seconds(0.5f);
+  Instrument bell = Ping(0.5f);
+  bell.sustain = 0.25f;
+  bell.release = 0.5f;
+  Instrument pad;
+  pad.harmonics = {1, 0.25f, 0.06f, 0};
+  pad.attack = 0.05f;
+  pad.release = 0.6f;
+  pad.detuneCents = 7;
+  s.instruments = {bell, pad};
+  const int run[] = {72, 76, 79, 84};
+  for (int i = 0; i < 4; ++i) s.notes.push_back({0.11 * i, 0.12, run[i], 0, 0.8f});
+  for (int m : {72, 76, 79, 84}) s.notes.push_back({0.44, 0.9, m, 0, 0.55f});
+  for (int m : {60, 64, 67}) s.notes.push_back({0.44, 0.8, m, 1, 0.35f});
+  s.notes.push_back({0.6, 0.15, 91, 0, 0.35f});
+  s.notes.push_back({0.72, 0.3, 96, 0, 0.3f});
+  return s;
+}
+
+Score LoseScore() {
+  // Three falling steps and a long low note: a gentle "oh no".
+  Score s = Seconds(0.42f);
+  Instrument horn;
+  horn.harmonics = {1, 0.5f, 0.3f, 0.15f};
+  horn.attack = 0.03f;
+  horn.decay = 0.4f;
+  horn.sustain = 0.6f;
+  horn.release = 0.25f;
+  horn.damping = 2;
+  s.instruments = {horn};
+  s.notes = {{0, 0.22, 67, 0, 0.8f}, {0.26, 0.22, 66, 0, 0.8f}, {0.52, 0.22, 65, 0, 0.8f}, {0.78, 0.8, 64, 0, 0.9f}};
+  return s;
+}
+
+Score ImpactScore(float weightKg) {
+  // A rubbery thud whose pitch falls with the ball's weight.
+  Score s = Seconds(0.3f);
+  Instrument thud;
+  thud.attack = 0.003f;
+  thud.decay = 0.06f;
+  thud.sustain = 0;
+  thud.release = 0.04f;
+  thud.pitchDrop = 0.8f;
+  s.instruments = {thud};
+  const float kg = std::clamp(weightKg, 0.1f, 20.0f);
+  const int midi = static_cast<int>(std::lround(64 - 7 * std::log2(kg)));
+  s.notes = {{0, 0.04, std::clamp(midi, 36, 84), 0, 1}};
+  return s;
+}
+
+std::shared_ptr<AudioClip> Cached(const std::string& name, Score (*score)()) {
+  return AssetCache::Of().Get<AudioClip>("sound/" + name, [&] { return RenderScore(name, score(), false); });
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> EffectClip(Effect effect) {
+  switch (effect) {
+    case Effect::Tap:
+      return Cached("Tap", TapScore);
+    case Effect::WheelTick:
+      return Cached("Wheel tick", WheelTickScore);
+    case Effect::CoinBurst:
+      return Cached("Coin burst", CoinBurstScore);
+    case Effect::WinJingle:
+      return Cached("Win jingle", WinScore);
+    case Effect::LoseSound:
+      return Cached("Lose sound", LoseScore);
+    case Effect::BallImpact:
+      return BallImpactClip(1);
+  }
+  return nullptr;
+}
+
+std::shared_ptr<AudioClip> BallImpactClip(float weightKg) {
+  const Score score = ImpactScore(weightKg);
+  const std::string name = "Ball impact " + std::to_string(score.notes.front().midi);
+  return AssetCache::Of().Get<AudioClip>("sound/" + name, [&] { return RenderScore(name, score, false); });
+}
+
+}  // namespace content

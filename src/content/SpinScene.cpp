@@ -1,0 +1,181 @@
+// SpinScene: builder of the "Spin" scene, wired to rewards' SpinScene and
+// SpinWheel. Main thread, inside a scene build.
+#include "content/SpinScene.h"
+
+#include "content/ContentKit.h"
+#include "content/MenuKit.h"
+#include "content/WheelTicks.h"
+#include "platform/core/World.h"
+#include "platform/media/Camera.h"
+#include "platform/media/ParticleSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text3D.h"
+#include "rewards/InsuficientSpinsUiPanel.h"
+#include "rewards/SpinScene.h"
+#include "rewards/SpinWheel.h"
+
+namespace content {
+
+using namespace platform;
+
+namespace {
+
+const std::vector<int> kPrizes = {10, 20, 50, 100, 10, 20, 50, 200};
+constexpr float kWheelRadius = 2.8f;
+constexpr Vec3 kWheelCentre{0, 0.3f, 0};
+
+// The wheel's and the screen's look, in one place.
+struct SpinStyle {
+  Color rim = Color::Hex(0xffc31f);  // the rim, the spokes and the hub
+  Color face = kMenuLook.plate;
+  Color sectors[4] = {Color::Hex(0xe64980), Color::Hex(0x4c6ef5), kMenuLook.go, Color::Hex(0xf08c00)};
+  Color pointer = kMenuLook.stop;
+  Color coins = kMenuLook.gold;
+  Color sparkles = Color::white();
+  TextStyle count{.fontSize = 64, .bold = true};
+  TextStyle coinCount{.fontSize = 60, .bold = true};
+  TextStyle caption{.fontSize = 48, .color = Color(1, 1, 1, 0.8f)};
+  TextStyle spinCaption{.fontSize = 52, .bold = true};
+};
+constexpr SpinStyle kStyle;
+
+/// A flat disc facing the camera (a cylinder turned onto its side).
+GameObject& Disc(const std::string& name, Transform& parent, Vec3 at, float radius, float depth, Color color) {
+  GameObject& o = Shape(name, PrimitiveType::Cylinder, &parent, at, {2 * radius, depth / 2, 2 * radius}, color);
+  o.transform().localEulerAngles({90, 0, 0});
+  return o;
+}
+
+SpinWheel& BuildWheel() {
+  GameObject& wheelObj = CreateObject("Wheel");
+  wheelObj.transform().localPosition(kWheelCentre);
+  Transform& w = wheelObj.transform();
+  Disc("Rim", w, {0, 0, 0.1f}, kWheelRadius + 0.25f, 0.2f, kStyle.rim);
+  Disc("Face", w, {0, 0, 0}, kWheelRadius, 0.2f, kStyle.face);
+  GameObject& texts = CreateObject("Texts", &w);
+  const float step = 360.0f / static_cast<float>(kPrizes.size());
+  for (size_t i = 0; i < kPrizes.size(); ++i) {
+    // Sector i sits where a turn of i sectors brings it under the pointer at the top.
+    Quat at = Quat::Euler(0, 0, -step * static_cast<float>(i));
+    Vec3 pad = at * Vec3{0, kWheelRadius * 0.66f, -0.12f};
+    Disc("Sector", w, pad, 0.62f, 0.1f, kStyle.sectors[i % 4]);
+    GameObject& spoke =
+        Shape("Spoke", PrimitiveType::Box, &w,
+              Quat::Euler(0, 0, -step * (static_cast<float>(i) + 0.5f)) * Vec3{0, kWheelRadius / 2, -0.12f},
+              {0.07f, kWheelRadius, 0.05f}, kStyle.rim);
+    spoke.transform().localRotation(Quat::Euler(0, 0, -step * (static_cast<float>(i) + 0.5f)));
+    GameObject& label = CreateObject("Prize", &texts.transform());
+    label.transform().localPosition(pad + Vec3{0, 0, -0.2f});
+    auto& text = label.Add<Text3D>();
+    text.lineHeight = 0.5f;
+    text.bold = true;
+  }
+  Disc("Hub", w, {0, 0, -0.2f}, 0.45f, 0.2f, kStyle.rim);
+
+  auto& wheel = wheelObj.Add<SpinWheel>();
+  wheel.prize = kPrizes;
+  wheel.animationCurves = {AnimationCurve::EaseInOut(0, 0, 1, 1),
+                           // Fast away, a long slow-down at the end.
+                           AnimationCurve({{0, 0, 2.2f, 2.2f}, {1, 1, 0, 0}})};
+  wheel.textsParent = texts;
+  AddWheelTicks(wheelObj);
+  return wheel;
+}
+
+}  // namespace
+
+void BuildSpinScene(Scene&) {
+  MenuScene scene = BeginMenuScene();
+  scene.camera.transform().position({0, 0.4f, -16});
+  scene.camera.Get<Camera>()->fieldOfView = 45;
+
+  SpinWheel& wheel = BuildWheel();
+  // The pointer over the top of the wheel.
+  GameObject& pointer = Shape("Pointer", PrimitiveType::Box, nullptr,
+                              kWheelCentre + Vec3{0, kWheelRadius + 0.35f, -0.4f}, {0.5f, 0.5f, 0.2f}, kStyle.pointer);
+  pointer.transform().localEulerAngles({0, 0, 45});
+  // The coins a prize throws out, and sparkles with them.
+  GameObject& burst = CreateObject("Burst");
+  burst.transform().localPosition(kWheelCentre + Vec3{0, 0, -1.5f});
+  auto& coins = burst.Add<ParticleSystem>();
+  coins.duration = 0.6f;
+  coins.startColor = kStyle.coins;
+  coins.startSpeed = 4.5f;
+  coins.startLifetime = 1.4f;
+  coins.startSize = 0.14f;
+  coins.gravityModifier = 0.6f;
+  coins.firstBurstCount(40);
+  GameObject& sparkleObj = CreateObject("Sparkles", &burst.transform());
+  auto& sparkles = sparkleObj.Add<ParticleSystem>();
+  sparkles.duration = 0.4f;
+  sparkles.startColor = kStyle.sparkles;
+  sparkles.startSpeed = 3;
+  sparkles.startLifetime = 0.8f;
+  sparkles.startSize = 0.06f;
+  sparkles.firstBurstCount(40);
+  wheel.particle_System = coins;
+
+  GameObject& canvas = scene.canvas;
+  Transform& c = canvas.transform();
+  Button& back = TitleWithBack(c, "Lucky Spin");
+
+  const UiImageDef pill{.place = {.anchor = {0.5f, 1}, .size = {360, 110}},
+                        .color = kMenuLook.plate,
+                        .sprite = RoundedRectSprite({360, 110})};
+  UiImageDef spinsAt = pill, coinsAt = pill;
+  spinsAt.place.offset = {-220, -350};
+  coinsAt.place.offset = {220, -350};
+  Image& spinsPill = UiImage("Spins", c, spinsAt);
+  UiText("Count", spinsPill.transform(),
+         {.place = {.size = {140, 100}, .offset = {-90, 0}}, .text = "0", .style = kStyle.count});
+  UiText("Caption", spinsPill.transform(),
+         {.place = {.size = {200, 100}, .offset = {60, 0}}, .text = "spins", .style = kStyle.caption});
+  Image& coinsPill = UiImage("Coins", c, coinsAt);
+  UiText("Count", coinsPill.transform(),
+         {.place = {.size = {220, 100}, .offset = {40, 0}}, .text = "00", .style = kStyle.coinCount});
+  UiImage("CoinIcon", coinsPill.transform(),
+          {.place = {.size = {76, 76}, .offset = {-120, 0}}, .sprite = CoinSprite()});
+
+  Button& spin = UiButton("SpinButton", c,
+                          {.place = {.anchor = {0.5f, 0}, .size = {520, 210}, .offset = {0, 260}},
+                           .label = "5",
+                           .color = kMenuLook.go,
+                           .fontSize = 72});
+  spin.gameObject().transform().GetChild(0).gameObject().Get<RectTransform>()->anchoredPosition = {0, -28};
+  UiText("Caption", spin.transform(),
+         {.place = {.size = {520, 80}, .offset = {0, 52}}, .text = "SPIN", .style = kStyle.spinCaption});
+
+  // The dialog when no spin is left.
+  Dialog dialog = DimmedDialog(c, "InsuficientPanel", {880, 560});
+  dialog.text.text = "Insufficient spins";
+  Button& close = UiButton("CloseButton", dialog.box,
+                           {.place = {.size = {300, 120}, .offset = {-190, -160}},
+                            .label = "Close",
+                            .color = kMenuLook.step,
+                            .fontSize = 56});
+  Button& watch = UiButton(
+      "WatchVideoButton", dialog.box,
+      {.place = {.size = {340, 120}, .offset = {180, -160}}, .label = "Watch", .color = kMenuLook.go, .fontSize = 56});
+  auto& panel = dialog.panel.Add<InsuficientSpinsUiPanel>();
+  panel.text = dialog.text;
+  panel.closeButton = close;
+  panel.watchVideoButton = watch;
+  ClosesDialog(close, dialog.panel);
+  GameObject* dialogObject = &dialog.panel;
+
+  auto& screen = canvas.Add<SpinScene>();
+  screen.spinWheel = wheel;
+  screen.spinButton = spin;
+  screen.spinsParent = spinsPill.gameObject();
+  screen.coinsParent = coinsPill.gameObject();
+  screen.InsuficientPanel = panel;
+  SpinScene* self = &screen;
+  spin.onClick.AddPersistentListener([self] { self->OnSpinButtonCLick(); });
+  watch.onClick.AddPersistentListener([self, dialogObject] {
+    dialogObject->SetActive(false);
+    self->WatchVideoButtonClick();
+  });
+  back.onClick.AddPersistentListener([self] { self->OnBackButtonClick(); });
+}
+
+}  // namespace content

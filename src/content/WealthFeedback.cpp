@@ -1,0 +1,80 @@
+// WealthFeedback: turns changes of the behaviour's points into floating
+// amounts at the character, and changes of its status into the status name's
+// pop: the name swells and shows white, then settles back to the bar's
+// colour. Main thread only.
+#include "content/WealthFeedback.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Time.h"
+
+namespace content {
+
+using namespace platform;
+
+const char* StatusDisplayName(::welthStatus status) {
+  switch (status) {
+    case ::welthStatus::Poor:
+      return "Poor";
+    case ::welthStatus::BelowNormal:
+      return "Below Normal";
+    case ::welthStatus::Normal:
+      return "Normal";
+    case ::welthStatus::BelewRich:
+      return "Below Rich";
+    case ::welthStatus::Rich:
+      return "Rich";
+    case ::welthStatus::Business:
+      return "Business";
+    case ::welthStatus::Bling:
+      return "Bling";
+  }
+  return "";
+}
+
+void WealthFeedback::OnStart() {
+  // The behaviour has drawn its first status in its own start (created before this).
+  LateEveryFrame();
+}
+
+void WealthFeedback::ShowStatus(bool pop) {
+  if (!statusName) return;
+  statusName->text = StatusDisplayName(lastStatus_);
+  if (pop) sinceChange_ = 0;
+}
+
+void WealthFeedback::LateEveryFrame() {
+  if (!behaviour) return;
+  const int points = behaviour->currentPoint;
+  const ::welthStatus status = behaviour->welthStatus;
+  if (!seen_) {
+    seen_ = true;
+    lastPoints_ = points;
+    lastStatus_ = status;
+    ShowStatus(false);
+  }
+  if (points != lastPoints_) {
+    // The real change, whatever the level's pick-up is worth (two pick-ups in one frame show as one).
+    const long long delta = static_cast<long long>(points) - lastPoints_;
+    lastPoints_ = points;
+    if (numbers)
+      numbers->Show(behaviour->transform().position() + Vec3{0, numberHeight, 0},
+                    static_cast<int>(std::clamp<long long>(delta, INT32_MIN, INT32_MAX)));
+  }
+  if (status != lastStatus_) {
+    lastStatus_ = status;
+    ShowStatus(true);
+  } else {
+    sinceChange_ += Time::deltaTime();
+  }
+  if (!statusName) return;
+  // The name wears the bar's colour; during the pop it swells and flashes white.
+  Color settled = behaviour->fill ? behaviour->fill->color : Color::white();
+  float k = popSeconds > 0 ? std::clamp(sinceChange_ / popSeconds, 0.0f, 1.0f) : 1.0f;
+  float swell = 1 + popGrowth * std::sin(kPi * k);
+  statusName->transform().localScale({swell, swell, 1});
+  statusName->color = Color::Lerp(Color::white(), settled, k);
+}
+
+}  // namespace content

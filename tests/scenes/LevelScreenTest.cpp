@@ -1,0 +1,212 @@
+// The level's screens as a player sees them, on the real "Game" scene: every
+// screen (HUD, pause menu, result panel, start offer) laid out in a tall and
+// a wide window keeps its texts apart and inside their plates even with
+// every counter at the largest value the game holds; the battle map shows
+// each gate's factor and each giant; a pick-up rises as the amount it moved;
+// a doubling video shows the doubled reward at once.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <string>
+
+#include "content/BattleMap.h"
+#include "content/Scenes.h"
+#include "content/WealthFeedback.h"
+#include "effects/FloatingNumbers.h"
+#include "gameplay/CanvasController.h"
+#include "gameplay/GameCompleteUIPanel.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/PlayerBehaviorController.h"
+#include "gameplay/battle/Giant.h"
+#include "gameplay/battle/Spawner.h"
+#include "gameplay/battle/multiplaier.h"
+#include "platform/core/Format.h"
+#include "platform/services/AdNetworks.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+#include "playerdata/PlayerData.h"
+#include "support/LayoutFacts.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using platform::Prefs;
+using testing_support::Describe;
+using testing_support::LayoutFaults;
+
+platform::GameObject* At(const std::string& path) { return platform::World::Get().FindByPath(path); }
+
+// The result panel, shown as at the end of a run (the start offer, if any, was dismissed long before).
+GameCompleteUIPanel& ResultPanel() {
+  if (At("Canvas/StartOffer/RvButton")->activeInHierarchy()) {
+    EXPECT_TRUE(platform::UiSystem::ClickButtonAtPath("Canvas/StartOffer/RvButton/PlayButton"));
+  }
+  return *At("Canvas/CompletePanel")->Get<GameCompleteUIPanel>();
+}
+
+class LevelScreen : public ::testing::Test {
+ protected:
+  LevelScreen() { content::RegisterScenes(tw.world()); }
+  ~LevelScreen() override { testing_support::SetWindowSize(testing_support::kPortrait); }
+
+  std::string Label(const std::string& path) { return At(path)->Get<platform::Text>()->text; }
+  PlayerBehaviorController& Player() { return *platform::FindFirst<PlayerBehaviorController>(); }
+
+  // Every counter at the largest value it can hold.
+  void Fill() {
+    auto& player = Player();
+    player.currentPoint = INT_MAX;
+    player.ChangeStatus();
+    auto* hud = platform::FindFirst<CanvasController>();
+    hud->scoreText->text = std::to_string(INT_MAX);
+    hud->LevelPanelscoreText->text = "Score : " + platform::Format::Grouped(INT_MAX);
+  }
+
+  testing_support::TestWorld tw;
+};
+
+TEST_F(LevelScreen, EveryScreenKeepsItsTextsApartAndInsideTheirPlatesInBothShapes) {
+  struct Screen {
+    const char* name;
+    bool videoReady;
+    std::function<void()> open;
+  };
+  const Screen screens[] = {
+      {"HUD", false, [] {}},
+      {"pause menu", false, [] { ASSERT_TRUE(platform::UiSystem::ClickButtonAtPath("Canvas/HUD/PauseButton")); }},
+      {"won, the largest reward, video offered", true,
+       [] {
+         ResultPanel().SetReward(INT_MAX);
+         ResultPanel().gameObject().SetActive(true);
+       }},
+      {"lost", false,
+       [] {
+         ResultPanel().isLose = true;
+         ResultPanel().gameObject().SetActive(true);
+       }},
+      {"start offer", true,
+       [] {
+         // The head start is two of this level's pick-ups.
+         EXPECT_EQ(At("Canvas/StartOffer/RvButton/Detail")->Get<platform::Text>()->text,
+                   "Watch a video for +" + std::to_string(2 * GameManager::amountPerItem) + " wealth");
+       }},
+  };
+  for (const Screen& s : screens) {
+    for (testing_support::WindowSize window : {testing_support::kPortrait, testing_support::kLandscape}) {
+      SCOPED_TRACE(std::string(s.name) + " at " + std::to_string(window.width) + "x" + std::to_string(window.height));
+      Prefs::SetInt("coins", INT_MAX);
+      Prefs::SetInt("Level", PlayerData::kMaxLevel);
+      Prefs::SetInt("SelectedLevel", PlayerData::kMaxLevel);
+      platform::ads::ScriptFill(platform::ads::Network::Both, s.videoReady);
+      testing_support::SetWindowSize(window);
+      tw.LoadScene("Game");
+      if (s.videoReady) {
+        tw.StepSeconds(2);  // the networks cache their ads
+        tw.LoadScene("Game");
+      }
+      tw.StepFrames(2);
+      Fill();
+      s.open();
+      tw.StepFrames(2);
+      EXPECT_EQ(Label("Canvas/HUD/CoinText"), "2,147,483,647");
+      // The floating amounts belong to the scene, not to a screen.
+      const auto faults = LayoutFaults();
+      EXPECT_TRUE(faults.empty()) << Describe(faults);
+    }
+  }
+}
+
+TEST_F(LevelScreen, TheBattleMapShowsEveryGateWithItsFactorAndEveryGiant) {
+  tw.LoadScene("Game");
+  tw.Hold(0.5f);  // the cannon fires while the screen is held
+  tw.StepSeconds(5);
+  auto* map = platform::FindFirst<content::BattleMap>();
+  ASSERT_NE(map, nullptr);
+  ASSERT_EQ(map->gates.size(), 3u);
+  for (const auto& mark : map->gates) {
+    const std::string shown = mark.label->text;
+    EXPECT_EQ(shown, mark.gate->canDelete ? "X0" : "X" + std::to_string(mark.gate->numberToMul + 1));
+  }
+  int active = 0, players = 0;
+  for (const Spawner* side : {map->playerSide.get(), map->enemySide.get()})
+    for (const auto& giant : side->pool())
+      if (giant && giant->activeInHierarchy()) ++active, players += side == map->playerSide.get();
+  EXPECT_GT(players, 0);
+  EXPECT_LT(players, active);  // both sides are on the field
+  EXPECT_EQ(map->markersShown(), active);
+  for (testing_support::WindowSize window : {testing_support::kPortrait, testing_support::kLandscape}) {
+    testing_support::SetWindowSize(window);
+    tw.StepFrames(1);
+    const auto faults = LayoutFaults();
+    EXPECT_TRUE(faults.empty()) << Describe(faults);
+  }
+}
+
+TEST_F(LevelScreen, APickUpRisesAsTheAmountItMovedAndAStatusChangePops) {
+  Prefs::SetInt("Level", 5);
+  Prefs::SetInt("SelectedLevel", 5);
+  tw.LoadScene("Game");
+  tw.StepFrames(2);
+  auto& player = Player();
+  auto* numbers = platform::FindFirst<FloatingNumbers>();
+  auto* feedback = platform::FindFirst<content::WealthFeedback>();
+  ASSERT_TRUE(numbers && feedback);
+  const int step = GameManager::amountPerItem;
+  ASSERT_NE(step, 50) << "the level's pick-up is worth its own amount; pick a level where it is not 50";
+  const std::string status = Label("Canvas/HUD/StatusName");
+  EXPECT_EQ(status, content::StatusDisplayName(player.welthStatus));
+
+  player.moneyCollect();
+  tw.StepFrames(1);
+  player.moneyLose();
+  tw.StepFrames(1);
+  auto shown = numbers->showing();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].text->text, "+" + std::to_string(step));
+  EXPECT_EQ(shown[1].text->text, "\xE2\x88\x92" + std::to_string(step));
+  const platform::Vec3 at = player.transform().position();
+  EXPECT_NEAR(shown[0].from.x, at.x, 0.01f);
+  EXPECT_NEAR(shown[0].from.z, at.z, 0.5f);
+  // It rises and is gone after its life.
+  const float y0 = shown[0].text->transform().position().y;
+  tw.StepSeconds(0.5);
+  EXPECT_GT(numbers->showing()[0].text->transform().position().y, y0);
+  tw.StepSeconds(1.5);
+  EXPECT_TRUE(numbers->showing().empty());
+
+  // Rich enough for the next status: its name shows and pops.
+  const welthStatus before = player.welthStatus;
+  while (player.welthStatus == before) {
+    player.moneyCollect();
+    tw.StepFrames(1);
+    ASSERT_LT(player.currentPoint, 100 * player.pointTheshold) << "the status never changed";
+  }
+  EXPECT_EQ(Label("Canvas/HUD/StatusName"), content::StatusDisplayName(player.welthStatus));
+  EXPECT_LT(feedback->sinceStatusChange(), 0.1f);
+  tw.StepSeconds(0.2);
+  EXPECT_GT(At("Canvas/HUD/StatusName")->transform().localScale().x, 1.1f);
+  tw.StepSeconds(1);
+  EXPECT_FLOAT_EQ(At("Canvas/HUD/StatusName")->transform().localScale().x, 1.0f);
+}
+
+TEST_F(LevelScreen, ADoublingVideoShowsTheDoubledRewardAtOnceAndIsOfferedNoMore) {
+  tw.LoadScene("Game");
+  tw.RunScript("0 ads both fill\n0 ads outcome finish\n0 hold 0.5\n10 release\n");
+  tw.StepSeconds(20);
+  ASSERT_TRUE(At("Canvas/CompletePanel/Body/RvButtons")->activeInHierarchy());
+  const int reward = ResultPanel().reward;
+  const int coins = PlayerData::Coins();
+  ASSERT_TRUE(platform::UiSystem::ClickButtonAtPath("Canvas/CompletePanel/Body/RvButtons/VideoButton"));
+  // The video ends with its reward within a few frames; the coins follow half a second later.
+  for (int i = 0; i < 10 && At("Canvas/CompletePanel/Body/RvButtons")->activeInHierarchy(); ++i) tw.StepFrames(1);
+  EXPECT_FALSE(At("Canvas/CompletePanel/Body/RvButtons")->activeInHierarchy());
+  EXPECT_FALSE(At("Canvas/CompletePanel/Body/X2Panel")->activeInHierarchy());
+  EXPECT_EQ(Label("Canvas/CompletePanel/Body/RewardLine"), "Reward :" + platform::Format::Grouped(2 * reward));
+  EXPECT_EQ(PlayerData::Coins(), coins);
+  tw.StepSeconds(1);
+  EXPECT_EQ(PlayerData::Coins(), coins + 2 * reward);
+  EXPECT_EQ(Label("Canvas/CompletePanel/Body/RewardLine"), "Reward :" + platform::Format::Grouped(2 * reward));
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+// What the game's scenes play, heard through the mixer: each scene's music
+// and its seamless loop, the change of music between scenes, and the sounds
+// of the game's events.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "content/GameAudio.h"
+#include "content/GameMusic.h"
+#include "content/Scenes.h"
+#include "gameplay/GameManager.h"
+#include "platform/core/World.h"
+#include "platform/media/AudioMixer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiSystem.h"
+#include "playerdata/PlayerData.h"
+#include "rewards/SpinWheel.h"
+#include "support/TestWorld.h"
+
+using namespace platform;
+
+namespace {
+
+struct Sink : AudioOutput {
+  std::vector<float>* played;
+  explicit Sink(std::vector<float>* p) : played(p) {}
+  void Queue(const float* samples, size_t count) override { played->insert(played->end(), samples, samples + count); }
+  size_t QueuedSamples() const override { return 0; }
+};
+
+class SceneSounds : public ::testing::Test {
+ protected:
+  SceneSounds() {
+    content::RegisterScenes(tw.world());
+    mixer.SetOutput(std::make_unique<Sink>(&played));
+  }
+  ~SceneSounds() override { GameManager::RestoreInitialValues(); }
+
+  /// The clips the mixer is playing now, by name, each heard (gain above 0).
+  std::vector<std::string> Heard() const {
+    std::vector<std::string> names;
+    for (const AudioSource* s : mixer.playing())
+      if (s->clip && mixer.GainOf(*s) > 0) names.push_back(s->clip->name);
+    return names;
+  }
+  bool Hears(const std::string& name) const {
+    auto heard = Heard();
+    return std::find(heard.begin(), heard.end(), name) != heard.end();
+  }
+
+  testing_support::TestWorld tw;
+  AudioMixer& mixer = World::Get().Service<AudioMixer>();
+  std::vector<float> played;
+};
+
+TEST_F(SceneSounds, MusicLoopsWithoutASeamAndChangesBetweenScenesWithoutAGap) {
+  // Each piece's end runs on into its start: the step across the seam is no
+  // bigger than the steps beside it.
+  for (content::MusicTrack track : {content::MusicTrack::Menu, content::MusicTrack::Level}) {
+    auto clip = content::MusicClip(track);
+    ASSERT_TRUE(clip);
+    const std::vector<float>& s = clip->samples;
+    ASSERT_GT(clip->length(), 10.0f);
+    float beside = 0;
+    for (size_t i = 1; i < 400; ++i)
+      beside = std::max({beside, std::fabs(s[i] - s[i - 1]), std::fabs(s[s.size() - i] - s[s.size() - i - 1])});
+    EXPECT_LE(std::fabs(s.front() - s.back()), 1.5f * beside) << clip->name;
+  }
+
+  tw.LoadScene("HomeScreen");
+  tw.StepSeconds(1);
+  EXPECT_EQ(Heard(), std::vector<std::string>{"Menu music"});
+  // The menus share one piece: another menu scene leaves it playing on.
+  const AudioSource* menu = mixer.playing().front();
+  tw.LoadScene("SkinSelection");
+  tw.StepFrames(2);
+  EXPECT_EQ(mixer.playing().front(), menu);
+  EXPECT_GT(menu->time(), 1.0f);
+
+  // Into a level: the level's piece comes in as the menus' goes, with no
+  // silence and no jump in between, and then plays alone.
+  played.clear();
+  tw.LoadScene("Game");
+  tw.StepSeconds(1.5);
+  EXPECT_EQ(Heard(), std::vector<std::string>{"Level music"});
+  float quietest = 1, biggestStep = 0;
+  for (size_t at = 0; at + 441 <= played.size(); at += 441) {
+    float rms = 0;
+    for (size_t i = at; i < at + 441; ++i) rms += played[i] * played[i];
+    quietest = std::min(quietest, std::sqrt(rms / 441));
+  }
+  for (size_t i = 1; i < played.size(); ++i) biggestStep = std::max(biggestStep, std::fabs(played[i] - played[i - 1]));
+  EXPECT_GT(quietest, 0.01f);    // no 10 ms without music
+  EXPECT_LT(biggestStep, 0.2f);  // no click
+}
+
+TEST_F(SceneSounds, EventsPlayTheirSounds) {
+  tw.LoadScene("HomeScreen");
+  tw.StepSeconds(0.5);
+  ASSERT_FALSE(Hears("Tap"));
+  // Every button taps, however it is clicked.
+  ASSERT_TRUE(UiSystem::ClickButtonAtPath("Canvas/SpinButton"));
+  tw.StepFrames(1);
+  EXPECT_TRUE(Hears("Tap"));
+
+  // Coins that come in burst; coins spent do not.
+  tw.StepSeconds(1);
+  PlayerData::Coins(500);
+  tw.StepFrames(1);
+  EXPECT_TRUE(Hears("Coin burst"));
+  tw.StepSeconds(1);
+  PlayerData::Coins(100);
+  tw.StepFrames(1);
+  EXPECT_FALSE(Hears("Coin burst"));
+
+  // The wheel ticks while it turns and falls silent when it stops.
+  PlayerData::Spins(1);
+  tw.LoadScene("Spin");
+  tw.StepSeconds(0.5);
+  auto* wheel = World::Get().FindFirst<SpinWheel>();
+  ASSERT_TRUE(wheel);
+  wheel->Spin();
+  int ticking = 0;
+  for (int f = 0; f < 60; ++f) {
+    tw.StepFrames(1);
+    ticking += Hears("Wheel tick");
+  }
+  EXPECT_GT(ticking, 10);
+  tw.StepSeconds(5);
+  ASSERT_FALSE(wheel->spinning);
+  tw.StepSeconds(0.2);
+  EXPECT_FALSE(Hears("Wheel tick"));
+
+  // A level's outcome: the jingle for a win, the lose sound for a loss.
+  for (RunOutcome outcome : {RunOutcome::Won, RunOutcome::Lost}) {
+    tw.LoadScene("Game");
+    tw.StepSeconds(0.5);
+    GameManager::SettleOutcome(outcome);
+    tw.StepFrames(1);
+    EXPECT_EQ(Hears("Win jingle"), outcome == RunOutcome::Won);
+    EXPECT_EQ(Hears("Lose sound"), outcome == RunOutcome::Lost);
+    tw.StepSeconds(3);  // the sound ends
+  }
+}
+
+}  // namespace
