@@ -36,6 +36,12 @@ struct LevelTuning {
   /// Pick-ups shown per patch: from min (inclusive) to max (exclusive).
   int minItemsPerPatch = 2;
   int maxItemsPerPatch = 7;
+  /// From this level on (as the HUD counts, 1 first), and again every
+  /// levelsPerExtraItem levels after it, both bounds above grow by one
+  /// pick-up: the late tracks keep getting busier after the odds and the
+  /// length have stopped changing.
+  int extraItemFromLevel = 12;
+  int levelsPerExtraItem = 6;
   /// Longest track, in patches (each 11 m).
   int maxNumberOfPatches = 7;
   /// Levels added to the one played when the track's patch count is worked
@@ -67,6 +73,12 @@ const LevelTuning& Tuning();
 int PickupPoints(const LevelTuning& tuning, int threshold);
 /// Coins a lost level of threshold `threshold` pays.
 int LossPay(const LevelTuning& tuning, int threshold);
+/// Pick-ups shown per patch at level index `level` ("SelectedLevel"):
+/// {min inclusive, max exclusive}.
+struct ItemRange {
+  int min = 0, max = 0;
+};
+ItemRange ItemsPerPatch(const LevelTuning& tuning, int level);
 
 /// Puts the per-level values into the run state when the level starts. Made
 /// right after the level manager, so it wakes after the level's threshold is set.

@@ -32,17 +32,39 @@ TEST(LevelTuning, EveryLevelTakesTheSamePickUpsToDressUpOrGoBroke) {
   }
 }
 
+// After the odds and the length stop changing, the tracks still grow busier:
+// one more pick-up a patch from level 12, and again every six levels.
+TEST(LevelTuning, LateLevelsShowMorePickUps) {
+  content::LevelTuning t;
+  t.minItemsPerPatch = 2;
+  t.maxItemsPerPatch = 7;
+  t.extraItemFromLevel = 12;
+  t.levelsPerExtraItem = 6;
+  struct Case {
+    int index, extra;
+  } cases[] = {{0, 0}, {10, 0}, {11, 1}, {16, 1}, {17, 2}, {23, 3}, {29, 4}};
+  for (const Case& c : cases) {
+    content::ItemRange r = content::ItemsPerPatch(t, c.index);
+    EXPECT_EQ(r.min, 2 + c.extra) << "level index " << c.index;
+    EXPECT_EQ(r.max, 7 + c.extra) << "level index " << c.index;
+  }
+  t.extraItemFromLevel = 0;  // no growth
+  EXPECT_EQ(content::ItemsPerPatch(t, 29).max, 7);
+}
+
 TEST(LevelTuning, TheLevelSceneAppliesItsAmountsAtTheStart) {
   testing_support::TestWorld tw;
   content::RegisterScenes(tw.world());
   GameManager::amountPerItem = 50;
-  platform::Prefs::SetInt("SelectedLevel", 8);
+  platform::Prefs::SetInt("SelectedLevel", 20);
   tw.LoadScene("Game");
   const content::LevelTuning& t = content::Tuning();
-  const int threshold = t.thresholdPerLevel * 8;
+  const int threshold = t.thresholdPerLevel * 20;
   EXPECT_EQ(GameManager::WinningThreshHold, threshold);
   EXPECT_EQ(GameManager::amountPerItem, content::PickupPoints(t, threshold));
-  EXPECT_EQ(GameManager::maxItemsPerPatch, t.maxItemsPerPatch);
+  EXPECT_EQ(GameManager::minItemsPerPatch, content::ItemsPerPatch(t, 20).min);
+  EXPECT_EQ(GameManager::maxItemsPerPatch, content::ItemsPerPatch(t, 20).max);
+  EXPECT_GT(GameManager::maxItemsPerPatch, t.maxItemsPerPatch);
   auto* panel = tw.world().FindByPath("Canvas/CompletePanel")->Get<GameCompleteUIPanel>();
   EXPECT_EQ(panel->loseReward, content::LossPay(t, threshold));
 }
