@@ -193,8 +193,8 @@ TEST_F(LevelScreen, APickUpRisesAsTheAmountItMovedAndAStatusChangePops) {
 
 TEST_F(LevelScreen, ADoublingVideoShowsTheDoubledRewardAtOnceAndIsOfferedNoMore) {
   tw.LoadScene("Game");
-  tw.RunScript("0 ads both fill\n0 ads outcome finish\n0 hold 0.5\n10 release\n");
-  tw.StepSeconds(20);
+  tw.RunScript("0 ads both fill\n0 ads outcome finish\n0 hold 0.5\n26 release\n");
+  tw.StepSeconds(30);
   ASSERT_TRUE(At("Canvas/CompletePanel/Body/RvButtons")->activeInHierarchy());
   const int reward = ResultPanel().reward;
   const int coins = PlayerData::Coins();
