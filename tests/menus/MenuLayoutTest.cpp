@@ -102,6 +102,24 @@ TEST(MenuTurn, EveryScreenLaysItselfOutAgainWhenTheWindowTurns) {
   }
 }
 
+TEST(MenuTurn, ATapInALandscapeWindowLandsOnTheButtonDrawnThere) {
+  testing_support::TestWorld tw;
+  content::RegisterScenes(tw.world());
+  testing_support::SetWindowSize(testing_support::kLandscape);
+  tw.LoadScene("HomeScreen");
+  tw.StepSeconds(1);
+  const testing_support::LaidOut* settings = nullptr;
+  const auto laidOut = testing_support::LayOut();
+  for (const auto& e : laidOut)
+    if (e.path == "Canvas/SettingsButton") settings = &e;
+  ASSERT_NE(settings, nullptr);
+  const platform::Vec2 at = settings->box.center();
+  tw.Tap(at.x / static_cast<float>(testing_support::kLandscape.width),
+         at.y / static_cast<float>(testing_support::kLandscape.height));
+  tw.StepSeconds(1);
+  EXPECT_EQ(platform::SceneManager::ActiveSceneName(), "SettingsScene");
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, MenuLayout,
                          ::testing::Values(testing_support::kPortrait, testing_support::kLandscape),
                          [](const auto& info) {
