@@ -1,9 +1,9 @@
 // Every menu screen, as built by the game's own scenes, read the way a player
-// sees it in a portrait and in a landscape window: no two texts overlap,
-// every text fits its box and its plate and is large enough to read,
-// nothing leaves the screen. The
-// player holds the most coins a balance can hold, so that the counters show
-// their longest number.
+// sees it in the default portrait window, its landscape turn and a few other
+// shapes (a 16:9 desktop window, a square one, an ultra-wide one): no two
+// texts overlap, every text fits its box and its plate and is large enough to
+// read, nothing leaves the screen. The player holds the most coins a balance
+// can hold, so that the counters show their longest number.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -121,9 +121,10 @@ TEST(MenuTurn, ATapInALandscapeWindowLandsOnTheButtonDrawnThere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MenuLayout,
-                         ::testing::Values(testing_support::kPortrait, testing_support::kLandscape),
+                         ::testing::Values(testing_support::kPortrait, testing_support::kLandscape,
+                                           WindowSize{1280, 720}, WindowSize{1000, 1000}, WindowSize{2560, 1080}),
                          [](const auto& info) {
-                           return info.param.width > info.param.height ? "Landscape" : "Portrait";
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
 
 }  // namespace
