@@ -1,6 +1,7 @@
 // Every menu screen, as built by the game's own scenes, read the way a player
 // sees it in the default portrait window, its landscape turn and a few other
-// shapes (a 16:9 desktop window, a square one, an ultra-wide one): no two
+// shapes (a 16:9 desktop window, a square one, an ultra-wide one, a tall
+// phone): no two
 // texts overlap, every text fits its box and its plate and is large enough to
 // read, nothing leaves the screen. The player holds the most coins a balance
 // can hold, so that the counters show their longest number.
@@ -136,7 +137,8 @@ TEST(MenuTurn, ATapInALandscapeWindowLandsOnTheButtonDrawnThere) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, MenuLayout,
                          ::testing::Values(testing_support::kPortrait, testing_support::kLandscape,
-                                           WindowSize{1280, 720}, WindowSize{1000, 1000}, WindowSize{2560, 1080}),
+                                           WindowSize{1280, 720}, WindowSize{1000, 1000}, WindowSize{2560, 1080},
+                                           WindowSize{540, 1170}),
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
