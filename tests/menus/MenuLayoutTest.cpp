@@ -1,10 +1,9 @@
 // Every menu screen, as built by the game's own scenes, read the way a player
 // sees it in the default portrait window, its landscape turn and a few other
 // shapes (a 16:9 desktop window, a square one, an ultra-wide one, a tall
-// phone): no two
-// texts overlap, every text fits its box and its plate and is large enough to
-// read, nothing leaves the screen. The player holds the most coins a balance
-// can hold, so that the counters show their longest number.
+// phone): no two texts overlap, every text fits its box and its plate and is
+// large enough to read, nothing leaves the screen. The player holds the most
+// coins a balance can hold, so that the counters show their longest number.
 #include <gtest/gtest.h>
 
 #include <climits>
