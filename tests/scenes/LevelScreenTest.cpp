@@ -91,6 +91,11 @@ TEST_F(LevelScreen, EveryScreenKeepsItsTextsApartAndInsideTheirPlatesInBothShape
          // The head start is two of this level's pick-ups.
          EXPECT_EQ(At("Canvas/StartOffer/RvButton/Detail")->Get<platform::Text>()->text,
                    "Watch a video for +" + std::to_string(2 * GameManager::amountPerItem) + " wealth");
+         // Its card leaves the battle map along the bottom in view.
+         const platform::Rect card =
+             At("Canvas/StartOffer/RvButton/Card")->Get<platform::RectTransform>()->CanvasRect();
+         const platform::Rect map = At("Canvas/HUD/BattleMap")->Get<platform::RectTransform>()->CanvasRect();
+         EXPECT_GT(card.yMin(), map.yMax());
        }},
   };
   for (const Screen& s : screens) {
