@@ -29,11 +29,13 @@ struct ShopStyle {
 };
 constexpr ShopStyle kStyle;
 
-SkinItem& BallCard(Transform& parent, int index, Vec2 at) {
+SkinItem& BallCard(Transform& parent, int index, Vec2 at, Vec2 wideAt) {
   const BallKind& ball = Balls()[static_cast<size_t>(index)];
-  Image& card =
-      UiImage("Ball" + std::to_string(index), parent,
-              {.place = {.size = kCard, .offset = at}, .color = kMenuLook.plate, .sprite = RoundedRectSprite(kCard)});
+  Image& card = UiImage("Ball" + std::to_string(index), parent,
+                        {.place = {.size = kCard, .offset = at},
+                         .landscape = UiPlace{.size = kCard, .offset = wideAt},
+                         .color = kMenuLook.plate,
+                         .sprite = RoundedRectSprite(kCard)});
   Transform& t = card.transform();
   UiImage("Picture", t, {.place = {.size = {150, 150}, .offset = {-120, 90}}, .sprite = BallPicture(index)});
   auto& item = card.gameObject().Add<SkinItem>();
@@ -70,12 +72,15 @@ void BuildSkinSelectionScene(Scene&) {
   TitleWithBack(c, "Ball Shop").onClick.AddPersistentListener([self] { self->BackButtonClick(); });
   shop.coinTxt = CoinCounter(c, -340);
 
+  // Two to a row in portrait, three in landscape (PLAY then on their right).
   for (int i = 0; i < static_cast<int>(Balls().size()); ++i) {
     const float x = i % 2 == 0 ? -250.0f : 250.0f, y = 330.0f - static_cast<float>(i / 2) * 430;
-    BallCard(c, i, {x, y});
+    const float wideX = -600.0f + 490.0f * static_cast<float>(i % 3), wideY = i < 3 ? 160.0f : -260.0f;
+    BallCard(c, i, {x, y}, {wideX, wideY});
   }
   Button& next = UiButton("NextButton", c,
                           {.place = {.anchor = {0.5f, 0}, .size = {520, 140}, .offset = {0, 120}},
+                           .landscape = UiPlace{.size = {240, 140}, .offset = {800, -50}},
                            .label = "PLAY",
                            .color = kMenuLook.step,
                            .fontSize = 66});

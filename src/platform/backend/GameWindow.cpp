@@ -1,4 +1,4 @@
-// GameWindow: SDL window, events to Input, letterboxed presentation.
+// GameWindow: SDL window, events to Input, presentation over the whole window.
 #include "platform/backend/GameWindow.h"
 
 #include <SDL.h>
@@ -78,12 +78,12 @@ void GameWindow::Layout() {
   SDL_GetWindowSize(window_, &windowW_, &windowH_);
   windowW_ = std::max(windowW_, 1);
   windowH_ = std::max(windowH_, 1);
-  // The largest 9:16 area that fits, centred; the rest are bars.
-  float s = std::min(windowW_ / kCanvasWidth, windowH_ / kCanvasHeight);
-  viewW_ = std::clamp(static_cast<int>(std::lround(kCanvasWidth * s)), 1, windowW_);
-  viewH_ = std::clamp(static_cast<int>(std::lround(kCanvasHeight * s)), 1, windowH_);
-  viewX_ = (windowW_ - viewW_) / 2;
-  viewY_ = (windowH_ - viewH_) / 2;
+  // The game draws over the whole window, whatever its shape: the 3D view
+  // widens with it and the UI's canvases lay out for it (landscape variants).
+  viewW_ = windowW_;
+  viewH_ = windowH_;
+  viewX_ = 0;
+  viewY_ = 0;
   InputFeed::SetScreenSize(viewW_, viewH_);
 }
 

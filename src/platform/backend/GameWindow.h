@@ -1,6 +1,6 @@
 // GameWindow: the desktop window. Opens a resizable SDL window, shows each
-// frame of the software renderer as a streaming texture letterboxed at the
-// canvas's 9:16 aspect, feeds pointer, touches, keys and resizes into
+// frame of the software renderer as a streaming texture over the whole
+// window (the game lays out for the window's shape), feeds pointer, touches, keys and resizes into
 // platform::Input, and paces frames (vsync where the renderer has it,
 // otherwise a 60 Hz limiter). Main thread only.
 #pragma once
@@ -26,10 +26,10 @@ class GameWindow {
 
   /// Handles pending events. False once the player closed the window.
   bool PumpEvents();
-  /// Size in pixels of the game's screen inside the window (letterboxed).
+  /// Size in pixels of the game's screen: the window's inside.
   int screenWidth() const { return viewW_; }
   int screenHeight() const { return viewH_; }
-  /// Shows `frame` (screenWidth × screenHeight) with black bars around it.
+  /// Shows `frame` (screenWidth × screenHeight).
   void Present(const Texture& frame);
   /// Seconds since the previous call (the first call: 1/60), after waiting
   /// out the rest of a 1/60 s frame when there is no vsync.
