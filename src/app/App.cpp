@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/GameFolders.h"
 #include "app/StopSignals.h"
 #include "content/Scenes.h"
 #include "content/Urls.h"
@@ -31,6 +32,7 @@
 #include "platform/backend/SdlAudioOutput.h"
 #include "platform/backend/SoftwareRenderer.h"
 #include "platform/backend/WindowPresenters.h"
+#include "platform/backend/WindowState.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -207,6 +209,11 @@ struct Output {
   std::unique_ptr<platform::WindowPresenters> presenters;
   std::unique_ptr<platform::GlRenderer> gl;  // set only in a window with a GL context
   std::unique_ptr<platform::SoftwareRenderer> renderer;
+  // The kept window placement (window.conf): where it is, what was read, and
+  // whether this run may write it (not over a file it could not read).
+  std::string placementFile;
+  platform::WindowPlacement keptPlacement;
+  bool mayKeepPlacement = false;
   platform::Texture frame{0, 0};
   platform::DrawList overlay;
   bool drawn = false;         // a frame was drawn (none with --frames 0)
@@ -248,14 +255,42 @@ struct Output {
   }
 };
 
+/// The window's placement for this run: the kept one, or --window's size
+/// (windowed, centred) for this run alone. A broken file is said once and
+/// left as it is; the window then opens at its default.
+platform::WindowPlacement ChoosePlacement(const Options& options, const std::string& configDir, Output& out) {
+  out.placementFile = configDir + "/window.conf";
+  platform::KeptWindow kept = platform::LoadWindowPlacement(out.placementFile);
+  if (!kept.error.empty())
+    platform::Log::Warning("window: " + kept.error + "; the window opens at its default size and the file is kept");
+  out.mayKeepPlacement = kept.error.empty();
+  out.keptPlacement = kept.placement;
+  if (options.windowGiven || !kept.found)
+    return platform::WindowPlacement{.width = options.windowWidth, .height = options.windowHeight};
+  return kept.placement;
+}
+
+/// Writes the window's placement for the next run, when it changed: always
+/// after a run at the kept placement; after a --window run only once the
+/// player resized the window or toggled fullscreen.
+void KeepPlacement(const Options& options, const Output& out) {
+  if (!out.window || !out.mayKeepPlacement) return;
+  if (options.windowGiven && !out.window->placementChangedByPlayer()) return;
+  const platform::WindowPlacement& now = out.window->placement();
+  if (now == out.keptPlacement) return;
+  if (std::string error = platform::SaveWindowPlacement(out.placementFile, now); !error.empty())
+    platform::Log::Warning("window: the placement is not kept: " + error);
+}
+
 /// The window with the renderer --renderer asks for. `auto` takes GL when a
 /// context can be made and the software renderer otherwise; an explicit `gl`
 /// that cannot have it stops the run. One log line names the renderer.
-std::optional<Stop> OpenWindow(const Options& options, Output& out) {
+std::optional<Stop> OpenWindow(const Options& options, const platform::WindowPlacement& placement, Output& out) {
   const bool wantGl = options.renderer != RendererChoice::Software;
   auto open = [&](bool openGl) {
-    out.window = std::make_unique<platform::GameWindow>(options.windowWidth, options.windowHeight,
-                                                        BLINGROAD_DISPLAY_NAME, openGl);
+    out.window =
+        std::make_unique<platform::GameWindow>(placement.width, placement.height, BLINGROAD_DISPLAY_NAME, openGl);
+    out.window->Place(placement);
   };
   try {
     open(wantGl);
@@ -291,7 +326,8 @@ std::optional<Stop> OpenWindow(const Options& options, Output& out) {
 
 /// The window, its overlays and the sound, or the headless screen size.
 /// Headless runs open no audio device: nobody hears them.
-std::optional<Stop> OpenOutput(const Options& options, platform::World& world, Output& out) {
+std::optional<Stop> OpenOutput(const Options& options, const std::string& configDir, platform::World& world,
+                               Output& out) {
   if (options.headless) {
     if (options.renderer == RendererChoice::Gl)
       return Stop{kExitBadInput, "--renderer gl needs a window: it cannot be used with --headless"};
@@ -299,7 +335,8 @@ std::optional<Stop> OpenOutput(const Options& options, platform::World& world, O
     platform::InputFeed::SetScreenSize(options.windowWidth, options.windowHeight);
     return std::nullopt;
   }
-  if (auto stop = OpenWindow(options, out)) return stop;
+  const platform::WindowPlacement placement = ChoosePlacement(options, configDir, out);
+  if (auto stop = OpenWindow(options, placement, out)) return stop;
   world.Service<platform::DeviceService>().vibrationOutput(std::make_unique<platform::GamepadVibration>());
   // Web addresses open in the desktop's browser; headless runs only record them.
   world.Service<platform::DeviceService>().urlOpener(std::make_unique<platform::DesktopUrlOpener>());
@@ -386,6 +423,7 @@ int Run(const Options& options) {
   platform::LogSinks sinks;
   if (auto stop = OpenLogs(options, sinks)) return Fail(*stop);
   const std::string dataDir = ResolveDataDir(options);
+  const std::string configDir = ResolveConfigDir(options);
   if (auto stop = PrepareDataDir(dataDir)) return Fail(*stop);
   if (options.listNotifications) {
     ListNotifications(options, dataDir + "/notifications.sqlite");
@@ -406,7 +444,11 @@ int Run(const Options& options) {
   platform::Session session({.dataDir = dataDir, .seed = options.seed, .clock = options.clock});
   platform::World& world = session.world();
   // Addresses are read by scene content as it builds: set them before the first scene.
+  // A broken settings file is said once and left as it is; the run goes on without it.
   content::Urls::ResetToDefaults();
+  content::Urls::GameFilesFolder(FindGameFiles());
+  if (std::string error = content::Urls::LoadSettingsFile(configDir + "/addresses.conf"); !error.empty())
+    platform::Log::Warning(error);
   for (const auto& [name, url] : options.urls) content::Urls::Set(name, url);
   session.AtEnd(&content::Urls::ResetToDefaults);
   content::RegisterScenes(world);
@@ -431,10 +473,11 @@ int Run(const Options& options) {
 
   StopSignals signals;  // before SDL starts, so that SDL keeps ours
   Output out;
-  if (auto stop = OpenOutput(options, world, out)) return Fail(*stop);
+  if (auto stop = OpenOutput(options, configDir, world, out)) return Fail(*stop);
 
   world.LoadSceneNow(first);
   const int64_t frames = RunFrames(options, world, out, script, bot);
+  KeepPlacement(options, out);
 
   int exitCode = 0;
   if (!options.screenshotFile.empty() && !WriteScreenshot(options, world, out)) exitCode = kExitFailure;

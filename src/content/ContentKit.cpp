@@ -37,19 +37,6 @@ void Place(RectTransform& rt, const UiPlace& place) {
 
 void FillParent(RectTransform& rt) { rt.Stretch(); }
 
-void Oriented::OnActivation() { Check(); }
-
-void Oriented::EveryFrame() { Check(); }
-
-void Oriented::Check() {
-  auto* rt = Get<RectTransform>();
-  Canvas* canvas = rt ? rt->canvas() : nullptr;
-  const int now = canvas && canvas->landscape() ? 1 : 0;
-  if (now == applied_ || !apply) return;
-  applied_ = now;
-  apply(now == 1);
-}
-
 void PlaceByOrientation(RectTransform& rt, const UiPlace& portrait, const UiPlace& landscape) {
   RectTransform* self = &rt;
   rt.gameObject().Add<Oriented>().apply = [self, portrait, landscape](bool wide) {

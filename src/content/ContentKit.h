@@ -2,11 +2,11 @@
 // colour, UI elements on a canvas, and sprites drawn in code.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "content/Oriented.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/media/Mesh.h"
@@ -84,20 +84,6 @@ struct UiButtonDef {
 platform::RectTransform& UiElement(const std::string& name, platform::Transform& parent, const UiPlace& place);
 platform::Image& UiImage(const std::string& name, platform::Transform& parent, const UiImageDef& def);
 platform::Text& UiText(const std::string& name, platform::Transform& parent, const UiTextDef& def);
-
-/// Calls `apply` with whether its canvas's screen is wider than tall: on
-/// activation, and again in the frame after the window turns. A screen
-/// lays out its landscape variant with it (places, grid columns).
-class Oriented : public platform::Component {
- public:
-  std::function<void(bool landscape)> apply;
-  void OnActivation() override;
-  void EveryFrame() override;
-
- private:
-  void Check();
-  int applied_ = -1;  // the orientation last applied: -1 none yet, 0 portrait, 1 landscape
-};
 
 /// Sets `rt` to `place` (anchors together, centred pivot).
 void Place(platform::RectTransform& rt, const UiPlace& place);

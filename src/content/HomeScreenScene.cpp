@@ -83,6 +83,8 @@ void AddHouseAd(Transform& c) {
   ads.CurrentGameName = "Bling Road";
   ads.firstCatalogueUrl = Urls::Get("catalogue1");
   ads.secondCatalogueUrl = Urls::Get("catalogue2");
+  ads.firstCatalogueOrigin = Urls::Origin("catalogue1");
+  ads.secondCatalogueOrigin = Urls::Origin("catalogue2");
   houseAds::AdsDownloader* self = &ads;
   close.onClick.AddPersistentListener([self] { self->HideHouseAd(); });
   auto& follow = c.gameObject().Add<houseAds::HouseadsActivate>();

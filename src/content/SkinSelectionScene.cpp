@@ -24,7 +24,8 @@ constexpr Vec2 kCard{470, 400};
 // The shop's look, in one place.
 struct ShopStyle {
   TextStyle name{.fontSize = 46, .bold = true};
-  TextStyle detail{.fontSize = 34, .color = Color(1, 1, 1, 0.8f)};
+  // One line each at any window size (wrapping would run them into each other).
+  TextStyle detail{.fontSize = 34, .color = Color(1, 1, 1, 0.8f), .shrinkToFit = true};
   TextStyle mark{.fontSize = 44, .bold = true};
 };
 constexpr ShopStyle kStyle;
@@ -47,8 +48,8 @@ SkinItem& BallCard(Transform& parent, int index, Vec2 at, Vec2 wideAt) {
   item.Price = ball.price;
   item.index = index;
   item.nameTxt = UiText("Name", t, {.place = {.size = {280, 70}, .offset = {90, 130}}, .style = kStyle.name});
-  item.weightTxt = UiText("Weight", t, {.place = {.size = {260, 50}, .offset = {100, 70}}, .style = kStyle.detail});
-  item.bounceTxt = UiText("Bounce", t, {.place = {.size = {260, 50}, .offset = {100, 30}}, .style = kStyle.detail});
+  item.weightTxt = UiText("Weight", t, {.place = {.size = {280, 50}, .offset = {95, 70}}, .style = kStyle.detail});
+  item.bounceTxt = UiText("Bounce", t, {.place = {.size = {280, 50}, .offset = {95, 30}}, .style = kStyle.detail});
   Image& owned = UiImage(
       "Owned", t, {.place = {.size = {64, 64}, .offset = {-60, 150}}, .color = kMenuLook.go, .sprite = DiscSprite()});
   UiText("Mark", owned.transform(), {.place = {.size = {64, 64}}, .text = "\u2713", .style = kStyle.mark});

@@ -1,9 +1,9 @@
 // Every menu screen, as built by the game's own scenes, read the way a player
-// sees it in a portrait and in a landscape window: no two texts overlap,
-// every text fits its box and its plate and is large enough to read,
-// nothing leaves the screen. The
-// player holds the most coins a balance can hold, so that the counters show
-// their longest number.
+// sees it in the default portrait window, its landscape turn and a few other
+// shapes (a 16:9 desktop window, a square one, an ultra-wide one, a tall
+// phone): no two texts overlap, every text fits its box and its plate and is
+// large enough to read, nothing leaves the screen. The player holds the most
+// coins a balance can hold, so that the counters show their longest number.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -13,6 +13,7 @@
 #include "content/Scenes.h"
 #include "platform/core/World.h"
 #include "platform/store/PreferencesStore.h"
+#include "platform/ui/Text.h"
 #include "playerdata/PlayerData.h"
 #include "support/LayoutFacts.h"
 #include "support/TestWorld.h"
@@ -23,10 +24,17 @@ using testing_support::Describe;
 using testing_support::LayoutFaults;
 using testing_support::WindowSize;
 
+/// A dialog or panel a screen shows later, with the longest message the game
+/// writes into it.
+struct Panel {
+  const char* path;
+  const char* message = nullptr;
+};
+
 struct Screen {
   const char* scene;
   /// Dialogs and panels the screen shows later, opened for the check.
-  std::vector<const char*> open = {};
+  std::vector<Panel> open = {};
   /// What lies off screen on purpose (the pages beside the one shown).
   std::vector<std::string> skip = {};
 };
@@ -35,12 +43,14 @@ const Screen kScreens[] = {
     {"Splash"},
     {"HomeScreen"},
     {"LevelSelection"},
-    {"DailyReward", {"Canvas/InsuficientPanel"}},
-    {"Spin", {"Canvas/InsuficientPanel"}},
+    {"DailyReward", {{"Canvas/InsuficientPanel", "Next Reward Available In 03:59:59"}}},
+    {"Spin", {{"Canvas/InsuficientPanel", "Insufficient spins,\nwatch video ad to get a spin"}}},
     {"SettingsScene"},
-    {"SkinSelection", {"Canvas/ConfirmationPanel"}},
+    {"SkinSelection",
+     {{"Canvas/ConfirmationPanel", "Insufficient funds!\n watch video to get 100 coins"},
+      {"Canvas/ConfirmationPanel", "Do you want to buy this Item in 5000 coins"}}},
     {"RewardedVideo"},
-    {"Story", {"Canvas/CutScenes/Continue"}},
+    {"Story", {{"Canvas/CutScenes/Continue"}}},
     {"Help"},
     {"CCPAScene"},
     {"pp"},
@@ -57,12 +67,16 @@ class MenuLayout : public ::testing::TestWithParam<WindowSize> {
     tw.StepSeconds(1);  // past the screens' openings (fades, the level highlight, the sliders)
     const testing_support::LayoutRules rules{.skip = screen.skip, .minTextPixels = 16};
     std::vector<std::string> faults = LayoutFaults(rules);
-    for (const char* path : screen.open) {
+    for (const Panel& open : screen.open) {
+      const std::string path = open.path;
       platform::GameObject* panel = platform::World::Get().FindByPath(path);
       if (!panel) {
-        faults.push_back(std::string("no ") + path);
+        faults.push_back("no " + path);
         continue;
       }
+      if (open.message)
+        if (platform::GameObject* text = platform::World::Get().FindByPath(path + "/Box/Text"))
+          text->Get<platform::Text>()->text = open.message;
       panel->SetActive(true);
       tw.StepFrames(1);
       // The dialog over the screen: only what it shows counts.
@@ -102,10 +116,30 @@ TEST(MenuTurn, EveryScreenLaysItselfOutAgainWhenTheWindowTurns) {
   }
 }
 
+TEST(MenuTurn, ATapInALandscapeWindowLandsOnTheButtonDrawnThere) {
+  testing_support::TestWorld tw;
+  content::RegisterScenes(tw.world());
+  testing_support::SetWindowSize(testing_support::kLandscape);
+  tw.LoadScene("HomeScreen");
+  tw.StepSeconds(1);
+  const testing_support::LaidOut* settings = nullptr;
+  const auto laidOut = testing_support::LayOut();
+  for (const auto& e : laidOut)
+    if (e.path == "Canvas/SettingsButton") settings = &e;
+  ASSERT_NE(settings, nullptr);
+  const platform::Vec2 at = settings->box.center();
+  tw.Tap(at.x / static_cast<float>(testing_support::kLandscape.width),
+         at.y / static_cast<float>(testing_support::kLandscape.height));
+  tw.StepSeconds(1);
+  EXPECT_EQ(platform::SceneManager::ActiveSceneName(), "SettingsScene");
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, MenuLayout,
-                         ::testing::Values(testing_support::kPortrait, testing_support::kLandscape),
+                         ::testing::Values(testing_support::kPortrait, testing_support::kLandscape,
+                                           WindowSize{1280, 720}, WindowSize{1000, 1000}, WindowSize{2560, 1080},
+                                           WindowSize{540, 1170}),
                          [](const auto& info) {
-                           return info.param.width > info.param.height ? "Landscape" : "Portrait";
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
 
 }  // namespace

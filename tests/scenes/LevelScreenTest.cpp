@@ -91,6 +91,11 @@ TEST_F(LevelScreen, EveryScreenKeepsItsTextsApartAndInsideTheirPlatesInBothShape
          // The head start is two of this level's pick-ups.
          EXPECT_EQ(At("Canvas/StartOffer/RvButton/Detail")->Get<platform::Text>()->text,
                    "Watch a video for +" + std::to_string(2 * GameManager::amountPerItem) + " wealth");
+         // Its card leaves the battle map along the bottom in view.
+         const platform::Rect card =
+             At("Canvas/StartOffer/RvButton/Card")->Get<platform::RectTransform>()->CanvasRect();
+         const platform::Rect map = At("Canvas/HUD/BattleMap")->Get<platform::RectTransform>()->CanvasRect();
+         EXPECT_GT(card.yMin(), map.yMax());
        }},
   };
   for (const Screen& s : screens) {
@@ -193,8 +198,8 @@ TEST_F(LevelScreen, APickUpRisesAsTheAmountItMovedAndAStatusChangePops) {
 
 TEST_F(LevelScreen, ADoublingVideoShowsTheDoubledRewardAtOnceAndIsOfferedNoMore) {
   tw.LoadScene("Game");
-  tw.RunScript("0 ads both fill\n0 ads outcome finish\n0 hold 0.5\n10 release\n");
-  tw.StepSeconds(20);
+  tw.RunScript("0 ads both fill\n0 ads outcome finish\n0 hold 0.5\n26 release\n");
+  tw.StepSeconds(30);
   ASSERT_TRUE(At("Canvas/CompletePanel/Body/RvButtons")->activeInHierarchy());
   const int reward = ResultPanel().reward;
   const int coins = PlayerData::Coins();

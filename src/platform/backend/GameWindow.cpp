@@ -14,38 +14,6 @@
 #include "platform/media/DrawList.h"
 
 namespace platform {
-namespace {
-
-bool KeyOf(SDL_Keycode code, Key& out) {
-  switch (code) {
-    case SDLK_SPACE:
-      out = Key::Space;
-      return true;
-    case SDLK_LEFT:
-      out = Key::Left;
-      return true;
-    case SDLK_RIGHT:
-      out = Key::Right;
-      return true;
-    case SDLK_ESCAPE:
-      out = Key::Escape;
-      return true;
-    case SDLK_UP:
-      out = Key::Up;
-      return true;
-    case SDLK_DOWN:
-      out = Key::Down;
-      return true;
-    case SDLK_RETURN:
-      out = Key::Enter;
-      return true;
-    default:
-      return false;
-  }
-}
-
-}  // namespace
-
 GameWindow::GameWindow(int width, int height, const std::string& title, bool openGl) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw Error(std::string("cannot open the window: ") + SDL_GetError());
@@ -65,20 +33,25 @@ GameWindow::GameWindow(int width, int height, const std::string& title, bool ope
   }
   if (gl_) {
     vsync_ = gl_->EnableVsync();
-    Layout();
-    return;
+  } else {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    GlContext::KeepDriverLoaded();  // SDL's renderer may draw with GL too
+    if (!renderer_) {
+      std::string reason = SDL_GetError();
+      SDL_DestroyWindow(window_);
+      SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+      throw Error("cannot draw in the window: " + reason);
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  GlContext::KeepDriverLoaded();  // SDL's renderer may draw with GL too
-  if (!renderer_) {
-    std::string reason = SDL_GetError();
-    SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    throw Error("cannot draw in the window: " + reason);
-  }
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  state_.Apply(window_, WindowPlacement{.width = width, .height = height});
+  Layout();
+}
+
+void GameWindow::Place(const WindowPlacement& placement) {
+  state_.Apply(window_, placement);
   Layout();
 }
 
@@ -114,12 +87,19 @@ bool GameWindow::PumpEvents() {
   SDL_Event e;
   bool open = true;
   while (SDL_PollEvent(&e)) {
+    if (state_.Handle(window_, e) || gamepads_.Handle(e) || FeedKeyEvent(e)) continue;
     switch (e.type) {
       case SDL_QUIT:
         open = false;
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) Layout();
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          // A button let go in another program never comes back up here.
+          mouseHeld_ = false;
+          finger_ = -1;
+          InputFeed::LoseFocus();
+        }
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
@@ -140,11 +120,6 @@ bool GameWindow::PumpEvents() {
         bool held = e.type != SDL_FINGERUP;
         FeedPointer(held, static_cast<int>(e.tfinger.x * windowW_), static_cast<int>(e.tfinger.y * windowH_));
         if (!held) finger_ = -1;
-        break;
-      }
-      case SDL_KEYDOWN: {
-        Key k;
-        if (!e.key.repeat && KeyOf(e.key.keysym.sym, k)) InputFeed::PressKey(k);
         break;
       }
       default:

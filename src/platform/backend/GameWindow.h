@@ -1,7 +1,9 @@
 // GameWindow: the desktop window. Opens a resizable SDL window, shows each
 // frame of the software renderer as a streaming texture over the whole
-// window (the game lays out for the window's shape), feeds pointer, touches, keys and resizes into
-// platform::Input, and paces frames (vsync where the renderer has it,
+// window (the game lays out for the window's shape), feeds pointer, touches,
+// keys, gamepads, focus and resizes into platform::Input (keys and gamepads
+// through SdlInputEvents), keeps its placement and the fullscreen toggle in
+// WindowState, and paces frames (vsync where the renderer has it,
 // otherwise a 60 Hz limiter). Asked for OpenGL, it makes the window for it
 // and a GlContext on it, and shows GlRenderer frames instead (falling back to
 // the streaming texture when no context can be made). Main thread only.
@@ -11,6 +13,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/backend/SdlInputEvents.h"
+#include "platform/backend/WindowState.h"
 #include "platform/media/Texture.h"
 
 struct SDL_Window;
@@ -52,6 +56,11 @@ class GameWindow {
   /// out the rest of a 1/60 s frame when there is no vsync.
   double NextFrameTime();
   bool vsync() const { return vsync_; }
+  /// Puts the window where `placement` says (position, fullscreen; its size is the constructor's).
+  void Place(const WindowPlacement& placement);
+  /// The placement to keep when the run ends, and whether the player resized or toggled it.
+  const WindowPlacement& placement() const { return state_.placement(); }
+  bool placementChangedByPlayer() const { return state_.changedByPlayer(); }
 
  private:
   void Layout();
@@ -71,6 +80,8 @@ class GameWindow {
   bool mouseHeld_ = false;
   int64_t finger_ = -1;  // id of the touch that is the primary pointer
   uint64_t lastTick_ = 0;
+  WindowState state_;
+  GamepadInput gamepads_;
 };
 
 }  // namespace platform
