@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/GameFolders.h"
 #include "app/StopSignals.h"
 #include "content/Scenes.h"
 #include "content/Urls.h"
@@ -29,6 +30,7 @@
 #include "platform/backend/SdlAudioOutput.h"
 #include "platform/backend/SoftwareRenderer.h"
 #include "platform/backend/WindowPresenters.h"
+#include "platform/backend/WindowState.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -203,6 +205,11 @@ struct Output {
   // passes while one covers the game), so it would wait for a player forever.
   std::unique_ptr<platform::WindowPresenters> presenters;
   std::unique_ptr<platform::SoftwareRenderer> renderer;
+  // The kept window placement (window.conf): where it is, what was read, and
+  // whether this run may write it (not over a file it could not read).
+  std::string placementFile;
+  platform::WindowPlacement keptPlacement;
+  bool mayKeepPlacement = false;
   platform::Texture frame{0, 0};
   platform::DrawList overlay;
 
@@ -218,16 +225,45 @@ struct Output {
   }
 };
 
+/// The window's placement for this run: the kept one, or --window's size
+/// (windowed, centred) for this run alone. A broken file is said once and
+/// left as it is; the window then opens at its default.
+platform::WindowPlacement ChoosePlacement(const Options& options, const std::string& configDir, Output& out) {
+  out.placementFile = configDir + "/window.conf";
+  platform::KeptWindow kept = platform::LoadWindowPlacement(out.placementFile);
+  if (!kept.error.empty())
+    platform::Log::Warning("window: " + kept.error + "; the window opens at its default size and the file is kept");
+  out.mayKeepPlacement = kept.error.empty();
+  out.keptPlacement = kept.placement;
+  if (options.windowGiven || !kept.found)
+    return platform::WindowPlacement{.width = options.windowWidth, .height = options.windowHeight};
+  return kept.placement;
+}
+
+/// Writes the window's placement for the next run, when it changed: always
+/// after a run at the kept placement; after a --window run only once the
+/// player resized the window or toggled fullscreen.
+void KeepPlacement(const Options& options, const Output& out) {
+  if (!out.window || !out.mayKeepPlacement) return;
+  if (options.windowGiven && !out.window->placementChangedByPlayer()) return;
+  const platform::WindowPlacement& now = out.window->placement();
+  if (now == out.keptPlacement) return;
+  if (std::string error = platform::SaveWindowPlacement(out.placementFile, now); !error.empty())
+    platform::Log::Warning("window: the placement is not kept: " + error);
+}
+
 /// The window, its overlays and the sound, or the headless screen size.
 /// Headless runs open no audio device: nobody hears them.
-std::optional<Stop> OpenOutput(const Options& options, platform::World& world, Output& out) {
+std::optional<Stop> OpenOutput(const Options& options, const std::string& configDir, platform::World& world,
+                               Output& out) {
   if (options.headless) {
     platform::InputFeed::SetScreenSize(options.windowWidth, options.windowHeight);
     return std::nullopt;
   }
+  const platform::WindowPlacement placement = ChoosePlacement(options, configDir, out);
   try {
-    out.window =
-        std::make_unique<platform::GameWindow>(options.windowWidth, options.windowHeight, BLINGROAD_DISPLAY_NAME);
+    out.window = std::make_unique<platform::GameWindow>(placement.width, placement.height, BLINGROAD_DISPLAY_NAME);
+    out.window->Place(placement);
   } catch (const platform::Error& e) {
     return Stop{kExitFailure, std::string(e.what()) + " (use --headless to run without a window)"};
   }
@@ -317,6 +353,7 @@ int Run(const Options& options) {
   platform::LogSinks sinks;
   if (auto stop = OpenLogs(options, sinks)) return Fail(*stop);
   const std::string dataDir = ResolveDataDir(options);
+  const std::string configDir = ResolveConfigDir(options);
   if (auto stop = PrepareDataDir(dataDir)) return Fail(*stop);
   if (options.listNotifications) {
     ListNotifications(options, dataDir + "/notifications.sqlite");
@@ -337,7 +374,11 @@ int Run(const Options& options) {
   platform::Session session({.dataDir = dataDir, .seed = options.seed, .clock = options.clock});
   platform::World& world = session.world();
   // Addresses are read by scene content as it builds: set them before the first scene.
+  // A broken settings file is said once and left as it is; the run goes on without it.
   content::Urls::ResetToDefaults();
+  content::Urls::GameFilesFolder(FindGameFiles());
+  if (std::string error = content::Urls::LoadSettingsFile(configDir + "/addresses.conf"); !error.empty())
+    platform::Log::Warning(error);
   for (const auto& [name, url] : options.urls) content::Urls::Set(name, url);
   session.AtEnd(&content::Urls::ResetToDefaults);
   content::RegisterScenes(world);
@@ -362,10 +403,11 @@ int Run(const Options& options) {
 
   StopSignals signals;  // before SDL starts, so that SDL keeps ours
   Output out;
-  if (auto stop = OpenOutput(options, world, out)) return Fail(*stop);
+  if (auto stop = OpenOutput(options, configDir, world, out)) return Fail(*stop);
 
   world.LoadSceneNow(first);
   const int64_t frames = RunFrames(options, world, out, script, bot);
+  KeepPlacement(options, out);
 
   int exitCode = 0;
   if (!options.screenshotFile.empty() && !WriteScreenshot(options, world, out)) exitCode = kExitFailure;

@@ -19,12 +19,14 @@ struct Options {
   std::optional<uint64_t> seed;                  // --seed N
   std::string scene;                             // --scene NAME: start there instead of the first scene
   std::string dataDir;                           // --data-dir DIR
+  std::string configDir;                         // --config-dir DIR: the player's settings files
   std::string logFile;                           // --log FILE
   std::optional<platform::LocalDateTime> clock;  // --clock "YYYY-MM-DD HH:MM:SS"
   std::string scriptFile;                        // --script FILE
   std::string screenshotFile;                    // --screenshot FILE
   std::map<std::string, std::string> urls;       // --url NAME=URL
   int windowWidth = 540, windowHeight = 960;     // --window WxH
+  bool windowGiven = false;                      // --window was given: it wins over the kept window size
   std::optional<int> openNotification;           // --open-notification ID
   bool listNotifications = false;                // --notifications
   std::string reportFile;                        // --report FILE: a JSON summary of the run

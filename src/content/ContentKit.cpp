@@ -27,32 +27,68 @@ GameObject& Shape(const std::string& name, PrimitiveType type, Transform* parent
   return o;
 }
 
-RectTransform& UiElement(const std::string& name, Transform& parent, const UiPlace& place) {
-  GameObject& o = CreateObject(name, &parent);
-  auto& rt = o.Add<RectTransform>();
+void Place(RectTransform& rt, const UiPlace& place) {
   rt.anchorMin = place.anchor;
   rt.anchorMax = place.anchor;
   rt.pivot = {0.5f, 0.5f};
   rt.sizeDelta = place.size;
   rt.anchoredPosition = place.offset;
+}
+
+void FillParent(RectTransform& rt) { rt.Stretch(); }
+
+void PlaceByOrientation(RectTransform& rt, const UiPlace& portrait, const UiPlace& landscape) {
+  RectTransform* self = &rt;
+  rt.gameObject().Add<Oriented>().apply = [self, portrait, landscape](bool wide) {
+    Place(*self, wide ? landscape : portrait);
+  };
+}
+
+namespace {
+
+RectTransform& UiElement(const std::string& name, Transform& parent, const UiPlace& place,
+                         const std::optional<UiPlace>& landscape) {
+  GameObject& o = CreateObject(name, &parent);
+  auto& rt = o.Add<RectTransform>();
+  Place(rt, place);
+  if (landscape) PlaceByOrientation(rt, place, *landscape);
   return rt;
 }
 
+}  // namespace
+
+RectTransform& UiElement(const std::string& name, Transform& parent, const UiPlace& place) {
+  return UiElement(name, parent, place, std::nullopt);
+}
+
 Image& UiImage(const std::string& name, Transform& parent, const UiImageDef& def) {
-  auto& image = UiElement(name, parent, def.place).gameObject().Add<Image>();
+  auto& image = UiElement(name, parent, def.place, def.landscape).gameObject().Add<Image>();
   image.color = def.color;
   image.sprite = def.sprite;
   image.raycastTarget = def.raycastTarget;
+  // A rounded plate drawn for its portrait size is drawn again for its
+  // landscape size, so that its corners stay round.
+  if (def.landscape && def.sprite && def.landscape->size != def.place.size &&
+      def.sprite == RoundedRectSprite(def.place.size))
+    if (auto* oriented = image.Get<Oriented>()) {
+      Image* self = &image;
+      const Vec2 tall = def.place.size, wide = def.landscape->size;
+      oriented->apply = [self, place = oriented->apply, tall, wide](bool landscape) {
+        place(landscape);
+        self->sprite = RoundedRectSprite(landscape ? wide : tall);
+      };
+    }
   return image;
 }
 
 Text& UiText(const std::string& name, Transform& parent, const UiTextDef& def) {
-  auto& t = UiElement(name, parent, def.place).gameObject().Add<Text>();
+  auto& t = UiElement(name, parent, def.place, def.landscape).gameObject().Add<Text>();
   t.text = def.text;
   t.fontSize = def.style.fontSize;
   t.color = def.style.color;
   t.bold = def.style.bold;
   t.alignment = def.style.alignment;
+  t.shrinkToFit = def.style.shrinkToFit;
   t.raycastTarget = false;
   return t;
 }
@@ -276,12 +312,18 @@ namespace content {
 
 platform::Button& UiButton(const std::string& name, platform::Transform& parent, const UiButtonDef& def) {
   // The plate takes the taps.
-  platform::Image& plate = UiImage(
-      name, parent,
-      {.place = def.place, .color = def.color, .sprite = RoundedRectSprite(def.place.size), .raycastTarget = true});
+  platform::Image& plate = UiImage(name, parent,
+                                   {.place = def.place,
+                                    .landscape = def.landscape,
+                                    .color = def.color,
+                                    .sprite = RoundedRectSprite(def.place.size),
+                                    .raycastTarget = true});
   auto& button = plate.gameObject().Add<platform::Button>();
-  UiText("Label", plate.transform(),
-         {.place = {.size = def.place.size}, .text = def.label, .style = {.fontSize = def.fontSize, .bold = true}});
+  // The label covers the plate, whatever size the window gives it.
+  Text& label =
+      UiText("Label", plate.transform(),
+             {.place = {.size = def.place.size}, .text = def.label, .style = {.fontSize = def.fontSize, .bold = true}});
+  FillParent(*label.rectTransform());
   return button;
 }
 

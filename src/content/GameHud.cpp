@@ -333,7 +333,8 @@ GameHudParts BuildGameHud(const BattleSection* battle) {
   RequireCreatedBefore(controller, start, "the offer's start holds the run after the HUD's start lets it go");
   GameObject& rvButton = Panel("RvButton", offer.transform());
   start.RvButton = rvButton;
-  layout.AddScaleOnly(*rvButton.Get<RectTransform>(), kWidePanelScale);
+  // Raised in a wide window, clear of the battle map along the bottom.
+  layout.AddScaleOnly(*rvButton.Get<RectTransform>(), kWidePanelScale, {0, 400});
   Transform& o = rvButton.transform();
   // The card swallows taps meant for the track under it.
   UiImage("Card", o,

@@ -49,10 +49,16 @@ struct HelpStyle {
 };
 constexpr HelpStyle kStyle;
 
-/// A round purple arrow button.
-Button& Arrow(const std::string& name, Transform& parent, UiPlace place, const char* label, int fontSize) {
-  return UiButton(name, parent, {.place = place, .label = label, .color = kMenuLook.step, .fontSize = fontSize});
+/// A round purple arrow button, placed elsewhere in landscape when `wide` is given.
+Button& Arrow(const std::string& name, Transform& parent, UiPlace place, const char* label, int fontSize,
+              std::optional<UiPlace> wide = std::nullopt) {
+  return UiButton(name, parent,
+                  {.place = place, .landscape = wide, .label = label, .color = kMenuLook.step, .fontSize = fontSize});
 }
+
+// In landscape the pages stand on the left, the screens' panel on the right.
+// The pages' view keeps its width, by which the pager spaces them.
+constexpr Vec2 kWidePages{-420, -60};
 
 }  // namespace
 
@@ -62,8 +68,11 @@ void BuildHelpScene(Scene&) {
 
   // The pages: a scroll view one page wide, its content the pages side by side.
   // The view's clear image catches the drags.
-  Image& viewImage = UiImage(
-      "Pages", c, {.place = {.size = {1080, 900}, .offset = {0, 230}}, .color = Color::clear(), .raycastTarget = true});
+  Image& viewImage = UiImage("Pages", c,
+                             {.place = {.size = {1080, 900}, .offset = {0, 230}},
+                              .landscape = UiPlace{.size = {1080, 860}, .offset = kWidePages},
+                              .color = Color::clear(),
+                              .raycastTarget = true});
   Transform& view = viewImage.transform();
   RectTransform& content = UiElement("Content", view, {.size = {1080, 900}});
   const auto count = static_cast<int>(std::size(kPages));
@@ -71,10 +80,14 @@ void BuildHelpScene(Scene&) {
     RectTransform& page = UiElement(kPages[i].name, content.transform(), {.size = {1080, 900}});
     UiImage("Picture", page.transform(),
             {.place = {.size = {800, 600}, .offset = {0, 130}},
+             .landscape = UiPlace{.size = {600, 450}, .offset = {0, 150}},
              .color = kStyle.picture,
              .sprite = HelpTipPicture(kPages[i].picture, 800)});
     UiText("Text", page.transform(),
-           {.place = {.size = {900, 260}, .offset = {0, -320}}, .text = kPages[i].text, .style = kStyle.tip});
+           {.place = {.size = {900, 260}, .offset = {0, -320}},
+            .landscape = UiPlace{.size = {760, 240}, .offset = {0, -230}},
+            .text = kPages[i].text,
+            .style = kStyle.tip});
   }
   auto& scroll = view.gameObject().Add<ScrollRect>();
   scroll.content = content;
@@ -87,12 +100,16 @@ void BuildHelpScene(Scene&) {
   scroll.horizontalScrollbar = bar;
 
   RectTransform& dots = UiElement("PageIcons", c, {.size = {300, 60}, .offset = {0, -270}});
+  PlaceByOrientation(dots, {.size = {300, 60}, .offset = {0, -270}},
+                     {.size = {300, 60}, .offset = {kWidePages.x, -470}});
   for (int i = 0; i < count; ++i)
     UiImage("Dot" + std::to_string(i), dots.transform(),
             {.place = {.size = {20, 20}, .offset = {-80.0f + 80.0f * static_cast<float>(i), 0}},
              .sprite = RoundedRectSprite({40, 40})});
-  Button& prev = Arrow("PrevButton", c, {.anchor = {0, 0.5f}, .size = {130, 130}, .offset = {100, 230}}, "<", 70);
-  Button& next = Arrow("NextButton", c, {.anchor = {1, 0.5f}, .size = {130, 130}, .offset = {-100, 230}}, ">", 70);
+  Button& prev = Arrow("PrevButton", c, {.anchor = {0, 0.5f}, .size = {130, 130}, .offset = {100, 230}}, "<", 70,
+                       UiPlace{.size = {130, 130}, .offset = {kWidePages.x - 470, 90}});
+  Button& next = Arrow("NextButton", c, {.anchor = {1, 0.5f}, .size = {130, 130}, .offset = {-100, 230}}, ">", 70,
+                       UiPlace{.size = {130, 130}, .offset = {kWidePages.x + 450, 90}});
   auto& snap = view.gameObject().Add<ScrollSnapRect>();
   snap.prevButton = prev.gameObject();
   snap.nextButton = next.gameObject();
@@ -107,6 +124,7 @@ void BuildHelpScene(Scene&) {
   // The hub's screens, one panel at a time; the title is the panel's name.
   Image& box = UiImage("Screens", c,
                        {.place = {.anchor = {0.5f, 0}, .size = {960, 420}, .offset = {0, 330}},
+                        .landscape = UiPlace{.size = {820, 420}, .offset = {540, -60}},
                         .color = kMenuLook.plate,
                         .sprite = RoundedRectSprite({960, 420})});
   UiText("Title", box.transform(), {.place = {.size = {600, 90}, .offset = {0, 140}}, .style = kStyle.screenName});

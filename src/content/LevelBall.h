@@ -11,8 +11,8 @@ namespace content {
 /// and above the ground: on the left of the track (the battle is on the right).
 struct LevelBallPlace {
   float ahead = 16;
-  float left = -6.1f, right = -4.3f;  ///< x, metres
-  float bottom = 1.5f, top = 3.6f;    ///< y, metres
+  float left = -5.95f, right = -4.15f;  ///< x, metres
+  float bottom = 1.5f, top = 3.6f;      ///< y, metres
 };
 
 /// Builds the case and its ball under a root "Ball Corner" that follows

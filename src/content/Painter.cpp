@@ -137,24 +137,6 @@ void Painter::VerticalGradient(Color top, Color bottom, float y0, float y1) {
   }
 }
 
-void Painter::Fill(Vec2 min, Vec2 max, const Distance& distance, Color color) {
-  Fill(min, max, distance, [color](Vec2) { return color; });
-}
-
-void Painter::Fill(Vec2 min, Vec2 max, const Distance& distance, const Shade& shade) {
-  // One pixel of margin for the soft edge.
-  int x0 = std::max(0, static_cast<int>(std::floor(min.x * pixelsPerUnit_)) - 1);
-  int y0 = std::max(0, static_cast<int>(std::floor(min.y * pixelsPerUnit_)) - 1);
-  int x1 = std::min(width_, static_cast<int>(std::ceil(max.x * pixelsPerUnit_)) + 1);
-  int y1 = std::min(height_, static_cast<int>(std::ceil(max.y * pixelsPerUnit_)) + 1);
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) {
-      Vec2 p{(static_cast<float>(x) + 0.5f) / pixelsPerUnit_, (static_cast<float>(y) + 0.5f) / pixelsPerUnit_};
-      float coverage = std::clamp(0.5f - distance(p) * pixelsPerUnit_, 0.0f, 1.0f);
-      if (coverage > 0) Blend(x, y, shade(p), coverage);
-    }
-}
-
 void Painter::Circle(Vec2 c, float r, Color color) {
   Fill(
       {c.x - r, c.y - r}, {c.x + r, c.y + r},

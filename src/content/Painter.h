@@ -5,7 +5,8 @@
 // the picture), so one drawing renders at any pixel size.
 #pragma once
 
-#include <functional>
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -24,16 +25,17 @@ class Painter {
   float gridWidth() const { return gridWidth_; }
   float gridHeight() const { return gridHeight_; }
 
-  /// Signed distance (design units) from a point to a shape.
-  using Distance = std::function<float(platform::Vec2)>;
-  /// Colour at a point (design units), for shaded fills.
-  using Shade = std::function<platform::Color(platform::Vec2)>;
-
   /// The whole picture from `top` (row 0) to `bottom`, over what is there.
   void VerticalGradient(platform::Color top, platform::Color bottom, float y0, float y1);
-  /// Any shape inside the box (x0, y0)-(x1, y1), in one colour or shaded.
-  void Fill(platform::Vec2 min, platform::Vec2 max, const Distance& distance, platform::Color color);
-  void Fill(platform::Vec2 min, platform::Vec2 max, const Distance& distance, const Shade& shade);
+  /// Any shape inside the box `min`-`max`: `distance(point)` is its signed
+  /// distance in design units, negative inside; in one colour, or shaded by
+  /// `shade(point)`. Templates, so that the per-pixel calls inline.
+  template <class DistanceFn>
+  void Fill(platform::Vec2 min, platform::Vec2 max, DistanceFn&& distance, platform::Color color) {
+    FillShaded(min, max, distance, [color](platform::Vec2) { return color; });
+  }
+  template <class DistanceFn, class ShadeFn>
+  void FillShaded(platform::Vec2 min, platform::Vec2 max, DistanceFn&& distance, ShadeFn&& shade);
 
   void Circle(platform::Vec2 centre, float radius, platform::Color color);
   void Ellipse(platform::Vec2 centre, platform::Vec2 radii, platform::Color color);
@@ -71,5 +73,21 @@ class Painter {
   float pixelsPerUnit_;
   std::vector<platform::Color> pixels_;  // straight alpha, row-major, top row first
 };
+
+template <class DistanceFn, class ShadeFn>
+void Painter::FillShaded(platform::Vec2 min, platform::Vec2 max, DistanceFn&& distance, ShadeFn&& shade) {
+  // One pixel of margin for the soft edge.
+  const int x0 = std::max(0, static_cast<int>(std::floor(min.x * pixelsPerUnit_)) - 1);
+  const int y0 = std::max(0, static_cast<int>(std::floor(min.y * pixelsPerUnit_)) - 1);
+  const int x1 = std::min(width_, static_cast<int>(std::ceil(max.x * pixelsPerUnit_)) + 1);
+  const int y1 = std::min(height_, static_cast<int>(std::ceil(max.y * pixelsPerUnit_)) + 1);
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const platform::Vec2 p{(static_cast<float>(x) + 0.5f) / pixelsPerUnit_,
+                             (static_cast<float>(y) + 0.5f) / pixelsPerUnit_};
+      const float coverage = std::clamp(0.5f - distance(p) * pixelsPerUnit_, 0.0f, 1.0f);
+      if (coverage > 0) Blend(x, y, shade(p), coverage);
+    }
+}
 
 }  // namespace content

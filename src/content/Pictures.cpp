@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "content/Character.h"
+#include "content/ContentKit.h"
 #include "content/Painter.h"
 #include "gameplay/welthStatus.h"
 #include "platform/media/AssetCache.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiSystem.h"
 
 namespace content {
 
@@ -341,7 +344,7 @@ void WealthBar(Painter& p, Vec2 min, Vec2 max, float fill) {
   const float r = (max.y - min.y) / 2;
   p.Box({min.x - 3, min.y - 3}, {max.x + 3, max.y + 3}, kInk, r + 3);
   const float lit = min.x + (max.x - min.x) * fill;
-  p.Fill(
+  p.FillShaded(
       min, {lit, max.y},
       [min, max, r, lit](Vec2 q) { return std::max(Painter::BoxDistance(q, min, max, r), q.x - lit); },
       [min, max](Vec2 q) {
@@ -357,11 +360,26 @@ void WealthBar(Painter& p, Vec2 min, Vec2 max, float fill) {
 
 // Story ------------------------------------------------------------------------
 
+/// Pixels per canvas unit for a picture drawn now (see Pictures.h): the scale
+/// of a menu canvas in the window as it is (the portrait reference, or the
+/// landscape one in a window wider than tall), so that the renderer shows it
+/// pixel for pixel, but never above one half.
+float PixelsPerCanvasUnit() {
+  float scale = 0.5f;
+  if (World::Exists())
+    if (const auto* ui = World::Get().FindService<UiSystem>()) {
+      const Vec2 screen = ui->screenSize();
+      const Vec2 reference = screen.x > screen.y ? kLandscapeCanvas : Canvas::kReferenceResolution;
+      if (screen.x > 0 && screen.y > 0) scale = std::min({scale, screen.x / reference.x, screen.y / reference.y});
+    }
+  return scale;
+}
+
 /// The sprite `name` drawn by `draw(painter, arg)` on `grid`, for showing
-/// `shownWidth` canvas units wide: half that in pixels (see Pictures.h).
+/// `shownWidth` canvas units wide.
 std::shared_ptr<Sprite> Cached(const std::string& name, float shownWidth, Vec2 grid, void (*draw)(Painter&, int),
                                int arg) {
-  const int w = std::clamp(static_cast<int>(shownWidth / 2 + 0.5f), 16, 2048);
+  const int w = std::clamp(static_cast<int>(shownWidth * PixelsPerCanvasUnit() + 0.5f), 16, 2048);
   const int h = std::max(16, static_cast<int>(static_cast<float>(w) * grid.y / grid.x + 0.5f));
   const std::string key = name + " " + std::to_string(w) + "x" + std::to_string(h);
   return AssetCache::Of().Get<Sprite>(key, [=] {
@@ -644,7 +662,7 @@ void DrawLuckySpinTip(Painter& p) {
   const float r = 80;
   const Color sectors[] = {Color::Hex(0xe64980), kGold, Color::Hex(0x7048e8), Color::Hex(0x20c997)};
   p.Circle(c, r + 8, Color::Hex(0xf08c00));
-  p.Fill(
+  p.FillShaded(
       {c.x - r, c.y - r}, {c.x + r, c.y + r}, [c, r](Vec2 q) { return std::hypot(q.x - c.x, q.y - c.y) - r; },
       [c, &sectors](Vec2 q) {
         float a = std::atan2(q.y - c.y, q.x - c.x) + kPi;
@@ -728,7 +746,7 @@ void DrawHelpTip(Painter& p, int tip) {
 /// The dark band under each house ad's art, where the panel puts the game's
 /// name and its install button.
 void HouseAdBand(Painter& p, Color top, Color bottom) {
-  p.Fill(
+  p.FillShaded(
       {0, 318}, {430, 500}, [](Vec2 q) { return 330 - q.y; },
       [top, bottom](Vec2 q) { return Color::Lerp(top, bottom, std::clamp((q.y - 330) / 170, 0.0f, 1.0f)); });
   p.Line({0, 330}, {430, 330}, 4, Color(1, 1, 1, 0.35f));
@@ -879,7 +897,7 @@ std::shared_ptr<Sprite> HubRunnerPicture(float shownWidth) {
 std::shared_ptr<Texture> DrawIcon(int size) {
   // 100 design units across, whatever the size.
   Painter p(size, size, 100);
-  p.Fill(
+  p.FillShaded(
       {0, 0}, {100, 100},
       [](Vec2 q) {
         return Painter::BoxDistance(q, {2, 2}, {98, 98}, 20);

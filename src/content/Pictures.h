@@ -2,9 +2,11 @@
 // story's slides and chapters, a picture for every help tip, the runner for
 // the hub, and, as plain textures for files, the game's icon and the house-ad
 // pictures of our other games. Sprites are cached per World (drawn once per
-// size). Like ContentKit's plates, a sprite is drawn at half the canvas size
-// it is shown at (`shownWidth`, canvas units), which keeps it sharp at every
-// window size we open; its height follows the drawing's own proportions.
+// size). A sprite is drawn for the canvas size it is shown at (`shownWidth`,
+// canvas units) at the window's scale when it is made, at most half the
+// canvas size like ContentKit's plates: the renderer then shows it pixel for
+// pixel in the window it opened in, and sharp enough in any other. Its
+// height follows the drawing's own proportions.
 #pragma once
 
 #include <memory>

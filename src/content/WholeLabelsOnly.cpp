@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
 #include "platform/media/Camera.h"
-#include "platform/ui/UiSystem.h"
 
 namespace content {
 
@@ -16,8 +16,7 @@ using namespace platform;
 bool WholeLabelsOnly::WhollyInView(Vec3 position, const std::string& text, float lineHeight) {
   Camera* camera = Camera::main();
   if (!camera) return false;
-  Vec2 screen{1080, 1920};
-  if (auto* ui = World::Get().FindService<UiSystem>()) screen = ui->screenSize();
+  const Vec2 screen{static_cast<float>(Input::screenWidth()), static_cast<float>(Input::screenHeight())};
   if (screen.x <= 0 || screen.y <= 0) return false;
   Transform& t = camera->transform();
   Vec3 v = t.rotation().Inverse() * (position - t.position());

@@ -153,10 +153,12 @@ TEST(PicturesCache, APictureIsDrawnOncePerWorld) {
 }
 
 TEST_F(Pictures, TheHubsRunnerStandsOnScreenClearOfEverythingElseInPortraitAndLandscape) {
-  for (testing_support::WindowSize window : {testing_support::kPortrait, testing_support::kLandscape}) {
+  tw.LoadScene("HomeScreen");
+  // The window turned while the hub is open, and back: the runner follows.
+  for (testing_support::WindowSize window : {testing_support::kPortrait, testing_support::kLandscape,
+                                             testing_support::WindowSize{800, 600}, testing_support::kPortrait}) {
     SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height));
     testing_support::SetWindowSize(window);
-    tw.LoadScene("HomeScreen");
     tw.StepFrames(2);
     const std::vector<testing_support::LaidOut> shown = testing_support::LayOut();
     auto runner = std::find_if(shown.begin(), shown.end(), [](const auto& e) { return e.path == "Canvas/Runner"; });

@@ -1,4 +1,4 @@
-// GameWindow: SDL window, events to Input, letterboxed presentation.
+// GameWindow: SDL window, events to Input, presentation over the whole window.
 #include "platform/backend/GameWindow.h"
 
 #include <SDL.h>
@@ -12,38 +12,6 @@
 #include "platform/media/DrawList.h"
 
 namespace platform {
-namespace {
-
-bool KeyOf(SDL_Keycode code, Key& out) {
-  switch (code) {
-    case SDLK_SPACE:
-      out = Key::Space;
-      return true;
-    case SDLK_LEFT:
-      out = Key::Left;
-      return true;
-    case SDLK_RIGHT:
-      out = Key::Right;
-      return true;
-    case SDLK_ESCAPE:
-      out = Key::Escape;
-      return true;
-    case SDLK_UP:
-      out = Key::Up;
-      return true;
-    case SDLK_DOWN:
-      out = Key::Down;
-      return true;
-    case SDLK_RETURN:
-      out = Key::Enter;
-      return true;
-    default:
-      return false;
-  }
-}
-
-}  // namespace
-
 GameWindow::GameWindow(int width, int height, const std::string& title) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw Error(std::string("cannot open the window: ") + SDL_GetError());
@@ -64,6 +32,12 @@ GameWindow::GameWindow(int width, int height, const std::string& title) {
   }
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  state_.Apply(window_, WindowPlacement{.width = width, .height = height});
+  Layout();
+}
+
+void GameWindow::Place(const WindowPlacement& placement) {
+  state_.Apply(window_, placement);
   Layout();
 }
 
@@ -78,12 +52,12 @@ void GameWindow::Layout() {
   SDL_GetWindowSize(window_, &windowW_, &windowH_);
   windowW_ = std::max(windowW_, 1);
   windowH_ = std::max(windowH_, 1);
-  // The largest 9:16 area that fits, centred; the rest are bars.
-  float s = std::min(windowW_ / kCanvasWidth, windowH_ / kCanvasHeight);
-  viewW_ = std::clamp(static_cast<int>(std::lround(kCanvasWidth * s)), 1, windowW_);
-  viewH_ = std::clamp(static_cast<int>(std::lround(kCanvasHeight * s)), 1, windowH_);
-  viewX_ = (windowW_ - viewW_) / 2;
-  viewY_ = (windowH_ - viewH_) / 2;
+  // The game draws over the whole window, whatever its shape: the 3D view
+  // widens with it and the UI's canvases lay out for it (landscape variants).
+  viewW_ = windowW_;
+  viewH_ = windowH_;
+  viewX_ = 0;
+  viewY_ = 0;
   InputFeed::SetScreenSize(viewW_, viewH_);
 }
 
@@ -98,12 +72,19 @@ bool GameWindow::PumpEvents() {
   SDL_Event e;
   bool open = true;
   while (SDL_PollEvent(&e)) {
+    if (state_.Handle(window_, e) || gamepads_.Handle(e) || FeedKeyEvent(e)) continue;
     switch (e.type) {
       case SDL_QUIT:
         open = false;
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) Layout();
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          // A button let go in another program never comes back up here.
+          mouseHeld_ = false;
+          finger_ = -1;
+          InputFeed::LoseFocus();
+        }
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
@@ -124,11 +105,6 @@ bool GameWindow::PumpEvents() {
         bool held = e.type != SDL_FINGERUP;
         FeedPointer(held, static_cast<int>(e.tfinger.x * windowW_), static_cast<int>(e.tfinger.y * windowH_));
         if (!held) finger_ = -1;
-        break;
-      }
-      case SDL_KEYDOWN: {
-        Key k;
-        if (!e.key.repeat && KeyOf(e.key.keysym.sym, k)) InputFeed::PressKey(k);
         break;
       }
       default:

@@ -1,13 +1,17 @@
 // GameWindow: the desktop window. Opens a resizable SDL window, shows each
-// frame of the software renderer as a streaming texture letterboxed at the
-// canvas's 9:16 aspect, feeds pointer, touches, keys and resizes into
-// platform::Input, and paces frames (vsync where the renderer has it,
+// frame of the software renderer as a streaming texture over the whole
+// window (the game lays out for the window's shape), feeds pointer, touches,
+// keys, gamepads, focus and resizes into platform::Input (keys and gamepads
+// through SdlInputEvents), keeps its placement and the fullscreen toggle in
+// WindowState, and paces frames (vsync where the renderer has it,
 // otherwise a 60 Hz limiter). Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "platform/backend/SdlInputEvents.h"
+#include "platform/backend/WindowState.h"
 #include "platform/media/Texture.h"
 
 struct SDL_Window;
@@ -26,15 +30,20 @@ class GameWindow {
 
   /// Handles pending events. False once the player closed the window.
   bool PumpEvents();
-  /// Size in pixels of the game's screen inside the window (letterboxed).
+  /// Size in pixels of the game's screen: the window's inside.
   int screenWidth() const { return viewW_; }
   int screenHeight() const { return viewH_; }
-  /// Shows `frame` (screenWidth × screenHeight) with black bars around it.
+  /// Shows `frame` (screenWidth × screenHeight).
   void Present(const Texture& frame);
   /// Seconds since the previous call (the first call: 1/60), after waiting
   /// out the rest of a 1/60 s frame when there is no vsync.
   double NextFrameTime();
   bool vsync() const { return vsync_; }
+  /// Puts the window where `placement` says (position, fullscreen; its size is the constructor's).
+  void Place(const WindowPlacement& placement);
+  /// The placement to keep when the run ends, and whether the player resized or toggled it.
+  const WindowPlacement& placement() const { return state_.placement(); }
+  bool placementChangedByPlayer() const { return state_.changedByPlayer(); }
 
  private:
   void Layout();
@@ -50,6 +59,8 @@ class GameWindow {
   bool mouseHeld_ = false;
   int64_t finger_ = -1;  // id of the touch that is the primary pointer
   uint64_t lastTick_ = 0;
+  WindowState state_;
+  GamepadInput gamepads_;
 };
 
 }  // namespace platform

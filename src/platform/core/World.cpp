@@ -46,6 +46,7 @@ World::~World() {
   graveyard_.clear();
   componentGraveyard_.clear();
   for (auto& list : steps_) list.services.clear();
+  liveSteps_ = 0;
   services_.clear();
   current = nullptr;
 }
@@ -75,6 +76,7 @@ void World::InsertService(std::type_index type, FrameSlot slot, uint8_t steps, s
     size_t index = static_cast<size_t>(pos - list.services.begin());
     if (list.cursor && index <= *list.cursor) ++*list.cursor;
     list.services.insert(pos, {slot, raw});
+    liveSteps_ = static_cast<uint8_t>(liveSteps_ | (1u << k));
   }
 }
 

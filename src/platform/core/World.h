@@ -282,6 +282,7 @@ class World {
   /// Sorted by slot.
   std::vector<ServiceEntry> services_;
   std::array<StepList, kStepCount> steps_;
+  uint8_t liveSteps_ = 0;  // bit per Step whose list holds a service: one test per empty step
 
   template <class T>
   static constexpr uint8_t StepsOf() {
@@ -299,8 +300,8 @@ class World {
   /// Runs one step over its services in slot order; a service created
   /// meanwhile in a later slot takes part in the same pass.
   void RunStep(Step step, void (Subsystem::*hook)()) {
+    if (!(liveSteps_ & (1u << step))) return;
     StepList& list = steps_[step];
-    if (list.services.empty()) return;
     size_t i = 0;
     size_t* outer = std::exchange(list.cursor, &i);
     for (; i < list.services.size(); ++i) (list.services[i].second->*hook)();
