@@ -31,8 +31,7 @@ void AdFileDownloader::OnStart() { StartRoutine("GetText", GetText()); }
 
 platform::Routine AdFileDownloader::GetText() {
   if (settingsUrl.empty()) co_return;  // no address configured: nothing to fetch, and already said once
-  std::shared_ptr<platform::Request> request =
-      platform::HttpClient::GetText(settingsUrl, platform::UrlOrigin::Setting());
+  std::shared_ptr<platform::Request> request = platform::HttpClient::GetText(settingsUrl, settingsOrigin);
   co_await request;
   if (request->isNetworkError() || request->isHttpError()) {
     platform::Log::Info(request->error());
@@ -40,6 +39,9 @@ platform::Routine AdFileDownloader::GetText() {
   }
   try {
     Processjson(request->text());
+    platform::Log::Info("ad settings read from " + settingsUrl +
+                        (settingsOrigin.from().empty() ? "" : " (" + settingsOrigin.from() + ")") + ": network " +
+                        (JsonData.isLocationNetworkFirst == 1 ? "A" : "B") + " first");
   } catch (const std::exception& e) {
     platform::Log::Info(e.what());
   }

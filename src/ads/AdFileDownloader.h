@@ -8,6 +8,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/json/JsonMapper.h"
+#include "platform/net/HttpClient.h"
 
 namespace CoustomAdsScriptsByQZ {
 
@@ -25,6 +26,8 @@ class AdFileDownloader : public platform::Component {
  public:
   /// Where the settings are fetched from (a setting of the build; see content/Urls).
   std::string settingsUrl;
+  /// Where settingsUrl was set (content/Urls), for the log and error lines.
+  platform::UrlOrigin settingsOrigin = platform::UrlOrigin::Setting();
   /// The settings' "frequency", once parsed.
   int freq = 0;
 

@@ -26,7 +26,7 @@ platform::Routine AdManager::ConnectivityProbe() {
     // An empty or unsupported address ends at once as a network error, so
     // the loop still waits its second between tries.
     std::shared_ptr<platform::Request> request =
-        platform::HttpClient::GetText(connectivityProbeUrl, platform::UrlOrigin::Setting());
+        platform::HttpClient::GetText(connectivityProbeUrl, connectivityProbeOrigin);
     co_await request;
     isInternetWorking = !request->isNetworkError() && !request->isHttpError();
     request.reset();

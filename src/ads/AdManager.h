@@ -18,6 +18,7 @@
 #include "ads/Sequence.h"
 #include "ads/Singlton.h"
 #include "platform/core/Routine.h"
+#include "platform/net/HttpClient.h"
 #include "platform/services/Review.h"
 
 namespace CoustomAdsScriptsByQZ {
@@ -48,6 +49,8 @@ class AdManager : public Singlton<AdManager> {
   /// every probe fails and isInternetWorking stays false. Set in the scene
   /// from the game's URL settings.
   std::string connectivityProbeUrl;
+  /// Where connectivityProbeUrl was set (content/Urls), for its error texts.
+  platform::UrlOrigin connectivityProbeOrigin = platform::UrlOrigin::Setting();
 
   void OnActivation() override;
   void OnStart() override;

@@ -33,6 +33,15 @@ const gameData* Entry(int index) {
 
 }  // namespace
 
+std::string PictureAddress(const std::string& catalogueUrl, const std::string& address) {
+  const size_t scheme = address.find("://");
+  const bool absolute = scheme != std::string::npos && address.find('/') > scheme;
+  if (absolute || address.empty() || address[0] == '/' || catalogueUrl.empty()) return address;
+  const size_t folder = catalogueUrl.find_last_of('/');
+  if (folder == std::string::npos || folder < catalogueUrl.find("://") + 3) return address;
+  return catalogueUrl.substr(0, folder + 1) + address;
+}
+
 int AdsDownloader::currentAdIndex() const {
   const size_t count = downloadedCatalogue ? downloadedCatalogue->games.size() : 0;
   if (count == 0) return 0;
@@ -58,7 +67,7 @@ platform::Routine AdsDownloader::GetText() {
   const std::string catalogueUrl = isQuorvex ? firstCatalogueUrl : secondCatalogueUrl;
   if (catalogueUrl.empty()) co_return;  // no address configured: nothing to fetch, and already said once
   std::shared_ptr<platform::Request> request =
-      platform::HttpClient::GetText(catalogueUrl, platform::UrlOrigin::Setting());
+      platform::HttpClient::GetText(catalogueUrl, isQuorvex ? firstCatalogueOrigin : secondCatalogueOrigin);
   co_await request;
   if (request->isNetworkError() || request->isHttpError()) {
     platform::Log::Info(request->error());
@@ -84,7 +93,7 @@ void AdsDownloader::Processjson(const std::string& jsonString, const std::string
 platform::Routine AdsDownloader::GetTexture() {
   const gameData* entry = Entry(currentAdIndex());
   if (!entry) co_return;  // an empty catalogue: nothing in turn
-  const std::string pictureUrl = entry->gameImageURL;
+  const std::string pictureUrl = PictureAddress(downloadedCatalogue->sourceUrl, entry->gameImageURL);
   // The address came with the catalogue: it may not name just any local file.
   std::shared_ptr<platform::Request> request =
       platform::HttpClient::GetTexture(pictureUrl, platform::UrlOrigin::FoundIn(downloadedCatalogue->sourceUrl));

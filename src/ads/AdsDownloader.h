@@ -12,8 +12,15 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/media/Texture.h"
+#include "platform/net/HttpClient.h"
 
 namespace houseAds {
+
+/// The address of an entry's picture: `address` as it stands when it has a
+/// scheme (http://...), else relative to the folder of the catalogue read
+/// from `catalogueUrl` ("house-ad-1.png" beside a catalogue file). The
+/// address is still a FoundIn one: a file stays inside the catalogue's folder.
+std::string PictureAddress(const std::string& catalogueUrl, const std::string& address);
 
 class AdsDownloader : public platform::Component {
  public:
@@ -29,6 +36,9 @@ class AdsDownloader : public platform::Component {
   bool isQuorvex = false;
   /// The two catalogue addresses (settings of the build; see content/Urls).
   std::string firstCatalogueUrl, secondCatalogueUrl;
+  /// Where each was set (content/Urls), for the error texts.
+  platform::UrlOrigin firstCatalogueOrigin = platform::UrlOrigin::Setting();
+  platform::UrlOrigin secondCatalogueOrigin = platform::UrlOrigin::Setting();
 
   /// "houseAdCount" modulo the number of entries.
   int currentAdIndex() const;

@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/GameFolders.h"
 #include "app/StopSignals.h"
 #include "content/Scenes.h"
 #include "content/Urls.h"
@@ -25,10 +26,13 @@
 #include "platform/backend/DesktopUrlOpener.h"
 #include "platform/backend/GameWindow.h"
 #include "platform/backend/GamepadRumble.h"
+#include "platform/backend/GlContext.h"
+#include "platform/backend/GlRenderer.h"
 #include "platform/backend/PngWriter.h"
 #include "platform/backend/SdlAudioOutput.h"
 #include "platform/backend/SoftwareRenderer.h"
 #include "platform/backend/WindowPresenters.h"
+#include "platform/backend/WindowState.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -192,7 +196,8 @@ void OpenServices(const Options& options, platform::World& world) {
 }
 
 /// What the frame loop drives: the window (or none), its overlays, and the
-/// software renderer that draws frames for the window and the screenshot.
+/// renderer that draws frames for the window and the screenshot: the GL
+/// renderer in a window that got a GL context, else the software renderer.
 struct Output {
   // The window, or none: headless runs never touch SDL video, so they work
   // without a display (a screenshot needs only the software renderer).
@@ -202,35 +207,136 @@ struct Output {
   // window has none either: its script cannot close an overlay (no game time
   // passes while one covers the game), so it would wait for a player forever.
   std::unique_ptr<platform::WindowPresenters> presenters;
+  std::unique_ptr<platform::GlRenderer> gl;  // set only in a window with a GL context
   std::unique_ptr<platform::SoftwareRenderer> renderer;
+  // The kept window placement (window.conf): where it is, what was read, and
+  // whether this run may write it (not over a file it could not read).
+  std::string placementFile;
+  platform::WindowPlacement keptPlacement;
+  bool mayKeepPlacement = false;
   platform::Texture frame{0, 0};
   platform::DrawList overlay;
+  bool drawn = false;         // a frame was drawn (none with --frames 0)
+  bool failedToDraw = false;  // the GL renderer said why once
 
+  /// Draws a frame of `world`: in the window at its own size, headless at width × height.
   void Render(platform::World& world, int width, int height) {
-    if (!renderer) renderer = std::make_unique<platform::SoftwareRenderer>();
-    if (frame.width() != width || frame.height() != height) frame = platform::Texture(width, height);
-    renderer->RenderFrame(world, frame);
+    drawn = true;
     if (presenters) {
       overlay.Clear();
       presenters->Paint(overlay);
-      renderer->DrawUi(overlay);
     }
+    if (gl) {
+      try {
+        gl->RenderFrame(world, window->pixelWidth(), window->pixelHeight());
+        if (presenters) gl->DrawUi(overlay);
+      } catch (const platform::Error& e) {
+        // The game goes on (and saves as it goes) while the window cannot be drawn at this size.
+        if (!failedToDraw) platform::Log::Error(std::string("renderer: ") + e.what());
+        failedToDraw = true;
+      }
+      return;
+    }
+    if (!renderer) renderer = std::make_unique<platform::SoftwareRenderer>();
+    if (frame.width() != width || frame.height() != height) frame = platform::Texture(width, height);
+    renderer->RenderFrame(world, frame);
+    if (presenters) renderer->DrawUi(overlay);
+  }
+  void Present() {
+    if (gl)
+      window->Present(*gl);
+    else
+      window->Present(frame);
+  }
+  /// The last frame drawn, as it was presented: read back from the renderer that drew it.
+  const platform::Texture& LastFrame() {
+    if (gl) gl->ReadFrame(frame);
+    return frame;
   }
 };
 
-/// The window, its overlays and the sound, or the headless screen size.
-/// Headless runs open no audio device: nobody hears them.
-std::optional<Stop> OpenOutput(const Options& options, platform::World& world, Output& out) {
-  if (options.headless) {
-    platform::InputFeed::SetScreenSize(options.windowWidth, options.windowHeight);
-    return std::nullopt;
-  }
-  try {
+/// The window's placement for this run: the kept one, or --window's size
+/// (windowed, centred) for this run alone. A broken file is said once and
+/// left as it is; the window then opens at its default.
+platform::WindowPlacement ChoosePlacement(const Options& options, const std::string& configDir, Output& out) {
+  out.placementFile = configDir + "/window.conf";
+  platform::KeptWindow kept = platform::LoadWindowPlacement(out.placementFile);
+  if (!kept.error.empty())
+    platform::Log::Warning("window: " + kept.error + "; the window opens at its default size and the file is kept");
+  out.mayKeepPlacement = kept.error.empty();
+  out.keptPlacement = kept.placement;
+  if (options.windowGiven || !kept.found)
+    return platform::WindowPlacement{.width = options.windowWidth, .height = options.windowHeight};
+  return kept.placement;
+}
+
+/// Writes the window's placement for the next run, when it changed: always
+/// after a run at the kept placement; after a --window run only once the
+/// player resized the window or toggled fullscreen.
+void KeepPlacement(const Options& options, const Output& out) {
+  if (!out.window || !out.mayKeepPlacement) return;
+  if (options.windowGiven && !out.window->placementChangedByPlayer()) return;
+  const platform::WindowPlacement& now = out.window->placement();
+  if (now == out.keptPlacement) return;
+  if (std::string error = platform::SaveWindowPlacement(out.placementFile, now); !error.empty())
+    platform::Log::Warning("window: the placement is not kept: " + error);
+}
+
+/// The window with the renderer --renderer asks for. `auto` takes GL when a
+/// context can be made and the software renderer otherwise; an explicit `gl`
+/// that cannot have it stops the run. One log line names the renderer.
+std::optional<Stop> OpenWindow(const Options& options, const platform::WindowPlacement& placement, Output& out) {
+  const bool wantGl = options.renderer != RendererChoice::Software;
+  auto open = [&](bool openGl) {
     out.window =
-        std::make_unique<platform::GameWindow>(options.windowWidth, options.windowHeight, BLINGROAD_DISPLAY_NAME);
+        std::make_unique<platform::GameWindow>(placement.width, placement.height, BLINGROAD_DISPLAY_NAME, openGl);
+    out.window->Place(placement);
+  };
+  try {
+    open(wantGl);
   } catch (const platform::Error& e) {
     return Stop{kExitFailure, std::string(e.what()) + " (use --headless to run without a window)"};
   }
+  std::string whyNot = out.window->glError();
+  if (wantGl && out.window->gl()) {
+    try {
+      out.gl = std::make_unique<platform::GlRenderer>(*out.window->gl());
+    } catch (const platform::Error& e) {
+      whyNot = e.what();
+      // The window's GL context cannot show software frames: a plain window instead.
+      out.window.reset();
+      try {
+        if (options.renderer == RendererChoice::Auto) open(false);
+      } catch (const platform::Error& again) {
+        return Stop{kExitFailure, std::string(again.what()) + " (use --headless to run without a window)"};
+      }
+    }
+  }
+  if (out.gl) {
+    platform::Log::Info("renderer: gl (" + out.window->gl()->description() + ", " +
+                        (out.gl->samples() > 0 ? std::to_string(out.gl->samples()) + "x multisampling"
+                                               : std::string("no multisampling")) +
+                        ")");
+    return std::nullopt;
+  }
+  if (options.renderer == RendererChoice::Gl) return Stop{kExitBadInput, "--renderer gl: " + whyNot};
+  platform::Log::Info(wantGl ? "renderer: software (no GL: " + whyNot + ")" : std::string("renderer: software"));
+  return std::nullopt;
+}
+
+/// The window, its overlays and the sound, or the headless screen size.
+/// Headless runs open no audio device: nobody hears them.
+std::optional<Stop> OpenOutput(const Options& options, const std::string& configDir, platform::World& world,
+                               Output& out) {
+  if (options.headless) {
+    if (options.renderer == RendererChoice::Gl)
+      return Stop{kExitBadInput, "--renderer gl needs a window: it cannot be used with --headless"};
+    platform::Log::Info("renderer: software (headless)");
+    platform::InputFeed::SetScreenSize(options.windowWidth, options.windowHeight);
+    return std::nullopt;
+  }
+  const platform::WindowPlacement placement = ChoosePlacement(options, configDir, out);
+  if (auto stop = OpenWindow(options, placement, out)) return stop;
   world.Service<platform::DeviceService>().vibrationOutput(std::make_unique<platform::GamepadVibration>());
   // Web addresses open in the desktop's browser; headless runs only record them.
   world.Service<platform::DeviceService>().urlOpener(std::make_unique<platform::DesktopUrlOpener>());
@@ -265,7 +371,7 @@ int64_t RunFrames(const Options& options, platform::World& world, Output& out, c
     }
     if (out.window) {
       out.Render(world, out.window->screenWidth(), out.window->screenHeight());
-      out.window->Present(out.frame);
+      out.Present();
     }
     if (script && script->quitRequested()) break;
     if (bot && bot->finished()) break;
@@ -278,9 +384,9 @@ bool WriteScreenshot(const Options& options, platform::World& world, Output& out
   try {
     if (!out.window)
       out.Render(world, options.windowWidth, options.windowHeight);
-    else if (out.frame.width() == 0)  // no frame ran (--frames 0)
+    else if (!out.drawn)  // no frame ran (--frames 0)
       out.Render(world, out.window->screenWidth(), out.window->screenHeight());
-    platform::WritePng(options.screenshotFile, out.frame);
+    platform::WritePng(options.screenshotFile, out.LastFrame());
     return true;
   } catch (const platform::Error& e) {
     SayError(std::string("screenshot: ") + e.what());
@@ -317,6 +423,7 @@ int Run(const Options& options) {
   platform::LogSinks sinks;
   if (auto stop = OpenLogs(options, sinks)) return Fail(*stop);
   const std::string dataDir = ResolveDataDir(options);
+  const std::string configDir = ResolveConfigDir(options);
   if (auto stop = PrepareDataDir(dataDir)) return Fail(*stop);
   if (options.listNotifications) {
     ListNotifications(options, dataDir + "/notifications.sqlite");
@@ -337,7 +444,11 @@ int Run(const Options& options) {
   platform::Session session({.dataDir = dataDir, .seed = options.seed, .clock = options.clock});
   platform::World& world = session.world();
   // Addresses are read by scene content as it builds: set them before the first scene.
+  // A broken settings file is said once and left as it is; the run goes on without it.
   content::Urls::ResetToDefaults();
+  content::Urls::GameFilesFolder(FindGameFiles());
+  if (std::string error = content::Urls::LoadSettingsFile(configDir + "/addresses.conf"); !error.empty())
+    platform::Log::Warning(error);
   for (const auto& [name, url] : options.urls) content::Urls::Set(name, url);
   session.AtEnd(&content::Urls::ResetToDefaults);
   content::RegisterScenes(world);
@@ -362,10 +473,11 @@ int Run(const Options& options) {
 
   StopSignals signals;  // before SDL starts, so that SDL keeps ours
   Output out;
-  if (auto stop = OpenOutput(options, world, out)) return Fail(*stop);
+  if (auto stop = OpenOutput(options, configDir, world, out)) return Fail(*stop);
 
   world.LoadSceneNow(first);
   const int64_t frames = RunFrames(options, world, out, script, bot);
+  KeepPlacement(options, out);
 
   int exitCode = 0;
   if (!options.screenshotFile.empty() && !WriteScreenshot(options, world, out)) exitCode = kExitFailure;

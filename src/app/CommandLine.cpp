@@ -71,6 +71,8 @@ const std::vector<OptionSpec>& Table() {
        [](Options& o, const std::string& v) { return NonEmpty("--scene", "a scene name", v, o.scene); }},
       {"--data-dir", "DIR", "keep saved data in DIR",
        [](Options& o, const std::string& v) { return NonEmpty("--data-dir", "a folder", v, o.dataDir); }},
+      {"--config-dir", "DIR", "read the settings files from DIR (addresses.conf, window.conf)",
+       [](Options& o, const std::string& v) { return NonEmpty("--config-dir", "a folder", v, o.configDir); }},
       {"--log", "FILE", "write every log line to FILE as LEVEL<TAB>text",
        [](Options& o, const std::string& v) { return NonEmpty("--log", "a file", v, o.logFile); }},
       {"--clock", "\"Y-M-D H:M:S\"", "start the wall clock at that local time",
@@ -95,7 +97,7 @@ const std::vector<OptionSpec>& Table() {
          o.urls[name] = v.substr(eq + 1);
          return std::string();
        }},
-      {"--window", "WxH", "window size in pixels (default 540x960)",
+      {"--window", "WxH", "window size in pixels for this run (default: the kept size, else 540x960)",
        [](Options& o, const std::string& v) {
          auto x = v.find('x');
          int w = 0, h = 0;
@@ -104,6 +106,7 @@ const std::vector<OptionSpec>& Table() {
            return "--window needs WIDTHxHEIGHT in pixels (64 to 16384), not '" + v + "'";
          o.windowWidth = w;
          o.windowHeight = h;
+         o.windowGiven = true;
          return std::string();
        }},
       {"--open-notification", "ID", "start as if notification ID had been tapped",
@@ -119,6 +122,18 @@ const std::vector<OptionSpec>& Table() {
        [](Options& o, const std::string& v) {
          if (!BotByName(v)) return "--bot needs one of " + BotNames() + ", not '" + v + "'";
          o.bot = v;
+         return std::string();
+       }},
+      {"--renderer", "auto|gl|software", "draw the window with OpenGL or the software renderer (default auto)",
+       [](Options& o, const std::string& v) {
+         if (v == "auto")
+           o.renderer = RendererChoice::Auto;
+         else if (v == "gl")
+           o.renderer = RendererChoice::Gl;
+         else if (v == "software")
+           o.renderer = RendererChoice::Software;
+         else
+           return "--renderer needs auto, gl or software, not '" + v + "'";
          return std::string();
        }},
       {"--notifications", nullptr, "list the notification schedule and exit",
@@ -151,7 +166,9 @@ std::string HelpText() {
   constexpr size_t kDescriptionColumn = 27;
   std::string text =
       "Usage: blingroad [options]\n"
-      "  Bling Road: hold the left mouse button to walk, move the mouse to steer.\n"
+      "  Bling Road: hold the left mouse button to walk, move the mouse to steer\n"
+      "  (or hold Space or Up and steer with Left/Right or A/D; or a gamepad's A and left stick).\n"
+      "  F11 or Alt+Enter: fullscreen.\n"
       "\n";
   for (const OptionSpec& option : OptionTable()) {
     std::string left = option.name;

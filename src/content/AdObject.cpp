@@ -28,12 +28,15 @@ platform::GameObject& AddAdObject() {
   manager.priority = {Sequence::LocationNetwork, Sequence::PlacementNetwork};
   manager.continuousBannerShowSceneName = {};
   manager.connectivityProbeUrl = Urls::Get("probe");
+  manager.connectivityProbeOrigin = Urls::Origin("probe");
   platform::RequireCreatedBefore(manager, o.Add<LocationAdNetworkCaller>(),
                                  "the adapters' start reads what the mediator's start set up");
   platform::RequireCreatedBefore(manager, o.Add<PlacementAdNetworkCaller>(),
                                  "the adapters' start reads what the mediator's start set up");
   // The remote settings may change the network order once they arrive.
-  o.Add<AdFileDownloader>().settingsUrl = Urls::Get("adsettings");
+  auto& settings = o.Add<AdFileDownloader>();
+  settings.settingsUrl = Urls::Get("adsettings");
+  settings.settingsOrigin = Urls::Origin("adsettings");
   return o;
 }
 

@@ -1,11 +1,12 @@
 // BattleScene: builder of the "Battle" scene, the battle stretch alone under
-// a fixed camera with the run switched on, for trying the battle without a
+// a camera that frames it whole with the run switched on, for trying the battle without a
 // level. Depends on BattleSection and gameplay's battle. Main thread, inside
 // a scene build.
 #include "content/BattleScene.h"
 
 #include "content/AdObject.h"
 #include "content/BaseHealthLabel.h"
+#include "content/BattleFraming.h"
 #include "content/BattleSection.h"
 #include "content/ContentKit.h"
 #include "content/NotificationObject.h"
@@ -31,10 +32,8 @@ void BuildBattleScene(Scene&) {
   GameManager::welthStatus = welthStatus::Normal;
 
   GameObject& cam = CreateObject("Main Camera");
-  // Fixed over the whole stretch, cannon to base; the stand-in character
-  // walks off along the track to the left.
-  cam.transform().position({11.5f, 16, -3});
-  cam.transform().eulerAngles({44, 0, 0});
+  // Placed by its framing once the stretch is built (below); the stand-in
+  // character walks off along the track beside it.
   auto& camera = cam.Add<Camera>();
   camera.fieldOfView = 60;
   camera.backgroundColor = Color::Hex(0x7ad0ff);
@@ -51,6 +50,11 @@ void BuildBattleScene(Scene&) {
 
   BattleSectionOptions options;
   BattleSection battle = BuildBattleSection(nullptr, options);
+  // The whole stretch in view in any window shape: the field, the labels over the gates and the base.
+  auto& framing = cam.Add<BattleFraming>();
+  const Vec3 o = options.origin;
+  framing.boxMin = {o.x - battle.halfWidth - 1, 0, o.z - 3};
+  framing.boxMax = {o.x + battle.halfWidth + 1, 5, o.z + battle.length + 3};
 
   GameObject& label = CreateObject("Base Health", &battle.enemyBase->transform());
   label.transform().localPosition({0, 4.4f, 0});

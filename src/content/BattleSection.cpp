@@ -9,6 +9,7 @@
 #include <string>
 
 #include "content/ContentKit.h"
+#include "content/WholeLabelsOnly.h"
 #include "gameplay/battle/AnemySpawner.h"
 #include "gameplay/battle/Cannon.h"
 #include "gameplay/battle/Giant.h"
@@ -177,6 +178,7 @@ BattleSection BuildBattleSection(Transform* parent, const BattleSectionOptions& 
   const int gateCount = static_cast<int>(options.gateIds.size());
   const float gateWidth = gateCount > 0 ? 2 * w / gateCount : 0;
   const float gateZ = len * 0.33f;
+  auto& wholeLabels = root.Add<WholeLabelsOnly>();
   for (int i = 0; i < gateCount; ++i) {
     float x = -w + gateWidth * (i + 0.5f);
     std::string label = "Gate " + std::to_string(options.gateIds[i]);
@@ -202,6 +204,7 @@ BattleSection BuildBattleSection(Transform* parent, const BattleSectionOptions& 
     t3.bold = true;
     t3.color = Color::white();
     mul.text = t3;
+    wholeLabels.labels.push_back(t3);
     if (mul.canDelete) {
       // The gate hides its factor; it says what it does instead: none come out.
       GameObject& mark = CreateObject("Delete Mark", &extras.transform());
@@ -211,6 +214,7 @@ BattleSection BuildBattleSection(Transform* parent, const BattleSectionOptions& 
       deletes.lineHeight = t3.lineHeight;
       deletes.bold = true;
       deletes.color = Color::Hex(0xff5a5a);
+      wholeLabels.labels.push_back(deletes);
     }
     mul.spawnerPose = Point("Copies", &extras.transform(), {0, 0, 1.3f});
     out.gates.push_back(mul);

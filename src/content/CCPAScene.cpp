@@ -23,6 +23,7 @@ void BuildCCPAScene(Scene&) {
   Transform& c = BeginReadingScene("Your data");
   UiText("Body", c,
          {.place = kReadingBody,
+          .landscape = kReadingBodyLandscape,
           .text = "Bling Road shows ads from two ad networks, which may use data about this device to choose them.\n\n"
                   "Agree to let them, and to play on. You can change this at any time in the settings.",
           .style = kBody});

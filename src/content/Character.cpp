@@ -21,11 +21,7 @@ using namespace platform;
 
 namespace {
 
-const Color kSkin = Color::Hex(0xf2c29b);
-
-struct OutfitColors {
-  Color shirt, sleeves, legs, shoes;
-};
+const Color kSkin = kCharacterSkin;
 
 // A limb that swings about its top end: the piece sits at the joint and its
 // mesh hangs below it, so the walk clip can turn the piece itself.
@@ -39,16 +35,15 @@ GameObject& Limb(const std::string& name, Transform& body, Vec3 joint, Vec3 size
 using Outfit = PlayerBehaviorController::Objects;
 
 // The pieces every outfit has: torso, two sleeves, two legs with shoes.
-Outfit BasicOutfit(Transform& body, const std::string& tag, const OutfitColors& c, bool bareFeet = false) {
+Outfit BasicOutfit(Transform& body, const std::string& tag, const OutfitColors& c) {
   Outfit o;
   o.push_back(Shape("Torso" + tag, PrimitiveType::Box, &body, {0, 1.08f, 0}, {0.56f, 0.62f, 0.32f}, c.shirt));
   o.push_back(Limb("ArmL" + tag, body, {-0.37f, 1.36f, 0}, {0.15f, 0.56f, 0.16f}, c.sleeves));
   o.push_back(Limb("ArmR" + tag, body, {0.37f, 1.36f, 0}, {0.15f, 0.56f, 0.16f}, c.sleeves));
   GameObject& legL = Limb("LegL" + tag, body, {-0.14f, 0.78f, 0}, {0.21f, 0.66f, 0.23f}, c.legs);
   GameObject& legR = Limb("LegR" + tag, body, {0.14f, 0.78f, 0}, {0.21f, 0.66f, 0.23f}, c.legs);
-  Color feet = bareFeet ? kSkin : c.shoes;
-  Shape("Shoe", PrimitiveType::Box, &legL.transform(), {0, -0.72f, 0.05f}, {0.22f, 0.1f, 0.32f}, feet);
-  Shape("Shoe", PrimitiveType::Box, &legR.transform(), {0, -0.72f, 0.05f}, {0.22f, 0.1f, 0.32f}, feet);
+  Shape("Shoe", PrimitiveType::Box, &legL.transform(), {0, -0.72f, 0.05f}, {0.22f, 0.1f, 0.32f}, c.shoes);
+  Shape("Shoe", PrimitiveType::Box, &legR.transform(), {0, -0.72f, 0.05f}, {0.22f, 0.1f, 0.32f}, c.shoes);
   o.push_back(legL);
   o.push_back(legR);
   return o;
@@ -106,6 +101,26 @@ ParticleSystem& Burst(const std::string& name, Transform& parent, Color color, i
 
 }  // namespace
 
+OutfitColors OutfitLook(welthStatus status) {
+  switch (status) {
+    case welthStatus::Poor:  // a torn brown sack of a shirt, patched shorts, bare feet
+      return {Color::Hex(0x7a5a34), kSkin, Color::Hex(0x59504a), kSkin};
+    case welthStatus::BelowNormal:  // a grey tee and brown trousers
+      return {Color::Hex(0x9ca3af), kSkin, Color::Hex(0x6b4f36), Color::Hex(0x4b4b4b)};
+    case welthStatus::Normal:  // a blue shirt, jeans and white trainers
+      return {Color::Hex(0x3b82f6), Color::Hex(0x3b82f6), Color::Hex(0x1e3a8a), Color::white()};
+    case welthStatus::BelewRich:  // a green polo and khakis
+      return {Color::Hex(0x10b981), Color::Hex(0x10b981), Color::Hex(0xc8b27a), Color::Hex(0x7c4a1e)};
+    case welthStatus::Rich:  // a navy suit
+      return {Color::Hex(0x1e2b4d), Color::Hex(0x1e2b4d), Color::Hex(0x1e2b4d), Color::black()};
+    case welthStatus::Business:  // a black suit
+      return {Color::Hex(0x18181b), Color::Hex(0x18181b), Color::Hex(0x18181b), Color::Hex(0x5a2e0e)};
+    case welthStatus::Bling:  // a gold suit
+      return {Color::Hex(0xffd23f), Color::Hex(0xffd23f), Color::Hex(0xe9b824), Color::Hex(0xfff1a8)};
+  }
+  return OutfitLook(welthStatus::Normal);
+}
+
 CharacterParts BuildCharacter() {
   GameObject& root = CreateObject("Player");
   root.Add<Rigidbody>();
@@ -132,12 +147,14 @@ CharacterParts BuildCharacter() {
   behaviour.mustOnObjects.push_back(
       Shape("Head", PrimitiveType::Sphere, &b, {0, 1.62f, 0}, {0.4f, 0.42f, 0.4f}, kSkin));
   behaviour.mustOnObjects.push_back(
-      Shape("Hair", PrimitiveType::Sphere, &b, {0, 1.74f, -0.03f}, {0.38f, 0.22f, 0.38f}, Color::Hex(0x3b2414)));
+      Shape("Hair", PrimitiveType::Sphere, &b, {0, 1.74f, -0.03f}, {0.38f, 0.22f, 0.38f}, kCharacterHair));
+  behaviour.mustOnObjects.push_back(
+      Shape("Ponytail", PrimitiveType::Sphere, &b, {0, 1.56f, -0.2f}, {0.15f, 0.3f, 0.15f}, kCharacterHair));
   behaviour.mustOnObjects.push_back(
       Shape("Neck", PrimitiveType::Cylinder, &b, {0, 1.42f, 0}, {0.14f, 0.06f, 0.14f}, kSkin));
 
   // Poor: a torn brown sack of a shirt, patched shorts, bare feet.
-  Outfit poor = BasicOutfit(b, "_Poor", {Color::Hex(0x7a5a34), kSkin, Color::Hex(0x59504a), kSkin}, true);
+  Outfit poor = BasicOutfit(b, "_Poor", OutfitLook(welthStatus::Poor));
   Add(poor,
       Shape("Patch_Poor", PrimitiveType::Box, &b, {0.12f, 1.0f, 0.17f}, {0.16f, 0.14f, 0.02f}, Color::Hex(0xb08040)));
   Add(poor,
@@ -145,30 +162,25 @@ CharacterParts BuildCharacter() {
   behaviour.PoorOutFit = poor;
 
   // Below normal: a grey tee and brown trousers.
-  behaviour.belowNormalOutFit =
-      BasicOutfit(b, "_BelowNormal", {Color::Hex(0x9ca3af), kSkin, Color::Hex(0x6b4f36), Color::Hex(0x4b4b4b)});
+  behaviour.belowNormalOutFit = BasicOutfit(b, "_BelowNormal", OutfitLook(welthStatus::BelowNormal));
 
   // Normal: a blue shirt, jeans and white trainers.
-  behaviour.normalOutFit =
-      BasicOutfit(b, "_Normal", {Color::Hex(0x3b82f6), Color::Hex(0x3b82f6), Color::Hex(0x1e3a8a), Color::white()});
+  behaviour.normalOutFit = BasicOutfit(b, "_Normal", OutfitLook(welthStatus::Normal));
 
   // Below rich: a green polo, khakis and a gold watch.
-  Outfit belowRich = BasicOutfit(
-      b, "_BelowRich", {Color::Hex(0x10b981), Color::Hex(0x10b981), Color::Hex(0xc8b27a), Color::Hex(0x7c4a1e)});
+  Outfit belowRich = BasicOutfit(b, "_BelowRich", OutfitLook(welthStatus::BelewRich));
   Add(belowRich,
       Shape("Collar_BelowRich", PrimitiveType::Box, &b, {0, 1.37f, 0.05f}, {0.3f, 0.06f, 0.25f}, Color::white()));
   behaviour.belowRichOutFit = belowRich;
 
   // Rich: a navy suit, white shirt and a red tie.
-  Outfit rich =
-      BasicOutfit(b, "_Rich", {Color::Hex(0x1e2b4d), Color::Hex(0x1e2b4d), Color::Hex(0x1e2b4d), Color::black()});
+  Outfit rich = BasicOutfit(b, "_Rich", OutfitLook(welthStatus::Rich));
   Add(rich, Shape("Shirt_Rich", PrimitiveType::Box, &b, {0, 1.17f, 0.165f}, {0.16f, 0.42f, 0.01f}, Color::white()));
   Add(rich, Shape("Tie_Rich", PrimitiveType::Box, &b, {0, 1.13f, 0.175f}, {0.07f, 0.36f, 0.01f}, Color::Hex(0xdc2626)));
   behaviour.richOutFit = rich;
 
   // Business: a black suit with a gold tie, a hat and a briefcase.
-  Outfit business = BasicOutfit(
-      b, "_Business", {Color::Hex(0x18181b), Color::Hex(0x18181b), Color::Hex(0x18181b), Color::Hex(0x5a2e0e)});
+  Outfit business = BasicOutfit(b, "_Business", OutfitLook(welthStatus::Business));
   Add(business,
       Shape("Shirt_Business", PrimitiveType::Box, &b, {0, 1.17f, 0.165f}, {0.16f, 0.42f, 0.01f}, Color::white()));
   Add(business,
@@ -183,7 +195,7 @@ CharacterParts BuildCharacter() {
 
   // Bling: a gold suit, a chain, shades and a crown.
   Color gold = Color::Hex(0xffd23f);
-  Outfit bling = BasicOutfit(b, "_Bling", {gold, gold, Color::Hex(0xe9b824), Color::Hex(0xfff1a8)});
+  Outfit bling = BasicOutfit(b, "_Bling", OutfitLook(welthStatus::Bling));
   for (int i = 0; i < 9; ++i) {
     float a = kPi * (0.15f + 0.7f * static_cast<float>(i) / 8.0f);
     Add(bling, Shape("Chain_Bling", PrimitiveType::Sphere, &b, {0.2f * std::cos(a), 1.38f - 0.28f * std::sin(a), 0.17f},

@@ -27,32 +27,68 @@ GameObject& Shape(const std::string& name, PrimitiveType type, Transform* parent
   return o;
 }
 
-RectTransform& UiElement(const std::string& name, Transform& parent, const UiPlace& place) {
-  GameObject& o = CreateObject(name, &parent);
-  auto& rt = o.Add<RectTransform>();
+void Place(RectTransform& rt, const UiPlace& place) {
   rt.anchorMin = place.anchor;
   rt.anchorMax = place.anchor;
   rt.pivot = {0.5f, 0.5f};
   rt.sizeDelta = place.size;
   rt.anchoredPosition = place.offset;
+}
+
+void FillParent(RectTransform& rt) { rt.Stretch(); }
+
+void PlaceByOrientation(RectTransform& rt, const UiPlace& portrait, const UiPlace& landscape) {
+  RectTransform* self = &rt;
+  rt.gameObject().Add<Oriented>().apply = [self, portrait, landscape](bool wide) {
+    Place(*self, wide ? landscape : portrait);
+  };
+}
+
+namespace {
+
+RectTransform& UiElement(const std::string& name, Transform& parent, const UiPlace& place,
+                         const std::optional<UiPlace>& landscape) {
+  GameObject& o = CreateObject(name, &parent);
+  auto& rt = o.Add<RectTransform>();
+  Place(rt, place);
+  if (landscape) PlaceByOrientation(rt, place, *landscape);
   return rt;
 }
 
+}  // namespace
+
+RectTransform& UiElement(const std::string& name, Transform& parent, const UiPlace& place) {
+  return UiElement(name, parent, place, std::nullopt);
+}
+
 Image& UiImage(const std::string& name, Transform& parent, const UiImageDef& def) {
-  auto& image = UiElement(name, parent, def.place).gameObject().Add<Image>();
+  auto& image = UiElement(name, parent, def.place, def.landscape).gameObject().Add<Image>();
   image.color = def.color;
   image.sprite = def.sprite;
   image.raycastTarget = def.raycastTarget;
+  // A rounded plate drawn for its portrait size is drawn again for its
+  // landscape size, so that its corners stay round.
+  if (def.landscape && def.sprite && def.landscape->size != def.place.size &&
+      def.sprite == RoundedRectSprite(def.place.size))
+    if (auto* oriented = image.Get<Oriented>()) {
+      Image* self = &image;
+      const Vec2 tall = def.place.size, wide = def.landscape->size;
+      oriented->apply = [self, place = oriented->apply, tall, wide](bool landscape) {
+        place(landscape);
+        self->sprite = RoundedRectSprite(landscape ? wide : tall);
+      };
+    }
   return image;
 }
 
 Text& UiText(const std::string& name, Transform& parent, const UiTextDef& def) {
-  auto& t = UiElement(name, parent, def.place).gameObject().Add<Text>();
+  auto& t = UiElement(name, parent, def.place, def.landscape).gameObject().Add<Text>();
   t.text = def.text;
   t.fontSize = def.style.fontSize;
   t.color = def.style.color;
   t.bold = def.style.bold;
   t.alignment = def.style.alignment;
+  t.shrinkToFit = def.style.shrinkToFit;
   t.raycastTarget = false;
   return t;
 }
@@ -163,10 +199,11 @@ Color StarsShade(float x, float y, int w, int h) {
 }  // namespace
 
 std::shared_ptr<Sprite> StarsSprite(int filled) {
-  static const std::shared_ptr<Sprite> sprites[] = {Draw(128, 64, "stars0", StarsShade<0>),
-                                                    Draw(128, 64, "stars1", StarsShade<1>),
-                                                    Draw(128, 64, "stars2", StarsShade<2>)};
-  return sprites[std::clamp(filled, 0, 2)];
+  // Kept per World like every other sprite, so that no run shares another's textures.
+  Color (*const shades[])(float, float, int, int) = {StarsShade<0>, StarsShade<1>, StarsShade<2>};
+  const int n = std::clamp(filled, 0, 2);
+  const std::string name = "stars" + std::to_string(n);
+  return AssetCache::Of().Get<Sprite>(name, [&] { return Draw(128, 64, name.c_str(), shades[n]); });
 }
 
 std::shared_ptr<Sprite> GiftSprite() {
@@ -249,30 +286,6 @@ std::shared_ptr<Sprite> NoteSprite(bool on) {
   return AssetCache::Of().Get<Sprite>("note off", [] { return Draw(64, 64, "note off", NoteShade<false>); });
 }
 
-std::shared_ptr<Sprite> StoryPicture(int index) {
-  return AssetCache::Of().Get<Sprite>("story " + std::to_string(index), [index] {
-    constexpr int w = 160, h = 120;
-    auto tex = std::make_shared<Texture>(w, h);
-    const Color skies[] = {Color::Hex(0x74c0fc), Color::Hex(0xffa94d), Color::Hex(0xb197fc), Color::Hex(0x63e6be),
-                           Color::Hex(0xff8787)};
-    const Color sky = skies[index % 5];
-    const int coins = index % 5 + 1 + index / 5;
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) {
-        float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
-        Color c = Color::Lerp(Color::white(), sky, std::clamp(1.2f - py / h, 0.0f, 1.0f));
-        if (py > 80) c = Color::Hex(0x6ccf5f);                                                // the meadow
-        if (py > 80 && std::abs(px - w / 2.0f) < (py - 60) * 0.9f) c = Color::Hex(0xdee2e6);  // the road
-        for (int k = 0; k < coins; ++k) {                                                     // the pile, coin on coin
-          float cx = w / 2.0f + static_cast<float>((k % 3) - 1) * 14, cy = 96 - static_cast<float>(k / 3) * 9;
-          if (std::hypot((px - cx) * 0.6f, py - cy) < 5) c = Color::Hex(0xffd23f);
-        }
-        tex->SetPixel(x, y, c);
-      }
-    return Sprite::Create(tex, "story " + std::to_string(index));
-  });
-}
-
 std::shared_ptr<Sprite> LockSprite() {
   return AssetCache::Of().Get<Sprite>("lock", [] {
     return Draw(64, 64, "lock", [](float x, float y, int w, int) {
@@ -299,12 +312,18 @@ namespace content {
 
 platform::Button& UiButton(const std::string& name, platform::Transform& parent, const UiButtonDef& def) {
   // The plate takes the taps.
-  platform::Image& plate = UiImage(
-      name, parent,
-      {.place = def.place, .color = def.color, .sprite = RoundedRectSprite(def.place.size), .raycastTarget = true});
+  platform::Image& plate = UiImage(name, parent,
+                                   {.place = def.place,
+                                    .landscape = def.landscape,
+                                    .color = def.color,
+                                    .sprite = RoundedRectSprite(def.place.size),
+                                    .raycastTarget = true});
   auto& button = plate.gameObject().Add<platform::Button>();
-  UiText("Label", plate.transform(),
-         {.place = {.size = def.place.size}, .text = def.label, .style = {.fontSize = def.fontSize, .bold = true}});
+  // The label covers the plate, whatever size the window gives it.
+  Text& label =
+      UiText("Label", plate.transform(),
+             {.place = {.size = def.place.size}, .text = def.label, .style = {.fontSize = def.fontSize, .bold = true}});
+  FillParent(*label.rectTransform());
   return button;
 }
 

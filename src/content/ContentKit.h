@@ -3,8 +3,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "content/Oriented.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/media/Mesh.h"
@@ -40,10 +42,21 @@ struct TextStyle {
   platform::Color color = platform::Color::white();
   bool bold = false;
   platform::TextAnchor alignment = platform::TextAnchor::MiddleCenter;
+  /// Drawn smaller when it would not fit its box (counters of any length).
+  bool shrinkToFit = false;
 };
+
+/// The canvas units a menu lays out in when the window is wider than tall
+/// (the portrait reference, 1080x1920, turned).
+inline constexpr platform::Vec2 kLandscapeCanvas{1920, 1080};
+
+// Every definition takes an optional `landscape` place: where the element
+// sits while the window is wider than tall, on a canvas with a landscape
+// reference. Without one it keeps `place` in both.
 
 struct UiTextDef {
   UiPlace place;
+  std::optional<UiPlace> landscape;
   std::string text;
   TextStyle style;
 };
@@ -52,6 +65,7 @@ struct UiTextDef {
 /// is set (a plate that must swallow taps meant for what lies under it).
 struct UiImageDef {
   UiPlace place;
+  std::optional<UiPlace> landscape;
   platform::Color color = platform::Color::white();
   std::shared_ptr<platform::Sprite> sprite;
   bool raycastTarget = false;
@@ -60,6 +74,7 @@ struct UiImageDef {
 /// A button: a coloured rounded plate with a bold white label.
 struct UiButtonDef {
   UiPlace place;
+  std::optional<UiPlace> landscape;
   std::string label;
   platform::Color color = platform::Color::white();
   int fontSize = 54;
@@ -69,6 +84,13 @@ struct UiButtonDef {
 platform::RectTransform& UiElement(const std::string& name, platform::Transform& parent, const UiPlace& place);
 platform::Image& UiImage(const std::string& name, platform::Transform& parent, const UiImageDef& def);
 platform::Text& UiText(const std::string& name, platform::Transform& parent, const UiTextDef& def);
+
+/// Sets `rt` to `place` (anchors together, centred pivot).
+void Place(platform::RectTransform& rt, const UiPlace& place);
+/// Places `rt` by `portrait` or `landscape` as the window turns.
+void PlaceByOrientation(platform::RectTransform& rt, const UiPlace& portrait, const UiPlace& landscape);
+/// Stretches `rt` over its parent, whatever the screen's shape (dimmed backdrops).
+void FillParent(platform::RectTransform& rt);
 
 /// A canvas object filling the screen.
 platform::GameObject& CreateCanvas(const std::string& name, int sortingOrder = 0);
@@ -91,9 +113,6 @@ std::shared_ptr<platform::Sprite> GiftSprite();
 std::shared_ptr<platform::Sprite> SpeakerSprite(bool on);
 /// A white pair of quavers (`on`) or struck through.
 std::shared_ptr<platform::Sprite> NoteSprite(bool on);
-/// The story's picture number `index`: a sky whose colour turns with the
-/// index over a road with a pile of coins that grows with it.
-std::shared_ptr<platform::Sprite> StoryPicture(int index);
 /// A white padlock, to be tinted.
 std::shared_ptr<platform::Sprite> LockSprite();
 

@@ -34,16 +34,26 @@ void BuildDailyRewardScene(Scene&) {
 
   UiText("Caption", c,
          {.place = {.size = {900, 100}, .offset = {0, 420}},
+          .landscape = UiPlace{.size = {800, 100}, .offset = {420, 130}},
           .text = "A present every four hours",
           .style = kStyle.caption});
-  Image& gift = UiImage("RewardImage", c, {.place = {.size = {460, 460}, .offset = {0, 110}}, .sprite = GiftSprite()});
+  Image& gift = UiImage("RewardImage", c,
+                        {.place = {.size = {460, 460}, .offset = {0, 110}},
+                         .landscape = UiPlace{.size = {460, 460}, .offset = {-420, -60}},
+                         .sprite = GiftSprite()});
   Text& amount = UiText("RewardText", c,
-                        {.place = {.size = {700, 200}, .offset = {0, 110}}, .text = "50", .style = kStyle.amount});
+                        {.place = {.size = {700, 200}, .offset = {0, 110}},
+                         .landscape = UiPlace{.size = {700, 200}, .offset = {-420, -60}},
+                         .text = "50",
+                         .style = kStyle.amount});
   amount.gameObject().SetActive(false);  // shown on a claim
 
-  Button& claim = UiButton(
-      "ClaimButton", c,
-      {.place = {.size = {560, 170}, .offset = {0, -300}}, .label = "CLAIM", .color = kMenuLook.go, .fontSize = 72});
+  Button& claim = UiButton("ClaimButton", c,
+                           {.place = {.size = {560, 170}, .offset = {0, -300}},
+                            .landscape = UiPlace{.size = {560, 170}, .offset = {420, -80}},
+                            .label = "CLAIM",
+                            .color = kMenuLook.go,
+                            .fontSize = 72});
 
   // The dialog while nothing waits; OK closes it.
   Dialog dialog = DimmedDialog(c, "InsuficientPanel", {860, 460});

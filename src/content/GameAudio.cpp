@@ -9,6 +9,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/media/AudioMixer.h"
 #include "platform/ui/UiSystem.h"
 #include "playerdata/PlayerData.h"
 #include "playerdata/SoundVolumes.h"
@@ -45,6 +46,15 @@ GameAudio& GameAudio::Ensure() {
     tap.clip = EffectClip(Effect::Tap);
     audio->tap_ = tap;
     for (Ref<AudioSource>& effect : audio->effects_) effect = o.Add<AudioSource>();
+    // With a device to feed, make both pieces now, before anything plays:
+    // making one takes longer than the device's lead (docs/benchmarks.md,
+    // "Sound"), so doing it at the first level would leave a gap in the
+    // menus' music. Without a device (headless, tests) each is made when
+    // it is first played.
+    if (world.Service<AudioMixer>().output()) {
+      MusicClip(MusicTrack::Menu);
+      MusicClip(MusicTrack::Level);
+    }
   }
   ApplySavedVolumes();
   return *audio;

@@ -7,6 +7,7 @@
 #include "content/GameHud.h"
 
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "content/BattleMap.h"
@@ -15,6 +16,7 @@
 #include "content/WealthFeedback.h"
 #include "gameplay/CanvasController.h"
 #include "gameplay/GameCompleteUIPanel.h"
+#include "gameplay/GameManager.h"
 #include "gameplay/GameStartRVPanel.h"
 #include "platform/core/World.h"
 #include "platform/media/ParticleSystem.h"
@@ -122,6 +124,17 @@ class ShownWhileTextSet : public Component {
   }
 };
 
+// The offer's promise: the head start is two pick-ups, worth what this
+// level's pick-ups are (known once the level's tuning is applied).
+class HeadStartDetail : public Component {
+ public:
+  Ref<Text> text;
+  static std::string Line(long long points) { return "Watch a video for +" + std::to_string(points) + " wealth"; }
+  void OnStart() override {
+    if (text) text->text = Line(2LL * GameManager::amountPerItem);
+  }
+};
+
 }  // namespace
 
 GameHudParts BuildGameHud(const BattleSection* battle) {
@@ -169,7 +182,10 @@ GameHudParts BuildGameHud(const BattleSection* battle) {
   Strip(layout, coins, {.anchor = kTopRight, .size = {340, 60}, .offset = {-195, kValueRow}});
   controller.coinTxt = coins;
 
-  // Row two (row one's middle in a wide window): the wealth bar, its status and points.
+  // Row two (row one's middle in a wide window): the wealth bar, its status and points, on one plate.
+  Strip(layout, UiImage("WealthPlate", h, {.color = kStyle.plate, .sprite = RoundedRectSprite({1060, 125})}),
+        {.anchor = kTopLeft, .size = {1060, 125}, .offset = {540, -202}},
+        {.anchor = kTop, .size = {1060, 125}, .offset = {0, -78}});
   Strip(layout, UiText("WealthCaption", h, {.text = "WEALTH", .style = kStyle.leftCaption}),
         {.anchor = kTopLeft, .size = {300, 34}, .offset = {170, kWealthCaptionRow}},
         {.anchor = kTop, .size = {300, 34}, .offset = {-370, kWideCaptionRow}});
@@ -317,7 +333,8 @@ GameHudParts BuildGameHud(const BattleSection* battle) {
   RequireCreatedBefore(controller, start, "the offer's start holds the run after the HUD's start lets it go");
   GameObject& rvButton = Panel("RvButton", offer.transform());
   start.RvButton = rvButton;
-  layout.AddScaleOnly(*rvButton.Get<RectTransform>(), kWidePanelScale);
+  // Raised in a wide window, clear of the battle map along the bottom.
+  layout.AddScaleOnly(*rvButton.Get<RectTransform>(), kWidePanelScale, {0, 400});
   Transform& o = rvButton.transform();
   // The card swallows taps meant for the track under it.
   UiImage("Card", o,
@@ -327,10 +344,11 @@ GameHudParts BuildGameHud(const BattleSection* battle) {
            .raycastTarget = true});
   UiText("Pitch", o,
          {.place = {.size = {800, 90}, .offset = {0, -110}}, .text = "Start richer!", .style = kStyle.pitch});
-  UiText("Detail", o,
-         {.place = {.size = {800, 60}, .offset = {0, -190}},
-          .text = "Watch a video for +100 wealth",
-          .style = kStyle.detail});
+  auto& detail = rvButton.Add<HeadStartDetail>();
+  detail.text = UiText("Detail", o,
+                       {.place = {.size = {800, 60}, .offset = {0, -190}},
+                        .text = HeadStartDetail::Line(2 * GameManager::amountPerItem),
+                        .style = kStyle.detail});
   Button& watch =
       UiButton("WatchButton", o,
                {.place = {.size = {560, 130}, .offset = {0, -320}}, .label = "Watch video", .color = kStyle.gold});

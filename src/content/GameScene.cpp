@@ -35,6 +35,16 @@ const char* const kGameScene = "Game";
 
 namespace {
 
+// The level camera, behind and above the character, looking down enough that
+// the view ends below the horizon (the field of view is 70 degrees, so the
+// top edge is 11 degrees down): the track shows about 39 m ahead of the
+// character, so the finish of a longer track is out of view at the start and
+// comes into view from the top as the run goes on (its foot at about 39 m,
+// the whole 5 m arch from about 14 m).
+constexpr float kCameraHeight = 9;  // metres above the track
+constexpr float kCameraBehind = 7;  // metres behind the character
+constexpr float kCameraPitch = 46;  // degrees down
+
 // How far the level's surroundings reach along +z: ten patches and the finish.
 constexpr float kLevelReach = 12 * kPatchLength + 30;
 
@@ -114,8 +124,8 @@ void BuildGameScene(Scene&) {
   LayoutVariants(layouts.transform());
 
   GameObject& camObj = CreateObject("Main Camera");
-  camObj.transform().position({0, 8, -8.5f});
-  camObj.transform().eulerAngles({30, 0, 0});
+  camObj.transform().position({0, kCameraHeight, -kCameraBehind});
+  camObj.transform().eulerAngles({kCameraPitch, 0, 0});
   auto& camera = camObj.Add<Camera>();
   camera.fieldOfView = 70;
   camera.farClipPlane = 220;
@@ -135,6 +145,9 @@ void BuildGameScene(Scene&) {
   ground.endPatch = FinishPatchTemplate();
   ground.patchLength = kPatchLength;
   ground.maxNumberOfPatches = tuning.maxNumberOfPatches;
+  ground.levelOffset = tuning.trackLevelOffset;
+  ground.patchesAtStart = tuning.patchesAtStart;
+  ground.changePatchAfterLevel = tuning.levelsPerNewPatch;
 
   // The battle of giants runs beside the track, from near the start to near the finish.
   // Its length follows the level's track, so walking and fighting race each
@@ -187,7 +200,7 @@ void BuildGameScene(Scene&) {
   controller.speedWalk.assign(tuning.speedWalk.begin(), tuning.speedWalk.end());
   controller.speedBounceInSeconds = tuning.speedBounceInSeconds;
   controller.camGame = camera;
-  controller.CameraOfSet = {0, 0, 8.5f};
+  controller.CameraOfSet = {0, 0, kCameraBehind};
 }
 
 }  // namespace content

@@ -6,6 +6,7 @@
 
 #include "content/ContentKit.h"
 #include "content/MenuKit.h"
+#include "content/Pictures.h"
 #include "menus/CtrPanel.h"
 #include "menus/ScrollSnapRect.h"
 #include "platform/core/World.h"
@@ -21,34 +22,43 @@ namespace {
 struct Tip {
   const char* name;
   const char* text;
+  HelpTip picture;
 };
 
 constexpr Tip kPages[] = {
-    {"Walk", "Hold the screen to walk; move your finger to steer."},
+    {"Walk", "Hold the screen to walk; move your finger to steer.", HelpTip::Walk},
     {"Get rich",
-     "Coins make you richer, faster and better dressed. Rags make you poorer: below zero, the level is lost."},
-    {"Giants", "While you hold, your cannon fires giants. Gates multiply them; one at the enemy base wins the level."},
+     "Coins make you richer, faster and better dressed. Rags make you poorer: below zero, the level is lost.",
+     HelpTip::GetRich},
+    {"Giants", "While you hold, your cannon fires giants. Gates multiply them; one at the enemy base wins the level.",
+     HelpTip::Giants},
 };
 constexpr Tip kScreens[] = {
-    {"Daily gift", "A present of coins every four hours."},
-    {"Lucky spin", "Five spins, one back every five minutes, each turning the wheel to a prize."},
-    {"Ball shop", "Balls to buy with your coins, each with its own weight and bounce."},
-    {"Free coins", "Watch videos: each pays more than the last."},
+    {"Daily gift", "A present of coins every four hours.", HelpTip::DailyGift},
+    {"Lucky spin", "Five spins, one back every five minutes, each turning the wheel to a prize.", HelpTip::LuckySpin},
+    {"Ball shop", "Balls to buy with your coins, each with its own weight and bounce.", HelpTip::BallShop},
+    {"Free coins", "Watch videos: each pays more than the last.", HelpTip::FreeCoins},
 };
 
 // The help's look, in one place.
 struct HelpStyle {
   TextStyle tip{.fontSize = 52, .bold = true};
   TextStyle screenName{.fontSize = 60, .color = kMenuLook.gold, .bold = true};
-  TextStyle screenText{.fontSize = 48};
+  TextStyle screenText{.fontSize = 46};
   Color picture = Color::white();
 };
 constexpr HelpStyle kStyle;
 
-/// A round purple arrow button.
-Button& Arrow(const std::string& name, Transform& parent, UiPlace place, const char* label, int fontSize) {
-  return UiButton(name, parent, {.place = place, .label = label, .color = kMenuLook.step, .fontSize = fontSize});
+/// A round purple arrow button, placed elsewhere in landscape when `wide` is given.
+Button& Arrow(const std::string& name, Transform& parent, UiPlace place, const char* label, int fontSize,
+              std::optional<UiPlace> wide = std::nullopt) {
+  return UiButton(name, parent,
+                  {.place = place, .landscape = wide, .label = label, .color = kMenuLook.step, .fontSize = fontSize});
 }
+
+// In landscape the pages stand on the left, the screens' panel on the right.
+// The pages' view keeps its width, by which the pager spaces them.
+constexpr Vec2 kWidePages{-420, -60};
 
 }  // namespace
 
@@ -58,8 +68,11 @@ void BuildHelpScene(Scene&) {
 
   // The pages: a scroll view one page wide, its content the pages side by side.
   // The view's clear image catches the drags.
-  Image& viewImage = UiImage(
-      "Pages", c, {.place = {.size = {1080, 900}, .offset = {0, 230}}, .color = Color::clear(), .raycastTarget = true});
+  Image& viewImage = UiImage("Pages", c,
+                             {.place = {.size = {1080, 900}, .offset = {0, 230}},
+                              .landscape = UiPlace{.size = {1080, 860}, .offset = kWidePages},
+                              .color = Color::clear(),
+                              .raycastTarget = true});
   Transform& view = viewImage.transform();
   RectTransform& content = UiElement("Content", view, {.size = {1080, 900}});
   const auto count = static_cast<int>(std::size(kPages));
@@ -67,10 +80,14 @@ void BuildHelpScene(Scene&) {
     RectTransform& page = UiElement(kPages[i].name, content.transform(), {.size = {1080, 900}});
     UiImage("Picture", page.transform(),
             {.place = {.size = {800, 600}, .offset = {0, 130}},
+             .landscape = UiPlace{.size = {600, 450}, .offset = {0, 150}},
              .color = kStyle.picture,
-             .sprite = StoryPicture(i * 5 + 2)});
+             .sprite = HelpTipPicture(kPages[i].picture, 800)});
     UiText("Text", page.transform(),
-           {.place = {.size = {900, 260}, .offset = {0, -320}}, .text = kPages[i].text, .style = kStyle.tip});
+           {.place = {.size = {900, 260}, .offset = {0, -320}},
+            .landscape = UiPlace{.size = {760, 240}, .offset = {0, -230}},
+            .text = kPages[i].text,
+            .style = kStyle.tip});
   }
   auto& scroll = view.gameObject().Add<ScrollRect>();
   scroll.content = content;
@@ -83,12 +100,16 @@ void BuildHelpScene(Scene&) {
   scroll.horizontalScrollbar = bar;
 
   RectTransform& dots = UiElement("PageIcons", c, {.size = {300, 60}, .offset = {0, -270}});
+  PlaceByOrientation(dots, {.size = {300, 60}, .offset = {0, -270}},
+                     {.size = {300, 60}, .offset = {kWidePages.x, -470}});
   for (int i = 0; i < count; ++i)
     UiImage("Dot" + std::to_string(i), dots.transform(),
             {.place = {.size = {20, 20}, .offset = {-80.0f + 80.0f * static_cast<float>(i), 0}},
              .sprite = RoundedRectSprite({40, 40})});
-  Button& prev = Arrow("PrevButton", c, {.anchor = {0, 0.5f}, .size = {130, 130}, .offset = {100, 230}}, "<", 70);
-  Button& next = Arrow("NextButton", c, {.anchor = {1, 0.5f}, .size = {130, 130}, .offset = {-100, 230}}, ">", 70);
+  Button& prev = Arrow("PrevButton", c, {.anchor = {0, 0.5f}, .size = {130, 130}, .offset = {100, 230}}, "<", 70,
+                       UiPlace{.size = {130, 130}, .offset = {kWidePages.x - 470, 90}});
+  Button& next = Arrow("NextButton", c, {.anchor = {1, 0.5f}, .size = {130, 130}, .offset = {-100, 230}}, ">", 70,
+                       UiPlace{.size = {130, 130}, .offset = {kWidePages.x + 450, 90}});
   auto& snap = view.gameObject().Add<ScrollSnapRect>();
   snap.prevButton = prev.gameObject();
   snap.nextButton = next.gameObject();
@@ -103,6 +124,7 @@ void BuildHelpScene(Scene&) {
   // The hub's screens, one panel at a time; the title is the panel's name.
   Image& box = UiImage("Screens", c,
                        {.place = {.anchor = {0.5f, 0}, .size = {960, 420}, .offset = {0, 330}},
+                        .landscape = UiPlace{.size = {820, 420}, .offset = {540, -60}},
                         .color = kMenuLook.plate,
                         .sprite = RoundedRectSprite({960, 420})});
   UiText("Title", box.transform(), {.place = {.size = {600, 90}, .offset = {0, 140}}, .style = kStyle.screenName});
@@ -110,8 +132,12 @@ void BuildHelpScene(Scene&) {
   panels.Add<RectTransform>().Stretch();
   for (size_t i = 0; i < std::size(kScreens); ++i) {
     RectTransform& panel = UiElement(kScreens[i].name, panels.transform(), {.size = {720, 240}, .offset = {0, -40}});
+    UiImage("Picture", panel.transform(),
+            {.place = {.anchor = {0, 0.5f}, .size = {220, 220}, .offset = {110, 0}},
+             .color = kStyle.picture,
+             .sprite = HelpTipPicture(kScreens[i].picture, 220)});
     UiText("Text", panel.transform(),
-           {.place = {.size = {720, 240}}, .text = kScreens[i].text, .style = kStyle.screenText});
+           {.place = {.size = {480, 240}, .offset = {130, 0}}, .text = kScreens[i].text, .style = kStyle.screenText});
     panel.gameObject().SetActive(i == 0);
   }
   Button& back =

@@ -7,6 +7,7 @@
 #include "ads/HouseadsActivate.h"
 #include "content/ContentKit.h"
 #include "content/MenuKit.h"
+#include "content/Pictures.h"
 #include "content/Urls.h"
 #include "menus/HomeScreen.h"
 #include "platform/core/World.h"
@@ -58,10 +59,13 @@ void AddHouseAd(Transform& c) {
   // Both swallow the taps meant for the hub beneath.
   Image& dim =
       UiImage("HouseAdBackdrop", c, {.place = {.size = {1080, 1920}}, .color = kMenuLook.dim, .raycastTarget = true});
+  FillParent(*dim.rectTransform());
   dim.gameObject().SetActive(false);  // HouseadsActivate shows it with the panel
-  Image& panel =
-      UiImage("HouseAd", c,
-              {.place = {.size = {860, 1000}, .offset = {0, 60}}, .color = kStyle.adPanel, .raycastTarget = true});
+  Image& panel = UiImage("HouseAd", c,
+                         {.place = {.size = {860, 1000}, .offset = {0, 60}},
+                          .landscape = UiPlace{.size = {800, 940}},
+                          .color = kStyle.adPanel,
+                          .raycastTarget = true});
   UiText("Name", panel.transform(),
          {.place = {.anchor = {0.5f, 0}, .size = {800, 100}, .offset = {0, 240}}, .style = kStyle.adName});
   UiButton("InstallButton", panel.transform(),
@@ -79,6 +83,8 @@ void AddHouseAd(Transform& c) {
   ads.CurrentGameName = "Bling Road";
   ads.firstCatalogueUrl = Urls::Get("catalogue1");
   ads.secondCatalogueUrl = Urls::Get("catalogue2");
+  ads.firstCatalogueOrigin = Urls::Origin("catalogue1");
+  ads.secondCatalogueOrigin = Urls::Origin("catalogue2");
   houseAds::AdsDownloader* self = &ads;
   close.onClick.AddPersistentListener([self] { self->HideHouseAd(); });
   auto& follow = c.gameObject().Add<houseAds::HouseadsActivate>();
@@ -86,11 +92,20 @@ void AddHouseAd(Transform& c) {
   follow.activater = panel.gameObject();
 }
 
-/// One of the hub's buttons to another screen, in the grid under PLAY.
-Button& HubButton(Transform& c, const std::string& name, const std::string& label, Vec2 size, Vec2 at, Color color,
-                  int fontSize) {
+// In landscape the way into the levels (the runner, the next level, PLAY)
+// stands left of the centre, the other screens' buttons right of it.
+constexpr float kWidePlayX = -360;
+
+/// One of the hub's buttons to another screen, in the grid under PLAY in
+/// portrait, in the right half in landscape (where PLAY takes the left).
+Button& HubButton(Transform& c, const std::string& name, const std::string& label, Vec2 size, Vec2 at, Vec2 wideAt,
+                  Color color, int fontSize) {
   return UiButton(name, c,
-                  {.place = {.size = size, .offset = at}, .label = label, .color = color, .fontSize = fontSize});
+                  {.place = {.size = size, .offset = at},
+                   .landscape = UiPlace{.size = size, .offset = wideAt},
+                   .label = label,
+                   .color = color,
+                   .fontSize = fontSize});
 }
 
 }  // namespace
@@ -103,19 +118,29 @@ void BuildHomeScreenScene(Scene&) {
 
   UiText("Title", c,
          {.place = {.anchor = {0.5f, 1}, .size = {1000, 180}, .offset = {0, -260}},
+          .landscape = UiPlace{.anchor = {0.5f, 1}, .size = {1000, 180}, .offset = {0, -130}},
           .text = "Bling Road",
           .style = kStyle.title});
-  CoinCounter(c, -460);
+  CoinCounter(c, -460, -270);
   // The first level not yet completed is the one to play.
   UiText("NextLevel", c,
-         {.place = {.size = {900, 100}, .offset = {0, 220}},
+         {.place = {.size = {600, 100}, .offset = {0, 220}},
+          .landscape = UiPlace{.size = {600, 100}, .offset = {kWidePlayX, 110}},
           .text = "Level " + std::to_string(PlayerData::Level() + 1),
           .style = kStyle.nextLevel});
-  Button& play = HubButton(c, "PlayButton", "PLAY", {600, 170}, {0, 40}, kMenuLook.go, 80);
+  Button& play = HubButton(c, "PlayButton", "PLAY", {600, 170}, {0, 40}, {kWidePlayX, -50}, kMenuLook.go, 80);
   play.onClick.AddPersistentListener([self] { self->PlayButton(); });
+  // The runner in bling beside the way into the levels, as the player wants to end a level.
+  constexpr float kRunnerWidth = 210;
+  constexpr Vec2 kRunner{kRunnerWidth, kRunnerWidth * kHubRunnerAspect.y / kHubRunnerAspect.x};
+  UiImage("Runner", c,
+          {.place = {.size = kRunner, .offset = {-425, 130}},
+           .landscape = UiPlace{.size = kRunner, .offset = {kWidePlayX - 440, 20}},
+           .sprite = HubRunnerPicture(kRunnerWidth)});
   // The loading bar under it, filling while the level selection loads.
   Image& track = UiImage("LoadingBar", c,
                          {.place = {.size = {600, 24}, .offset = {0, -80}},
+                          .landscape = UiPlace{.size = {600, 24}, .offset = {kWidePlayX, -170}},
                           .color = kMenuLook.plate,
                           .sprite = RoundedRectSprite({600, 24})});
   Image& bar = UiImage("Fill", track.transform(),
@@ -124,18 +149,19 @@ void BuildHomeScreenScene(Scene&) {
   bar.fillAmount(0);
   home.fill = bar;
 
-  Button& daily = HubButton(c, "DailyButton", "DAILY GIFT", {420, 140}, {-225, -260}, kStyle.daily, 52);
+  Button& daily = HubButton(c, "DailyButton", "DAILY GIFT", {420, 140}, {-225, -260}, {225, 110}, kStyle.daily, 52);
   daily.onClick.AddPersistentListener([self] { self->OpenDailyReward(); });
   Badge(daily, "AvilableDailyReward");
-  Button& spin = HubButton(c, "SpinButton", "LUCKY SPIN", {420, 140}, {225, -260}, kStyle.spin, 52);
+  Button& spin = HubButton(c, "SpinButton", "LUCKY SPIN", {420, 140}, {225, -260}, {675, 110}, kStyle.spin, 52);
   spin.onClick.AddPersistentListener([self] { self->PlaySpinButtonClick(); });
   Badge(spin, "spins");
-  Button& shop = HubButton(c, "ShopButton", "BALL SHOP", {420, 140}, {-225, -430}, kStyle.shop, 52);
+  Button& shop = HubButton(c, "ShopButton", "BALL SHOP", {420, 140}, {-225, -430}, {225, -50}, kStyle.shop, 52);
   shop.onClick.AddPersistentListener([self] { self->PlaySkinsButtonClick(); });
-  Button& free = HubButton(c, "FreeCoinsButton", "FREE COINS", {420, 140}, {225, -430}, kStyle.freeCoins, 52);
+  Button& free =
+      HubButton(c, "FreeCoinsButton", "FREE COINS", {420, 140}, {225, -430}, {675, -50}, kStyle.freeCoins, 52);
   free.onClick.AddPersistentListener([self] { self->OpenRewardedVideo(); });
-  Button& story = HubButton(c, "StoryButton", "THE STORY", {420, 120}, {-225, -600}, kMenuLook.quiet, 48);
-  Button& help = HubButton(c, "HelpButton", "HOW TO PLAY", {420, 120}, {225, -600}, kMenuLook.quiet, 48);
+  Button& story = HubButton(c, "StoryButton", "THE STORY", {420, 120}, {-225, -600}, {225, -200}, kMenuLook.quiet, 48);
+  Button& help = HubButton(c, "HelpButton", "HOW TO PLAY", {420, 120}, {225, -600}, {675, -200}, kMenuLook.quiet, 48);
   help.onClick.AddPersistentListener([] { SceneManager::LoadScene("Help"); });
   story.onClick.AddPersistentListener([] { SceneManager::LoadScene("Story"); });
   Button& settings = UiButton("SettingsButton", c,
@@ -152,6 +178,7 @@ void BuildHomeScreenScene(Scene&) {
   privacy.onClick.AddPersistentListener([self] { self->PpButton(); });
   UiText("Hint", c,
          {.place = {.anchor = {0.5f, 0}, .size = {1000, 160}, .offset = {0, 130}},
+          .landscape = UiPlace{.anchor = {0.5f, 0}, .size = {1600, 130}, .offset = {0, 90}},
           .text = "Hold to walk, move to steer.\nGrab the money, dodge the rags!",
           .style = kStyle.hint});
   AddHouseAd(c);  // last, over everything

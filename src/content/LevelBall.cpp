@@ -12,6 +12,7 @@
 #include "content/SoundEffects.h"
 #include "gameplay/battle/BallHome.h"
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
 #include "platform/media/AudioSource.h"
 #include "platform/media/SpriteRenderer.h"
 #include "platform/media/TrailRenderer.h"
@@ -25,9 +26,8 @@ using namespace platform;
 
 namespace {
 
-constexpr float kBallRadius = 0.36f;  // metres
-constexpr float kWall = 0.08f;        // metres thick
-constexpr float kSpeed = 3.2f;        // m/s, the speed BallHome restores
+constexpr float kWall = 0.08f;  // metres thick
+constexpr float kSpeed = 3.2f;  // m/s, the speed BallHome restores
 
 void Wall(const char* name, Transform& parent, Vec2 centre, Vec2 size) {
   GameObject& o = Shape(name, PrimitiveType::Box, &parent, {centre.x, centre.y, 0}, {size.x, size.y, 0.1f},
@@ -38,6 +38,18 @@ void Wall(const char* name, Transform& parent, Vec2 centre, Vec2 size) {
 }
 
 }  // namespace
+
+LevelBallPlace LevelBallPlace::For(Vec2 screenSize) {
+  if (screenSize.x <= screenSize.y) return {};
+  // Landscape: room enough on the left for a larger case, nearer the camera,
+  // still clear of the trees that line the meadow at x = -8.5.
+  return {.ahead = 11, .left = -7.2f, .right = -4.6f, .bottom = 1.0f, .top = 3.6f, .ballRadius = 0.45f};
+}
+
+GameObject& BuildLevelBall(GameObject& camera) {
+  const Vec2 screen{static_cast<float>(Input::screenWidth()), static_cast<float>(Input::screenHeight())};
+  return BuildLevelBall(camera, LevelBallPlace::For(screen));
+}
 
 GameObject& BuildLevelBall(GameObject& camera, const LevelBallPlace& place) {
   GameObject& corner = CreateObject("Ball Corner");
@@ -63,14 +75,14 @@ GameObject& BuildLevelBall(GameObject& camera, const LevelBallPlace& place) {
   ball.transform().localPosition({midX, midY, 0});
   auto& sprite = ball.Add<SpriteRenderer>();
   sprite.sprite = BallPicture(selected.index);
-  sprite.size = {2 * kBallRadius, 2 * kBallRadius};
+  sprite.size = {2 * place.ballRadius, 2 * place.ballRadius};
   auto& body = ball.Add<Rigidbody2D>();
   body.gravityScale = 0;
   body.freezeRotation = true;
   body.mass = selected.weight;
   body.velocity(Vec2{0.81f, 0.59f} * kSpeed);
   auto& circle = ball.Add<CircleCollider2D>();
-  circle.radius = kBallRadius;
+  circle.radius = place.ballRadius;
   circle.bounciness = selected.bounce;
   circle.friction = 0;
   auto& sound = ball.Add<AudioSource>();

@@ -24,6 +24,8 @@ namespace {
 constexpr int kButtonsAtStart = 20;
 constexpr Vec2 kCell{200, 200};
 constexpr float kHeaderHeight = 330;
+constexpr float kWideHeaderHeight = 200;  // in a landscape window
+constexpr int kColumns = 4, kWideColumns = 6;
 
 // The screen's look, in one place.
 struct LevelsStyle {
@@ -33,7 +35,7 @@ struct LevelsStyle {
   Color lock = Color(1, 1, 1, 0.55f);
   Color highlight = Color(1, 1, 1, 0.3f);
   Color header = Color::Hex(0x24154f);
-  TextStyle number{.fontSize = 84, .bold = true};
+  TextStyle number{.fontSize = 84, .bold = true, .shrinkToFit = true};
   TextStyle title{.fontSize = 100, .color = kMenuLook.gold, .bold = true};
 };
 constexpr LevelsStyle kStyle;
@@ -65,17 +67,11 @@ void BuildLevelSelectionScene(Scene&) {
   GameObject& canvas = BeginMenuScene().canvas;
   Transform& c = canvas.transform();
 
-  // The grid scrolls in the window below the header.
-  const float viewHeight = 1920 - kHeaderHeight;
-  // Its clear image catches the drag between the buttons.
-  Image& viewImage = UiImage(
-      "Viewport", c,
-      {.place = {.anchor = {0.5f, 1}, .size = {1080, viewHeight}, .offset = {0, -kHeaderHeight - viewHeight / 2}},
-       .color = Color::clear(),
-       .raycastTarget = true});
+  // The grid scrolls in the window below the header. Its clear image
+  // catches the drag between the buttons.
+  Image& viewImage = UiImage("Viewport", c, {.color = Color::clear(), .raycastTarget = true});
   RectTransform& view = *viewImage.rectTransform();
-  const float gridWidth = 4 * kCell.x + 3 * 40;
-  RectTransform& page = UiElement("Page0", view.transform(), {.anchor = {0.5f, 1}, .size = {gridWidth, kCell.y}});
+  RectTransform& page = UiElement("Page0", view.transform(), {.anchor = {0.5f, 1}, .size = {0, kCell.y}});
   page.pivot = {0.5f, 1};
   auto& grid = page.gameObject().Add<GridLayoutGroup>();
   grid.cellSize = kCell;
@@ -96,19 +92,37 @@ void BuildLevelSelectionScene(Scene&) {
 
   // The header comes last, so buttons scrolled up pass beneath it; it takes
   // the taps on them there.
-  UiImage("Header", c,
-          {.place = {.anchor = {0.5f, 1}, .size = {1080, kHeaderHeight}, .offset = {0, -kHeaderHeight / 2}},
-           .color = kStyle.header,
-           .raycastTarget = true});
+  Image& header = UiImage("Header", c, {.color = kStyle.header, .raycastTarget = true});
   UiText("Title", c,
-         {.place = {.anchor = {0.5f, 1}, .size = {700, 140}, .offset = {0, -180}},
+         {.place = {.anchor = {0.5f, 1}, .size = {700, 140}, .offset = {0, -kHeaderHeight + 150}},
+          .landscape = UiPlace{.anchor = {0.5f, 1}, .size = {700, 140}, .offset = {0, -kWideHeaderHeight / 2}},
           .text = "Levels",
           .style = kStyle.title});
-  Button& back = UiButton("BackButton", c,
-                          {.place = {.anchor = {0, 1}, .size = {170, 120}, .offset = {130, -180}},
-                           .label = "<",
-                           .color = kMenuLook.stop,
-                           .fontSize = 80});
+  Button& back =
+      UiButton("BackButton", c,
+               {.place = {.anchor = {0, 1}, .size = {170, 120}, .offset = {130, -kHeaderHeight + 150}},
+                .landscape = UiPlace{.anchor = {0, 1}, .size = {170, 120}, .offset = {130, -kWideHeaderHeight / 2}},
+                .label = "<",
+                .color = kMenuLook.stop,
+                .fontSize = 80});
+
+  // Header and window span the screen's width; a landscape window has a
+  // lower header and more buttons to a row.
+  RectTransform* headerRt = header.rectTransform();
+  view.gameObject().Add<Oriented>().apply = [&view, headerRt, &page, &grid](bool wide) {
+    const float height = wide ? kWideHeaderHeight : kHeaderHeight;
+    headerRt->anchorMin = {0, 1};
+    headerRt->anchorMax = {1, 1};
+    headerRt->sizeDelta = {0, height};
+    headerRt->anchoredPosition = {0, -height / 2};
+    view.anchorMin = {0, 0};
+    view.anchorMax = {1, 1};
+    view.sizeDelta = {0, -height};
+    view.anchoredPosition = {0, -height / 2};
+    grid.columns = wide ? kWideColumns : kColumns;
+    page.sizeDelta.x =
+        static_cast<float>(grid.columns) * kCell.x + static_cast<float>(grid.columns - 1) * grid.spacing.x;
+  };
 
   auto& screen = canvas.Add<LevelSelection::LevelSelection>();
   screen.starsSprites = {StarsSprite(0), StarsSprite(1), StarsSprite(2)};

@@ -8,6 +8,7 @@
 
 #include "gameplay/GameCompleteUIPanel.h"
 #include "gameplay/GameManager.h"
+#include "playerdata/PlayerData.h"
 
 namespace content {
 
@@ -24,12 +25,21 @@ int LossPay(const LevelTuning& tuning, int threshold) {
   return std::max(0, static_cast<int>(std::lround(static_cast<double>(tuning.lossPayShare) * std::max(threshold, 0))));
 }
 
+ItemRange ItemsPerPatch(const LevelTuning& tuning, int level) {
+  const int shown = level + 1;
+  int extra = 0;
+  if (tuning.extraItemFromLevel > 0 && shown >= tuning.extraItemFromLevel)
+    extra = 1 + (tuning.levelsPerExtraItem > 0 ? (shown - tuning.extraItemFromLevel) / tuning.levelsPerExtraItem : 0);
+  return {tuning.minItemsPerPatch + extra, tuning.maxItemsPerPatch + extra};
+}
+
 void LevelTuningApplier::OnCreation() {
   const LevelTuning& t = Tuning();
   const int threshold = GameManager::WinningThreshHold;
   GameManager::amountPerItem = PickupPoints(t, threshold);
-  GameManager::minItemsPerPatch = t.minItemsPerPatch;
-  GameManager::maxItemsPerPatch = t.maxItemsPerPatch;
+  const ItemRange items = ItemsPerPatch(t, PlayerData::SelectedLevel());
+  GameManager::minItemsPerPatch = items.min;
+  GameManager::maxItemsPerPatch = items.max;
   if (resultPanel) resultPanel->loseReward = LossPay(t, threshold);
 }
 

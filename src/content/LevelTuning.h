@@ -24,22 +24,36 @@ struct LevelTuning {
   int thresholdPerLevel = 50;
   /// Points one pick-up gains or loses, as a share of the level's threshold:
   /// a level takes the same number of pick-ups to dress up at every level.
-  float pickupShare = 0.135f;
+  float pickupShare = 0.125f;
   /// Coins a lost level pays on collect, as a share of its threshold.
   float lossPayShare = 0.25f;
 
   // Track ---------------------------------------------------------------------
   /// Rich pick-up chance, in tenths plus one: starts at the largest on the
   /// first level and falls by a half per level down to the smallest.
-  int maxRichProbablity = 8;
+  int maxRichProbablity = 7;
   int minRichProbablity = 4;
   /// Pick-ups shown per patch: from min (inclusive) to max (exclusive).
-  int minItemsPerPatch = 6;
-  int maxItemsPerPatch = 13;
+  int minItemsPerPatch = 2;
+  int maxItemsPerPatch = 7;
+  /// From this level on (as the HUD counts, 1 first), and again every
+  /// levelsPerExtraItem levels after it, both bounds above grow by one
+  /// pick-up: the late tracks keep getting busier after the odds and the
+  /// length have stopped changing.
+  int extraItemFromLevel = 12;
+  int levelsPerExtraItem = 6;
   /// Longest track, in patches (each 11 m).
   int maxNumberOfPatches = 7;
+  /// Levels added to the one played when the track's patch count is worked
+  /// out: 0 gives the first level one patch, 1 two, 2 three.
+  int trackLevelOffset = 3;
+  /// Patch templates (easiest first, content/TrackPieces) the first levels
+  /// draw from, and the levels (counted as the track counts them) that add
+  /// the next template each.
+  int patchesAtStart = 3;
+  int levelsPerNewPatch = 6;
   /// Metres per forward step, by wealth status (Poor first): the richer, the faster.
-  std::array<float, 7> speedWalk{0.8f, 0.95f, 1.1f, 1.25f, 1.4f, 1.6f, 1.85f};
+  std::array<float, 7> speedWalk{1.0f, 1.1f, 1.2f, 1.3f, 1.45f, 1.65f, 1.9f};
   /// Half a step's duration at the start of a run, seconds.
   float speedBounceInSeconds = 0.33f;
 
@@ -59,6 +73,12 @@ const LevelTuning& Tuning();
 int PickupPoints(const LevelTuning& tuning, int threshold);
 /// Coins a lost level of threshold `threshold` pays.
 int LossPay(const LevelTuning& tuning, int threshold);
+/// Pick-ups shown per patch at level index `level` ("SelectedLevel"):
+/// {min inclusive, max exclusive}.
+struct ItemRange {
+  int min = 0, max = 0;
+};
+ItemRange ItemsPerPatch(const LevelTuning& tuning, int level);
 
 /// Puts the per-level values into the run state when the level starts. Made
 /// right after the level manager, so it wakes after the level's threshold is set.

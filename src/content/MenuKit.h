@@ -4,6 +4,7 @@
 // back button, the coin counter and the dimmed dialog.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "content/ContentKit.h"
@@ -27,7 +28,7 @@ struct MenuLook {
   platform::Color quiet = platform::Color::Hex(0x5f5585);       // buttons of lesser weight
   platform::Color dim = platform::Color(0, 0, 0, 0.6f);         // over a screen behind a dialog
   TextStyle title{.fontSize = 92, .color = gold, .bold = true};
-  TextStyle coins{.fontSize = 64, .bold = true, .alignment = platform::TextAnchor::MiddleLeft};
+  TextStyle coins{.fontSize = 64, .bold = true, .alignment = platform::TextAnchor::MiddleLeft, .shrinkToFit = true};
   TextStyle dialog{.fontSize = 54, .bold = true};
 };
 inline constexpr MenuLook kMenuLook;
@@ -46,14 +47,17 @@ platform::ParticleSystem& CoinBurst(platform::Transform& parent, platform::Vec3 
 /// "Title" at the top of the canvas and "BackButton" on its left; returns the button.
 platform::Button& TitleWithBack(platform::Transform& canvas, const std::string& title, int fontSize = 92);
 
-/// "CoinIcon" and "CoinText" (the balance, "0,0"), `y` below the top of the canvas.
-platform::Text& CoinCounter(platform::Transform& canvas, float y);
+/// "CoinIcon" and "CoinText" (the balance, "0,0"), `y` below the top of the
+/// canvas; in landscape `landscapeY` below it, or at the header's right end
+/// when none is given.
+platform::Text& CoinCounter(platform::Transform& canvas, float y, std::optional<float> landscapeY = std::nullopt);
 
 /// Starts a screen to read: a menu scene with `title` at the top and a plate
 /// behind the body text. Returns the canvas.
 platform::Transform& BeginReadingScene(const std::string& title);
 /// Where a reading screen's body text goes, on its plate.
 inline constexpr UiPlace kReadingBody{.size = {840, 900}, .offset = {0, 80}};
+inline constexpr UiPlace kReadingBodyLandscape{.size = {1300, 600}, .offset = {0, 40}};
 /// A button along a reading screen's bottom edge, `x` from its centre.
 platform::Button& ReadingButton(platform::Transform& canvas, const std::string& name, const std::string& label,
                                 platform::Vec2 size, float x, platform::Color color, int fontSize);

@@ -37,8 +37,8 @@ void OrientationLayout::AddScaled(RectTransform& element, const UiPlace& portrai
   Add(element, portrait, wide, landscapeScale);
 }
 
-void OrientationLayout::AddScaleOnly(RectTransform& element, float landscapeScale) {
-  entries.push_back({element, {}, {}, 1, landscapeScale, false});
+void OrientationLayout::AddScaleOnly(RectTransform& element, float landscapeScale, Vec2 landscapeShift) {
+  entries.push_back({element, {}, {}, 1, landscapeScale, false, landscapeShift});
 }
 
 void OrientationLayout::Apply() {
@@ -51,7 +51,10 @@ void OrientationLayout::Apply() {
   const float fit = landscape_ && landscapeFitWidth > 0 ? std::min(1.0f, size.x / landscapeFitWidth) : 1.0f;
   for (Entry& e : entries) {
     if (!e.element) continue;
-    if (e.place) Place(*e.element, landscape_ ? e.landscape : e.portrait, landscape_ ? fit : 1);
+    if (e.place)
+      Place(*e.element, landscape_ ? e.landscape : e.portrait, landscape_ ? fit : 1);
+    else
+      e.element->anchoredPosition = landscape_ ? e.landscapeShift : Vec2{};
     Scale(*e.element, landscape_ ? e.landscapeScale * fit : e.portraitScale);
   }
 }

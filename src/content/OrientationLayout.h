@@ -24,8 +24,10 @@ class OrientationLayout : public platform::Component {
     /// Uniform scale of the element (and so of everything under it).
     float portraitScale = 1;
     float landscapeScale = 1;
-    /// False: only the scale changes (a stretched container keeps its anchors).
+    /// False: only the scale and `landscapeShift` change (a stretched
+    /// container keeps its anchors and size).
     bool place = true;
+    platform::Vec2 landscapeShift{};
   };
 
   /// A canvas at least this many units wide (at 1920 high) is laid out as
@@ -46,8 +48,9 @@ class OrientationLayout : public platform::Component {
   /// `landscapeScale` in landscape about the canvas's centre (its offset
   /// grows with it), so that a centred panel keeps its arrangement.
   void AddScaled(platform::RectTransform& element, const UiPlace& portrait, float landscapeScale);
-  /// Adds a stretched container that only scales in landscape.
-  void AddScaleOnly(platform::RectTransform& element, float landscapeScale);
+  /// Adds a stretched container that only scales in landscape, and moves by
+  /// `landscapeShift` canvas units there.
+  void AddScaleOnly(platform::RectTransform& element, float landscapeScale, platform::Vec2 landscapeShift = {});
 
   /// True when the canvas above this object was last laid out as landscape.
   bool landscape() const { return landscape_; }

@@ -23,6 +23,7 @@ void BuildPrivacyPolicyScene(Scene&) {
   Transform& c = BeginReadingScene("Privacy Policy");
   UiText("Body", c,
          {.place = kReadingBody,
+          .landscape = kReadingBodyLandscape,
           .text = "The game keeps your coins, levels and settings on this device only.\n\n"
                   "Ads come from two ad networks; with your consent they may use data about this device to choose "
                   "them. Reminders are local notifications, sent only while you keep them switched on.",

@@ -7,6 +7,7 @@
 
 #include "content/ContentKit.h"
 #include "content/MenuKit.h"
+#include "content/SliderSampleSound.h"
 #include "notifications/NotificationReciveChecking.h"
 #include "platform/core/World.h"
 #include "platform/media/AudioClip.h"
@@ -37,15 +38,23 @@ struct SettingsStyle {
 };
 constexpr SettingsStyle kStyle;
 constexpr Vec2 kSwitch{240, 110};
+// In landscape the switches stand left of the centre and the sliders right.
+constexpr float kWideSwitchesX = -450, kWideSlidersX = 440;
 
 /// A switch: a button holding the pair of looks, "ON" and "OFF", one shown.
 PlayerData_Settings::Toggle Switch(Transform& parent, const std::string& name, const std::string& caption, float y,
-                                   Button*& button) {
+                                   float wideY, Button*& button) {
   UiText(name + "Caption", parent,
-         {.place = {.size = {560, 110}, .offset = {-190, y}}, .text = caption, .style = kStyle.caption});
+         {.place = {.size = {560, 110}, .offset = {-190, y}},
+          .landscape = UiPlace{.size = {500, 110}, .offset = {kWideSwitchesX - 160, wideY}},
+          .text = caption,
+          .style = kStyle.caption});
   // Its clear image takes the tap.
   Image& at = UiImage(name, parent,
-                      {.place = {.size = kSwitch, .offset = {300, y}}, .color = Color::clear(), .raycastTarget = true});
+                      {.place = {.size = kSwitch, .offset = {300, y}},
+                       .landscape = UiPlace{.size = kSwitch, .offset = {kWideSwitchesX + 280, wideY}},
+                       .color = Color::clear(),
+                       .raycastTarget = true});
   button = &at.gameObject().Add<Button>();
   Image& on = UiImage("On", at.transform(),
                       {.place = {.size = kSwitch}, .color = kStyle.onPlate, .sprite = RoundedRectSprite(kSwitch)});
@@ -57,11 +66,14 @@ PlayerData_Settings::Toggle Switch(Transform& parent, const std::string& name, c
 }
 
 /// A volume slider from 0 to 1 with its icon on the left, kept within its bounds.
-Slider& VolumeSlider(Transform& parent, const std::string& name, float y, Image*& icon) {
-  icon = &UiImage(name + "Icon", parent, {.place = {.size = {110, 110}, .offset = {-400, y}}});
+Slider& VolumeSlider(Transform& parent, const std::string& name, float y, float wideY, Image*& icon) {
+  icon = &UiImage(name + "Icon", parent,
+                  {.place = {.size = {110, 110}, .offset = {-400, y}},
+                   .landscape = UiPlace{.size = {110, 110}, .offset = {kWideSlidersX - 330, wideY}}});
   // The track takes the drags.
   Image& track = UiImage(name, parent,
                          {.place = {.size = {680, 44}, .offset = {70, y}},
+                          .landscape = UiPlace{.size = {560, 44}, .offset = {kWideSlidersX + 60, wideY}},
                           .color = kStyle.track,
                           .sprite = RoundedRectSprite({680, 44}),
                           .raycastTarget = true});
@@ -92,6 +104,7 @@ void BuildSettingsScene(Scene&) {
   Transform& c = canvas.transform();
   UiText("Title", c,
          {.place = {.anchor = {0.5f, 1}, .size = {800, 150}, .offset = {0, -180}},
+          .landscape = UiPlace{.anchor = {0.5f, 1}, .size = {800, 150}, .offset = {0, -100}},
           .text = "Settings",
           .style = kStyle.title});
 
@@ -101,13 +114,14 @@ void BuildSettingsScene(Scene&) {
     if (NotificationReciveChecking* checking = NotificationReciveChecking::Instance()) checking->RemoveNotification();
   });
   Button *consent = nullptr, *vibration = nullptr, *notifications = nullptr;
-  screen.ConsentToggle = Switch(c, "ConsentButton", "Data consent", 430, consent);
-  screen.vibrationsToggle = Switch(c, "VibrationButton", "Vibration", 260, vibration);
-  screen.notificationToggle = Switch(c, "NotificationsButton", "Reminders", 90, notifications);
+  screen.ConsentToggle = Switch(c, "ConsentButton", "Data consent", 430, 200, consent);
+  screen.vibrationsToggle = Switch(c, "VibrationButton", "Vibration", 260, 40, vibration);
+  screen.notificationToggle = Switch(c, "NotificationsButton", "Reminders", 90, -120, notifications);
 
   Image *soundIcon = nullptr, *musicIcon = nullptr;
-  screen.sounds = VolumeSlider(c, "SoundSlider", -140, soundIcon);
-  screen.music = VolumeSlider(c, "MusicSlider", -320, musicIcon);
+  screen.sounds = VolumeSlider(c, "SoundSlider", -140, 120, soundIcon);
+  AddSliderSampleSound(screen.sounds->gameObject());  // the music slider is heard in the music itself
+  screen.music = VolumeSlider(c, "MusicSlider", -320, -60, musicIcon);
   screen.soundFx = *soundIcon;
   screen.musicFx = *musicIcon;
   screen.soundToggle = {SpeakerSprite(true), SpeakerSprite(false)};
@@ -117,6 +131,7 @@ void BuildSettingsScene(Scene&) {
 
   Button& close = UiButton("CloseButton", c,
                            {.place = {.anchor = {0.5f, 0}, .size = {520, 160}, .offset = {0, 300}},
+                            .landscape = UiPlace{.anchor = {0.5f, 0}, .size = {520, 160}, .offset = {0, 110}},
                             .label = "CLOSE",
                             .color = kMenuLook.step,
                             .fontSize = 68});

@@ -24,16 +24,19 @@ constexpr Vec2 kCard{470, 400};
 // The shop's look, in one place.
 struct ShopStyle {
   TextStyle name{.fontSize = 46, .bold = true};
-  TextStyle detail{.fontSize = 34, .color = Color(1, 1, 1, 0.8f)};
+  // One line each at any window size (wrapping would run them into each other).
+  TextStyle detail{.fontSize = 34, .color = Color(1, 1, 1, 0.8f), .shrinkToFit = true};
   TextStyle mark{.fontSize = 44, .bold = true};
 };
 constexpr ShopStyle kStyle;
 
-SkinItem& BallCard(Transform& parent, int index, Vec2 at) {
+SkinItem& BallCard(Transform& parent, int index, Vec2 at, Vec2 wideAt) {
   const BallKind& ball = Balls()[static_cast<size_t>(index)];
-  Image& card =
-      UiImage("Ball" + std::to_string(index), parent,
-              {.place = {.size = kCard, .offset = at}, .color = kMenuLook.plate, .sprite = RoundedRectSprite(kCard)});
+  Image& card = UiImage("Ball" + std::to_string(index), parent,
+                        {.place = {.size = kCard, .offset = at},
+                         .landscape = UiPlace{.size = kCard, .offset = wideAt},
+                         .color = kMenuLook.plate,
+                         .sprite = RoundedRectSprite(kCard)});
   Transform& t = card.transform();
   UiImage("Picture", t, {.place = {.size = {150, 150}, .offset = {-120, 90}}, .sprite = BallPicture(index)});
   auto& item = card.gameObject().Add<SkinItem>();
@@ -45,8 +48,8 @@ SkinItem& BallCard(Transform& parent, int index, Vec2 at) {
   item.Price = ball.price;
   item.index = index;
   item.nameTxt = UiText("Name", t, {.place = {.size = {280, 70}, .offset = {90, 130}}, .style = kStyle.name});
-  item.weightTxt = UiText("Weight", t, {.place = {.size = {260, 50}, .offset = {100, 70}}, .style = kStyle.detail});
-  item.bounceTxt = UiText("Bounce", t, {.place = {.size = {260, 50}, .offset = {100, 30}}, .style = kStyle.detail});
+  item.weightTxt = UiText("Weight", t, {.place = {.size = {280, 50}, .offset = {95, 70}}, .style = kStyle.detail});
+  item.bounceTxt = UiText("Bounce", t, {.place = {.size = {280, 50}, .offset = {95, 30}}, .style = kStyle.detail});
   Image& owned = UiImage(
       "Owned", t, {.place = {.size = {64, 64}, .offset = {-60, 150}}, .color = kMenuLook.go, .sprite = DiscSprite()});
   UiText("Mark", owned.transform(), {.place = {.size = {64, 64}}, .text = "\u2713", .style = kStyle.mark});
@@ -70,12 +73,15 @@ void BuildSkinSelectionScene(Scene&) {
   TitleWithBack(c, "Ball Shop").onClick.AddPersistentListener([self] { self->BackButtonClick(); });
   shop.coinTxt = CoinCounter(c, -340);
 
+  // Two to a row in portrait, three in landscape (PLAY then on their right).
   for (int i = 0; i < static_cast<int>(Balls().size()); ++i) {
     const float x = i % 2 == 0 ? -250.0f : 250.0f, y = 330.0f - static_cast<float>(i / 2) * 430;
-    BallCard(c, i, {x, y});
+    const float wideX = -600.0f + 490.0f * static_cast<float>(i % 3), wideY = i < 3 ? 160.0f : -260.0f;
+    BallCard(c, i, {x, y}, {wideX, wideY});
   }
   Button& next = UiButton("NextButton", c,
                           {.place = {.anchor = {0.5f, 0}, .size = {520, 140}, .offset = {0, 120}},
+                           .landscape = UiPlace{.size = {240, 140}, .offset = {800, -50}},
                            .label = "PLAY",
                            .color = kMenuLook.step,
                            .fontSize = 66});

@@ -32,8 +32,8 @@ struct SpinStyle {
   Color pointer = kMenuLook.stop;
   Color coins = kMenuLook.gold;
   Color sparkles = Color::white();
-  TextStyle count{.fontSize = 64, .bold = true};
-  TextStyle coinCount{.fontSize = 60, .bold = true};
+  TextStyle count{.fontSize = 64, .bold = true, .shrinkToFit = true};
+  TextStyle coinCount{.fontSize = 60, .bold = true, .shrinkToFit = true};
   TextStyle caption{.fontSize = 48, .color = Color(1, 1, 1, 0.8f)};
   TextStyle spinCaption{.fontSize = 52, .bold = true};
 };
@@ -122,9 +122,14 @@ void BuildSpinScene(Scene&) {
   const UiImageDef pill{.place = {.anchor = {0.5f, 1}, .size = {360, 110}},
                         .color = kMenuLook.plate,
                         .sprite = RoundedRectSprite({360, 110})};
+  // Side by side under the title; in landscape one above the other left of the wheel.
+  // The coins' pill is the wider, for long balances.
   UiImageDef spinsAt = pill, coinsAt = pill;
   spinsAt.place.offset = {-220, -350};
-  coinsAt.place.offset = {220, -350};
+  coinsAt.place = {.anchor = {0.5f, 1}, .size = {420, 110}, .offset = {250, -350}};
+  coinsAt.sprite = RoundedRectSprite(coinsAt.place.size);
+  spinsAt.landscape = UiPlace{.size = pill.place.size, .offset = {-640, 80}};
+  coinsAt.landscape = UiPlace{.size = coinsAt.place.size, .offset = {-610, -60}};
   Image& spinsPill = UiImage("Spins", c, spinsAt);
   UiText("Count", spinsPill.transform(),
          {.place = {.size = {140, 100}, .offset = {-90, 0}}, .text = "0", .style = kStyle.count});
@@ -132,12 +137,13 @@ void BuildSpinScene(Scene&) {
          {.place = {.size = {200, 100}, .offset = {60, 0}}, .text = "spins", .style = kStyle.caption});
   Image& coinsPill = UiImage("Coins", c, coinsAt);
   UiText("Count", coinsPill.transform(),
-         {.place = {.size = {220, 100}, .offset = {40, 0}}, .text = "00", .style = kStyle.coinCount});
+         {.place = {.size = {290, 100}, .offset = {45, 0}}, .text = "00", .style = kStyle.coinCount});
   UiImage("CoinIcon", coinsPill.transform(),
-          {.place = {.size = {76, 76}, .offset = {-120, 0}}, .sprite = CoinSprite()});
+          {.place = {.size = {76, 76}, .offset = {-150, 0}}, .sprite = CoinSprite()});
 
   Button& spin = UiButton("SpinButton", c,
                           {.place = {.anchor = {0.5f, 0}, .size = {520, 210}, .offset = {0, 260}},
+                           .landscape = UiPlace{.size = {520, 210}, .offset = {620, 0}},
                            .label = "5",
                            .color = kMenuLook.go,
                            .fontSize = 72});

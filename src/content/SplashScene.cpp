@@ -10,6 +10,7 @@
 #include "menus/Splash.h"
 #include "platform/core/World.h"
 #include "platform/media/Camera.h"
+#include "platform/ui/Canvas.h"
 
 namespace content {
 
@@ -33,6 +34,7 @@ void BuildSplashScene(Scene&) {
   AddNotificationObject();
   CreateObject("Main Camera").Add<Camera>().backgroundColor = kStyle.background;
   GameObject& canvas = CreateCanvas("Canvas");
+  canvas.Get<Canvas>()->landscapeReference = kLandscapeCanvas;  // it fits either way: as large in both
   canvas.Add<Splash>();
   // Sends a player who withdrew consent to the consent screen first.
   canvas.Add<ATTChecker>();

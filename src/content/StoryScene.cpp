@@ -6,6 +6,7 @@
 
 #include "content/ContentKit.h"
 #include "content/MenuKit.h"
+#include "content/Pictures.h"
 #include "gameplay/CutSceneContent.h"
 #include "gameplay/CutSceneManager.h"
 #include "platform/core/World.h"
@@ -26,7 +27,8 @@ class StoryStarter : public Component {
   }
 };
 
-constexpr int kPictures = 15;
+// A slide in landscape: picture on the left, caption on the right.
+constexpr UiPlace kWideSlide{.size = {1800, 900}, .offset = {0, 20}};
 
 // The story's look, in one place.
 struct StoryStyle {
@@ -54,11 +56,17 @@ void BuildStoryScene(Scene&) {
   for (int i = 0; i < 3; ++i) {
     RectTransform& slide =
         UiElement("Slide" + std::to_string(i), story.transform(), {.size = {1000, 1300}, .offset = {0, 80}});
-    UiImage(
-        "Picture", slide.transform(),
-        {.place = {.size = {960, 720}, .offset = {0, 180}}, .color = kStyle.picture, .sprite = StoryPicture(i * 2)});
+    PlaceByOrientation(slide, {.size = {1000, 1300}, .offset = {0, 80}}, kWideSlide);
+    UiImage("Picture", slide.transform(),
+            {.place = {.size = {960, 720}, .offset = {0, 180}},
+             .landscape = UiPlace{.size = {880, 660}, .offset = {-420, 0}},
+             .color = kStyle.picture,
+             .sprite = StorySlidePicture(i)});
     UiText("Caption", slide.transform(),
-           {.place = {.size = {900, 300}, .offset = {0, -380}}, .text = captions[i], .style = kStyle.caption});
+           {.place = {.size = {900, 300}, .offset = {0, -380}},
+            .landscape = UiPlace{.size = {700, 500}, .offset = {460, 0}},
+            .text = captions[i],
+            .style = kStyle.caption});
     slide.gameObject().SetActive(i == 0);
     scene.slides.emplace_back(slide.gameObject());
   }
@@ -66,19 +74,28 @@ void BuildStoryScene(Scene&) {
 
   // The closing slide: the player's own pictures so far, and on to the levels.
   RectTransform& closing = UiElement("Continue", cutScenes.transform(), {.size = {1000, 1300}, .offset = {0, 80}});
+  PlaceByOrientation(closing, {.size = {1000, 1300}, .offset = {0, 80}}, kWideSlide);
   UiText("Caption", closing.transform(),
-         {.place = {.size = {900, 120}, .offset = {0, 520}}, .text = "Your road so far", .style = kStyle.closing});
+         {.place = {.size = {900, 120}, .offset = {0, 520}},
+          .landscape = UiPlace{.size = {900, 120}, .offset = {0, 340}},
+          .text = "Your road so far",
+          .style = kStyle.closing});
   auto& content = closing.gameObject().Add<CutSceneContent>();
   for (int i = 0; i < 3; ++i) {
-    Image& slot = UiImage("Slot" + std::to_string(i), closing.transform(),
-                          {.place = {.size = {400, 300}, .offset = {0, 330.0f - 320.0f * static_cast<float>(i)}},
-                           .color = kStyle.picture});
+    Image& slot =
+        UiImage("Slot" + std::to_string(i), closing.transform(),
+                {.place = {.size = {400, 300}, .offset = {0, 330.0f - 320.0f * static_cast<float>(i)}},
+                 .landscape = UiPlace{.size = {400, 300}, .offset = {-450.0f + 450.0f * static_cast<float>(i), 40}},
+                 .color = kStyle.picture});
     content.slids.emplace_back(slot);
   }
-  for (int p = 0; p < kPictures; ++p) content.cutScene.push_back(StoryPicture(p));
-  Button& play = UiButton(
-      "PlayButton", closing.transform(),
-      {.place = {.size = {500, 150}, .offset = {0, -620}}, .label = "PLAY", .color = kMenuLook.go, .fontSize = 70});
+  for (int p = 0; p < kStoryChapterCount; ++p) content.cutScene.push_back(StoryPicture(p));
+  Button& play = UiButton("PlayButton", closing.transform(),
+                          {.place = {.size = {500, 150}, .offset = {0, -620}},
+                           .landscape = UiPlace{.size = {500, 150}, .offset = {0, -300}},
+                           .label = "PLAY",
+                           .color = kMenuLook.go,
+                           .fontSize = 70});
   CutSceneContent* panel = &content;
   play.onClick.AddPersistentListener([panel] { panel->NextButtonClick(); });
   closing.gameObject().SetActive(false);

@@ -217,9 +217,34 @@ Prefab Swinger() {
           }};
 }
 
+// Pick-ups in columns along the track with clear ground between and beside
+// them: a player can weave past what they do not want, and a careless one in
+// the middle touches little.
+Prefab Columns(const char* name, std::vector<float> xs, std::vector<float> zs) {
+  return {name, [xs, zs](GameObject& root) {
+            auto& patch = PatchBase(root);
+            std::vector<Vec3> at;
+            for (float z : zs)
+              for (float x : xs) at.push_back({x, 0, z});
+            AddSlots(patch, root.transform(), at);
+          }};
+}
+
 }  // namespace
 
-std::vector<Prefab> PatchTemplates() { return {Grid(), Rows(), TwoLanes(), Zigzag(), Swinger()}; }
+std::vector<Prefab> PatchTemplates() {
+  // Easiest first: the first levels draw from the first few, and each few
+  // levels add the next (GroundManager::patchesAtStart, changePatchAfterLevel).
+  std::vector<Prefab> all{TwoLanes(),
+                          Columns("Patch_Columns", {-2.15f, 2.15f}, {1.2f, 3.4f, 5.6f, 7.8f, 10.0f}),
+                          Columns("Patch_Sides", {-2.7f, 2.7f}, {1.5f, 4.2f, 6.9f, 9.6f}),
+                          Columns("Patch_Edges", {-3.1f, 3.1f}, {1.5f, 4.2f, 6.9f, 9.6f}),
+                          Zigzag(),
+                          Grid(),
+                          Rows(),
+                          Swinger()};
+  return all;
+}
 
 Prefab FinishPatchTemplate() {
   return {

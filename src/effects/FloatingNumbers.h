@@ -19,9 +19,10 @@ class FloatingNumbers : public platform::Component {
   /// Seconds from appearing to gone.
   float lifeSeconds = 1.1f;
   /// Line height of the numbers, metres.
-  float lineHeight = 0.75f;
-  platform::Color gainColor = platform::Color::Hex(0x7dff8a);
-  platform::Color lossColor = platform::Color::Hex(0xff5a5a);
+  float lineHeight = 0.9f;
+  // Deep enough to read on the light track and the grass.
+  platform::Color gainColor = platform::Color::Hex(0x12a538);
+  platform::Color lossColor = platform::Color::Hex(0xe0262f);
 
   /// Shows `amount` rising from `at` (world, metres). Nothing for 0.
   void Show(platform::Vec3 at, int amount);

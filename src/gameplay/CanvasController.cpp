@@ -9,7 +9,9 @@
 #include "gameplay/battle/AnemySpawner.h"
 #include "platform/core/Format.h"
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
 #include "platform/store/PreferencesStore.h"
+#include "platform/ui/Button.h"
 #include "playerdata/Haptics.h"
 #include "playerdata/PlayerData.h"
 
@@ -47,6 +49,17 @@ void CanvasController::OnDeactivation() {
 }
 
 void CanvasController::OnStart() { StartRoutine(StartLevel()); }
+
+void CanvasController::EveryFrame() {
+  if (platform::Input::focusLost()) PauseOnFocusLoss();
+}
+
+void CanvasController::PauseOnFocusLoss() {
+  if (!GameManager::isControllerOn || GameManager::isGameOver || GameManager::outcome != RunOutcome::Open) return;
+  // The pause button's own click: the controller's pause and the menu it opens, whatever the HUD wires to it.
+  if (platform::Transform* button = transform().Find("PauseButton"))
+    if (auto* pause = button->gameObject().Get<platform::Button>()) pause->Click();
+}
 
 Routine CanvasController::StartLevel() {
   GameManager::isControllerOn = true;

@@ -1,5 +1,6 @@
 // CanvasController: the level's HUD: level number, coin counter, enemy
-// health bar and the buttons (pause, resume, replay, next, home, back).
+// health bar and the buttons (pause, resume, replay, next, home, back); it
+// presses its child "PauseButton" when the window loses the focus.
 #pragma once
 
 #include "gameplay/GameCompleteUIPanel.h"
@@ -34,9 +35,15 @@ class CanvasController : public platform::Component {
   void EnemyHealthReduce(int maxHealth, int Current);
   void ChangeEnemyHealthFill(float fill);
 
+  /// The window lost the focus: a level in play pauses as the pause button
+  /// does (the pause menu is up when the player comes back). Nothing happens
+  /// while the level is already held (paused, the start offer) or decided.
+  void PauseOnFocusLoss();
+
   void OnActivation() override;
   void OnDeactivation() override;
   void OnStart() override;
+  void EveryFrame() override;
 
  private:
   platform::Routine StartLevel();

@@ -12,11 +12,19 @@
 using platform::Routine;
 using platform::WaitFrame;
 
-int GroundManager::CurrentLevel() const { return PlayerData::SelectedLevel(); }
+int GroundManager::CurrentLevel() const { return PlayerData::SelectedLevel() + levelOffset; }
 
 int GroundManager::PatchPerLevel() const {
   int n = static_cast<int>(static_cast<float>(CurrentLevel() + 1) * 1.2f);
   return std::clamp(n, 1, std::max(1, maxNumberOfPatches));
+}
+
+int GroundManager::PatchesInPlay() const {
+  const int all = static_cast<int>(Patches.size());
+  if (patchesAtStart <= 0) return all;
+  const int level = CurrentLevel();
+  const int unlocked = changePatchAfterLevel > 0 ? (level + 1) / changePatchAfterLevel : 0;
+  return std::clamp(patchesAtStart + unlocked, std::min(all, 1), all);
 }
 
 void GroundManager::OnStart() { StartRoutine(BuildTrack()); }
@@ -32,7 +40,7 @@ Routine GroundManager::BuildTrack() {
     co_await WaitFrame();
     if (Patches.empty()) break;
     int r = platform::Random::Range(0, 100);
-    const platform::Prefab& patch = Patches[static_cast<size_t>(r) % Patches.size()];
+    const platform::Prefab& patch = Patches[static_cast<size_t>(r % PatchesInPlay())];
     platform::Instantiate(patch, {0, 0, patchLength * static_cast<float>(p)}, platform::Quat::identity(), parent());
     ++p;
   }

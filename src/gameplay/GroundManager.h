@@ -18,11 +18,21 @@ class GroundManager : public platform::Component {
   int changePatchAfterLevel = 3;
   int maxNumberOfPatches = 10;
   int unlockedPatch = 0;
+  /// Added to the level being played to give the level the patch count works
+  /// with: the scene's way to make the first tracks longer than one patch.
+  int levelOffset = 0;
+  /// Templates of `Patches` (from the first) drawn from before any is
+  /// unlocked; each step of unlockedPatch adds the next one. 0 draws from all
+  /// of them at every level.
+  int patchesAtStart = 0;
 
-  /// The level being played: the zero-based index under "SelectedLevel".
+  /// The level the track is laid for: the zero-based index under
+  /// "SelectedLevel" plus levelOffset.
   int CurrentLevel() const;
   /// Patches for the current level: trunc((L + 1) * 1.2), clamped to 1..maxNumberOfPatches.
   int PatchPerLevel() const;
+  /// How many templates, from the first of `Patches`, the current level draws from.
+  int PatchesInPlay() const;
 
   void OnStart() override;
 

@@ -42,7 +42,7 @@ void PlayerController::OnCreation() {
 void PlayerController::OnStart() { StartRoutine(WaitForFirstTouch()); }
 
 Routine PlayerController::WaitForFirstTouch() {
-  while (!Input::pointerHeld()) co_await WaitFrame();
+  while (!WalkHeld()) co_await WaitFrame();
   StartTheGame();
 }
 
@@ -79,7 +79,7 @@ void PlayerController::OnUpdate() {
     }
   }
   lastPressedState = isPressed;
-  if (!GameManager::isControllerOn || GameManager::isGameOver || !Input::pointerHeld()) {
+  if (!GameManager::isControllerOn || GameManager::isGameOver || !WalkHeld()) {
     workingSpeed = 0;
     isPressed = false;
     return;
@@ -100,7 +100,7 @@ void PlayerController::OnUpdate() {
   if (!playerParent) return;
   platform::Transform& moved = playerParent->transform();
   platform::Vec3 p = moved.position();
-  float target = GetPositionTouchX();
+  float target = SteeringTarget();
   float factor = std::min(platform::Time::deltaTime() * 10.0f, 1.0f);
   float x = std::clamp(platform::Lerp(p.x, target, factor), -5.5f, 5.5f);
   moved.position({x, p.y, p.z});
@@ -110,6 +110,32 @@ float PlayerController::GetPositionTouchX() const {
   float width = static_cast<float>(std::max(1, Input::screenWidth()));
   float raw = Input::pointerX() / width - 0.5f;
   return std::clamp(raw, -0.5f, 0.5f) * swipeSensibility;
+}
+
+bool PlayerController::WalkHeld() {
+  using platform::Key;
+  return Input::pointerHeld() || Input::KeyHeld(Key::Space) || Input::KeyHeld(Key::Up) || Input::gamepadAHeld();
+}
+
+float PlayerController::SteeringTarget() {
+  using platform::Key;
+  const float half = swipeSensibility * 0.5f;
+  switch (Input::lastDevice()) {
+    case platform::InputDevice::Pointer:
+      keyTarget = GetPositionTouchX();
+      break;
+    case platform::InputDevice::Gamepad:
+      keyTarget = std::clamp(Input::gamepadStickX(), -1.0f, 1.0f) * half;
+      break;
+    case platform::InputDevice::Keyboard: {
+      const int right = Input::KeyHeld(Key::Right) || Input::KeyHeld(Key::D) ? 1 : 0;
+      const int left = Input::KeyHeld(Key::Left) || Input::KeyHeld(Key::A) ? 1 : 0;
+      keyTarget = std::clamp(
+          keyTarget + static_cast<float>(right - left) * kKeySteerSpeed * platform::Time::deltaTime(), -half, half);
+      break;
+    }
+  }
+  return keyTarget;
 }
 
 void PlayerController::UpdateCamPosZ() {

@@ -1,6 +1,7 @@
 // PlayerController: walks the character forward in a chain of tweened steps
-// while the screen is held, steers it toward the finger's x and keeps the
-// camera behind it. Two static events report press changes to the cannon
+// while the screen is held (or Space or Up, or a gamepad's A), steers it
+// toward the finger's x (or by Left/Right and A/D, or the left stick: the
+// device that moved last steers) and keeps the camera behind it. Two static events report press changes to the cannon
 // and to the character's behaviour.
 #pragma once
 
@@ -41,6 +42,14 @@ class PlayerController : public platform::Component {
   void OnUpdate();
   /// Lateral target in metres: the pointer's x across the screen mapped to ±swipeSensibility/2.
   float GetPositionTouchX() const;
+  /// True while the player asks to walk: the pointer held, Space or Up held, or the gamepad's A.
+  static bool WalkHeld();
+  /// Lateral target in metres from the device that moved last (platform::Input::lastDevice()):
+  /// the pointer's as GetPositionTouchX; the stick across mapped the same way; the keys move
+  /// the target at kKeySteerSpeed from where the last device left it.
+  float SteeringTarget();
+  /// How fast held steering keys move the lateral target, in metres per second.
+  static constexpr float kKeySteerSpeed = 6.0f;
   void UpdateCamPosZ();
 
   void OnCreation() override;
@@ -50,6 +59,7 @@ class PlayerController : public platform::Component {
   platform::Routine WaitForFirstTouch();
 
   float swipeSensibility = 7.0f;
+  float keyTarget = 0;  // metres; where the steering keys have brought the target
   static platform::Event<bool> onPressedChange;
   static platform::Event<bool, float> onPressedChangeSpeed;
 };

@@ -13,6 +13,7 @@
 #include "ads/AdManager.h"
 #include "ads/AdsDownloader.h"
 #include "ads/HouseadsActivate.h"
+#include "content/Urls.h"
 #include "gameplay/GameManager.h"
 #include "platform/backend/PngWriter.h"
 #include "platform/core/World.h"
@@ -196,10 +197,14 @@ TEST_F(Remote, APictureTheCatalogueNamesIsFetchedOnlyFromWhereItMayComeAndABadOn
     std::string error;
   };
   const Case cases[] = {
-      {true, "file:///etc/passwd", "refused"},       {true, fifo.Url(), "refused"},
+      {true, "file:///etc/passwd", "refused"},
+      {true, fifo.Url(), "refused"},
       {false, "file:///etc/passwd", "refused"},  // outside the catalogue's folder
-      {false, fifo.Url(), "not a regular file"},     {true, web.Url("/half.png"), "not a picture"},
+      {false, fifo.Url(), "not a regular file"},
+      {true, web.Url("/half.png"), "not a picture"},
       {true, web.Url("/half.jpg"), "not a picture"},
+      {true, "half.png", "not a picture"},                    // relative to the catalogue: on its server
+      {false, "../../../../../../../etc/passwd", "refused"},  // relative, but out of the catalogue's folder
   };
   int k = 0;
   for (const Case& c : cases) {
@@ -219,6 +224,21 @@ TEST_F(Remote, APictureTheCatalogueNamesIsFetchedOnlyFromWhereItMayComeAndABadOn
     EXPECT_FALSE(ads.houseAd->activeSelf()) << c.picture;
   }
   EXPECT_FALSE(fifo.readerSeen) << "the FIFO was opened for reading";
+}
+
+TEST_F(Remote, TheExampleCatalogueShowsOurGamesWithThePicturesBesideIt) {
+  AdsDownloader& ads = Screen(content::FileUrl(std::string(BLINGROAD_SOURCE_DIR) + "/docs/examples/house-ads.json"));
+  for (const char* name : {"Rocket Hop", "Jelly Stack", "Reef Dash"}) {
+    ASSERT_TRUE(Presented(ads)) << name;
+    EXPECT_EQ(Shown(ads), name);
+    const auto& picture = ads.houseAd->Get<Image>()->sprite;
+    ASSERT_TRUE(picture && picture->texture);
+    EXPECT_EQ(picture->texture->width(), 860);
+    ads.houseAd->transform().GetChild(1).gameObject().Get<Button>()->onClick.Invoke();
+    ASSERT_FALSE(launched.empty());
+    EXPECT_NE(launched.back().find(".example.invalid/"), std::string::npos) << launched.back();
+    ads.HideHouseAd();
+  }
 }
 
 TEST(HouseAdText, ParseUnwrapsTheJsonBetweenTheMarkers) {

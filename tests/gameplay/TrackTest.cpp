@@ -56,6 +56,43 @@ TEST_F(Track, PatchCountFollowsTheLevel) {
   EXPECT_EQ(manager.PatchPerLevel(), 1);
 }
 
+// The scene may lay a longer track than the level's own count and hold the
+// harder templates back until later levels.
+TEST_F(Track, LevelOffsetAndUnlockedTemplatesFollowTheLevel) {
+  auto& manager = platform::CreateObject("Ground").Add<GroundManager>();
+  manager.Patches = {PatchWithSlots(0, "A"), PatchWithSlots(0, "B"), PatchWithSlots(0, "C"), PatchWithSlots(0, "D"),
+                     PatchWithSlots(0, "E")};
+  manager.maxNumberOfPatches = 7;
+  manager.levelOffset = 3;
+  manager.changePatchAfterLevel = 6;
+  struct Case {
+    int selected, patches, inPlay;
+  } cases[] = {{0, 4, 3}, {1, 6, 3}, {2, 7, 4}, {7, 7, 4}, {8, 7, 5}, {29, 7, 5}};
+  for (const Case& c : cases) {
+    Prefs::SetInt("SelectedLevel", c.selected);
+    manager.patchesAtStart = 3;
+    EXPECT_EQ(manager.PatchPerLevel(), c.patches) << "level " << c.selected;
+    EXPECT_EQ(manager.PatchesInPlay(), c.inPlay) << "level " << c.selected;
+    manager.patchesAtStart = 0;  // every template at every level
+    EXPECT_EQ(manager.PatchesInPlay(), 5) << "level " << c.selected;
+  }
+}
+
+TEST_F(Track, OnlyTheTemplatesInPlayAreDrawn) {
+  Prefs::SetInt("SelectedLevel", 0);
+  auto& parent = platform::CreateObject("Patches");
+  auto& manager = platform::CreateObject("Ground").Add<GroundManager>();
+  manager.PatchParent = parent;
+  manager.maxNumberOfPatches = 10;
+  manager.levelOffset = 7;  // nine patches: (0 + 7 + 1) * 1.2
+  manager.patchesAtStart = 2;
+  manager.changePatchAfterLevel = 100;
+  manager.Patches = {PatchWithSlots(0, "A"), PatchWithSlots(0, "B"), PatchWithSlots(0, "Late")};
+  tw.StepFrames(12);
+  ASSERT_EQ(parent.transform().childCount(), 9);
+  for (int i = 0; i < 9; ++i) EXPECT_NE(parent.transform().GetChild(i).gameObject().name(), "Late") << i;
+}
+
 TEST_F(Track, TrackIsLaidOnePatchPerFrameThenTheFinish) {
   Prefs::SetInt("SelectedLevel", 3);  // four patches
   auto& parent = platform::CreateObject("Patches");

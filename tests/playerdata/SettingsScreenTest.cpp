@@ -97,6 +97,10 @@ TEST_F(SettingsScreen, ASliderIsHeardAtOnceAndCloseKeepsWhatWasHeard) {
   EXPECT_FLOAT_EQ(mixer.Volume(AudioKind::Music), 0.2f);
   EXPECT_FLOAT_EQ(mixer.Volume(AudioKind::Effects), 0.6f);
   EXPECT_FLOAT_EQ(Settings::musicVolume(), 0.5f);
+  bool sample = false;  // the effects slider plays a sample of its own, at the new volume
+  for (const platform::AudioSource* source : mixer.playing())
+    sample = sample || (source->kind == AudioKind::Effects && mixer.GainOf(*source) == 0.6f);
+  EXPECT_TRUE(sample);
   // Left without Close: the saved volumes are back in force.
   tw.LoadScene("HomeScreen");
   EXPECT_FLOAT_EQ(mixer.Volume(AudioKind::Music), 0.5f);

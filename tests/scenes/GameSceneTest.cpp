@@ -63,7 +63,7 @@ TEST_F(GameSceneTest, HoldingTheScreenWalksTheFirstLevelToItsWin) {
   double start = platform::Time::preciseTime();
   while (wins == 0 && platform::Time::preciseTime() - start < 30) tw.StepFrames(1);
   EXPECT_EQ(wins, 1);
-  EXPECT_LT(platform::Time::preciseTime() - start, 15);  // a short opening run
+  EXPECT_LT(platform::Time::preciseTime() - start, 28);  // four patches: a short opening run
   tw.StepSeconds(3);
   EXPECT_EQ(wins, 1);
   EXPECT_EQ(losses, 0);

@@ -13,6 +13,7 @@
 #include "content/BattleMap.h"
 #include "content/Scenes.h"
 #include "content/WealthFeedback.h"
+#include "content/WholeLabelsOnly.h"
 #include "effects/FloatingNumbers.h"
 #include "gameplay/CanvasController.h"
 #include "gameplay/GameCompleteUIPanel.h"
@@ -85,7 +86,17 @@ TEST_F(LevelScreen, EveryScreenKeepsItsTextsApartAndInsideTheirPlatesInBothShape
          ResultPanel().isLose = true;
          ResultPanel().gameObject().SetActive(true);
        }},
-      {"start offer", true, [] {}},
+      {"start offer", true,
+       [] {
+         // The head start is two of this level's pick-ups.
+         EXPECT_EQ(At("Canvas/StartOffer/RvButton/Detail")->Get<platform::Text>()->text,
+                   "Watch a video for +" + std::to_string(2 * GameManager::amountPerItem) + " wealth");
+         // Its card leaves the battle map along the bottom in view.
+         const platform::Rect card =
+             At("Canvas/StartOffer/RvButton/Card")->Get<platform::RectTransform>()->CanvasRect();
+         const platform::Rect map = At("Canvas/HUD/BattleMap")->Get<platform::RectTransform>()->CanvasRect();
+         EXPECT_GT(card.yMin(), map.yMax());
+       }},
   };
   for (const Screen& s : screens) {
     for (testing_support::WindowSize window : {testing_support::kPortrait, testing_support::kLandscape}) {
@@ -187,8 +198,8 @@ TEST_F(LevelScreen, APickUpRisesAsTheAmountItMovedAndAStatusChangePops) {
 
 TEST_F(LevelScreen, ADoublingVideoShowsTheDoubledRewardAtOnceAndIsOfferedNoMore) {
   tw.LoadScene("Game");
-  tw.RunScript("0 ads both fill\n0 ads outcome finish\n0 hold 0.5\n10 release\n");
-  tw.StepSeconds(20);
+  tw.RunScript("0 ads both fill\n0 ads outcome finish\n0 hold 0.5\n26 release\n");
+  tw.StepSeconds(30);
   ASSERT_TRUE(At("Canvas/CompletePanel/Body/RvButtons")->activeInHierarchy());
   const int reward = ResultPanel().reward;
   const int coins = PlayerData::Coins();
@@ -202,6 +213,46 @@ TEST_F(LevelScreen, ADoublingVideoShowsTheDoubledRewardAtOnceAndIsOfferedNoMore)
   tw.StepSeconds(1);
   EXPECT_EQ(PlayerData::Coins(), coins + 2 * reward);
   EXPECT_EQ(Label("Canvas/CompletePanel/Body/RewardLine"), "Reward :" + platform::Format::Grouped(2 * reward));
+}
+
+}  // namespace
+
+namespace {
+
+// The "Battle" scene frames the stretch whole: in a tall and a wide window
+// the cannon, the base's roof and every gate's label lie wholly in the view.
+TEST(BattleFraming, TheCameraHoldsCannonGatesLabelsAndBaseInBothShapes) {
+  testing_support::TestWorld tw;
+  content::RegisterScenes(tw.world());
+  for (testing_support::WindowSize window : {testing_support::kPortrait, testing_support::kLandscape}) {
+    SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height));
+    testing_support::SetWindowSize(window);
+    tw.LoadScene("Battle");
+    tw.StepFrames(2);
+    int labels = 0;
+    for (auto* gate : platform::World::Get().FindAll<multiplaier>()) {
+      const platform::Text3D& text = *gate->text;
+      const bool shown = text.gameObject().activeInHierarchy();
+      if (!shown) continue;  // the delete gate's own mark stands in for it
+      ++labels;
+      EXPECT_TRUE(content::WholeLabelsOnly::WhollyInView(text.transform().position(), text.text, text.lineHeight))
+          << text.text;
+    }
+    EXPECT_EQ(labels, 2);
+    for (const char* part : {"Battle/Cannon/Carriage/Barrel", "Battle/Rail", "Battle/Enemy Base/Roof"}) {
+      platform::GameObject* o = At(part);
+      ASSERT_NE(o, nullptr) << part;
+      EXPECT_TRUE(content::WholeLabelsOnly::WhollyInView(o->transform().position(), "XX", 1)) << part;
+    }
+    // The corners of the field the giants walk on (a plane of 10 by 10 before its scale).
+    const platform::Transform& field = At("Battle/Battle Field")->transform();
+    const platform::Vec3 c = field.position(), half = field.lossyScale() * 5;
+    for (float sx : {-1.0f, 1.0f})
+      for (float sz : {-1.0f, 1.0f})
+        EXPECT_TRUE(content::WholeLabelsOnly::WhollyInView(c + platform::Vec3{sx * half.x, 0, sz * half.z}, "", 0.01f))
+            << "field corner " << sx << ", " << sz;
+  }
+  testing_support::SetWindowSize(testing_support::kPortrait);
 }
 
 }  // namespace

@@ -20,29 +20,51 @@ TEST(LevelTuning, EveryLevelTakesTheSamePickUpsToDressUpOrGoBroke) {
     const int start = static_cast<int>(static_cast<float>(threshold) * 0.26f);  // the character's first points
     const int p = content::PickupPoints(t, threshold);
     SCOPED_TRACE("level index " + std::to_string(level));
-    EXPECT_GE(start - p, 0);      // one junk is survived
-    EXPECT_LT(start - 2 * p, 0);  // two are not
+    EXPECT_GE(start - 2 * p, 0);  // two junk are survived
+    EXPECT_LT(start - 3 * p, 0);  // three are not
     EXPECT_LT(start + p, threshold / 2);
     EXPECT_GE(start + 2 * p, threshold / 2);  // two money: Normal, one star
     EXPECT_LT(start + 8 * p, threshold + threshold / 2);
-    EXPECT_GE(start + 10 * p, threshold + threshold / 2);  // ten: Business, two stars
+    EXPECT_GE(start + 11 * p, threshold + threshold / 2);  // ten or eleven: Business, two stars
     // A loss pays less than the reward of the poorest one-star win (score plus a fifth).
     int oneStar = start + 2 * p;
     EXPECT_LT(content::LossPay(t, threshold), oneStar + static_cast<int>(static_cast<float>(oneStar) * 0.2f));
   }
 }
 
+// After the odds and the length stop changing, the tracks still grow busier:
+// one more pick-up a patch from level 12, and again every six levels.
+TEST(LevelTuning, LateLevelsShowMorePickUps) {
+  content::LevelTuning t;
+  t.minItemsPerPatch = 2;
+  t.maxItemsPerPatch = 7;
+  t.extraItemFromLevel = 12;
+  t.levelsPerExtraItem = 6;
+  struct Case {
+    int index, extra;
+  } cases[] = {{0, 0}, {10, 0}, {11, 1}, {16, 1}, {17, 2}, {23, 3}, {29, 4}};
+  for (const Case& c : cases) {
+    content::ItemRange r = content::ItemsPerPatch(t, c.index);
+    EXPECT_EQ(r.min, 2 + c.extra) << "level index " << c.index;
+    EXPECT_EQ(r.max, 7 + c.extra) << "level index " << c.index;
+  }
+  t.extraItemFromLevel = 0;  // no growth
+  EXPECT_EQ(content::ItemsPerPatch(t, 29).max, 7);
+}
+
 TEST(LevelTuning, TheLevelSceneAppliesItsAmountsAtTheStart) {
   testing_support::TestWorld tw;
   content::RegisterScenes(tw.world());
   GameManager::amountPerItem = 50;
-  platform::Prefs::SetInt("SelectedLevel", 8);
+  platform::Prefs::SetInt("SelectedLevel", 20);
   tw.LoadScene("Game");
   const content::LevelTuning& t = content::Tuning();
-  const int threshold = t.thresholdPerLevel * 8;
+  const int threshold = t.thresholdPerLevel * 20;
   EXPECT_EQ(GameManager::WinningThreshHold, threshold);
   EXPECT_EQ(GameManager::amountPerItem, content::PickupPoints(t, threshold));
-  EXPECT_EQ(GameManager::maxItemsPerPatch, t.maxItemsPerPatch);
+  EXPECT_EQ(GameManager::minItemsPerPatch, content::ItemsPerPatch(t, 20).min);
+  EXPECT_EQ(GameManager::maxItemsPerPatch, content::ItemsPerPatch(t, 20).max);
+  EXPECT_GT(GameManager::maxItemsPerPatch, t.maxItemsPerPatch);
   auto* panel = tw.world().FindByPath("Canvas/CompletePanel")->Get<GameCompleteUIPanel>();
   EXPECT_EQ(panel->loseReward, content::LossPay(t, threshold));
 }

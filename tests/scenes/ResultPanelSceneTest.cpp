@@ -61,14 +61,15 @@ std::string Collects(int from, int to) {
   return s;
 }
 
-const std::string kWalkTheFirstLevel = "0 hold 0.5\n10 release\n";
+// The first level is won about 25 s into the hold and its panel opens 3 s later.
+const std::string kWalkTheFirstLevel = "0 hold 0.5\n26 release\n";
 
 const Case kCases[] = {
     {"collect tapped every second pays one reward",
      {},
-     kWalkTheFirstLevel + Collects(10, 40),
+     kWalkTheFirstLevel + Collects(25, 55),
      {},
-     45,
+     60,
      "Complete",
      true,
      "Collected",
@@ -79,9 +80,9 @@ const Case kCases[] = {
      "Game"},
     {"next level pays the reward left on the panel",
      {},
-     kWalkTheFirstLevel + "40 click Canvas/CompletePanel/Body/NextButton\n",
+     kWalkTheFirstLevel + "55 click Canvas/CompletePanel/Body/NextButton\n",
      {},
-     41,
+     56,
      "Complete",
      true,
      nullptr,
@@ -92,9 +93,9 @@ const Case kCases[] = {
      "Game"},
     {"back to the level choice pays it too",
      {},
-     kWalkTheFirstLevel + "40 click Canvas/CompletePanel/Body/BackButton\n",
+     kWalkTheFirstLevel + "55 click Canvas/CompletePanel/Body/BackButton\n",
      {},
-     41,
+     56,
      "Complete",
      true,
      nullptr,
@@ -106,12 +107,12 @@ const Case kCases[] = {
     {"a doubling video doubles once and nothing pays after it",
      {},
      "0 ads both fill\n0 ads outcome finish\n" + kWalkTheFirstLevel +
-         "20 click Canvas/CompletePanel/Body/RvButtons/VideoButton\n"
-         "21 click Canvas/CompletePanel/Body/RvButtons/VideoButton\n"
-         "22 click Canvas/CompletePanel/Body/RvButtons/NoThanksButton\n" +
-         Collects(23, 25) + "30 click Canvas/CompletePanel/Body/NextButton\n",
+         "35 click Canvas/CompletePanel/Body/RvButtons/VideoButton\n"
+         "36 click Canvas/CompletePanel/Body/RvButtons/VideoButton\n"
+         "37 click Canvas/CompletePanel/Body/RvButtons/NoThanksButton\n" +
+         Collects(38, 40) + "45 click Canvas/CompletePanel/Body/NextButton\n",
      {},
-     31,
+     46,
      "Complete",
      true,
      nullptr,

@@ -87,7 +87,7 @@ void Stamp(PreferencesStore& s, const std::string& key, int hour, int min) {
 }
 
 TEST(SavedValuesScene, OutOfRangeValuesAreHeldToTheirRangeAndAdditionsStopAtTheEnd) {
-  const std::string collectAfterTheLevel = "0 hold 0.5\n25 click Canvas/CompletePanel/Body/CollectButton\n";
+  const std::string collectAfterTheLevel = "0 hold 0.5\n32 click Canvas/CompletePanel/Body/CollectButton\n";
   struct Case {
     const char* what;
     std::function<void(PreferencesStore&)> store;
@@ -100,7 +100,7 @@ TEST(SavedValuesScene, OutOfRangeValuesAreHeldToTheirRangeAndAdditionsStopAtTheE
     const char* endScene = nullptr;
   };
   const Case cases[] = {
-      {"a collected level reward", [](PreferencesStore& s) { s.SetInt("coins", 2147483640); }, "Game", 27,
+      {"a collected level reward", [](PreferencesStore& s) { s.SetInt("coins", 2147483640); }, "Game", 34,
        collectAfterTheLevel, "coins", INT_MAX},
       {"a daily reward", [](PreferencesStore& s) { s.SetInt("coins", 2147483640); }, "DailyReward", 3,
        "1 click Canvas/ClaimButton\n", "coins", INT_MAX},

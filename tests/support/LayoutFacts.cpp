@@ -11,9 +11,12 @@
 #include "platform/backend/TextRasterizer.h"
 #include "platform/core/World.h"
 #include "platform/input/InputBackend.h"
+#include "platform/media/DrawList.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiPainter.h"
 #include "platform/ui/UiSystem.h"
 
 namespace testing_support {
@@ -36,21 +39,26 @@ std::string PathOf(const platform::GameObject& object) {
 
 Rect Scaled(const Rect& r, float s) { return {r.x * s, r.y * s, r.width * s, r.height * s}; }
 
-/// Where the renderer puts the glyphs of `text` laid out in `box` (pixels),
-/// trimmed to the pixels they cover. `measured` is false when the font
-/// cannot be rendered.
-Rect TextInk(const platform::Text& text, const Rect& box, float scale, bool& measured) {
+/// Where the renderer puts the glyphs of `text` drawn in `style` in `box`
+/// (pixels), trimmed to the pixels they cover; `scale` is pixels per DrawList
+/// unit. `measured` is false when the font cannot be rendered.
+Rect TextInk(const std::string& text, const platform::TextStyle& style, const Rect& box, float scale, bool& measured) {
   measured = true;
-  if (text.text.empty()) return {box.center().x, box.center().y, 0, 0};
-  const int pixelSize = static_cast<int>(static_cast<float>(text.fontSize) * scale + 0.5f);
-  const int column = static_cast<int>(text.alignment) % 3;  // 0 left, 1 centre, 2 right
-  const int line = static_cast<int>(text.alignment) / 3;    // 0 upper, 1 middle, 2 lower
-  const platform::TextMask* mask = Rasterizer().Render(text.text, pixelSize, text.bold, static_cast<int>(box.width),
-                                                       static_cast<platform::TextLineAlign>(column));
+  const Rect none{box.center().x, box.center().y, 0, 0};
+  if (text.empty()) return none;
+  const int pixelSize = static_cast<int>(style.fontSize * scale + 0.5f);
+  const int column = static_cast<int>(style.alignment) % 3;  // 0 left, 1 centre, 2 right
+  const int line = static_cast<int>(style.alignment) / 3;    // 0 upper, 1 middle, 2 lower
+  const auto lineAlign = static_cast<platform::TextLineAlign>(column);
+  const platform::TextMask* mask =
+      style.shrinkToFit && box.width > 0 && box.height > 0
+          ? Rasterizer().RenderToFit(text, pixelSize, style.bold, static_cast<int>(box.width),
+                                     static_cast<int>(box.height), lineAlign)
+          : Rasterizer().Render(text, pixelSize, style.bold, style.wrap ? static_cast<int>(box.width) : 0, lineAlign);
   if (!mask) {
     // Only whitespace renders nothing; anything else means no font.
-    measured = text.text.find_first_not_of(" \n\t") == std::string::npos;
-    return {box.center().x, box.center().y, 0, 0};
+    measured = text.find_first_not_of(" \n\t") == std::string::npos;
+    return none;
   }
   int x0 = mask->width, x1 = -1, y0 = mask->height, y1 = -1;  // covered columns and rows, top row 0
   for (int y = 0; y < mask->height; ++y)
@@ -58,11 +66,31 @@ Rect TextInk(const platform::Text& text, const Rect& box, float scale, bool& mea
       if (mask->coverage[static_cast<size_t>(y) * mask->width + x]) {
         x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
       }
-  if (x1 < 0) return {box.center().x, box.center().y, 0, 0};
+  if (x1 < 0) return none;
   const float left = box.x + (box.width - static_cast<float>(mask->width)) * (static_cast<float>(column) * 0.5f);
   const float top = box.yMax() - (box.height - static_cast<float>(mask->height)) * (static_cast<float>(line) * 0.5f);
   return {left + static_cast<float>(x0), top - static_cast<float>(y1 + 1), static_cast<float>(x1 - x0 + 1),
           static_cast<float>(y1 - y0 + 1)};
+}
+
+enum class InScroll { No, Shown, Away };
+
+/// Whether `g` (drawn at `box`, pixels) lies in a scroll view's content, and
+/// if so whether wholly outside the view, scrolled away.
+InScroll InScrollView(const platform::Graphic& g, const Rect& box) {
+  for (const platform::Transform* t = g.transform().parent(); t; t = t->parent()) {
+    auto* scroll = t->gameObject().Get<platform::ScrollRect>();
+    if (!scroll || !scroll->content) continue;
+    const platform::RectTransform* view =
+        scroll->viewport ? scroll->viewport.get() : t->gameObject().Get<platform::RectTransform>();
+    if (!view || !view->canvas()) continue;
+    const Rect shown = Scaled(view->CanvasRect(), view->canvas()->scaleFactor());
+    if (std::min(box.xMax(), shown.xMax()) <= std::max(box.xMin(), shown.xMin()) ||
+        std::min(box.yMax(), shown.yMax()) <= std::max(box.yMin(), shown.yMin()))
+      return InScroll::Away;
+    return InScroll::Shown;
+  }
+  return InScroll::No;
 }
 
 bool Skipped(const std::string& path, const LayoutRules& rules) {
@@ -109,23 +137,46 @@ std::vector<LaidOut> LayOut() {
   std::vector<LaidOut> out;
   auto* ui = platform::World::Get().FindService<platform::UiSystem>();
   if (!ui) return out;
+  // What the painter hands the renderer, placed on the screen as the
+  // renderer places it: the reference canvas as large as fits, centred.
+  platform::DrawList list;
+  platform::UiPainter::Ensure();
+  platform::World::Get().Service<platform::UiPainter>().Paint(list);
+  const platform::Vec2 screen = ui->screenSize();
+  const float scale = std::min(screen.x / platform::kCanvasWidth, screen.y / platform::kCanvasHeight);
+  const platform::Vec2 origin{(screen.x - platform::kCanvasWidth * scale) / 2,
+                              (screen.y - platform::kCanvasHeight * scale) / 2};
+  auto onScreen = [&](const platform::UiRect& r) {
+    return Rect{origin.x + r.x * scale, origin.y + r.y * scale, r.width * scale, r.height * scale};
+  };
+  const auto& commands = list.commands();
+  size_t next = 0;  // the painter draws every image and every text that is not empty, in draw order
   std::vector<const platform::GameObject*> owners;  // of out[i], to find plates
   for (platform::Graphic* g : ui->DrawList()) {
-    if (g->color.a <= 0) continue;  // drawn as nothing
-    platform::Canvas* canvas = g->canvas();
-    if (!canvas) continue;
-    const float scale = canvas->scaleFactor();
+    auto* text = dynamic_cast<platform::Text*>(g);
+    if (!text && !dynamic_cast<platform::Image*>(g)) continue;
     LaidOut e;
     e.path = PathOf(g->gameObject());
     e.graphic = g;
-    e.box = Scaled(g->CanvasRect(), scale);
-    e.ink = e.box;
-    if (auto* text = dynamic_cast<platform::Text*>(g)) {
-      e.isText = true;
-      bool measured = true;
-      e.ink = TextInk(*text, e.box, scale, measured);
-      if (!measured) e.path += " (text not measured: no font)";
+    e.isText = text != nullptr;
+    if (text && text->text.empty()) {
+      e.box = Scaled(g->CanvasRect(), g->canvas() ? g->canvas()->scaleFactor() : 1);
+      e.ink = {e.box.center().x, e.box.center().y, 0, 0};
+    } else {
+      if (next >= commands.size()) break;  // the painter drew less than the UI holds
+      const platform::DrawCommand& c = commands[next++];
+      e.box = onScreen(c.rect);
+      e.ink = e.box;
+      if (text) {
+        bool measured = true;
+        e.ink = TextInk(c.text, c.style, e.box, scale, measured);
+        if (!measured) e.path += " (text not measured: no font)";
+      }
     }
+    if (g->color.a <= 0) continue;  // drawn as nothing
+    const InScroll scroll = InScrollView(*g, e.box);
+    if (scroll == InScroll::Away) continue;
+    e.scrolls = scroll == InScroll::Shown;
     for (const platform::Transform* t = g->transform().parent(); t && e.plate < 0; t = t->parent())
       for (size_t i = out.size(); i-- > 0;)
         if (owners[i] == &t->gameObject() && !out[i].isText) {
@@ -152,10 +203,17 @@ std::vector<std::string> LayoutFaults(const LayoutRules& rules) {
       faults.push_back(e.path);
       continue;
     }
-    if (Overhang(e.ink, screen) > rules.tolerance)
+    if (!e.scrolls && Overhang(e.ink, screen) > rules.tolerance)
       faults.push_back(Quoted(e) + " " + Show(e.ink) + " leaves the screen " + Show(screen));
     if (!e.isText || e.ink.width <= 0) continue;
     texts.push_back(&e);
+    if (auto* text = dynamic_cast<const platform::Text*>(e.graphic);
+        text && !text->shrinkToFit && rules.minTextPixels > 0) {
+      const float pixels = static_cast<float>(text->fontSize) * text->canvas()->scaleFactor();
+      if (pixels < rules.minTextPixels)
+        faults.push_back(Quoted(e) + " is drawn " + std::to_string(static_cast<int>(pixels)) + " pixels high, under " +
+                         std::to_string(static_cast<int>(rules.minTextPixels)));
+    }
     if (Overhang(e.ink, e.box) > rules.tolerance)
       faults.push_back(Quoted(e) + " " + Show(e.ink) + " does not fit its box " + Show(e.box));
     if (e.plate >= 0 && Overhang(e.ink, all[e.plate].box) > rules.tolerance)

@@ -1,6 +1,7 @@
 // LayoutFacts: checks a built UI the way a player sees it, for a given
-// window size. Every visible image and text of the active canvases is laid
-// out in screen pixels, texts measured with the game's own font rasterizer
+// window size. Every visible image and text of the active canvases is taken
+// as the UI painter hands it to the renderer and placed in screen pixels as
+// the renderer places it, texts measured with the game's own font rasterizer
 // (the glyphs actually drawn, wrapped as the renderer wraps them), and the
 // facts a readable screen keeps are checked: no two texts overlap, every
 // text fits its box and its plate (the nearest image it lies on), nothing
@@ -39,10 +40,13 @@ struct LaidOut {
   bool isText = false;
   /// Index (in the same list) of the nearest visible image above it, -1 when none.
   int plate = -1;
+  /// In a scroll view's content: the view's edges bound it, not the screen's.
+  bool scrolls = false;
 };
 
 /// Every visible image and text of the active canvases at the UI's current
-/// screen size, in draw order.
+/// screen size, in draw order. What lies in a scroll view's content wholly
+/// outside the view is scrolled away and left out.
 std::vector<LaidOut> LayOut();
 
 struct LayoutRules {
@@ -51,6 +55,9 @@ struct LayoutRules {
   std::vector<std::string> skip;
   /// Pixels two rectangles may share, or one may stick out, before it counts.
   float tolerance = 1;
+  /// Texts drawn with a line height under this many pixels are too small to
+  /// read (those that shrink to fit their box aside: they may).
+  float minTextPixels = 0;
 };
 
 /// The layout facts broken at the UI's current screen size, one line each;

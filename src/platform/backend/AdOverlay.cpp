@@ -81,7 +81,7 @@ void AdOverlay::Paint(DrawList& list) const {
   }
   const ads::AdPresentation& ad = current();
   const bool video = ad.kind == ads::AdKind::RewardedVideo;
-  list.FillRect({0, 0, kCanvasWidth, kCanvasHeight}, kBackdrop);
+  list.FillRect(UiRect::Everything(), kBackdrop);  // the whole window, whatever its shape
   list.DrawText({0, 1740, 880, 140}, "Advertisement", Style(48, Color::Hex(0x9a9aa8)));
 
   // The "creative": a panel in the network's colour.

@@ -1,13 +1,20 @@
 // GameWindow: the desktop window. Opens a resizable SDL window, shows each
-// frame of the software renderer as a streaming texture letterboxed at the
-// canvas's 9:16 aspect, feeds pointer, touches, keys and resizes into
-// platform::Input, and paces frames (vsync where the renderer has it,
-// otherwise a 60 Hz limiter). Main thread only.
+// frame of the software renderer as a streaming texture over the whole
+// window (the game lays out for the window's shape), feeds pointer, touches,
+// keys, gamepads, focus and resizes into platform::Input (keys and gamepads
+// through SdlInputEvents), keeps its placement and the fullscreen toggle in
+// WindowState, and paces frames (vsync where the renderer has it,
+// otherwise a 60 Hz limiter). Asked for OpenGL, it makes the window for it
+// and a GlContext on it, and shows GlRenderer frames instead (falling back to
+// the streaming texture when no context can be made). Main thread only.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "platform/backend/SdlInputEvents.h"
+#include "platform/backend/WindowState.h"
 #include "platform/media/Texture.h"
 
 struct SDL_Window;
@@ -16,31 +23,54 @@ struct SDL_Texture;
 
 namespace platform {
 
+class GlContext;
+class GlRenderer;
+
 class GameWindow {
  public:
-  /// Opens the window; throws Error with SDL's reason when it cannot.
-  GameWindow(int width, int height, const std::string& title);
+  /// Opens the window; throws Error with SDL's reason when it cannot. With
+  /// `openGl`, tries for a GL context first (see gl() and glError()).
+  GameWindow(int width, int height, const std::string& title, bool openGl = false);
   ~GameWindow();
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
 
   /// Handles pending events. False once the player closed the window.
   bool PumpEvents();
-  /// Size in pixels of the game's screen inside the window (letterboxed).
+  /// Size in pixels of the game's screen: the window's inside.
   int screenWidth() const { return viewW_; }
   int screenHeight() const { return viewH_; }
-  /// Shows `frame` (screenWidth × screenHeight) with black bars around it.
+  /// Shows `frame` (screenWidth × screenHeight).
   void Present(const Texture& frame);
+  /// The GL context, when the window was asked for one and got it.
+  GlContext* gl() const { return gl_.get(); }
+  /// Why there is no GL context ("" when there is one or none was asked for).
+  const std::string& glError() const { return glError_; }
+  /// The game's screen in the drawable's pixels (more than screenWidth ×
+  /// screenHeight on a high-density display): the size GL frames are drawn at.
+  int pixelWidth() const;
+  int pixelHeight() const;
+  /// Shows the renderer's finished frame with black bars around it, and swaps.
+  void Present(GlRenderer& renderer);
   /// Seconds since the previous call (the first call: 1/60), after waiting
   /// out the rest of a 1/60 s frame when there is no vsync.
   double NextFrameTime();
   bool vsync() const { return vsync_; }
+  /// Puts the window where `placement` says (position, fullscreen; its size is the constructor's).
+  void Place(const WindowPlacement& placement);
+  /// The placement to keep when the run ends, and whether the player resized or toggled it.
+  const WindowPlacement& placement() const { return state_.placement(); }
+  bool placementChangedByPlayer() const { return state_.changedByPlayer(); }
 
  private:
   void Layout();
   void FeedPointer(bool held, int windowX, int windowY);
 
+  void DrawableSize(int& width, int& height) const;
+
   SDL_Window* window_ = nullptr;
+  std::unique_ptr<GlContext> gl_;
+  std::string glError_;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int textureW_ = 0, textureH_ = 0;
@@ -50,6 +80,8 @@ class GameWindow {
   bool mouseHeld_ = false;
   int64_t finger_ = -1;  // id of the touch that is the primary pointer
   uint64_t lastTick_ = 0;
+  WindowState state_;
+  GamepadInput gamepads_;
 };
 
 }  // namespace platform

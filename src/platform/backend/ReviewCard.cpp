@@ -37,7 +37,7 @@ void ReviewCard::Dismiss(int rating) {
 
 void ReviewCard::Paint(DrawList& list) const {
   if (!showing_) return;
-  list.FillRect({0, 0, kCanvasWidth, kCanvasHeight}, Color(0, 0, 0, 0.6f));
+  list.FillRect(UiRect::Everything(), Color(0, 0, 0, 0.6f));  // the whole window, whatever its shape
   UiRect card = Card();
   list.FillRect(card, Color::Hex(0xfbfbfd));
   TextStyle title;

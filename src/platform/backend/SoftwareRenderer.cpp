@@ -442,8 +442,11 @@ void SoftwareRenderer::DrawTextBlock(float left, float top, float width, float h
   if (style.color.a <= 0 || pixelSize < 1) return;
   int column = static_cast<int>(style.alignment) % 3;  // 0 left, 1 centre, 2 right
   int line = static_cast<int>(style.alignment) / 3;    // 0 upper, 1 middle, 2 lower
+  const auto lineAlign = static_cast<TextLineAlign>(column);
   const TextMask* mask =
-      text_.Render(text, pixelSize, style.bold, wrap ? static_cast<int>(width) : 0, static_cast<TextLineAlign>(column));
+      style.shrinkToFit && width > 0 && height > 0
+          ? text_.RenderToFit(text, pixelSize, style.bold, static_cast<int>(width), static_cast<int>(height), lineAlign)
+          : text_.Render(text, pixelSize, style.bold, wrap ? static_cast<int>(width) : 0, lineAlign);
   if (!mask) return;
   // A world text is anchored on a point (width and height 0).
   float x = left + (width - mask->width) * (column * 0.5f);

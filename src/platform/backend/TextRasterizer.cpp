@@ -84,6 +84,21 @@ const TextMask* TextRasterizer::Render(const std::string& text, int pixelSize, b
   return &cache_.emplace(std::move(key), std::move(entry)).first->second.mask;
 }
 
+const TextMask* TextRasterizer::RenderToFit(const std::string& text, int pixelSize, bool bold, int maxWidth,
+                                            int maxHeight, TextLineAlign align) {
+  const TextMask* mask = Render(text, pixelSize, bold, 0, align);
+  // Glyphs scale about linearly with the size: start from the ratio, then
+  // step down until it fits (a size or two at most).
+  while (mask && pixelSize > 1 && (mask->width > maxWidth || mask->height > maxHeight)) {
+    float ratio = std::min(static_cast<float>(maxWidth) / static_cast<float>(std::max(mask->width, 1)),
+                           static_cast<float>(maxHeight) / static_cast<float>(std::max(mask->height, 1)));
+    int next = std::min(pixelSize - 1, static_cast<int>(static_cast<float>(pixelSize) * ratio));
+    pixelSize = std::max(next, 1);
+    mask = Render(text, pixelSize, bold, 0, align);
+  }
+  return mask;
+}
+
 void TextRasterizer::EndFrame() {
   ++frame_;
   if (cache_.size() <= kCacheLimit) return;

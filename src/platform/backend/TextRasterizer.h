@@ -37,6 +37,11 @@ class TextRasterizer {
   /// (0: only at '\n'). Null for empty text or when fonts are unavailable
   /// (logged once). The pointer stays valid until the next EndFrame.
   const TextMask* Render(const std::string& text, int pixelSize, bool bold, int wrapWidth, TextLineAlign align);
+  /// The mask of `text` (lines broken only at '\n') at the largest size up to
+  /// `pixelSize` that fits `maxWidth` x `maxHeight` pixels, or at 1 pixel
+  /// when none does. Null as Render.
+  const TextMask* RenderToFit(const std::string& text, int pixelSize, bool bold, int maxWidth, int maxHeight,
+                              TextLineAlign align);
   /// Forgets masks unused for a while. Call once per drawn frame.
   void EndFrame();
 

@@ -6,6 +6,7 @@
 // Main thread only.
 #include "platform/input/Input.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -46,6 +47,11 @@ int Input::touchCount() { return Read().now.held ? 1 : 0; }
 bool Input::KeyPressed(Key key) { return Read().keys[static_cast<size_t>(key)]; }
 int Input::screenWidth() { return Read().width; }
 int Input::screenHeight() { return Read().height; }
+bool Input::KeyHeld(Key key) { return Read().held[static_cast<size_t>(key)]; }
+float Input::gamepadStickX() { return Read().pad.stickX; }
+bool Input::gamepadAHeld() { return Read().pad.a; }
+InputDevice Input::lastDevice() { return Read().last; }
+bool Input::focusLost() { return Read().focusLost; }
 
 void InputFeed::SetScreenSize(int width, int height) {
   BL_ASSERT(width > 0 && height > 0, "InputFeed::SetScreenSize needs a positive size");
@@ -58,10 +64,44 @@ void InputFeed::SetPointer(bool held, float x, float y) {
   State& state = Fed();
   if (held && !state.fed.held) state.fedDown = true;
   if (!held && state.fed.held) state.fedUp = true;
+  // A hand resting on the mouse moves nothing: only a press and a held drag count.
+  if (held && (!state.fed.held || x != state.fed.x)) state.fedLast = InputDevice::Pointer;
   state.fed = {held, x, y};
 }
 
-void InputFeed::PressKey(Key key) { Fed().fedKeys[static_cast<size_t>(key)] = true; }
+void InputFeed::PressKey(Key key) {
+  State& state = Fed();
+  state.fedKeys[static_cast<size_t>(key)] = true;
+  state.fedLast = InputDevice::Keyboard;
+}
+
+void InputFeed::SetKeyHeld(Key key, bool held) {
+  bool& was = Fed().fedHeld[static_cast<size_t>(key)];
+  if (held && !was) PressKey(key);
+  was = held;
+}
+
+void InputFeed::SetGamepadStick(float x) {
+  State& state = Fed();
+  x = std::clamp(x, -1.0f, 1.0f);
+  if (x != state.fedPad.stickX) state.fedLast = InputDevice::Gamepad;
+  state.fedPad.stickX = x;
+}
+
+void InputFeed::SetGamepadA(bool held) {
+  State& state = Fed();
+  if (held && !state.fedPad.a) state.fedLast = InputDevice::Gamepad;
+  state.fedPad.a = held;
+}
+
+void InputFeed::LoseFocus() {
+  State& state = Fed();
+  if (state.fed.held) state.fedUp = true;
+  state.fed.held = false;
+  state.fedHeld.fill(false);
+  state.fedPad = State::Gamepad{};
+  state.fedFocusLost = true;
+}
 
 void InputFeed::BeginFrame() {
   State& state = Fed();
@@ -70,6 +110,10 @@ void InputFeed::BeginFrame() {
   state.up = std::exchange(state.fedUp, false);
   state.keys = state.fedKeys;
   state.fedKeys.fill(false);
+  state.held = state.fedHeld;
+  state.pad = state.fedPad;
+  state.last = state.fedLast;
+  state.focusLost = std::exchange(state.fedFocusLost, false);
   if (state.heldBack) {
     // Released since (and maybe pressed anew: that press is the game's).
     const bool released = state.up || !state.now.held;
@@ -87,8 +131,8 @@ void InputFeed::HoldBackPointerUntilRelease() { Fed().heldBack = true; }
 
 bool InputFeed::KeyFromName(const std::string& name, Key& out) {
   static const std::pair<const char*, Key> names[] = {
-      {"space", Key::Space}, {"left", Key::Left}, {"right", Key::Right}, {"escape", Key::Escape},
-      {"up", Key::Up},       {"down", Key::Down}, {"enter", Key::Enter},
+      {"space", Key::Space}, {"left", Key::Left},   {"right", Key::Right}, {"escape", Key::Escape}, {"up", Key::Up},
+      {"down", Key::Down},   {"enter", Key::Enter}, {"a", Key::A},         {"d", Key::D},
   };
   for (auto& [n, k] : names)
     if (name == n) {

@@ -15,13 +15,17 @@
 
 namespace platform {
 
-/// A World's pointer, touch and key state: what was fed since the last latch
-/// and what the current frame reads. Input.cpp reads and feeds it.
+/// A World's pointer, touch, key and gamepad state: what was fed since the
+/// last latch and what the current frame reads. Input.cpp reads and feeds it.
 struct InputState {
-  static constexpr int kKeyCount = static_cast<int>(Key::Enter) + 1;
+  static constexpr int kKeyCount = static_cast<int>(Key::D) + 1;
   struct Pointer {
     bool held = false;
     float x = 0, y = 0;  // screen pixels, origin bottom-left
+  };
+  struct Gamepad {
+    float stickX = 0;  // the left stick across, -1 .. 1
+    bool a = false;
   };
   // Screen pixels; the reference canvas until a backend says otherwise.
   int width = 1080, height = 1920;
@@ -29,10 +33,18 @@ struct InputState {
   Pointer fed;
   bool fedDown = false, fedUp = false;
   std::array<bool, kKeyCount> fedKeys{};
+  std::array<bool, kKeyCount> fedHeld{};
+  Gamepad fedPad;
+  InputDevice fedLast = InputDevice::Pointer;
+  bool fedFocusLost = false;
   // Latched for the current frame.
   Pointer now;
   bool down = false, up = false;
   std::array<bool, kKeyCount> keys{};
+  std::array<bool, kKeyCount> held{};
+  Gamepad pad;
+  InputDevice last = InputDevice::Pointer;
+  bool focusLost = false;
   // The current press is not the game's (InputFeed::HoldBackPointerUntilRelease).
   bool heldBack = false;
 };

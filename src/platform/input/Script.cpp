@@ -50,6 +50,19 @@ float PixelY() { return static_cast<float>(Input::screenHeight()) * 0.5f; }
 
 std::string CheckNone(const ScriptArgs& args) { return args.empty() ? "" : "takes no arguments"; }
 
+std::string CheckKey(const ScriptArgs& args) {
+  Key k;
+  if (args.size() != 1 || !InputFeed::KeyFromName(args[0], k))
+    return "NAME must be one of space, left, right, escape, up, down, enter, a, d";
+  return "";
+}
+
+Key KeyNamed(const std::string& name) {
+  Key k = Key::Space;
+  InputFeed::KeyFromName(name, k);  // checked when the script was read
+  return k;
+}
+
 }  // namespace
 
 const ScriptCommandSpec* ScriptCommands::Find(const std::string& name) const {
@@ -72,17 +85,26 @@ void AddBuiltinScriptCommands(ScriptCommands& commands) {
                         }});
   commands.Add("release",
                {CheckNone, [](const ScriptArgs&) { InputFeed::SetPointer(false, Input::pointerX(), PixelY()); }});
-  commands.Add("key", {[](const ScriptArgs& a) -> std::string {
-                         Key k;
-                         if (a.size() != 1 || !InputFeed::KeyFromName(a[0], k))
-                           return "NAME must be one of space, left, right, escape";
-                         return "";
+  commands.Add("key", {CheckKey, [](const ScriptArgs& a) { InputFeed::PressKey(KeyNamed(a[0])); }});
+  commands.Add("keydown", {CheckKey, [](const ScriptArgs& a) { InputFeed::SetKeyHeld(KeyNamed(a[0]), true); }});
+  commands.Add("keyup", {CheckKey, [](const ScriptArgs& a) { InputFeed::SetKeyHeld(KeyNamed(a[0]), false); }});
+  commands.Add("pad", {[](const ScriptArgs& a) -> std::string {
+                         double x;
+                         if (a.size() == 2 && a[0] == "stick" && ParseNumber(a[1], x) && x >= -1 && x <= 1) return "";
+                         if (a.size() == 1 && (a[0] == "hold" || a[0] == "release")) return "";
+                         return "needs 'stick X' (X from -1 full left to 1 full right), 'hold' or 'release' (the A "
+                                "button)";
                        },
                        [](const ScriptArgs& a) {
-                         Key k;
-                         InputFeed::KeyFromName(a[0], k);
-                         InputFeed::PressKey(k);
+                         if (a[0] == "stick")
+                           InputFeed::SetGamepadStick(static_cast<float>(std::stod(a[1])));
+                         else
+                           InputFeed::SetGamepadA(a[0] == "hold");
                        }});
+  commands.Add("focus", {[](const ScriptArgs& a) -> std::string {
+                           return a.size() == 1 && a[0] == "lost" ? "" : "needs 'lost'";
+                         },
+                         [](const ScriptArgs&) { InputFeed::LoseFocus(); }});
   commands.Add("scene", {[](const ScriptArgs& a) -> std::string {
                            if (a.size() != 1) return "needs one scene name";
                            if (World::Exists() && !World::Get().HasScene(a[0]))

@@ -54,7 +54,8 @@ class ScriptCommands {
   std::vector<ScriptWholeCheck> wholeChecks_;
 };
 
-/// Adds `hold X`, `move X`, `release`, `key NAME`, `scene NAME` and `quit`.
+/// Adds `hold X`, `move X`, `release`, `key NAME`, `keydown NAME`, `keyup NAME`,
+/// `pad stick X`, `pad hold`, `pad release`, `focus lost`, `scene NAME` and `quit`.
 /// `quit` asks the runner that runs it to end the run; the others feed Input
 /// or the World.
 void AddBuiltinScriptCommands(ScriptCommands& commands);

@@ -64,6 +64,9 @@ struct TextStyle {
   TextAlignment alignment = TextAlignment::MiddleCenter;
   /// Breaks lines at the rect's width (screen text only).
   bool wrap = false;
+  /// Screen text only: drawn on its own lines, no wider or taller than the
+  /// rect, as large as fits up to fontSize (a counter that grows long).
+  bool shrinkToFit = false;
 };
 
 struct DrawCommand {

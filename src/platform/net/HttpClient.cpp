@@ -173,6 +173,7 @@ std::shared_ptr<Request> HttpClient::GetTexture(const std::string& url, const Ur
 
 std::shared_ptr<Request> HttpClient::Start(const std::string& url, Request::Kind kind, const UrlOrigin& origin) {
   auto request = std::make_shared<Request>(url, kind);
+  request->from_ = origin.from();
   request->maxBodyBytes_ = limits_.maxBodyBytes;
   request->sentFrame_ = Time::frameCount();
   if (HasScheme(url, "file://")) {
@@ -201,7 +202,9 @@ std::shared_ptr<Request> HttpClient::Start(const std::string& url, Request::Kind
     return request;
   }
   if (!HasScheme(url, "http://") && !HasScheme(url, "https://")) {
-    request->Finish(Request::Result::NetworkError, "unsupported URL (only http, https and file): '" + url + "'");
+    request->Finish(Request::Result::NetworkError,
+                    "unsupported URL (only http, https and file): '" + url + "'" +
+                        (origin.from().empty() ? "" : " (address from " + origin.from() + ")"));
     return request;
   }
   CURL* easy = curl_easy_init();

@@ -59,20 +59,26 @@ struct HttpLimits {
 /// Where an address came from: decides whether it may name a local file.
 class UrlOrigin {
  public:
-  /// A setting: the player's (--url) or the build's default. http, https or file.
-  static UrlOrigin Setting() { return UrlOrigin(true, ""); }
+  /// A setting: the player's (--url, the settings file) or the build's
+  /// default. http, https or file. `from` says which, for the log and for the
+  /// errors of its requests ("--url", "the settings file PATH"); "" leaves it out.
+  static UrlOrigin Setting(std::string from = "") { return UrlOrigin(true, "", std::move(from)); }
   /// Read from the document fetched from `documentUrl`: http or https; a file
   /// URL only when the document is itself a file URL and the file, links
   /// resolved, lies in the document's folder or below it.
-  static UrlOrigin FoundIn(std::string documentUrl) { return UrlOrigin(false, std::move(documentUrl)); }
+  static UrlOrigin FoundIn(std::string documentUrl) { return UrlOrigin(false, std::move(documentUrl), ""); }
 
   bool setting() const { return setting_; }
   const std::string& document() const { return document_; }
+  /// Where a setting was set ("" when not said, and for FoundIn).
+  const std::string& from() const { return from_; }
 
  private:
-  UrlOrigin(bool setting, std::string document) : setting_(setting), document_(std::move(document)) {}
+  UrlOrigin(bool setting, std::string document, std::string from)
+      : setting_(setting), document_(std::move(document)), from_(std::move(from)) {}
   bool setting_;
   std::string document_;
+  std::string from_;
 };
 
 /// One GET. Shared between the client (while it runs) and its issuer; await
@@ -117,9 +123,10 @@ class Request : public AsyncOperation {
  private:
   friend class HttpClient;
   void Finish(Result result, std::string error);
-  std::string Where() const { return " (GET " + url_ + ")"; }
+  std::string Where() const { return " (GET " + url_ + (from_.empty() ? "" : "; address from " + from_) + ")"; }
 
   std::string url_;
+  std::string from_;  // UrlOrigin::from() of a setting, for the error texts
   Kind kind_;
   Result result_ = Result::InProgress;
   std::string error_;

@@ -15,21 +15,37 @@ uint64_t nextSequence = 1;
 
 Canvas::Canvas() : sequence_(nextSequence++) {}
 
-float Canvas::scaleFactor() const {
-  Vec2 screen = Canvas::kReferenceResolution;
+namespace {
+
+Vec2 ScreenSize() {
   if (World::Exists())
-    if (auto* ui = World::Get().FindService<UiSystem>()) screen = ui->screenSize();
-  if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
+    if (auto* ui = World::Get().FindService<UiSystem>()) return ui->screenSize();
+  return Canvas::kReferenceResolution;
+}
+
+}  // namespace
+
+bool Canvas::landscape() const {
+  Vec2 screen = ScreenSize();
+  return screen.x > screen.y;
+}
+
+Vec2 Canvas::reference() const {
+  if (landscapeReference.x > 0 && landscapeReference.y > 0 && landscape()) return landscapeReference;
+  return referenceResolution;
+}
+
+float Canvas::scaleFactor() const {
+  Vec2 screen = ScreenSize();
+  Vec2 ref = reference();
+  if (ref.x <= 0 || ref.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
   // The whole reference stays visible: the tighter axis decides.
-  return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
+  return std::min(screen.x / ref.x, screen.y / ref.y);
 }
 
 Vec2 Canvas::size() const {
-  Vec2 screen = Canvas::kReferenceResolution;
-  if (World::Exists())
-    if (auto* ui = World::Get().FindService<UiSystem>()) screen = ui->screenSize();
   float s = scaleFactor();
-  return s > 0 ? screen / s : referenceResolution;
+  return s > 0 ? ScreenSize() / s : reference();
 }
 
 void Canvas::OnActivation() {

@@ -1,7 +1,10 @@
 // Canvas: the root of a screen-space UI tree. Its rectangle covers the whole
 // screen in canvas units: the reference resolution (1080x1920) scaled to the
 // screen without cropping, so one axis may grow past the reference on a
-// screen of another shape. Canvases draw in sortingOrder, then in creation
+// screen of another shape. A canvas with a landscape reference uses it on a
+// screen wider than tall, so that a landscape window shows its UI as large
+// as a portrait one (the screen then lays out for the other shape; see
+// content's UiPlace variants). Canvases draw in sortingOrder, then in creation
 // order: a later canvas draws on top and takes the pointer first.
 // Registered with UiSystem while active. Main thread only.
 #pragma once
@@ -21,6 +24,9 @@ class Canvas : public Component {
 
   /// Canvas units at which the layout is authored.
   Vec2 referenceResolution = kReferenceResolution;
+  /// The reference on a screen wider than tall; none (0 x 0) keeps
+  /// referenceResolution there too.
+  Vec2 landscapeReference{};
   /// Higher draws on top; equal orders keep creation order.
   int sortingOrder = 0;
 
@@ -28,6 +34,10 @@ class Canvas : public Component {
   float scaleFactor() const;
   /// The canvas's extent in canvas units (at least the reference on both axes).
   Vec2 size() const;
+  /// The reference in use for the current screen.
+  Vec2 reference() const;
+  /// Whether the screen is wider than tall.
+  bool landscape() const;
   /// Creation sequence, the tie-break of the draw order.
   uint64_t sequence() const { return sequence_; }
 

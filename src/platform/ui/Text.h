@@ -30,6 +30,9 @@ class Text : public Graphic {
   int fontSize = 40;
   TextAnchor alignment = TextAnchor::MiddleCenter;
   bool bold = false;
+  /// Drawn smaller, as large as fits its box, when the text would not fit
+  /// at fontSize (lines broken only at '\n'); otherwise wrapped at the box's width.
+  bool shrinkToFit = false;
 };
 
 /// The Text on `o`'s first child (a button's label, a counter's digits), or

@@ -3,10 +3,12 @@
 #include "platform/ui/UiPainter.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Text3D.h"
 #include "platform/ui/UiSystem.h"
@@ -14,15 +16,42 @@
 namespace platform {
 namespace {
 
-// The renderer centres the 1080x1920 reference on the screen, while a canvas
-// on a screen of another shape reaches past it on one axis with its origin at
-// the screen's corner: `shift` moves canvas units into the renderer's frame.
-UiRect ToUiRect(const Rect& r, Vec2 shift) { return {r.x + shift.x, r.y + shift.y, r.width, r.height}; }
+/// From a canvas's own units to the DrawList's: the renderer shows the
+/// reference canvas (1080x1920) as large as fits, centred, while a canvas
+/// covers the whole screen from its bottom-left corner at its own scale.
+struct CanvasToDrawList {
+  float scale = 1;  // DrawList units per canvas unit
+  Vec2 offset{};    // DrawList position of the canvas's origin
 
-Vec2 ShiftOf(const Graphic& g) {
-  const Canvas* canvas = UiFrame::Of(g.gameObject()).canvas;
-  if (!canvas) return {};
-  return (Vec2{kCanvasWidth, kCanvasHeight} - canvas->size()) * 0.5f;
+  static CanvasToDrawList Of(const Canvas* canvas, Vec2 screen) {
+    CanvasToDrawList m;
+    const float drawScale = std::min(screen.x / kCanvasWidth, screen.y / kCanvasHeight);  // pixels per unit
+    if (!canvas || drawScale <= 0) return m;
+    m.scale = canvas->scaleFactor() / drawScale;
+    m.offset = {-(screen.x - kCanvasWidth * drawScale) / 2 / drawScale,
+                -(screen.y - kCanvasHeight * drawScale) / 2 / drawScale};
+    return m;
+  }
+  UiRect operator()(const Rect& r) const {
+    return {offset.x + r.x * scale, offset.y + r.y * scale, r.width * scale, r.height * scale};
+  }
+};
+
+/// The view (canvas units) of the nearest scroll view whose content holds
+/// `g`: what scrolls out of it is not drawn. None when it lies in no content.
+std::optional<Rect> ScrollClipOf(const Graphic& g) {
+  for (const Transform* t = &g.transform(); t; t = t->parent()) {
+    auto* scroll = t->gameObject().Get<ScrollRect>();
+    if (!scroll || !scroll->isActiveAndEnabled() || !scroll->content) continue;
+    // It holds g only if its content lies on the way from g up to here.
+    bool holds = false;
+    for (const Transform* u = &g.transform(); u && u != t; u = u->parent())
+      holds = holds || u == &scroll->content->transform();
+    if (!holds) continue;
+    const RectTransform* view = scroll->viewport ? scroll->viewport.get() : t->gameObject().Get<RectTransform>();
+    if (view) return view->CanvasRect();
+  }
+  return std::nullopt;
 }
 
 TextAlignment ToAlignment(TextAnchor a) { return static_cast<TextAlignment>(static_cast<int>(a)); }
@@ -39,7 +68,7 @@ FillMethod ToFill(Image::FillMethod m) {
   return FillMethod::Horizontal;
 }
 
-void PaintImage(const Image& image, DrawList& list, Vec2 shift) {
+void PaintImage(const Image& image, const CanvasToDrawList& toList, DrawList& list) {
   Rect r = image.CanvasRect();
   if (image.preserveAspect && image.sprite && image.sprite->width > 0 && image.sprite->height > 0) {
     float aspect = static_cast<float>(image.sprite->width) / static_cast<float>(image.sprite->height);
@@ -61,18 +90,19 @@ void PaintImage(const Image& image, DrawList& list, Vec2 shift) {
     else if (button->pressed())
       tint = Color(tint.r * 0.75f, tint.g * 0.75f, tint.b * 0.75f, tint.a);
   }
-  list.DrawImage(ToUiRect(r, shift), image.sprite, tint, fill);
+  list.DrawImage(toList(r), image.sprite, tint, fill);
 }
 
-void PaintText(const Text& text, DrawList& list, Vec2 shift) {
+void PaintText(const Text& text, const CanvasToDrawList& toList, DrawList& list) {
   if (text.text.empty()) return;
   TextStyle style;
-  style.fontSize = static_cast<float>(text.fontSize);
+  style.fontSize = static_cast<float>(text.fontSize) * toList.scale;
   style.color = text.color;
   style.bold = text.bold;
   style.alignment = ToAlignment(text.alignment);
-  style.wrap = true;
-  list.DrawText(ToUiRect(text.CanvasRect(), shift), text.text, style);
+  style.wrap = !text.shrinkToFit;
+  style.shrinkToFit = text.shrinkToFit;
+  list.DrawText(toList(text.CanvasRect()), text.text, style);
 }
 
 }  // namespace
@@ -97,11 +127,20 @@ void UiPainter::Paint(DrawList& list) {
   }
   auto* ui = world.FindService<UiSystem>();
   if (!ui) return;
+  const Canvas* canvas = nullptr;
+  CanvasToDrawList toList;
   for (Graphic* g : ui->DrawList()) {
+    if (const Canvas* c = g->canvas(); c != canvas) {
+      canvas = c;
+      toList = CanvasToDrawList::Of(c, ui->screenSize());
+    }
+    const std::optional<Rect> clip = ScrollClipOf(*g);
+    if (clip) list.PushClip(toList(*clip));
     if (auto* image = dynamic_cast<Image*>(g))
-      PaintImage(*image, list, ShiftOf(*g));
+      PaintImage(*image, toList, list);
     else if (auto* text = dynamic_cast<Text*>(g))
-      PaintText(*text, list, ShiftOf(*g));
+      PaintText(*text, toList, list);
+    if (clip) list.PopClip();
   }
 }
 

@@ -194,6 +194,34 @@ TEST_F(RenderFixture, TextIsDrawnWhereItsAlignmentPutsIt) {
   }
 }
 
+TEST_F(RenderFixture, AShrinkToFitTextStaysInItsRectOnOneLine) {
+  // A long number in a small rect: wrapped it would run onto lines below the
+  // rect; shrunk it stays on one line inside it, as large as fits.
+  DrawList list;
+  TextStyle style;
+  style.fontSize = 120;
+  style.color = Color::white();
+  style.shrinkToFit = true;
+  const UiRect rect{340, 860, 400, 200};
+  list.DrawText(rect, "2,147,483,647", style);
+  renderer.Begin(frame);
+  renderer.Clear(Color::black());
+  renderer.DrawUi(list);
+  const float s = static_cast<float>(kW) / kCanvasWidth;  // pixels per canvas unit
+  int ink = 0, outside = 0, top = kH, bottom = 0;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      if (At(x, y).r < 128) continue;
+      ++ink;
+      const float cx = (static_cast<float>(x) + 0.5f) / s, cy = (static_cast<float>(kH - y) - 0.5f) / s;
+      if (cx < rect.x || cx > rect.x + rect.width || cy < rect.y || cy > rect.y + rect.height) ++outside;
+      top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  EXPECT_GT(ink, 100);
+  EXPECT_EQ(outside, 0);
+  EXPECT_LT(bottom - top, 200 * s / 2);  // one line: well under the rect's height
+}
+
 TEST_F(RenderFixture, PngDecodesBackToTheSamePixels) {
   Shape(PrimitiveType::Sphere, {0.5f, 0, 4}, {1, 1, 1}, Color(1, 0.5f, 0));
   Shape(PrimitiveType::Plane, {0, -1, 10}, {1, 1, 1}, Color(0.2f, 0.8f, 0.3f));

@@ -40,6 +40,10 @@ TEST(Script, BadLineIsNamedByItsNumber) {
       {"0 move left\n", 1, "move"},
       {"0 release now\n", 1, "release"},
       {"0 key tab\n", 1, "key"},
+      {"0 keydown jump\n", 1, "keydown"},
+      {"0 pad stick 1.5\n", 1, "pad"},
+      {"0 pad press\n", 1, "pad"},
+      {"0 focus gained\n", 1, "focus"},
       {"0 hold 0\n0.5 scene Nowhere\n", 2, "Nowhere"},
       {"2\n", 1, "command"},
   };
@@ -54,6 +58,31 @@ TEST(Script, BadLineIsNamedByItsNumber) {
   ASSERT_EQ(good.lines.size(), 4u);
   EXPECT_EQ(good.lines[0].command, "key");  // sorted by time
   EXPECT_EQ(good.lines[1].lineNumber, 1);
+}
+
+TEST(Script, HeldKeysTheGamepadAndFocusLossReachInputAtTheirTimes) {
+  TestWorld tw;
+  auto parsed = platform::ParseScript(
+      "0.5 keydown d\n1 keyup d\n1 pad stick -0.5\n1 pad hold\n1.5 pad release\n1.5 focus lost\n", Builtins());
+  ASSERT_EQ(parsed.error, "");
+  tw.world().Service<platform::InputSystem>().AddSource(
+      std::make_unique<platform::ScriptRunner>(std::move(parsed.lines), Builtins()));
+  using platform::InputDevice;
+  using platform::Key;
+  for (int i = 0; i < 120; ++i) {
+    tw.StepFrames(1);
+    const int64_t f = platform::Time::frameCount();
+    SCOPED_TRACE(f);
+    // Frame 30 is the first with time >= 0.5 s, frame 60 with 1 s, frame 90 with 1.5 s.
+    EXPECT_EQ(Input::KeyHeld(Key::D), f >= 30 && f < 60);
+    EXPECT_EQ(Input::KeyPressed(Key::D), f == 30);
+    EXPECT_EQ(Input::gamepadAHeld(), f >= 60 && f < 90);
+    EXPECT_EQ(Input::gamepadStickX(), f >= 60 && f < 90 ? -0.5f : 0.0f) << "focus loss lets go of the stick";
+    EXPECT_EQ(Input::focusLost(), f == 90);
+    EXPECT_EQ(Input::lastDevice(), f < 30   ? InputDevice::Pointer
+                                   : f < 60 ? InputDevice::Keyboard
+                                            : InputDevice::Gamepad);
+  }
 }
 
 TEST(Script, HoldsMovesAndReleasesReachThePointerAtTheirTimes) {

@@ -1,0 +1,30 @@
+// WholeLabelsOnly: world labels (a gate's factor) that show whole or not at
+// all. A gate beside the track comes into view at the screen's edge, where
+// its label would be cut to a stray "X"; the label stays hidden until all of
+// it is on the screen. The battle map on the HUD shows every factor anyway.
+// Reads the scene's camera and the screen size once a frame. Main thread only.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/ui/Text3D.h"
+
+namespace content {
+
+class WholeLabelsOnly : public platform::Component {
+ public:
+  std::vector<platform::Ref<platform::Text3D>> labels;
+
+  /// True when a label of `text` at `position` (world, metres) with line
+  /// height `lineHeight` lies wholly inside the view of the scene's camera.
+  static bool WhollyInView(platform::Vec3 position, const std::string& text, float lineHeight);
+
+  void LateEveryFrame() override;
+
+ private:
+  std::vector<platform::Color> colors_;  // each label's own colour, its alpha restored when shown
+};
+
+}  // namespace content
