@@ -30,9 +30,9 @@ TEST(ClosingWithRewardOwed, TheRunEndsWithTheOwedCoinsSaved) {
     testing_support::TempDir dir;
     const std::string script = dir.str() + "/run.txt", report = dir.str() + "/r.json";
     std::ofstream(script) << c.script;
-    testing_support::ChildProcess child(BLINGROAD_BINARY,
-                                        {"--headless", "--seed", "1", "--scene", c.scene, "--seconds", "60", "--script",
-                                         script, "--data-dir", dir.str() + "/data", "--report", report});
+    testing_support::ChildProcess child(
+        BLINGROAD_BINARY, {"--headless", "--seed", "1", "--scene", c.scene, "--seconds", "60", "--script", script,
+                           "--data-dir", dir.str() + "/data", "--report", report});
     ASSERT_TRUE(child.Wait(120));
     ASSERT_EQ(child.exitCode(), 0) << child.output();
     std::ifstream in(report);
