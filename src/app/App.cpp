@@ -471,8 +471,9 @@ int Run(const Options& options) {
     if (auto profile = BotByName(options.bot))
       bot = &input.AddSource(std::make_unique<PlayerBot>(*profile, options.seed.value_or(0)));
 
-  StopSignals signals;  // before SDL starts, so that SDL keeps ours
-  Output out;
+  StopSignals signals;           // before SDL starts, so that SDL keeps ours
+  std::optional<Output> output;  // ended before the World, as the end of this scope would
+  Output& out = output.emplace();
   if (auto stop = OpenOutput(options, configDir, world, out)) return Fail(*stop);
 
   world.LoadSceneNow(first);
@@ -481,14 +482,20 @@ int Run(const Options& options) {
 
   int exitCode = 0;
   if (!options.screenshotFile.empty() && !WriteScreenshot(options, world, out)) exitCode = kExitFailure;
+  const std::string lastScene = platform::SceneManager::ActiveSceneName();
+  const double lastTime = platform::Time::preciseTime();
+  const std::optional<LevelRecord> lastLevel = recorder ? recorder->level() : std::nullopt;
+  // The run ends as a closing game does: the window first, then the World,
+  // whose objects settle what they owe on the way out (a result panel still
+  // on show pays its reward). The report then gives the coins as saved.
+  output.reset();
+  session.EndWorld();
   if (recorder) {
-    RunSummary summary{platform::SceneManager::ActiveSceneName(), options.seed, static_cast<long long>(frames),
-                       platform::Time::preciseTime(), PlayerData::Coins()};
-    if (!WriteReport(options.reportFile, RunReportJson(summary, recorder->level()))) exitCode = kExitFailure;
+    RunSummary summary{lastScene, options.seed, static_cast<long long>(frames), lastTime, PlayerData::Coins()};
+    if (!WriteReport(options.reportFile, RunReportJson(summary, lastLevel))) exitCode = kExitFailure;
   }
   if (StopSignals::Received()) exitCode = StopSignals::ExitStatus();
-  std::printf("scene=%s frames=%lld time=%.3f\n", platform::SceneManager::ActiveSceneName().c_str(),
-              static_cast<long long>(frames), platform::Time::preciseTime());
+  std::printf("scene=%s frames=%lld time=%.3f\n", lastScene.c_str(), static_cast<long long>(frames), lastTime);
   std::fflush(stdout);
   return exitCode;
 }

@@ -27,6 +27,19 @@ class StoryStarter : public Component {
   }
 };
 
+/// Shows each paging arrow only where it leads somewhere: no back arrow on
+/// the first slide, no forward arrow on the closing one (its PLAY goes on).
+class StoryArrows : public Component {
+ public:
+  Ref<CutSceneManager> manager;
+  Ref<GameObject> back, next;
+  void LateEveryFrame() override {
+    if (!manager) return;
+    if (back) back->SetActive(manager->slideMoves > 0);
+    if (next) next->SetActive(manager->slideMoves < manager->currentSlidesCount);
+  }
+};
+
 // A slide in landscape: picture on the left, caption on the right.
 constexpr UiPlace kWideSlide{.size = {1800, 900}, .offset = {0, 20}};
 
@@ -118,6 +131,10 @@ void BuildStoryScene(Scene&) {
                            .fontSize = 80});
   next.onClick.AddPersistentListener([self] { self->MoveSlideLeft(); });
   canvas.Add<StoryStarter>().manager = manager;
+  auto& arrows = canvas.Add<StoryArrows>();
+  arrows.manager = manager;
+  arrows.back = back.gameObject();
+  arrows.next = next.gameObject();
 }
 
 }  // namespace content

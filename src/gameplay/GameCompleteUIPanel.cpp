@@ -69,9 +69,10 @@ void GameCompleteUIPanel::LateEveryFrame() {
 }
 
 void GameCompleteUIPanel::OnDeactivation() {
-  // The half-second wait ends with the panel; a doubling it owed is paid now.
-  if (TakeFinishedVideo()) OnDoublingVideoFinished();
-  if (doubled_) Pay();
+  // The panel goes only with the level: by one of its buttons (paid there
+  // already), or because the game is closing with the result still on show.
+  // The half-second wait of a doubling ends with it; what is owed is paid now.
+  PayBeforeLeaving();
 }
 
 void GameCompleteUIPanel::OnDoublingVideoFinished() {

@@ -20,6 +20,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "playerdata/Haptics.h"
 #include "playerdata/PlayerData.h"
@@ -97,6 +98,13 @@ void LevelSelection::OnStart() {
     const std::vector<Transform*> buttons = container->children();
     for (Transform* button : buttons) SetUpButton(button->gameObject(), n++, progress);
   }
+  StartRoutine(ShowCurrentLevel());
+}
+
+platform::Routine LevelSelection::ShowCurrentLevel() {
+  co_await platform::WaitFrame{};
+  auto* scroll = pageParent ? pageParent->Get<platform::ScrollRect>() : nullptr;
+  if (scroll && currentButton_) scroll->ScrollIntoView(*currentButton_);
 }
 
 void LevelSelection::SetUpButton(GameObject& button, int n, int progress) {
@@ -125,6 +133,7 @@ void LevelSelection::SetUpButton(GameObject& button, int n, int progress) {
       b->onClick.AddListener([this, item, n] { OnLevelBtnClick(item, n); });
     }
   } else if (n == progress) {  // current
+    currentButton_ = button.Get<platform::RectTransform>();
     Show(clearBg, false);
     Show(activeBg, true);
     Show(lockedBg, false);

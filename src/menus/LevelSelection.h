@@ -10,9 +10,11 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Routine.h"
 #include "platform/core/Scene.h"
 #include "platform/media/AudioSource.h"
 #include "platform/media/Texture.h"
+#include "platform/ui/RectTransform.h"
 
 class Haptics;
 
@@ -41,6 +43,9 @@ class LevelSelection : public platform::Component {
 
  private:
   void SetUpButton(platform::GameObject& button, int n, int progress);
+  /// Scrolls the grid, once it is laid out, so that the level to play shows.
+  platform::Routine ShowCurrentLevel();
+  platform::Ref<platform::RectTransform> currentButton_;
   platform::Ref<Haptics> haptics;
 };
 

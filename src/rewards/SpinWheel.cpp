@@ -54,9 +54,20 @@ platform::Routine SpinWheel::SpinTheWheel(float time, float maxAngle) {
     timer += platform::Time::deltaTime();
     co_await platform::WaitFrame{};
   }
-  transform().localEulerAngles({0, 0, maxAngle + startAngle});
+  Stop(maxAngle + startAngle);
+}
+
+void SpinWheel::OnDeactivation() {
+  if (!spinning) return;
+  StopRoutine("SpinTheWheel");
+  Stop(anglePerItem * static_cast<float>(itemNumber));
+}
+
+void SpinWheel::Stop(float restAngle) {
+  transform().localEulerAngles({0, 0, restAngle});
   spinning = false;
-  if (particle_System) particle_System->Play();
+  const int price = prize[static_cast<size_t>(itemNumber)];
+  if (particle_System && gameObject().activeInHierarchy()) particle_System->Play();
   platform::Log::Info("Prise " + std::to_string(price));
   PlayerData::AddCoins(price);
 }

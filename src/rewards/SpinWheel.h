@@ -33,8 +33,13 @@ class SpinWheel : public platform::Component {
   /// Spends a spin and starts the wheel, unless it is turning.
   void Spin();
   void OnStart() override;
+  /// A spin still turning when the screen goes (the player left, or the
+  /// window closed) is paid there: the spin was spent when it started.
+  void OnDeactivation() override;
 
  private:
+  /// Stops the wheel on the current spin's sector and pays its coins.
+  void Stop(float restAngle);
   /// Turns the wheel for `time` seconds through `maxAngle` degrees.
   platform::Routine SpinTheWheel(float time, float maxAngle);
 };

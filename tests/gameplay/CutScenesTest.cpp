@@ -122,4 +122,21 @@ TEST(StoryScene, TheClosingSlidesPlayButtonOpensTheLevels) {
   EXPECT_EQ(SceneManager::ActiveSceneName(), "LevelSelection");
 }
 
+TEST(StoryScene, EachArrowShowsOnlyWhereItLeadsSomewhere) {
+  testing_support::TestWorld tw;
+  content::RegisterScenes(tw.world());
+  tw.LoadScene("Story");
+  tw.StepFrames(1);
+  auto shown = [](const char* path) { return platform::World::Get().FindByPath(path)->activeInHierarchy(); };
+  // first slide, second, third, the closing slide, then back to the third
+  const bool back[] = {false, true, true, true, true}, next[] = {true, true, true, false, true};
+  for (int step = 0; step < 5; ++step) {
+    SCOPED_TRACE(step);
+    EXPECT_EQ(shown("Canvas/BackArrow"), back[step]);
+    EXPECT_EQ(shown("Canvas/NextArrow"), next[step]);
+    ASSERT_TRUE(UiSystem::ClickButtonAtPath(step < 3 ? "Canvas/NextArrow" : "Canvas/BackArrow"));
+    tw.StepFrames(1);
+  }
+}
+
 }  // namespace

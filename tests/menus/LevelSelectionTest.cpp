@@ -18,6 +18,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
+#include "support/LayoutFacts.h"
 #include "support/TestWorld.h"
 
 using platform::GameObject;
@@ -116,6 +117,26 @@ TEST_F(LevelChoice, ATapOnALockedLevelDoesNothingWhereOneOnAClearedLevelStartsIt
   tapOn(*Buttons()[1]);
   EXPECT_EQ(Prefs::GetInt("SelectedLevel", -1), 1);
   EXPECT_EQ(SceneManager::ActiveSceneName(), "Game");
+}
+
+TEST_F(LevelChoice, TheLevelToPlayIsScrolledIntoViewInBothShapes) {
+  content::RegisterScenes(tw.world());
+  for (testing_support::WindowSize window : {testing_support::kPortrait, testing_support::kLandscape})
+    for (int progress : {0, 25, 9999}) {
+      SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height) + ", level " +
+                   std::to_string(progress + 1));
+      testing_support::SetWindowSize(window);
+      Prefs::SetInt("Level", progress);
+      tw.LoadScene("LevelSelection");
+      tw.StepSeconds(0.5);
+      const platform::Rect view =
+          platform::World::Get().FindByPath("Canvas/Viewport")->Get<platform::RectTransform>()->CanvasRect();
+      const platform::Rect current =
+          Buttons()[static_cast<size_t>(progress)]->Get<platform::RectTransform>()->CanvasRect();
+      EXPECT_GE(current.yMin(), view.yMin() - 0.5f);
+      EXPECT_LE(current.yMax(), view.yMax() + 0.5f);
+    }
+  testing_support::SetWindowSize(testing_support::kPortrait);
 }
 
 TEST_F(LevelChoice, BackGoesHome) {

@@ -111,6 +111,19 @@ TEST_F(SpinScreen, ASpinIsPaidAtItsStartAndEndsOnItsPrizesSectorPayingIt) {
   }
 }
 
+TEST_F(SpinScreen, LeavingWhileTheWheelTurnsStillPaysTheSpentSpin) {
+  Open();
+  ASSERT_TRUE(UiSystem::ClickButtonAtPath("Canvas/SpinButton"));
+  const int prize = Wheel().prize[static_cast<size_t>(Wheel().itemNumber)];
+  tw.StepSeconds(0.3);
+  ASSERT_TRUE(Wheel().spinning);
+  ASSERT_TRUE(UiSystem::ClickButtonAtPath("Canvas/BackButton"));
+  tw.StepSeconds(0.5);
+  EXPECT_EQ(PlayerData::Spins(), 4);
+  EXPECT_EQ(PlayerData::Coins(), prize);
+  EXPECT_TRUE(tw.log().Contains("Prise " + std::to_string(prize)));
+}
+
 TEST_F(SpinScreen, TheLastSpinMovesTheSpinRemindersAsksForAReviewAndThenTheDialogOpens) {
   Settings::isNotifications(true);
   Stock(1, 0);

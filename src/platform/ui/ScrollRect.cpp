@@ -122,6 +122,23 @@ void ScrollRect::normalizedPosition(Vec2 p) {
   velocity = {};
 }
 
+void ScrollRect::ScrollIntoView(const RectTransform& target) {
+  RectTransform* view = View();
+  if (!content || !view) return;
+  const Rect t = target.CanvasRect(), v = view->CanvasRect();
+  // The shift in canvas units that fits the target's span into the view's.
+  auto fit = [](float tMin, float tMax, float vMin, float vMax) {
+    if (tMax - tMin > vMax - vMin || tMax > vMax) return vMax - tMax;  // too tall: its top edge shows
+    return tMin < vMin ? vMin - tMin : 0.0f;
+  };
+  Vec2 pos = content->anchoredPosition;
+  pos.x += fit(t.xMin(), t.xMax(), v.xMin(), v.xMax()) / ParentScaleX();
+  pos.y += fit(t.yMin(), t.yMax(), v.yMin(), v.yMax()) / ParentScaleY();
+  SetContentPosition(pos);
+  SetContentPosition(content->anchoredPosition + Offset({}));
+  velocity = {};
+}
+
 void ScrollRect::SetContentPosition(Vec2 p) {
   if (!horizontal) p.x = content->anchoredPosition.x;
   if (!vertical) p.y = content->anchoredPosition.y;

@@ -48,6 +48,10 @@ class ScrollRect : public Component, public PointerHandler {
   Vec2 normalizedPosition() const;
   void normalizedPosition(Vec2 p);
   void StopMovement() { velocity = {}; }
+  /// Moves the content the least along the allowed axes that brings
+  /// `target` (a rectangle within the content) wholly into view, or as far
+  /// as the content's edges allow; stops any glide.
+  void ScrollIntoView(const RectTransform& target);
 
   unsigned PointerEvents() const override { return kPointerDown | kPointerDrag; }
   void OnPointerDown(const PointerEventData&) override { velocity = {}; }
