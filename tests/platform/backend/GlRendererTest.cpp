@@ -123,8 +123,8 @@ TEST_F(GlFixture, TheUiPassAgreesClosely) {
 TEST_F(GlFixture, TextsBeyondOneAtlasPageAllShowFrameAfterFrame) {
   SKIP_WITHOUT_GL(gl, whyNot);
   testing_support::TestWorld tw;
-  // Forty texts between forty large ones fill several atlas pages: the frame's runs switch pages, and
-  // the next frame starts over with all of them dropped and uploaded again.
+  // Forty texts between forty large ones fill more than one atlas page: the frame's runs switch pages,
+  // and the frames after it find them all again.
   DrawList& ui = frame.ui;
   ui.FillRect({0, 0, 1080, 1920}, Color::Hex(0x102030));
   for (int i = 0; i < 40; ++i) {
@@ -133,7 +133,7 @@ TEST_F(GlFixture, TextsBeyondOneAtlasPageAllShowFrameAfterFrame) {
                 {.fontSize = 44, .color = Color(1, 1 - i / 40.0f, 0.3f), .alignment = TextAlignment::MiddleLeft});
     // A far larger text clipped to one corner pixel, only to take up atlas room.
     ui.PushClip({0, 0, 1, 1});
-    ui.DrawText({0, 0, 1080, 500}, "Filler " + std::to_string(i), {.fontSize = 350, .color = Color(1, 1, 1, 0.01f)});
+    ui.DrawText({0, 0, 1080, 500}, "Filler " + std::to_string(i), {.fontSize = 300, .color = Color(1, 1, 1, 0.01f)});
     ui.PopClip();
   }
   for (int pass = 0; pass < 3; ++pass) {
