@@ -412,6 +412,9 @@ int Run(const Options& options) {
   int exitCode = 0;
   if (!options.screenshotFile.empty() && !WriteScreenshot(options, world, out)) exitCode = kExitFailure;
   if (recorder) {
+    // The screens still open pay what they owe as they end (a result on show,
+    // a wheel mid-turn): the report gives the coins the store keeps.
+    world.EndAllObjects();
     RunSummary summary{platform::SceneManager::ActiveSceneName(), options.seed, static_cast<long long>(frames),
                        platform::Time::preciseTime(), PlayerData::Coins()};
     if (!WriteReport(options.reportFile, RunReportJson(summary, recorder->level()))) exitCode = kExitFailure;
