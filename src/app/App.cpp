@@ -26,6 +26,8 @@
 #include "platform/backend/DesktopUrlOpener.h"
 #include "platform/backend/GameWindow.h"
 #include "platform/backend/GamepadRumble.h"
+#include "platform/backend/GlContext.h"
+#include "platform/backend/GlRenderer.h"
 #include "platform/backend/PngWriter.h"
 #include "platform/backend/SdlAudioOutput.h"
 #include "platform/backend/SoftwareRenderer.h"
@@ -194,7 +196,8 @@ void OpenServices(const Options& options, platform::World& world) {
 }
 
 /// What the frame loop drives: the window (or none), its overlays, and the
-/// software renderer that draws frames for the window and the screenshot.
+/// renderer that draws frames for the window and the screenshot: the GL
+/// renderer in a window that got a GL context, else the software renderer.
 struct Output {
   // The window, or none: headless runs never touch SDL video, so they work
   // without a display (a screenshot needs only the software renderer).
@@ -204,6 +207,7 @@ struct Output {
   // window has none either: its script cannot close an overlay (no game time
   // passes while one covers the game), so it would wait for a player forever.
   std::unique_ptr<platform::WindowPresenters> presenters;
+  std::unique_ptr<platform::GlRenderer> gl;  // set only in a window with a GL context
   std::unique_ptr<platform::SoftwareRenderer> renderer;
   // The kept window placement (window.conf): where it is, what was read, and
   // whether this run may write it (not over a file it could not read).
@@ -212,16 +216,42 @@ struct Output {
   bool mayKeepPlacement = false;
   platform::Texture frame{0, 0};
   platform::DrawList overlay;
+  bool drawn = false;         // a frame was drawn (none with --frames 0)
+  bool failedToDraw = false;  // the GL renderer said why once
 
+  /// Draws a frame of `world`: in the window at its own size, headless at width × height.
   void Render(platform::World& world, int width, int height) {
-    if (!renderer) renderer = std::make_unique<platform::SoftwareRenderer>();
-    if (frame.width() != width || frame.height() != height) frame = platform::Texture(width, height);
-    renderer->RenderFrame(world, frame);
+    drawn = true;
     if (presenters) {
       overlay.Clear();
       presenters->Paint(overlay);
-      renderer->DrawUi(overlay);
     }
+    if (gl) {
+      try {
+        gl->RenderFrame(world, window->pixelWidth(), window->pixelHeight());
+        if (presenters) gl->DrawUi(overlay);
+      } catch (const platform::Error& e) {
+        // The game goes on (and saves as it goes) while the window cannot be drawn at this size.
+        if (!failedToDraw) platform::Log::Error(std::string("renderer: ") + e.what());
+        failedToDraw = true;
+      }
+      return;
+    }
+    if (!renderer) renderer = std::make_unique<platform::SoftwareRenderer>();
+    if (frame.width() != width || frame.height() != height) frame = platform::Texture(width, height);
+    renderer->RenderFrame(world, frame);
+    if (presenters) renderer->DrawUi(overlay);
+  }
+  void Present() {
+    if (gl)
+      window->Present(*gl);
+    else
+      window->Present(frame);
+  }
+  /// The last frame drawn, as it was presented: read back from the renderer that drew it.
+  const platform::Texture& LastFrame() {
+    if (gl) gl->ReadFrame(frame);
+    return frame;
   }
 };
 
@@ -252,21 +282,61 @@ void KeepPlacement(const Options& options, const Output& out) {
     platform::Log::Warning("window: the placement is not kept: " + error);
 }
 
+/// The window with the renderer --renderer asks for. `auto` takes GL when a
+/// context can be made and the software renderer otherwise; an explicit `gl`
+/// that cannot have it stops the run. One log line names the renderer.
+std::optional<Stop> OpenWindow(const Options& options, const platform::WindowPlacement& placement, Output& out) {
+  const bool wantGl = options.renderer != RendererChoice::Software;
+  auto open = [&](bool openGl) {
+    out.window =
+        std::make_unique<platform::GameWindow>(placement.width, placement.height, BLINGROAD_DISPLAY_NAME, openGl);
+    out.window->Place(placement);
+  };
+  try {
+    open(wantGl);
+  } catch (const platform::Error& e) {
+    return Stop{kExitFailure, std::string(e.what()) + " (use --headless to run without a window)"};
+  }
+  std::string whyNot = out.window->glError();
+  if (wantGl && out.window->gl()) {
+    try {
+      out.gl = std::make_unique<platform::GlRenderer>(*out.window->gl());
+    } catch (const platform::Error& e) {
+      whyNot = e.what();
+      // The window's GL context cannot show software frames: a plain window instead.
+      out.window.reset();
+      try {
+        if (options.renderer == RendererChoice::Auto) open(false);
+      } catch (const platform::Error& again) {
+        return Stop{kExitFailure, std::string(again.what()) + " (use --headless to run without a window)"};
+      }
+    }
+  }
+  if (out.gl) {
+    platform::Log::Info("renderer: gl (" + out.window->gl()->description() + ", " +
+                        (out.gl->samples() > 0 ? std::to_string(out.gl->samples()) + "x multisampling"
+                                               : std::string("no multisampling")) +
+                        ")");
+    return std::nullopt;
+  }
+  if (options.renderer == RendererChoice::Gl) return Stop{kExitBadInput, "--renderer gl: " + whyNot};
+  platform::Log::Info(wantGl ? "renderer: software (no GL: " + whyNot + ")" : std::string("renderer: software"));
+  return std::nullopt;
+}
+
 /// The window, its overlays and the sound, or the headless screen size.
 /// Headless runs open no audio device: nobody hears them.
 std::optional<Stop> OpenOutput(const Options& options, const std::string& configDir, platform::World& world,
                                Output& out) {
   if (options.headless) {
+    if (options.renderer == RendererChoice::Gl)
+      return Stop{kExitBadInput, "--renderer gl needs a window: it cannot be used with --headless"};
+    platform::Log::Info("renderer: software (headless)");
     platform::InputFeed::SetScreenSize(options.windowWidth, options.windowHeight);
     return std::nullopt;
   }
   const platform::WindowPlacement placement = ChoosePlacement(options, configDir, out);
-  try {
-    out.window = std::make_unique<platform::GameWindow>(placement.width, placement.height, BLINGROAD_DISPLAY_NAME);
-    out.window->Place(placement);
-  } catch (const platform::Error& e) {
-    return Stop{kExitFailure, std::string(e.what()) + " (use --headless to run without a window)"};
-  }
+  if (auto stop = OpenWindow(options, placement, out)) return stop;
   world.Service<platform::DeviceService>().vibrationOutput(std::make_unique<platform::GamepadVibration>());
   // Web addresses open in the desktop's browser; headless runs only record them.
   world.Service<platform::DeviceService>().urlOpener(std::make_unique<platform::DesktopUrlOpener>());
@@ -301,7 +371,7 @@ int64_t RunFrames(const Options& options, platform::World& world, Output& out, c
     }
     if (out.window) {
       out.Render(world, out.window->screenWidth(), out.window->screenHeight());
-      out.window->Present(out.frame);
+      out.Present();
     }
     if (script && script->quitRequested()) break;
     if (bot && bot->finished()) break;
@@ -314,9 +384,9 @@ bool WriteScreenshot(const Options& options, platform::World& world, Output& out
   try {
     if (!out.window)
       out.Render(world, options.windowWidth, options.windowHeight);
-    else if (out.frame.width() == 0)  // no frame ran (--frames 0)
+    else if (!out.drawn)  // no frame ran (--frames 0)
       out.Render(world, out.window->screenWidth(), out.window->screenHeight());
-    platform::WritePng(options.screenshotFile, out.frame);
+    platform::WritePng(options.screenshotFile, out.LastFrame());
     return true;
   } catch (const platform::Error& e) {
     SayError(std::string("screenshot: ") + e.what());
@@ -401,8 +471,9 @@ int Run(const Options& options) {
     if (auto profile = BotByName(options.bot))
       bot = &input.AddSource(std::make_unique<PlayerBot>(*profile, options.seed.value_or(0)));
 
-  StopSignals signals;  // before SDL starts, so that SDL keeps ours
-  Output out;
+  StopSignals signals;           // before SDL starts, so that SDL keeps ours
+  std::optional<Output> output;  // ended before the World, as the end of this scope would
+  Output& out = output.emplace();
   if (auto stop = OpenOutput(options, configDir, world, out)) return Fail(*stop);
 
   world.LoadSceneNow(first);
@@ -411,17 +482,20 @@ int Run(const Options& options) {
 
   int exitCode = 0;
   if (!options.screenshotFile.empty() && !WriteScreenshot(options, world, out)) exitCode = kExitFailure;
+  const std::string lastScene = platform::SceneManager::ActiveSceneName();
+  const double lastTime = platform::Time::preciseTime();
+  const std::optional<LevelRecord> lastLevel = recorder ? recorder->level() : std::nullopt;
+  // The run ends as a closing game does: the window first, then the World,
+  // whose objects settle what they owe on the way out (a result panel still
+  // on show pays its reward). The report then gives the coins as saved.
+  output.reset();
+  session.EndWorld();
   if (recorder) {
-    // The screens still open pay what they owe as they end (a result on show,
-    // a wheel mid-turn): the report gives the coins the store keeps.
-    world.EndAllObjects();
-    RunSummary summary{platform::SceneManager::ActiveSceneName(), options.seed, static_cast<long long>(frames),
-                       platform::Time::preciseTime(), PlayerData::Coins()};
-    if (!WriteReport(options.reportFile, RunReportJson(summary, recorder->level()))) exitCode = kExitFailure;
+    RunSummary summary{lastScene, options.seed, static_cast<long long>(frames), lastTime, PlayerData::Coins()};
+    if (!WriteReport(options.reportFile, RunReportJson(summary, lastLevel))) exitCode = kExitFailure;
   }
   if (StopSignals::Received()) exitCode = StopSignals::ExitStatus();
-  std::printf("scene=%s frames=%lld time=%.3f\n", platform::SceneManager::ActiveSceneName().c_str(),
-              static_cast<long long>(frames), platform::Time::preciseTime());
+  std::printf("scene=%s frames=%lld time=%.3f\n", lastScene.c_str(), static_cast<long long>(frames), lastTime);
   std::fflush(stdout);
   return exitCode;
 }

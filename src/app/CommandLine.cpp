@@ -124,6 +124,18 @@ const std::vector<OptionSpec>& Table() {
          o.bot = v;
          return std::string();
        }},
+      {"--renderer", "auto|gl|software", "draw the window with OpenGL or the software renderer (default auto)",
+       [](Options& o, const std::string& v) {
+         if (v == "auto")
+           o.renderer = RendererChoice::Auto;
+         else if (v == "gl")
+           o.renderer = RendererChoice::Gl;
+         else if (v == "software")
+           o.renderer = RendererChoice::Software;
+         else
+           return "--renderer needs auto, gl or software, not '" + v + "'";
+         return std::string();
+       }},
       {"--notifications", nullptr, "list the notification schedule and exit",
        [](Options& o, const std::string&) {
          o.listNotifications = true;

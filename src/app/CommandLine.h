@@ -12,25 +12,29 @@
 
 namespace app {
 
+/// Which renderer draws the window (--renderer); headless runs always use the software one.
+enum class RendererChoice { Auto, Gl, Software };
+
 struct Options {
   bool headless = false;
-  std::optional<int64_t> frames;                 // --frames N: quit after N frames
-  std::optional<double> seconds;                 // --seconds S: quit after S seconds of game time
-  std::optional<uint64_t> seed;                  // --seed N
-  std::string scene;                             // --scene NAME: start there instead of the first scene
-  std::string dataDir;                           // --data-dir DIR
-  std::string configDir;                         // --config-dir DIR: the player's settings files
-  std::string logFile;                           // --log FILE
-  std::optional<platform::LocalDateTime> clock;  // --clock "YYYY-MM-DD HH:MM:SS"
-  std::string scriptFile;                        // --script FILE
-  std::string screenshotFile;                    // --screenshot FILE
-  std::map<std::string, std::string> urls;       // --url NAME=URL
-  int windowWidth = 540, windowHeight = 960;     // --window WxH
-  bool windowGiven = false;                      // --window was given: it wins over the kept window size
-  std::optional<int> openNotification;           // --open-notification ID
-  bool listNotifications = false;                // --notifications
-  std::string reportFile;                        // --report FILE: a JSON summary of the run
-  std::string bot;                               // --bot NAME: a stand-in player feeds the input
+  std::optional<int64_t> frames;                   // --frames N: quit after N frames
+  std::optional<double> seconds;                   // --seconds S: quit after S seconds of game time
+  std::optional<uint64_t> seed;                    // --seed N
+  std::string scene;                               // --scene NAME: start there instead of the first scene
+  std::string dataDir;                             // --data-dir DIR
+  std::string configDir;                           // --config-dir DIR: the player's settings files
+  std::string logFile;                             // --log FILE
+  std::optional<platform::LocalDateTime> clock;    // --clock "YYYY-MM-DD HH:MM:SS"
+  std::string scriptFile;                          // --script FILE
+  std::string screenshotFile;                      // --screenshot FILE
+  std::map<std::string, std::string> urls;         // --url NAME=URL
+  int windowWidth = 540, windowHeight = 960;       // --window WxH
+  bool windowGiven = false;                        // --window was given: it wins over the kept window size
+  std::optional<int> openNotification;             // --open-notification ID
+  bool listNotifications = false;                  // --notifications
+  std::string reportFile;                          // --report FILE: a JSON summary of the run
+  std::string bot;                                 // --bot NAME: a stand-in player feeds the input
+  RendererChoice renderer = RendererChoice::Auto;  // --renderer auto|gl|software
   bool help = false;
   bool version = false;
 };

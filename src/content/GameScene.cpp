@@ -36,13 +36,14 @@ const char* const kGameScene = "Game";
 namespace {
 
 // The level camera, behind and above the character, looking down enough that
-// the view ends a little below the horizon (the field of view is 70 degrees,
-// so the top edge is 4 degrees down): the finish arch, 5 m tall, comes into
-// view about 37 m ahead of the character instead of standing at the end of
-// the track from the first frame.
-constexpr float kCameraHeight = 8;     // metres above the track
-constexpr float kCameraBehind = 5.6f;  // metres behind the character
-constexpr float kCameraPitch = 44;     // degrees down
+// the view ends below the horizon (the field of view is 70 degrees, so the
+// top edge is 11 degrees down): the track shows about 39 m ahead of the
+// character, so the finish of a longer track is out of view at the start and
+// comes into view from the top as the run goes on (its foot at about 39 m,
+// the whole 5 m arch from about 14 m).
+constexpr float kCameraHeight = 9;  // metres above the track
+constexpr float kCameraBehind = 7;  // metres behind the character
+constexpr float kCameraPitch = 46;  // degrees down
 
 // How far the level's surroundings reach along +z: ten patches and the finish.
 constexpr float kLevelReach = 12 * kPatchLength + 30;

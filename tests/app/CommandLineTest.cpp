@@ -30,6 +30,7 @@ TEST(CommandLine, BadValuesAreRefusedWithALineThatSaysWhy) {
       {{"--window", "63x100"}, "--window needs WIDTHxHEIGHT in pixels (64 to 16384), not '63x100'"},
       {{"--window", "100"}, "--window needs WIDTHxHEIGHT in pixels (64 to 16384), not '100'"},
       {{"--open-notification", "x"}, "--open-notification needs a notification id, not 'x'"},
+      {{"--renderer", "vulkan"}, "--renderer needs auto, gl or software, not 'vulkan'"},
       // The first bad option is the one named.
       {{"--frames", "x", "--fly"}, "--frames needs a whole number of frames, not 'x'"},
   };
@@ -39,7 +40,7 @@ TEST(CommandLine, BadValuesAreRefusedWithALineThatSaysWhy) {
 TEST(CommandLine, GoodValuesReachTheOptions) {
   auto r = ParseCommandLine({"--headless", "--frames", "5", "--seconds", "2.5", "--seed", "7", "--clock",
                              "2024-02-29 23:59:59", "--url", "probe=http://127.0.0.1:1/p", "--window", "320x480",
-                             "--script", "s.txt", "-h"});
+                             "--script", "s.txt", "--renderer", "software", "-h"});
   ASSERT_EQ(r.error, "");
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(r.options.frames, 5);
@@ -50,5 +51,8 @@ TEST(CommandLine, GoodValuesReachTheOptions) {
   EXPECT_EQ(r.options.windowWidth, 320);
   EXPECT_EQ(r.options.windowHeight, 480);
   EXPECT_EQ(r.options.scriptFile, "s.txt");
+  EXPECT_EQ(r.options.renderer, app::RendererChoice::Software);
+  EXPECT_EQ(ParseCommandLine({}).options.renderer, app::RendererChoice::Auto);
+  EXPECT_EQ(ParseCommandLine({"--renderer", "gl"}).options.renderer, app::RendererChoice::Gl);
   EXPECT_TRUE(r.options.help);
 }

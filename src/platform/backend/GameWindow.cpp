@@ -6,32 +6,46 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/backend/GlContext.h"
+#include "platform/backend/GlRenderer.h"
 #include "platform/core/Error.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputBackend.h"
 #include "platform/media/DrawList.h"
 
 namespace platform {
-GameWindow::GameWindow(int width, int height, const std::string& title) {
+GameWindow::GameWindow(int width, int height, const std::string& title, bool openGl) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw Error(std::string("cannot open the window: ") + SDL_GetError());
-  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                             SDL_WINDOW_RESIZABLE);
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | (openGl ? GlContext::WindowFlags() : 0);
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  if (!window_ && openGl) {
+    glError_ = std::string("cannot open a window for OpenGL: ") + SDL_GetError();
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE);
+  } else if (openGl) {
+    gl_ = GlContext::Create(window_, glError_);
+  }
   if (!window_) {
     std::string reason = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     throw Error("cannot open the window: " + reason);
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) {
-    std::string reason = SDL_GetError();
-    SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    throw Error("cannot draw in the window: " + reason);
+  if (gl_) {
+    vsync_ = gl_->EnableVsync();
+  } else {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    GlContext::KeepDriverLoaded();  // SDL's renderer may draw with GL too
+    if (!renderer_) {
+      std::string reason = SDL_GetError();
+      SDL_DestroyWindow(window_);
+      SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+      throw Error("cannot draw in the window: " + reason);
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   }
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   state_.Apply(window_, WindowPlacement{.width = width, .height = height});
   Layout();
 }
@@ -44,6 +58,7 @@ void GameWindow::Place(const WindowPlacement& placement) {
 GameWindow::~GameWindow() {
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
+  gl_.reset();
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
@@ -132,6 +147,35 @@ void GameWindow::Present(const Texture& frame) {
   SDL_RenderPresent(renderer_);
 }
 
+void GameWindow::DrawableSize(int& width, int& height) const {
+  width = windowW_;
+  height = windowH_;
+  if (gl_) gl_->DrawableSize(width, height);
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+}
+
+int GameWindow::pixelWidth() const {
+  int w, h;
+  DrawableSize(w, h);
+  return std::max(1, static_cast<int>(std::lround(static_cast<double>(viewW_) * w / windowW_)));
+}
+
+int GameWindow::pixelHeight() const {
+  int w, h;
+  DrawableSize(w, h);
+  return std::max(1, static_cast<int>(std::lround(static_cast<double>(viewH_) * h / windowH_)));
+}
+
+void GameWindow::Present(GlRenderer& renderer) {
+  if (!gl_) return;
+  int w, h;
+  DrawableSize(w, h);
+  const double sx = static_cast<double>(w) / windowW_, sy = static_cast<double>(h) / windowH_;
+  renderer.Present(*gl_, w, h, static_cast<int>(std::lround(viewX_ * sx)), static_cast<int>(std::lround(viewY_ * sy)),
+                   pixelWidth(), pixelHeight());
+}
+
 double GameWindow::NextFrameTime() {
   const uint64_t freq = SDL_GetPerformanceFrequency();
   uint64_t now = SDL_GetPerformanceCounter();
@@ -139,8 +183,10 @@ double GameWindow::NextFrameTime() {
     lastTick_ = now;
     return 1.0 / 60.0;
   }
-  if (!vsync_) {
-    const uint64_t frame = freq / 60;
+  const uint64_t frame = freq / 60;
+  // A swap that returns in under half a frame is not waiting for the display
+  // (a virtual display accepts the swap interval and ignores it): pace it.
+  if (!vsync_ || now - lastTick_ < frame / 2) {
     while (now - lastTick_ < frame) {
       uint64_t left = frame - (now - lastTick_);
       uint32_t ms = static_cast<uint32_t>(left * 1000 / freq);

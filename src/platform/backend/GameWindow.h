@@ -4,10 +4,13 @@
 // keys, gamepads, focus and resizes into platform::Input (keys and gamepads
 // through SdlInputEvents), keeps its placement and the fullscreen toggle in
 // WindowState, and paces frames (vsync where the renderer has it,
-// otherwise a 60 Hz limiter). Main thread only.
+// otherwise a 60 Hz limiter). Asked for OpenGL, it makes the window for it
+// and a GlContext on it, and shows GlRenderer frames instead (falling back to
+// the streaming texture when no context can be made). Main thread only.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/backend/SdlInputEvents.h"
@@ -20,10 +23,14 @@ struct SDL_Texture;
 
 namespace platform {
 
+class GlContext;
+class GlRenderer;
+
 class GameWindow {
  public:
-  /// Opens the window; throws Error with SDL's reason when it cannot.
-  GameWindow(int width, int height, const std::string& title);
+  /// Opens the window; throws Error with SDL's reason when it cannot. With
+  /// `openGl`, tries for a GL context first (see gl() and glError()).
+  GameWindow(int width, int height, const std::string& title, bool openGl = false);
   ~GameWindow();
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
@@ -35,6 +42,16 @@ class GameWindow {
   int screenHeight() const { return viewH_; }
   /// Shows `frame` (screenWidth × screenHeight).
   void Present(const Texture& frame);
+  /// The GL context, when the window was asked for one and got it.
+  GlContext* gl() const { return gl_.get(); }
+  /// Why there is no GL context ("" when there is one or none was asked for).
+  const std::string& glError() const { return glError_; }
+  /// The game's screen in the drawable's pixels (more than screenWidth ×
+  /// screenHeight on a high-density display): the size GL frames are drawn at.
+  int pixelWidth() const;
+  int pixelHeight() const;
+  /// Shows the renderer's finished frame with black bars around it, and swaps.
+  void Present(GlRenderer& renderer);
   /// Seconds since the previous call (the first call: 1/60), after waiting
   /// out the rest of a 1/60 s frame when there is no vsync.
   double NextFrameTime();
@@ -49,7 +66,11 @@ class GameWindow {
   void Layout();
   void FeedPointer(bool held, int windowX, int windowY);
 
+  void DrawableSize(int& width, int& height) const;
+
   SDL_Window* window_ = nullptr;
+  std::unique_ptr<GlContext> gl_;
+  std::string glError_;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int textureW_ = 0, textureH_ = 0;

@@ -24,7 +24,10 @@ World::World() {
   activeScene_ = std::make_unique<Scene>("", nextSceneId_++);
 }
 
-void World::EndAllObjects() {
+World::~World() {
+  // Shutting down ends every object the way a scene unload does, so that
+  // components leave the static events they joined (their deactivation and
+  // destruction hooks run while the services still exist).
   for (int pass = 0; pass < 16; ++pass) {
     std::vector<GameObject*> roots;
     for (auto& o : objects_)
@@ -33,13 +36,6 @@ void World::EndAllObjects() {
     for (GameObject* o : roots)
       if (o->alive()) Destroy(*o);
   }
-}
-
-World::~World() {
-  // Shutting down ends every object the way a scene unload does, so that
-  // components leave the static events they joined (their deactivation and
-  // destruction hooks run while the services still exist).
-  EndAllObjects();
   // Coroutine frames next: their locals may cancel requests of services.
   for (auto& r : routines_)
     if (r->live) {

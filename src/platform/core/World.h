@@ -117,11 +117,6 @@ class World {
   /// memory is freed at the end of the frame.
   void Destroy(GameObject& object);
   void Destroy(Component& component);
-  /// Ends every object, persistent ones too, the way a scene unload does
-  /// (deactivation hooks, then OnDestruction), while the services still run.
-  /// Shutting down does it first; the program calls it before it reports
-  /// what a run left in the store, so that what the closing screens pay counts.
-  void EndAllObjects();
   /// Keeps a root object (and its subtree) across scene loads.
   void DontDestroyOnLoad(GameObject& object);
   bool IsPersistent(const GameObject& object) const;

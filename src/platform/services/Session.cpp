@@ -30,13 +30,17 @@ Session::Session(const SessionOptions& options) : options_(options), savedSepara
 
 Session::~Session() { TearDown(); }
 
-void Session::TearDown() {
+void Session::EndWorld() {
   while (!atEnd_.empty()) {
     auto fn = std::move(atEnd_.back());
     atEnd_.pop_back();
     fn();
   }
   world_.reset();
+}
+
+void Session::TearDown() {
+  EndWorld();
   if (store_) Prefs::Uninstall();
   store_.reset();
   WallClock::ClearFake();

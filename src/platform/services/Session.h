@@ -56,6 +56,11 @@ class Session {
   void AddLogSink(Log::Sink sink);
   /// Runs `fn` as the session ends, before the World goes; the latest first.
   void AtEnd(std::function<void()> fn);
+  /// Ends the World now, as the end of the session would (the AtEnd functions
+  /// first): its objects go and do what they do on the way out - a result
+  /// panel pays a reward still owed - while the store stays open, so that the
+  /// caller can read what the run saved. world() is gone after it.
+  void EndWorld();
 
  private:
   void OpenStore();
