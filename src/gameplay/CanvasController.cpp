@@ -51,14 +51,22 @@ void CanvasController::OnDeactivation() {
 void CanvasController::OnStart() { StartRoutine(StartLevel()); }
 
 void CanvasController::EveryFrame() {
+  // Once the run is decided the pause menu would only let the player leave
+  // with the win unbooked or the result unpaid (its Replay, Levels and Home
+  // skip the result panel): the pause button rests until the level goes.
+  if (platform::Button* pause = PauseButton()) pause->interactable = GameManager::outcome == RunOutcome::Open;
   if (platform::Input::focusLost()) PauseOnFocusLoss();
+}
+
+platform::Button* CanvasController::PauseButton() {
+  platform::Transform* button = transform().Find("PauseButton");
+  return button ? button->gameObject().Get<platform::Button>() : nullptr;
 }
 
 void CanvasController::PauseOnFocusLoss() {
   if (!GameManager::isControllerOn || GameManager::isGameOver || GameManager::outcome != RunOutcome::Open) return;
   // The pause button's own click: the controller's pause and the menu it opens, whatever the HUD wires to it.
-  if (platform::Transform* button = transform().Find("PauseButton"))
-    if (auto* pause = button->gameObject().Get<platform::Button>()) pause->Click();
+  if (platform::Button* pause = PauseButton()) pause->Click();
 }
 
 Routine CanvasController::StartLevel() {

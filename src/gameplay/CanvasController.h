@@ -6,6 +6,7 @@
 #include "gameplay/GameCompleteUIPanel.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -48,6 +49,7 @@ class CanvasController : public platform::Component {
  private:
   platform::Routine StartLevel();
   void Leave(const char* scene);
+  platform::Button* PauseButton();
   platform::Ref<GameCompleteUIPanel> gameComplete;
   platform::Ref<Haptics> haptics;
 };

@@ -1,6 +1,6 @@
 // Closing the game while a screen still owes coins: the result panel left on
 // show and the prize wheel stopped mid-turn pay what they owe as the run ends,
-// and the next start finds the coins in the store.
+// the next start finds the coins in the store, and the run's report gives them.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -42,6 +42,7 @@ TEST(ClosingWithRewardOwed, TheRunEndsWithTheOwedCoinsSaved) {
 
     auto store = platform::PreferencesStore::Open(dir.str() + "/data/prefs.sqlite");
     const int coins = store->GetInt("coins", 0);
+    EXPECT_EQ(run["coins"].get<int>(), coins) << "the report must give the coins the store keeps";
     if (c.paysTheLevelsReward) {
       ASSERT_EQ(run["level"]["outcome"], "won");
       EXPECT_GT(run["level"]["reward"].get<int>(), 0);
