@@ -102,6 +102,10 @@ void GameCompleteUIPanel::PayBeforeLeaving() {
   if (shown_) Pay();
 }
 
+void GameCompleteUIPanel::PayUnshown() {
+  if (!shown_) Pay();
+}
+
 void GameCompleteUIPanel::Pay() {
   if (paid_) return;
   paid_ = true;

@@ -41,6 +41,9 @@ class GameCompleteUIPanel : public platform::Component {
   /// The player leaves the level through one of the panel's buttons: an
   /// uncollected reward is paid now (doubled when its video was finished).
   void PayBeforeLeaving();
+  /// The game closes before the panel was ever shown (the wait after the
+  /// finish): the reward it would have offered is paid as it stands.
+  void PayUnshown();
 
   bool rewardPaid() const { return paid_; }
 

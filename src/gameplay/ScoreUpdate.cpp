@@ -2,6 +2,8 @@
 // unlock and the result panel; progress goes to the store. Main thread.
 #include "gameplay/ScoreUpdate.h"
 
+#include <algorithm>
+
 #include "gameplay/GameManager.h"
 #include "platform/core/Format.h"
 #include "platform/store/PreferencesStore.h"
@@ -9,12 +11,34 @@
 
 using platform::Prefs;
 
+namespace {
+
+// A won level opens the next one, once: replaying an earlier level opens nothing.
+void OpenNextLevel() {
+  if (PlayerData::SelectedLevel() >= PlayerData::Level())
+    PlayerData::Level(PlayerData::SaturatingAdd(PlayerData::Level(), 1, 0, PlayerData::kMaxLevel));
+}
+
+}  // namespace
+
 void ScoreUpdate::OnActivation() {
   GameManager::RegisterOnGameWin(platform::Action<>(this, &ScoreUpdate::CompleteWin));
 }
 
 void ScoreUpdate::OnDeactivation() {
   GameManager::DeRegisterOnGameWin(platform::Action<>(this, &ScoreUpdate::CompleteWin));
+  // Only the game closing ends a won level inside the wait (its pause menu
+  // rests once the run is decided): the win must not go with it.
+  if (settled_ && !completed_) {
+    completed_ = true;
+    OpenNextLevel();
+    GameCompleteUIPanel* panel = cc && cc->CompletePanel ? cc->CompletePanel->Get<GameCompleteUIPanel>() : nullptr;
+    // A panel that went first never showed, so it paid nothing and cannot pay again.
+    if (panel)
+      panel->PayUnshown();
+    else
+      PlayerData::AddCoins(owed_);
+  }
 }
 
 void ScoreUpdate::CompleteWin() {
@@ -27,6 +51,7 @@ void ScoreUpdate::CompleteWin() {
     if (cc->scoreText) cc->scoreText->text = std::to_string(score);
     if (cc->LevelPanelscoreText) cc->LevelPanelscoreText->text = "Score : " + platform::Format::Grouped(score);
     int bonus = static_cast<int>(static_cast<float>(score) * 0.2f);
+    owed_ = std::max(0, score + bonus);
     if (cc->CompletePanel)
       if (auto* panel = cc->CompletePanel->Get<GameCompleteUIPanel>()) panel->SetReward(score + bonus);
   }
@@ -38,8 +63,8 @@ void ScoreUpdate::CompleteWin() {
 }
 
 void ScoreUpdate::LevelComplete() {
-  if (PlayerData::SelectedLevel() >= PlayerData::Level())
-    PlayerData::Level(PlayerData::SaturatingAdd(PlayerData::Level(), 1, 0, PlayerData::kMaxLevel));
+  completed_ = true;
+  OpenNextLevel();
   if (cc && cc->CompletePanel) cc->CompletePanel->SetActive(true);
   GameManager::isControllerOn = false;
 }
