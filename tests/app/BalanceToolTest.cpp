@@ -10,18 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "support/ChildProcess.h"
 #include "support/TestWorld.h"
 
 namespace {
 
 constexpr const char* kPython = "/usr/bin/python3";
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testing_support::ReadFile;
 
 int RunTool(const std::string& out, const std::string& extra = "") {
   std::string command = std::string(kPython) + " " + BLINGROAD_SOURCE_DIR +

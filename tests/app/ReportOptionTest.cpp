@@ -11,33 +11,14 @@
 #include <string>
 
 #include "platform/store/PreferencesStore.h"
+#include "support/ChildProcess.h"
 #include "support/TestWorld.h"
 
 namespace {
 
-struct Result {
-  int exit = -1;
-  std::string output;  // stderr and stdout
-};
-
-Result RunProgram(const std::string& args) {
-  std::string command = std::string(BLINGROAD_BINARY) + " " + args + " 2>&1";
-  Result r;
-  FILE* p = ::popen(command.c_str(), "r");
-  if (!p) return r;
-  char buf[512];
-  while (std::fgets(buf, sizeof buf, p)) r.output += buf;
-  int status = ::pclose(p);
-  r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using Result = testing_support::ProgramResult;
+using testing_support::ReadFile;
+using testing_support::RunProgram;
 
 TEST(ReportOption, AHeldFirstLevelIsReportedAsTheStoreSavedIt) {
   testing_support::TempDir dir;

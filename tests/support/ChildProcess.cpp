@@ -9,7 +9,9 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -89,6 +91,25 @@ std::vector<std::string> ChildProcess::Lines() const {
   std::istringstream in(output_);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
+}
+
+ProgramResult RunProgram(const std::string& args) {
+  std::string command = std::string(BLINGROAD_BINARY) + " " + args + " 2>&1";
+  ProgramResult r;
+  FILE* p = ::popen(command.c_str(), "r");
+  if (!p) return r;
+  char buf[512];
+  while (std::fgets(buf, sizeof buf, p)) r.output += buf;
+  int status = ::pclose(p);
+  r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
 }
 
 }  // namespace testing_support

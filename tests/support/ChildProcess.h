@@ -6,6 +6,7 @@
 
 #include <sys/types.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -44,5 +45,17 @@ class ChildProcess {
   int termSignal_ = 0;
   std::string output_;
 };
+
+/// What a run of the built game through the shell gave.
+struct ProgramResult {
+  int exit = -1;       ///< the exit status, -1 when a signal ended it
+  std::string output;  ///< stderr and stdout
+};
+/// Runs the built game with `args` (shell words, quoted by the caller) and
+/// waits for it; no memory limit, for runs that open a window or GL.
+ProgramResult RunProgram(const std::string& args);
+
+/// The whole of a file, or "" when it cannot be read.
+std::string ReadFile(const std::filesystem::path& path);
 
 }  // namespace testing_support
