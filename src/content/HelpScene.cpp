@@ -26,7 +26,7 @@ struct Tip {
 };
 
 constexpr Tip kPages[] = {
-    {"Walk", "Hold the screen to walk; move your finger to steer.", HelpTip::Walk},
+    {"Walk", "Hold the mouse button or Space to walk; move the mouse or press Left/Right to steer.", HelpTip::Walk},
     {"Get rich",
      "Coins make you richer, faster and better dressed. Rags make you poorer: below zero, the level is lost.",
      HelpTip::GetRich},

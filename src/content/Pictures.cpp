@@ -577,7 +577,7 @@ void DrawChapter(Painter& p, int index) {
 
 // Help -------------------------------------------------------------------------
 
-/// "Hold the screen to walk; move your finger to steer.": the runner on the
+/// "Hold the mouse button or Space to walk; move the mouse or press Left/Right to steer.": the runner on the
 /// road from behind, a finger held on the screen, its sideways path.
 void DrawWalkTip(Painter& p) {
   ChapterBackdrop(p, 0);
