@@ -5,8 +5,9 @@
 // software renderer that is the whole frame; for the GL renderer it is
 // building and submitting the frame (without the swap, and without the
 // driver's own rasterising threads, which run the submitted work; the
-// benchmark waits for them outside the timed part). Counters: draw_calls
-// per frame (GL), triangles painted (software).
+// benchmark waits for them outside the timed part). Counters: draw_calls,
+// meshes and mesh_triangles submitted per frame (GL), triangles painted
+// (software).
 //
 // Needs a GL context: SDL's offscreen video driver (set here unless
 // SDL_VIDEODRIVER is) with whatever GL the system has (Mesa's llvmpipe on a
@@ -101,6 +102,7 @@ void BM_GlSubmit(benchmark::State& state) {
   state.counters["draw_calls"] = gl.stats().drawCalls;
   state.counters["meshes"] = gl.stats().meshes;
   state.counters["quads"] = gl.stats().quads;
+  state.counters["mesh_triangles"] = gl.stats().meshTriangles;
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {

@@ -1,7 +1,7 @@
 // GlRenderer: the GL drawing of a FrameDescription. Owns the shaders, the
-// shapes' vertex buffers (one per mesh, uploaded on first use), the
-// per-frame instance and quad buffers, the atlas and the frame's
-// framebuffers. What it draws matches the SoftwareRenderer: the same
+// shapes' vertex buffers (one per mesh, corners shared between its
+// triangles, uploaded on first use), the per-frame instance and quad
+// buffers, the atlas and the frame's framebuffers. What it draws matches the SoftwareRenderer: the same
 // camera (vertical field of view, the picture's aspect), the same light and
 // ambient share, the same canvas scaling and text placement, so that one
 // frame drawn by both agrees but for edges and intersecting shapes.
@@ -190,6 +190,42 @@ unsigned Link(const char* vertex, const char* fragment, bool es) {
     throw Error(std::string("the GL driver refuses a shader program: ") + log);
   }
   return program;
+}
+
+/// A mesh's triangles over its distinct corners. Shapes are stored with three
+/// corners of their own per triangle; the shaders need only positions (a
+/// face's normal comes from the derivatives of the world position), so
+/// triangles that share a corner can share its vertex, which the driver then
+/// shades once for all of them instead of once per triangle. Same triangles,
+/// same winding, same picture.
+struct WeldedMesh {
+  std::vector<Vec3> positions;
+  std::vector<uint32_t> indices;
+};
+
+WeldedMesh Weld(const Mesh& mesh) {
+  WeldedMesh out;
+  struct Key {
+    float x, y, z;
+    bool operator<(const Key& o) const {
+      if (x != o.x) return x < o.x;
+      if (y != o.y) return y < o.y;
+      return z < o.z;
+    }
+  };
+  std::map<Key, uint32_t> seen;
+  out.indices.reserve(mesh.indices.size());
+  for (size_t t = 0; t + 3 <= mesh.indices.size(); t += 3) {
+    const uint32_t* corner = &mesh.indices[t];
+    if (std::max({corner[0], corner[1], corner[2]}) >= mesh.positions.size()) continue;  // a broken triangle
+    for (int k = 0; k < 3; ++k) {
+      const Vec3 p = mesh.positions[corner[k]];
+      auto [it, added] = seen.try_emplace(Key{p.x, p.y, p.z}, static_cast<uint32_t>(out.positions.size()));
+      if (added) out.positions.push_back(p);
+      out.indices.push_back(it->second);
+    }
+  }
+  return out;
 }
 
 /// Grows a stream buffer to hold `bytes` and fills it.
@@ -432,20 +468,21 @@ const GlRenderer::GpuMesh& GlRenderer::MeshOf(const Mesh& mesh) {
   glGenBuffers(1, &gpu.vertices);
   glGenBuffers(1, &gpu.indices);
   glBindVertexArray(gpu.vao);
+  const WeldedMesh welded = Weld(mesh);
   glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.positions.size() * sizeof(Vec3)), mesh.positions.data(),
-               GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(welded.positions.size() * sizeof(Vec3)),
+               welded.positions.data(), GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vec3), nullptr);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
-               mesh.indices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(welded.indices.size() * sizeof(uint32_t)),
+               welded.indices.data(), GL_STATIC_DRAW);
   for (unsigned a = 1; a <= 5; ++a) {
     glEnableVertexAttribArray(a);
     glVertexAttribDivisor(a, 1);
   }
   glBindVertexArray(0);
-  gpu.indexCount = static_cast<int>(mesh.indices.size());
+  gpu.indexCount = static_cast<int>(welded.indices.size());
   return meshes_.emplace(&mesh, gpu).first->second;
 }
 
@@ -466,6 +503,7 @@ void GlRenderer::DrawMeshBatches(const std::vector<Batch>& batches) {
     glFrontFace(b.mirrored ? GL_CCW : GL_CW);
     glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(b.count));
     ++stats_.drawCalls;
+    stats_.meshTriangles += static_cast<int>(b.count) * (gpu.indexCount / 3);
   }
   glBindVertexArray(0);
 }

@@ -36,8 +36,9 @@ class World;
 /// Counts of the last frame, for benchmarks and tests.
 struct GlStats {
   int drawCalls = 0;
-  int meshes = 0;  ///< mesh renderers drawn (not culled whole)
-  int quads = 0;   ///< sprites, particles and texts in the scene, and UI quads
+  int meshes = 0;         ///< mesh renderers drawn (not culled whole)
+  int quads = 0;          ///< sprites, particles and texts in the scene, and UI quads
+  int meshTriangles = 0;  ///< mesh triangles submitted (instances × their shape's triangles)
 };
 
 class GlRenderer {

@@ -232,3 +232,49 @@ TEST(GlWindow, ResizingMidRunKeepsDrawing) {
     if (share < kSceneShare) KeepPictures("resized-" + std::to_string(s.width), soft, drawn);
   }
 }
+
+// Meshes wholly outside the view (beside it, behind the camera, beyond the far
+// plane) or wholly transparent are not submitted; one that reaches into the
+// view by a hand's width is, and shows where it reaches in.
+TEST_F(GlFixture, MeshesOutsideTheViewAreNotSubmittedAndEdgeOnesStillShow) {
+  SKIP_WITHOUT_GL(gl, whyNot);
+  CameraView view;
+  view.fieldOfView = 60;
+  view.nearClip = 0.3f;
+  view.farClip = 50;
+  view.background = Color::black();
+  frame.camera = view;
+  // The view's left and right edges at 10 m: x = ±10 · tan(30°) · kW / kH.
+  const float edge = 10 * std::tan(30 * kDeg2Rad) * kW / kH;
+  struct Case {
+    const char* what;
+    Vec3 position;  // of a unit box
+    float alpha;
+    bool submitted;
+    int probeX, probeY;  // a pixel the box must cover, or -1
+  };
+  const Case cases[] = {
+      {"straddling the left edge, 10 cm in view", {-edge - 0.4f, 0, 10}, 1, true, 2, kH / 2},
+      {"straddling the right edge, 10 cm in view", {edge + 0.4f, 0, 10}, 1, true, kW - 3, kH / 2},
+      {"straddling the far plane", {0, 0, 50.3f}, 1, true, kW / 2, kH / 2},
+      {"wholly beside the view", {-edge - 1.5f, 0, 10}, 1, false, -1, -1},
+      {"wholly behind the camera", {0, 0, -2}, 1, false, -1, -1},
+      {"wholly beyond the far plane", {0, 0, 51}, 1, false, -1, -1},
+      {"in view but wholly transparent", {0, 0, 10}, 0, false, -1, -1},
+  };
+  for (const Case& c : cases) {
+    MeshDraw box;
+    box.mesh = &Mesh::Primitive(PrimitiveType::Box);
+    box.position = c.position;
+    box.color = Color(1, 0, 0, c.alpha);
+    frame.meshes = {box};
+    gl->Draw(frame, kW, kH);
+    gl->ReadFrame(drawn);
+    EXPECT_EQ(gl->stats().meshes, c.submitted ? 1 : 0) << c.what;
+    EXPECT_EQ(gl->stats().meshTriangles, c.submitted ? 12 : 0) << c.what;
+    if (c.probeX >= 0) {
+      auto px = GlAt(c.probeX, c.probeY);
+      EXPECT_TRUE(px[0] > 100 && px[1] < 60) << c.what << ": " << px[0] << "," << px[1] << "," << px[2];
+    }
+  }
+}
