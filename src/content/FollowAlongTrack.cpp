@@ -1,4 +1,5 @@
-// FollowAlongTrack: see FollowAlongTrack.h.
+// FollowAlongTrack: moves its object to a fixed distance ahead of its target
+// along the track (z only). Depends on platform/core transforms. Main thread.
 #include "content/FollowAlongTrack.h"
 
 namespace content {

@@ -1,5 +1,6 @@
 // SplashScene: builder of the first scene, wired to menus' Splash and
-// ConsentFlow and a fade. Main thread, inside a scene build.
+// ATTChecker (consent first for a player who withdrew it), and a fade. Main
+// thread, inside a scene build.
 #include "content/SplashScene.h"
 
 #include "content/AdObject.h"
