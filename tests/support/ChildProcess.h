@@ -55,7 +55,9 @@ struct ProgramResult {
 /// waits for it; no memory limit, for runs that open a window or GL.
 ProgramResult RunProgram(const std::string& args);
 
-/// The whole of a file, or "" when it cannot be read.
+/// The whole of a file, byte for byte, or "" when it cannot be read.
 std::string ReadFile(const std::filesystem::path& path);
+/// Writes `bytes` as the whole of a file.
+void WriteFile(const std::filesystem::path& path, const std::string& bytes);
 
 }  // namespace testing_support

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "platform/store/PreferencesStore.h"
+#include "support/ChildProcess.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -27,12 +28,8 @@ using platform::PreferencesStore;
 using testing_support::TempDir;
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+using testing_support::ReadFile;
+using testing_support::WriteFile;
 
 /// Files in `dir` whose names start with `prefix`.
 std::vector<std::string> FilesStartingWith(const fs::path& dir, const std::string& prefix) {

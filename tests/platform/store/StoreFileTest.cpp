@@ -18,6 +18,7 @@
 #include "platform/services/Notifications.h"
 #include "platform/store/PreferencesStore.h"
 #include "platform/store/StoreFile.h"
+#include "support/ChildProcess.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -27,12 +28,8 @@ using platform::LogLevel;
 using testing_support::TempDir;
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+using testing_support::ReadFile;
+using testing_support::WriteFile;
 
 std::vector<std::string> AsideFiles(const fs::path& dir, const std::string& file) {
   std::vector<std::string> names;
