@@ -11,6 +11,7 @@
 #include "content/ContentKit.h"
 #include "content/GameHud.h"
 #include "content/LevelBall.h"
+#include "content/LevelPalette.h"
 #include "content/LevelTuning.h"
 #include "content/NotificationObject.h"
 #include "content/PickupSounds.h"
@@ -136,7 +137,7 @@ void BuildGameScene(Scene&) {
   GameObject& track = CreateObject("Track");
   // Where the character stands before the first patch.
   GameObject& start = Shape("StartPad", PrimitiveType::Box, &track.transform(), {0, -0.2f, -6},
-                            {2 * kTrackHalfWidth, 0.4f, 12}, Color::Hex(0xeeeaf6));
+                            {2 * kTrackHalfWidth, 0.4f, 12}, palette::kTrack);
   start.Get<MeshRenderer>()->ground = true;
   GameObject& patches = CreateObject("Patches", &track.transform());
   auto& ground = track.Add<GroundManager>();
@@ -171,7 +172,7 @@ void BuildGameScene(Scene&) {
   auto& explosion = burst.Add<ParticleSystem>();
   explosion.duration = 0.6f;
   explosion.firstBurstCount(80);
-  explosion.startColor = Color::Hex(0xffd23f);
+  explosion.startColor = palette::kGold;
   explosion.startSpeed = 5;
   explosion.startLifetime = 1.2f;
   explosion.startSize = 0.12f;

@@ -12,6 +12,7 @@
 
 #include "content/Character.h"
 #include "content/ContentKit.h"
+#include "content/LevelPalette.h"
 #include "content/Painter.h"
 #include "gameplay/welthStatus.h"
 #include "platform/media/AssetCache.h"
@@ -24,14 +25,9 @@ using namespace platform;
 
 namespace {
 
-// The level's palette.
-constexpr Color kGold = Color::Hex(0xffd23f);
-constexpr Color kGoldDark = Color::Hex(0xd99a00);
+// The level's palette, and the pictures' own shades of it.
+using namespace palette;
 constexpr Color kGoldLight = Color::Hex(0xffe98a);
-constexpr Color kJunk = Color::Hex(0x7a1020);
-constexpr Color kJunkDark = Color::Hex(0x4a0a14);
-constexpr Color kTrack = Color::Hex(0xeeeaf6);
-constexpr Color kRail = Color::Hex(0xff6fb5);
 constexpr Color kMeadow = Color::Hex(0x6ccf5f);
 constexpr Color kInk = Color::Hex(0x2b1a5e);  // the menus' purple, for outlines and marks
 constexpr Color kGood = Color::Hex(0x2fbf4a);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "content/ContentKit.h"
+#include "content/LevelPalette.h"
 #include "gameplay/CollectableItem.h"
 #include "gameplay/FinalPatch.h"
 #include "gameplay/Ground.h"
@@ -24,12 +25,7 @@ using namespace platform;
 
 namespace {
 
-const Color kTrack = Color::Hex(0xeeeaf6);
-const Color kRail = Color::Hex(0xff6fb5);
-const Color kGold = Color::Hex(0xffd23f);
-const Color kGoldDark = Color::Hex(0xd99a00);
-const Color kPoor = Color::Hex(0x7a1020);
-const Color kPoorDark = Color::Hex(0x4a0a14);
+using namespace palette;
 
 GameObject& Slab(const std::string& name, Transform* parent, float x, float width, float z0, float length, Color c) {
   GameObject& o = Shape(name, PrimitiveType::Box, parent, {x, -0.2f, z0 + length / 2}, {width, 0.4f, length}, c);
@@ -89,30 +85,30 @@ GameObject& Poor(Transform& slot, std::vector<Ref<GameObject>>& variants) {
   PickupTrigger(poor, "MakePoor", {1.1f, 1.3f, 1.1f});
 
   GameObject& bag = CreateObject("TrashBag", &poor.transform());
-  Shape("Bag", PrimitiveType::Sphere, &bag.transform(), {0, 0.42f, 0}, {0.8f, 0.75f, 0.75f}, kPoor);
-  Shape("Knot", PrimitiveType::Sphere, &bag.transform(), {0, 0.86f, 0}, {0.22f, 0.2f, 0.22f}, kPoorDark);
+  Shape("Bag", PrimitiveType::Sphere, &bag.transform(), {0, 0.42f, 0}, {0.8f, 0.75f, 0.75f}, kJunk);
+  Shape("Knot", PrimitiveType::Sphere, &bag.transform(), {0, 0.86f, 0}, {0.22f, 0.2f, 0.22f}, kJunkDark);
   variants.push_back(bag);
 
   GameObject& bottle = CreateObject("BrokenBottle", &poor.transform());
   GameObject& glass =
-      Shape("Glass", PrimitiveType::Cylinder, &bottle.transform(), {0, 0.22f, 0}, {0.36f, 0.22f, 0.36f}, kPoor);
+      Shape("Glass", PrimitiveType::Cylinder, &bottle.transform(), {0, 0.22f, 0}, {0.36f, 0.22f, 0.36f}, kJunk);
   glass.transform().localEulerAngles({0, 0, 80});
-  Shape("Neck", PrimitiveType::Cylinder, &bottle.transform(), {0.42f, 0.24f, 0}, {0.14f, 0.16f, 0.14f}, kPoorDark)
+  Shape("Neck", PrimitiveType::Cylinder, &bottle.transform(), {0.42f, 0.24f, 0}, {0.14f, 0.16f, 0.14f}, kJunkDark)
       .transform()
       .localEulerAngles({0, 0, 80});
-  Shape("Shard", PrimitiveType::Box, &bottle.transform(), {-0.35f, 0.06f, 0.2f}, {0.16f, 0.05f, 0.1f}, kPoorDark);
+  Shape("Shard", PrimitiveType::Box, &bottle.transform(), {-0.35f, 0.06f, 0.2f}, {0.16f, 0.05f, 0.1f}, kJunkDark);
   variants.push_back(bottle);
 
   GameObject& boot = CreateObject("OldBoot", &poor.transform());
-  Shape("Shaft", PrimitiveType::Box, &boot.transform(), {0, 0.4f, -0.12f}, {0.34f, 0.62f, 0.34f}, kPoor);
-  Shape("Foot", PrimitiveType::Box, &boot.transform(), {0, 0.14f, 0.14f}, {0.34f, 0.26f, 0.72f}, kPoor);
-  Shape("Sole", PrimitiveType::Box, &boot.transform(), {0, 0.02f, 0.1f}, {0.36f, 0.05f, 0.8f}, kPoorDark);
+  Shape("Shaft", PrimitiveType::Box, &boot.transform(), {0, 0.4f, -0.12f}, {0.34f, 0.62f, 0.34f}, kJunk);
+  Shape("Foot", PrimitiveType::Box, &boot.transform(), {0, 0.14f, 0.14f}, {0.34f, 0.26f, 0.72f}, kJunk);
+  Shape("Sole", PrimitiveType::Box, &boot.transform(), {0, 0.02f, 0.1f}, {0.36f, 0.05f, 0.8f}, kJunkDark);
   variants.push_back(boot);
 
   GameObject& bill = CreateObject("UnpaidBill", &poor.transform());
-  GameObject& sheet = Shape("Sheet", PrimitiveType::Box, &bill.transform(), {0, 0.55f, 0}, {0.7f, 0.9f, 0.04f}, kPoor);
+  GameObject& sheet = Shape("Sheet", PrimitiveType::Box, &bill.transform(), {0, 0.55f, 0}, {0.7f, 0.9f, 0.04f}, kJunk);
   sheet.transform().localEulerAngles({-15, 0, 8});
-  Shape("Stamp", PrimitiveType::Box, &sheet.transform(), {0, 0.1f, 0.8f}, {0.7f, 0.2f, 0.5f}, kPoorDark);
+  Shape("Stamp", PrimitiveType::Box, &sheet.transform(), {0, 0.1f, 0.8f}, {0.7f, 0.2f, 0.5f}, kJunkDark);
   variants.push_back(bill);
 
   for (auto& v : variants) v->SetActive(false);
