@@ -513,19 +513,10 @@ void GlRenderer::DrawScene(const FrameDescription& frame) {
   const CameraView& camera = *frame.camera;
   const Quat invCam = camera.rotation.Inverse();
   const Vec3 camPos = camera.position;
-  const float nearZ = std::max(camera.nearClip, 1e-3f);
-  const float farZ = std::max(camera.farClip, nearZ + 1e-3f);
-  const float tanHalf = std::tan(std::clamp(camera.fieldOfView, 1.0f, 179.0f) * 0.5f * kDeg2Rad);
-  const float focal = (height_ * 0.5f) / tanHalf;
-  const float halfW = width_ * 0.5f, halfH = height_ * 0.5f;
-  const float tanHalfX = tanHalf * width_ / height_;
-  const float secX = std::sqrt(1 + tanHalfX * tanHalfX), secY = std::sqrt(1 + tanHalf * tanHalf);
-  auto outsideView = [&](Vec3 c, float r) {
-    if (c.z + r < nearZ || c.z - r > farZ) return true;
-    if (std::fabs(c.x) - c.z * tanHalfX > r * secX) return true;
-    if (std::fabs(c.y) - c.z * tanHalf > r * secY) return true;
-    return false;
-  };
+  const ViewVolume volume(camera, width_, height_);
+  const float nearZ = volume.nearZ, farZ = volume.farZ, tanHalf = volume.tanHalf, tanHalfX = volume.tanHalfX;
+  const float focal = volume.focal, halfW = volume.halfW, halfH = volume.halfH;
+  auto outsideView = [&](Vec3 c, float r) { return volume.Outside(c, r); };
   auto toWorld = [&](Vec3 cameraSpace) { return camera.rotation * cameraSpace + camPos; };
 
   // World to camera (x right, y up, z forward), then the perspective onto GL's clip space.

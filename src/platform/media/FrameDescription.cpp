@@ -4,6 +4,9 @@
 // whole-world search. Main thread only.
 #include "platform/media/FrameDescription.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/media/Camera.h"
@@ -13,6 +16,25 @@
 #include "platform/media/SpriteRenderer.h"
 
 namespace platform {
+
+ViewVolume::ViewVolume(const CameraView& camera, int width, int height) {
+  nearZ = std::max(camera.nearClip, 1e-3f);
+  farZ = std::max(camera.farClip, nearZ + 1e-3f);
+  tanHalf = std::tan(std::clamp(camera.fieldOfView, 1.0f, 179.0f) * 0.5f * kDeg2Rad);
+  focal = (height * 0.5f) / tanHalf;
+  halfW = width * 0.5f;
+  halfH = height * 0.5f;
+  tanHalfX = tanHalf * width / height;
+  secX_ = std::sqrt(1 + tanHalfX * tanHalfX);
+  secY_ = std::sqrt(1 + tanHalf * tanHalf);
+}
+
+bool ViewVolume::Outside(Vec3 c, float r) const {
+  if (c.z + r < nearZ || c.z - r > farZ) return true;
+  if (std::fabs(c.x) - c.z * tanHalfX > r * secX_) return true;
+  if (std::fabs(c.y) - c.z * tanHalf > r * secY_) return true;
+  return false;
+}
 
 void FrameDescription::Clear() {
   camera.reset();

@@ -28,6 +28,23 @@ struct CameraView {
   Color background;
 };
 
+/// What every renderer derives from a camera for a picture of `width` ×
+/// `height` pixels: the clip distances (metres), the perspective's slopes and
+/// pixel scale, and which spheres lie wholly outside the view.
+struct ViewVolume {
+  ViewVolume(const CameraView& camera, int width, int height);
+  float nearZ, farZ;
+  float tanHalf, tanHalfX;  ///< half the view's height and width at 1 m ahead
+  float focal;              ///< pixels per metre at 1 m ahead
+  float halfW, halfH;       ///< the picture's centre, pixels
+  /// True when the sphere at `c` (camera space: x right, y up, z ahead) with
+  /// radius `r` lies wholly beside, before or beyond the view.
+  bool Outside(Vec3 c, float r) const;
+
+ private:
+  float secX_, secY_;  // how far a sphere's radius reaches across a side plane
+};
+
 /// A flat-coloured mesh, lit by the renderer's light.
 struct MeshDraw {
   const Mesh* mesh = nullptr;
