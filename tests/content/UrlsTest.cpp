@@ -14,6 +14,7 @@
 #include "content/Urls.h"
 #include "platform/json/JsonMapper.h"
 #include "platform/store/SettingsFile.h"
+#include "support/ChildProcess.h"
 #include "support/TestWorld.h"
 
 using content::Urls;
@@ -27,7 +28,7 @@ std::string ReadAll(const std::string& path) {
   return s.str();
 }
 
-void WriteFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+using testing_support::WriteFile;
 
 class UrlsTest : public ::testing::Test {
  protected:
