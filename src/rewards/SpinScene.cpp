@@ -99,6 +99,9 @@ bool SpinScene::isRvAvialable() const {
 }
 
 void SpinScene::OnSpinButtonCLick() {
+  // A press while the wheel turns is the player waiting for the prize: the
+  // wheel ignores it, and so does the stock, even when that spin was the last.
+  if (spinWheel && spinWheel->spinning) return;
   if (PlayerData::Spins() <= 0) {
     if (!InsuficientPanel) return;
     const bool video = isRvAvialable();

@@ -36,7 +36,8 @@ class SpinScene : public platform::Component {
   void OnActivation() override;
   void OnDeactivation() override;
   void OnStart() override;
-  /// The space key does what the spin button does, the "no spins" dialog included.
+  /// The space key does what the spin button does, the "no spins" dialog included
+  /// (neither does anything while the wheel turns).
   void EveryFrame() override;
 
  private:

@@ -169,7 +169,17 @@ TEST_F(SpinScreen, TheSpaceKeyIsTheSpinButton) {
   tw.StepFrames(1);
   EXPECT_TRUE(Wheel().spinning);
   EXPECT_EQ(PlayerData::Spins(), 0);
-  platform::InputFeed::PressKey(platform::Key::Space);  // while the last spin turns
+  // While the last spin turns, neither the key nor the button opens the "no
+  // spins" dialog over the wheel: the player is waiting for the prize.
+  platform::InputFeed::PressKey(platform::Key::Space);
+  tw.StepFrames(1);
+  ASSERT_TRUE(UiSystem::ClickButtonAtPath("Canvas/SpinButton"));
+  EXPECT_EQ(PlayerData::Spins(), 0);
+  EXPECT_FALSE(At("Canvas/InsuficientPanel")->activeSelf());
+  // Once it has stopped, the key opens the dialog as the button does.
+  tw.StepSeconds(3.2);
+  ASSERT_FALSE(Wheel().spinning);
+  platform::InputFeed::PressKey(platform::Key::Space);
   tw.StepFrames(1);
   EXPECT_EQ(PlayerData::Spins(), 0);
   EXPECT_TRUE(At("Canvas/InsuficientPanel")->activeSelf());
