@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <string>
 
 #include "platform/core/Log.h"
 #include "platform/store/PreferencesStore.h"
@@ -15,28 +17,42 @@ using platform::Prefs;
 
 namespace {
 
-/// The out-of-range values already reported, by key, so that a screen
-/// reading a key every second says so once; forgotten when another store is
-/// installed (every run and every test starts with a clean slate).
+/// The out-of-range or unreadable values already reported, by key, so that
+/// a screen reading a key every second says so once; forgotten when another
+/// store is installed (every run and every test starts with a clean slate).
 struct SavedRangeNotices {
   uint64_t store = 0;  // Prefs::generation() they were made for
-  std::map<std::string, int> reported;
+  std::map<std::string, std::string> reported;
 };
 SavedRangeNotices notices;
 
-/// The int under `key` held to `lo` ... `hi`; a value outside is reported
-/// once and read as the nearest end, while the store keeps it.
-int ReadInRange(const std::string& key, int lo, int hi) {
-  const int saved = Prefs::GetInt(key, 0);
-  if (saved >= lo && saved <= hi) return saved;
-  const int used = std::clamp(saved, lo, hi);
+void ReportOnce(const std::string& key, const std::string& what) {
   if (notices.store != Prefs::generation()) notices = {Prefs::generation(), {}};
-  auto [at, isNew] = notices.reported.try_emplace(key, saved);
-  const bool report = isNew || at->second != saved;
-  at->second = saved;
-  if (report)
-    platform::Log::Warning("Saved value '" + key + "' = " + std::to_string(saved) + " is out of range (" +
-                           std::to_string(lo) + " to " + std::to_string(hi) + "); using " + std::to_string(used));
+  auto [at, isNew] = notices.reported.try_emplace(key, what);
+  const bool report = isNew || at->second != what;
+  at->second = what;
+  if (report) platform::Log::Warning(what);
+}
+
+/// The whole number under `key`, of whatever kind a hand edit gave it, held
+/// to `lo` ... `hi`; a value outside is reported once and read as the
+/// nearest end, and one that is no whole number at all is reported once,
+/// with what it is, and read as 0. The store keeps either until play writes
+/// a new value.
+int ReadInRange(const std::string& key, int lo, int hi) {
+  const std::optional<int64_t> saved = Prefs::Store().GetWholeNumber(key, true);
+  if (!saved) {
+    const std::string described = Prefs::Store().Describe(key);
+    if (described.empty()) return std::clamp(0, lo, hi);  // never saved
+    const int used = std::clamp(0, lo, hi);
+    ReportOnce(key,
+               "Saved value '" + key + "' is not a whole number (" + described + "); using " + std::to_string(used));
+    return used;
+  }
+  if (*saved >= lo && *saved <= hi) return static_cast<int>(*saved);
+  const int used = static_cast<int>(std::clamp<int64_t>(*saved, lo, hi));
+  ReportOnce(key, "Saved value '" + key + "' = " + std::to_string(*saved) + " is out of range (" + std::to_string(lo) +
+                      " to " + std::to_string(hi) + "); using " + std::to_string(used));
   return used;
 }
 

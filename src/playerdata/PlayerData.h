@@ -5,8 +5,10 @@
 // Saved numbers are held to their ranges: coins 0 ... int max, spins
 // 0 ... totalSpins, level indexes and counts 0 ... kMaxLevel. A value out of
 // range in the store (edited by hand, or left by an older build) reads as the
-// nearest value in range, with one warning line per key and value; the store
-// keeps it until play writes a new one. Every addition goes through
+// nearest value in range, and one that is no whole number at all as 0 (a
+// whole number saved as another kind, '1500' or 1500.0, reads as itself),
+// with one warning line per key and value; the store keeps it until play
+// writes a new one. Every addition goes through
 // SaturatingAdd, so a sum stops at the range's end instead of wrapping.
 #pragma once
 

@@ -87,6 +87,50 @@ TEST_F(SavedState, CoinChangesReachEachRegistrationWithTheStoredValue) {
   EXPECT_EQ(l.seen.size(), 3u);
 }
 
+// A balance edited in by hand with the sqlite3 shell ('1500' quoted, 1500.0,
+// or as another kind) used to read as 0 without a word, and the next payment
+// wrote over it: every coin of it was lost. What is a whole number reads as
+// one; what is not says what it is, once, before play writes a new value.
+TEST_F(SavedState, ABalanceEditedInAsAnotherTypeIsReadOrReportedNeverQuietlyZero) {
+  struct Case {
+    const char* kind;
+    const char* value;  // an SQL literal
+    int coins;          // PlayerData::Coins()
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"int", "'1500'", 1500, nullptr},
+      {"int", "1500.0", 1500, nullptr},
+      {"int", "'-40'", 0, "Saved value 'coins' = -40 is out of range (0 to 2147483647); using 0"},
+      {"int", "99999999999", 2147483647,
+       "Saved value 'coins' = 99999999999 is out of range (0 to 2147483647); using 2147483647"},
+      {"int", "1500.5", 0, "Saved value 'coins' is not a whole number (int 1500.5); using 0"},
+      {"int", "'15OO'", 0, "Saved value 'coins' is not a whole number (int '15OO'); using 0"},
+      {"string", "'1500'", 1500, nullptr},
+      {"float", "1500.0", 1500, nullptr},
+      {"string", "'a lot'", 0, "Saved value 'coins' is not a whole number (string 'a lot'); using 0"},
+      {"int", "x'0102'", 0, "Saved value 'coins' is not a whole number (int bytes (2)); using 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.kind) + " " + c.value);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((tw.dataDir() + "/prefs.sqlite").c_str(), &db), SQLITE_OK);
+    const std::string sql =
+        std::string("insert or replace into prefs values('coins', '") + c.kind + "', " + c.value + ")";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    tw.log().Clear();
+    EXPECT_EQ(PlayerData::Coins(), c.coins);
+    EXPECT_EQ(PlayerData::Coins(), c.coins);  // read again: still one line
+    if (c.warning) {
+      ASSERT_EQ(tw.log().Texts().size(), 1u);
+      EXPECT_EQ(tw.log().Texts()[0], c.warning);
+    } else {
+      EXPECT_TRUE(tw.log().Texts().empty()) << tw.log().Texts()[0];
+    }
+  }
+}
+
 TEST_F(SavedState, TimeStampsUseSixSuffixedKeys) {
   CustomTime t(2026, 12, 22, 13, 45, 7);
   PlayerData::SetTime("SpinTime", t);

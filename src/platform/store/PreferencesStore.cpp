@@ -12,6 +12,7 @@
 
 #include <sqlite3.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <exception>
@@ -108,8 +109,9 @@ struct PreferencesStore::Impl {
     return false;
   }
 
-  /// Looks `key` up and, if its kind is `kind`, hands the value column to
-  /// `read`. Returns false when missing, of another kind, or on failure.
+  /// Looks `key` up and, if its kind is `kind` (any kind for null), hands
+  /// the value column to `read`. Returns false when missing, of another
+  /// kind, or on failure.
   template <typename ReadFn>
   bool Read(const std::string& key, const char* kind, ReadFn&& read) {
     if (!get) return false;
@@ -118,7 +120,7 @@ struct PreferencesStore::Impl {
     bool found = false;
     if (rc == SQLITE_ROW) {
       const unsigned char* k = sqlite3_column_text(get, 0);
-      if (k && std::strcmp(reinterpret_cast<const char*>(k), kind) == 0) found = read(get);
+      if (!kind || (k && std::strcmp(reinterpret_cast<const char*>(k), kind) == 0)) found = read(get);
     } else if (rc != SQLITE_DONE) {
       Failed("reading", key);
     }
@@ -159,16 +161,61 @@ std::unique_ptr<PreferencesStore> PreferencesStore::InMemory() {
 
 bool PreferencesStore::sessionOnly() const { return impl_->sessionOnly; }
 
-int PreferencesStore::GetInt(const std::string& key, int defaultValue) const {
-  int value = defaultValue;
-  impl_->Read(key, kIntKind, [&](sqlite3_stmt* s) {
-    if (sqlite3_column_type(s, 1) != SQLITE_INTEGER) return false;
-    sqlite3_int64 v = sqlite3_column_int64(s, 1);
-    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
-    value = static_cast<int>(v);
-    return true;
+std::optional<int64_t> PreferencesStore::GetWholeNumber(const std::string& key, bool anyKind) const {
+  std::optional<int64_t> value;
+  impl_->Read(key, anyKind ? nullptr : kIntKind, [&](sqlite3_stmt* s) {
+    switch (sqlite3_column_type(s, 1)) {
+      case SQLITE_INTEGER:
+        value = sqlite3_column_int64(s, 1);
+        break;
+      case SQLITE_FLOAT: {
+        // 2^63 as a double is the first value past the end of int64.
+        const double v = sqlite3_column_double(s, 1);
+        if (std::isfinite(v) && v == std::floor(v) && v >= -9223372036854775808.0 && v < 9223372036854775808.0)
+          value = static_cast<int64_t>(v);
+        break;
+      }
+      case SQLITE_TEXT: {
+        const std::string text = SqliteColumnText(s, 1);
+        int64_t v = 0;
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v);
+        if (!text.empty() && error == std::errc() && end == text.data() + text.size()) value = v;
+        break;
+      }
+      default:
+        break;
+    }
+    return value.has_value();
   });
   return value;
+}
+
+int PreferencesStore::GetInt(const std::string& key, int defaultValue) const {
+  const std::optional<int64_t> v = GetWholeNumber(key, false);
+  if (!v || *v < std::numeric_limits<int>::min() || *v > std::numeric_limits<int>::max()) return defaultValue;
+  return static_cast<int>(*v);
+}
+
+std::string PreferencesStore::Describe(const std::string& key) const {
+  sqlite3_stmt* get = impl_->get;
+  if (!get) return "";
+  Impl::BindKey(get, key);
+  std::string said;
+  if (sqlite3_step(get) == SQLITE_ROW) {
+    said = SqliteColumnText(get, 0) + " ";
+    const int type = sqlite3_column_type(get, 1);
+    if (type == SQLITE_BLOB) {
+      said += "bytes (" + std::to_string(sqlite3_column_bytes(get, 1)) + ")";
+    } else {
+      constexpr size_t kShown = 40;  // enough to recognise a value, short enough for one line
+      std::string text = SqliteColumnText(get, 1);
+      if (text.size() > kShown) text = text.substr(0, kShown) + "...";
+      said += type == SQLITE_TEXT ? "'" + text + "'" : text;
+    }
+  }
+  sqlite3_reset(get);
+  sqlite3_clear_bindings(get);
+  return said;
 }
 
 float PreferencesStore::GetFloat(const std::string& key, float defaultValue) const {

@@ -4,7 +4,8 @@
 //   prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL)
 // with kind 'int', 'float' or 'string', so any SQLite client can read a save.
 // Every set is committed before it returns (WAL, synchronous NORMAL). A key
-// holds one type; reading it as another gives the reader's default.
+// holds one type; reading it as another gives the reader's default (an int
+// row edited by hand may hold its number as a whole real or as text).
 // Opening checks the file (its table's shape and integrity_check, see
 // StoreFile.h): a damaged file is moved aside with its -wal and -shm files as
 // prefs.sqlite.corrupt-<time> and a fresh store starts with every row that
@@ -17,6 +18,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -33,7 +35,22 @@ class PreferencesStore {
   PreferencesStore(const PreferencesStore&) = delete;
   PreferencesStore& operator=(const PreferencesStore&) = delete;
 
+  /// An int: saved by SetInt, or put in by hand as the int kind holding a
+  /// whole real (1500.0) or the decimal text of a whole number ('1500'), as
+  /// the sqlite3 shell writes a quoted value. One outside int, or of another
+  /// kind, gives the default.
   int GetInt(const std::string& key, int defaultValue = 0) const;
+  /// The whole number under `key` as GetInt reads it, but 64 bits wide, so
+  /// that a reader can hold a number edited in beyond int to its own range,
+  /// and with `anyKind` whatever kind the row says ('string' '1500' and
+  /// 'float' 1500.0 are 1500 then): for a balance that must not read as
+  /// nothing because of how it was typed in. None when the key is missing or
+  /// holds no whole number (1500.5, 'abc', bytes).
+  std::optional<int64_t> GetWholeNumber(const std::string& key, bool anyKind) const;
+  /// What is saved under `key`, for a line that reports a value it could not
+  /// use: its kind and its value, shortened ("string '1500'", "int 1500.5",
+  /// "int bytes (4)"); "" when missing.
+  std::string Describe(const std::string& key) const;
   float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
   std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
   void SetInt(const std::string& key, int value);
