@@ -9,8 +9,10 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -35,6 +37,7 @@
 #include "platform/backend/WindowState.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
+#include "platform/core/OutputFile.h"
 #include "platform/core/Time.h"
 #include "platform/core/WallClock.h"
 #include "platform/core/World.h"
@@ -146,8 +149,18 @@ std::optional<Stop> CheckReportPath(const std::string& path) {
 }
 
 /// Writes the report beside its place and moves it there, so a reader never
-/// sees half a file. Returns false (with a line on stderr) when it cannot.
+/// sees half a file; a path that is no plain file (/dev/stdout, a pipe) is
+/// written as it is, never replaced by a file. Returns false (with a line on
+/// stderr) when it cannot.
 bool WriteReport(const std::string& path, const std::string& text) {
+  if (platform::IsSpecialFile(path)) {
+    std::string why;
+    const int fd = platform::OpenOutputFile(path, why);
+    const bool written = fd >= 0 && platform::WriteAll(fd, text.data(), text.size(), why);
+    if (fd >= 0 && ::close(fd) != 0 && written) why = std::strerror(errno);
+    if (!written || !why.empty()) SayError("cannot write the report '" + path + "': " + why);
+    return written && why.empty();
+  }
   std::string temp = path + ".part";
   {
     std::ofstream out(temp, std::ios::out | std::ios::trunc);

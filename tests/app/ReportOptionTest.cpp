@@ -1,14 +1,19 @@
 // --report and --bot on the real program: the report of a scripted first
 // level agrees with what the store saved, and bad values stop the run with a
 // one-line message before anything is touched.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "platform/store/PreferencesStore.h"
 #include "support/ChildProcess.h"
@@ -57,6 +62,54 @@ TEST(ReportOption, BadReportPathsAndBotNamesStopTheRunWithOneLine) {
   }
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "data" / "prefs.sqlite"));
   EXPECT_EQ(ReadFile(dir.path() / "kept.json"), "old");
+}
+
+// A report path that is no plain file (a pipe another program reads, as with
+// --report /dev/stdout) is written into, never replaced: the report went to
+// PATH.part and was renamed over it, which as root turned /dev/null into a
+// file. A FIFO that nobody reads is one line and exit 1, not a hang.
+TEST(ReportOption, APipeIsWrittenIntoAndNeverReplaced) {
+  testing_support::TempDir dir;
+  const std::string fifo = dir.str() + "/report.fifo";
+  for (const bool read : {true, false}) {
+    SCOPED_TRACE(read ? "read by another program" : "read by nobody");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::string received;
+    std::thread reader;
+    if (read) {
+      const int in = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+      ASSERT_GE(in, 0);
+      reader = std::thread([in, &received] {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        char buffer[4096];
+        while (std::chrono::steady_clock::now() < until) {
+          const ssize_t n = ::read(in, buffer, sizeof buffer);
+          if (n > 0) received.append(buffer, static_cast<size_t>(n));
+          if (n == 0 && !received.empty()) break;  // the writer is done
+          if (n <= 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        close(in);
+      });
+    }
+    testing_support::ChildProcess child(
+        BLINGROAD_BINARY, {"--headless", "--frames", "5", "--data-dir", dir.str() + "/data", "--report", fifo});
+    ASSERT_TRUE(child.Wait(60)) << child.output();
+    if (reader.joinable()) reader.join();
+    struct stat st {};
+    ASSERT_EQ(stat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_FALSE(std::filesystem::exists(fifo + ".part"));
+    if (read) {
+      EXPECT_EQ(child.exitCode(), 0) << child.output();
+      EXPECT_EQ(nlohmann::json::parse(received)["frames"], 5) << received;
+    } else {
+      EXPECT_EQ(child.exitCode(), 1) << child.output();
+      const std::string said =
+          "blingroad: cannot write the report '" + fifo + "': it is a FIFO that no program is reading";
+      EXPECT_NE(child.output().find(said), std::string::npos) << child.output();
+    }
+    std::filesystem::remove(fifo);
+  }
 }
 
 }  // namespace
