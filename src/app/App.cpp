@@ -80,12 +80,19 @@ std::optional<Stop> OpenLogs(const Options& options, platform::LogSinks& sinks) 
     std::fprintf(stderr, "[%s] %s\n", platform::LogLevelName(level), text.c_str());
   });
   if (options.logFile.empty()) return std::nullopt;
-  auto logFile = std::make_shared<std::ofstream>(options.logFile, std::ios::out | std::ios::trunc);
-  if (!*logFile) return Stop{kExitBadInput, "cannot write the log file '" + options.logFile + "'"};
+  // Never a wait at the start: a FIFO that nobody reads is refused here.
+  std::string why;
+  const int fd = platform::OpenOutputFile(options.logFile, why);
+  std::FILE* opened = fd >= 0 ? ::fdopen(fd, "w") : nullptr;
+  if (!opened) {
+    if (fd >= 0) ::close(fd);
+    return Stop{kExitBadInput, "cannot write the log file '" + options.logFile + "'" + (why.empty() ? "" : ": " + why)};
+  }
+  std::shared_ptr<std::FILE> logFile(opened, [](std::FILE* f) { std::fclose(f); });
   // Log texts arrive with line breaks already written as \n.
   sinks.Add([logFile](platform::LogLevel level, const std::string& text) {
-    *logFile << platform::LogLevelName(level) << '\t' << text << '\n';
-    logFile->flush();
+    std::fprintf(logFile.get(), "%s\t%s\n", platform::LogLevelName(level), text.c_str());
+    std::fflush(logFile.get());
   });
   return std::nullopt;
 }

@@ -2,6 +2,7 @@
 // with status 2 and one line that says what is wrong, and never take more
 // memory than a run needs (the child runs under a memory limit).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <string>
@@ -40,6 +41,7 @@ TEST(BadInput, EachEndsWithStatusTwoAndOneLine) {
   std::ofstream(d + "/back.txt") << "1 clock +30\n2 clock -100\n";
   std::ofstream(d + "/ahead.txt") << "0 clock +253402300000\n";
   std::ofstream(d + "/good.txt") << "0 quit\n";
+  ASSERT_EQ(mkfifo((d + "/unread.fifo").c_str(), 0600), 0);  // opening it to write would wait for a reader
 
   const std::vector<BadInput> cases{
       {"a folder as the script", {"--script", "@"}, "it is a folder"},
@@ -56,6 +58,9 @@ TEST(BadInput, EachEndsWithStatusTwoAndOneLine) {
       {"a screenshot in a missing folder",
        {"--screenshot", "@/missing/end.png"},
        "cannot write the screenshot '" + d + "/missing/end.png': the folder"},
+      {"a FIFO nobody reads as the log",
+       {"--log", "@/unread.fifo"},
+       "cannot write the log file '" + d + "/unread.fifo': it is a FIFO that no program is reading"},
       {"an unknown option", {"--fly"}, "unknown option '--fly'"},
       {"a bad number", {"--frames", "ten"}, "--frames needs a whole number"},
       {"a terminal escape in a value", {"--frames", "\x1b[2J"}, "not '\\x1b[2J'"},
@@ -70,4 +75,20 @@ TEST(BadInput, EachEndsWithStatusTwoAndOneLine) {
     ASSERT_EQ(child.Lines().size(), 1u) << c.name << ": " << child.output();
     EXPECT_NE(child.Lines()[0].find(c.says), std::string::npos) << c.name << ": " << child.output();
   }
+}
+
+// The screenshot is written at the end: a FIFO that nobody reads by then is
+// one line and exit 1; the run used to wait at its end for a reader forever.
+TEST(BadInput, AScreenshotIntoAFifoNobodyReadsEndsTheRunWithOneLine) {
+  testing_support::TempDir dir;
+  const std::string fifo = dir.str() + "/shot.fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  ChildProcess child(BLINGROAD_BINARY,
+                     {"--headless", "--frames", "3", "--data-dir", dir.str() + "/data", "--screenshot", fifo});
+  ASSERT_TRUE(child.Wait(30)) << child.output();
+  EXPECT_EQ(child.exitCode(), 1) << child.output();
+  EXPECT_NE(child.output().find("blingroad: screenshot: cannot write '" + fifo +
+                                "': it is a FIFO that no program is reading"),
+            std::string::npos)
+      << child.output();
 }

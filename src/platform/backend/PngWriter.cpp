@@ -1,11 +1,14 @@
 // PngWriter: PNG encoding and the file write with error reporting.
+// Depends on stb_image_write and platform/core (OutputFile). Any thread.
 #include "platform/backend/PngWriter.h"
+
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 
 #include "platform/core/Error.h"
+#include "platform/core/OutputFile.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBI_WRITE_NO_STDIO
@@ -29,11 +32,13 @@ std::vector<uint8_t> EncodePng(const Texture& image) {
 
 void WritePng(const std::string& path, const Texture& image) {
   std::vector<uint8_t> bytes = EncodePng(image);
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file) throw Error("cannot write '" + path + "': " + std::strerror(errno));
-  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  file.close();
-  if (!file) throw Error("cannot write '" + path + "': write failed");
+  // Opened without waiting: a FIFO that nobody reads is an error, not a hang.
+  std::string why;
+  const int fd = OpenOutputFile(path, why);
+  if (fd < 0) throw Error("cannot write '" + path + "': " + why);
+  const bool written = WriteAll(fd, bytes.data(), bytes.size(), why);
+  if (::close(fd) != 0 && written) why = std::strerror(errno);
+  if (!written || !why.empty()) throw Error("cannot write '" + path + "': " + why);
 }
 
 }  // namespace platform
