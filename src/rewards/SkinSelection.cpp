@@ -10,6 +10,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/store/PreferencesStore.h"
 #include "platform/ui/Button.h"
 #include "playerdata/Haptics.h"
 #include "playerdata/PlayerData.h"
@@ -75,8 +76,14 @@ void SkinSelection::OnBuyButtonClick(int price, const std::string& key, SkinItem
 
 void SkinSelection::buyButtonClickConfirm(int price, const std::string& key, SkinItem* item) {
   if (haptics) haptics->SuccessButton();
-  PlayerData::AddCoins(-price);
-  PlayerData::SetInt(key, 1);
+  {
+    // The coins and the ball change together: a process that dies between
+    // the two writes must not keep the charge without the ball.
+    platform::PrefsTransaction purchase;
+    PlayerData::AddCoins(-price);
+    PlayerData::SetInt(key, 1);
+  }
+  OnCoinChange(0);            // the counter shows what was kept, also when the purchase failed
   if (item) item->Refresh();  // its registration stays the one of its activation
 }
 

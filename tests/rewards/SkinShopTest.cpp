@@ -12,6 +12,7 @@
 #include "playerdata/PlayerData.h"
 #include "rewards/ConfirmationPanel.h"
 #include "rewards/SkinSelection.h"
+#include "support/StoreFaults.h"
 #include "support/TestWorld.h"
 
 using platform::UiSystem;
@@ -112,6 +113,20 @@ TEST_F(BallShop, TheLastDialogOpenedKeepsTheOnlyConfirmAction) {
   // The refreshed entry hears a change of selection once.
   Press(4);
   EXPECT_EQ(Label(4), "SELECTED");
+}
+
+// A purchase is one change of the store. The charge and the ball used to be
+// two commits: when the second write failed (a full disk; a process killed
+// between them), the coins were gone and the ball was not owned.
+TEST_F(BallShop, APurchaseCutShortKeepsBothTheCoinsAndTheBallAsTheyWere) {
+  Open(600);
+  Press(1);
+  testing_support::FailWritesOf(tw.dataDir() + "/prefs.sqlite", "Ball1");
+  ASSERT_TRUE(UiSystem::ClickButtonAtPath("Canvas/ConfirmationPanel/Box/ConfirmButton"));
+  EXPECT_EQ(PlayerData::Coins(), 600);
+  EXPECT_EQ(PlayerData::GetInt("Ball1", 0), 0);
+  EXPECT_EQ(Text("Canvas/CoinText"), "600");
+  EXPECT_EQ(Label(1), "BUY : 500");
 }
 
 TEST_F(BallShop, BackGoesHomeAndPlayToTheLevelChoice) {
