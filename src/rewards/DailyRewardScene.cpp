@@ -103,10 +103,15 @@ void DailyRewardScene::onClamButtonClick() {
     return;
   }
   if (haptics) haptics->SuccessButton();
-  PlayerData::AvilableDailyReward(0);
-  if (ps) ps->Play();
-  if (rewardImage) rewardImage->SetActive(false);
-  PlayerData::AddCoins(reward_);
+  {
+    // Taken and paid together: a process that dies between the two writes
+    // must not leave the present taken and the coins unpaid.
+    platform::PrefsTransaction claim;
+    PlayerData::AvilableDailyReward(0);
+    if (ps) ps->Play();
+    if (rewardImage) rewardImage->SetActive(false);
+    PlayerData::AddCoins(reward_);
+  }
   if (rvtxt) rvtxt->gameObject().SetActive(true);
   if (NotificationReciveChecking* checking = NotificationReciveChecking::Instance())
     for (const Reminder& r : kDailyReminders) checking->RemoveNotification(r.id);

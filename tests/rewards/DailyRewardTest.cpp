@@ -15,6 +15,7 @@
 #include "playerdata/Settings.h"
 #include "rewards/DailyRewardScene.h"
 #include "rewards/TimeManager.h"
+#include "support/StoreFaults.h"
 #include "support/TestWorld.h"
 
 using platform::UiSystem;
@@ -112,6 +113,21 @@ TEST_F(DailyReward, AwayForThreeDaysOneRewardWaitsAndTheWaitRestartsAtTheVisit) 
   const int coins = PlayerData::Coins();
   Claim();
   EXPECT_EQ(PlayerData::Coins(), coins + 50);
+}
+
+// A claim is one change of the store. Taking the present and paying it used
+// to be two commits: when the payment's write failed (a full disk; a process
+// killed between them), the present was gone and nothing was paid.
+TEST_F(DailyReward, AClaimCutShortLeavesThePresentWaiting) {
+  Open();
+  testing_support::FailWritesOf(tw.dataDir() + "/prefs.sqlite", "coins");
+  ASSERT_TRUE(UiSystem::ClickButtonAtPath("Canvas/ClaimButton"));
+  EXPECT_EQ(PlayerData::Coins(), 0);
+  EXPECT_EQ(PlayerData::AvilableDailyReward(), 1);
+  testing_support::FailWritesOf(tw.dataDir() + "/prefs.sqlite", "");
+  Claim();
+  EXPECT_EQ(PlayerData::Coins(), 50);
+  EXPECT_EQ(PlayerData::AvilableDailyReward(), 0);
 }
 
 TEST_F(DailyReward, BackGoesHome) {
