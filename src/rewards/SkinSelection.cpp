@@ -78,10 +78,15 @@ void SkinSelection::buyButtonClickConfirm(int price, const std::string& key, Ski
   if (haptics) haptics->SuccessButton();
   {
     // The coins and the ball change together: a process that dies between
-    // the two writes must not keep the charge without the ball.
+    // the two writes must not keep the charge without the ball. The batch
+    // holds the store's write lock, so the checks below see what another
+    // running game may have changed since the dialog opened (bought this
+    // ball, spent the coins): a ball is paid for once, and never on credit.
     platform::PrefsTransaction purchase;
-    PlayerData::AddCoins(-price);
-    PlayerData::SetInt(key, 1);
+    if (!PlayerData::isItemBaughted(key) && PlayerData::Coins() >= price) {
+      PlayerData::AddCoins(-price);
+      PlayerData::SetInt(key, 1);
+    }
   }
   OnCoinChange(0);            // the counter shows what was kept, also when the purchase failed
   if (item) item->Refresh();  // its registration stays the one of its activation

@@ -21,6 +21,8 @@ class SkinSelection : public platform::Component {
   platform::Ref<platform::GameObject> confirmationPanel;
 
   void OnBuyButtonClick(int price, const std::string& key, SkinItem* item);
+  /// Charges `price` and owns `key`, as one change, unless the ball is owned
+  /// or the coins are short by now (another running game got there first).
   void buyButtonClickConfirm(int price, const std::string& key, SkinItem* item);
   void watchVideoButtonClick();
   /// 100 coins for a watched video.

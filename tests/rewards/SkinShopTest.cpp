@@ -129,6 +129,33 @@ TEST_F(BallShop, APurchaseCutShortKeepsBothTheCoinsAndTheBallAsTheyWere) {
   EXPECT_EQ(Label(1), "BUY : 500");
 }
 
+// A second running game on the same store may buy the ball, or spend the
+// coins, while this one's dialog is open. The confirm used to charge anyway:
+// the ball twice, or on credit down to 0.
+TEST_F(BallShop, AConfirmChecksAgainWhatAnotherRunningGameChanged) {
+  struct Case {
+    const char* what;
+    void (*meanwhile)();
+    int coins;  // after the confirm
+    int owned;  // "Ball1" after the confirm
+  };
+  const Case cases[] = {
+      {"the ball was bought", [] { PlayerData::SetInt("Ball1", 1); }, 600, 1},
+      {"the coins were spent", [] { PlayerData::Coins(499); }, 499, 0},
+      {"exactly the price is left", [] { PlayerData::Coins(500); }, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlayerData::SetInt("Ball1", 0);
+    Open(600);
+    Press(1);
+    c.meanwhile();
+    ASSERT_TRUE(UiSystem::ClickButtonAtPath("Canvas/ConfirmationPanel/Box/ConfirmButton"));
+    EXPECT_EQ(PlayerData::Coins(), c.coins);
+    EXPECT_EQ(PlayerData::GetInt("Ball1", 0), c.owned);
+  }
+}
+
 TEST_F(BallShop, BackGoesHomeAndPlayToTheLevelChoice) {
   Open(0);
   ASSERT_TRUE(UiSystem::ClickButtonAtPath("Canvas/BackButton"));
