@@ -37,13 +37,14 @@ platform::Routine AdFileDownloader::GetText() {
     platform::Log::Info(request->error());
     co_return;
   }
+  const std::string from = settingsUrl + (settingsOrigin.from().empty() ? "" : " (" + settingsOrigin.from() + ")");
   try {
     Processjson(request->text());
-    platform::Log::Info("ad settings read from " + settingsUrl +
-                        (settingsOrigin.from().empty() ? "" : " (" + settingsOrigin.from() + ")") + ": network " +
+    platform::Log::Info("ad settings read from " + from + ": network " +
                         (JsonData.isLocationNetworkFirst == 1 ? "A" : "B") + " first");
   } catch (const std::exception& e) {
-    platform::Log::Info(e.what());
+    // The operators who publish the settings need to know which file is broken.
+    platform::Log::Info("the ad settings " + from + " are not valid: " + e.what());
   }
 }
 

@@ -304,6 +304,8 @@ TEST_F(Remote, SettingsThatFailOrAreNotJsonAreLoggedAndChangeNothing) {
     });
     const size_t lines = tw.log().Texts().size();
     ASSERT_TRUE(StepUntil([&] { return tw.log().Texts().size() > lines; }));
+    // The line names the address, so that the operators know which file to mend.
+    EXPECT_NE(tw.log().Texts().back().find(url), std::string::npos) << tw.log().Texts().back();
     EXPECT_EQ(manager->priority[0], Sequence::LocationNetwork);  // the default order stays
     EXPECT_EQ(settings->Frequency(), 0);
     Destroy(settings->gameObject());
