@@ -93,13 +93,20 @@ void AdsDownloader::Processjson(const std::string& jsonString, const std::string
 platform::Routine AdsDownloader::GetTexture() {
   const gameData* entry = Entry(currentAdIndex());
   if (!entry) co_return;  // an empty catalogue: nothing in turn
+  // Each failure names the catalogue and its entry: the operators who publish it mend it there.
+  const std::string where =
+      "the house-ad catalogue " + downloadedCatalogue->sourceUrl + ", the picture of '" + entry->gameName + "': ";
+  if (entry->gameImageURL.empty()) {
+    platform::Log::Info(where + "no address (gameImageURL is missing, empty or not a string)");
+    co_return;
+  }
   const std::string pictureUrl = PictureAddress(downloadedCatalogue->sourceUrl, entry->gameImageURL);
   // The address came with the catalogue: it may not name just any local file.
   std::shared_ptr<platform::Request> request =
       platform::HttpClient::GetTexture(pictureUrl, platform::UrlOrigin::FoundIn(downloadedCatalogue->sourceUrl));
   co_await request;
   if (request->isNetworkError() || request->isHttpError() || !request->texture()) {
-    platform::Log::Info(request->error());
+    platform::Log::Info(where + request->error());
     co_return;
   }
   AdSprite = platform::Sprite::Create(request->texture(), pictureUrl);

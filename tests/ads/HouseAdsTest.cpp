@@ -205,6 +205,8 @@ TEST_F(Remote, APictureTheCatalogueNamesIsFetchedOnlyFromWhereItMayComeAndABadOn
       {true, web.Url("/half.jpg"), "not a picture"},
       {true, "half.png", "not a picture"},                    // relative to the catalogue: on its server
       {false, "../../../../../../../etc/passwd", "refused"},  // relative, but out of the catalogue's folder
+      {true, "", "no address"},
+      {true, "gopher://127.0.0.1/x", "unsupported URL"},
   };
   int k = 0;
   for (const Case& c : cases) {
@@ -220,6 +222,8 @@ TEST_F(Remote, APictureTheCatalogueNamesIsFetchedOnlyFromWhereItMayComeAndABadOn
     const std::string line = tw.log().Texts()[0];
     EXPECT_NE(line.find(c.error), std::string::npos) << line;
     EXPECT_NE(line.find(c.picture), std::string::npos) << line;
+    EXPECT_NE(line.find("the house-ad catalogue " + catalogue + ", the picture of 'Alpha': "), std::string::npos)
+        << line;
     EXPECT_FALSE(ads.isHouseAdready) << c.picture;
     EXPECT_FALSE(ads.houseAd->activeSelf()) << c.picture;
   }
