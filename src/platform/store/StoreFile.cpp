@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <stdio.h>
+#include <sys/stat.h>
 
 #include <cctype>
 #include <cerrno>
@@ -330,6 +331,19 @@ std::string ForeignFileReason(const std::string& path) {
   return "file is not a database";
 }
 
+/// Why `path`, links followed, is no file a store can live in (a folder, a
+/// device such as /dev/null, a FIFO, a socket), or "" for a regular file or
+/// none. SQLite would open a device and write its journal beside it, in /dev.
+std::string NotAFileReason(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return "";
+  if (S_ISDIR(st.st_mode)) return "it is a folder";
+  return "it is not a regular file but a " + std::string(S_ISCHR(st.st_mode)    ? "device"
+                                                         : S_ISBLK(st.st_mode)  ? "disk device"
+                                                         : S_ISFIFO(st.st_mode) ? "FIFO"
+                                                                                : "socket");
+}
+
 /// A file URI of `path` that opens it immutable (no locks, no -shm).
 std::string ImmutableUri(const std::string& path) {
   std::string uri = "file:";
@@ -590,6 +604,12 @@ StoreFile CopyIntoMemory(const std::string& path, const std::vector<TableShape>&
 StoreFile OpenStoreFile(const std::string& path, const StoreFileSetup& setup) {
   const std::vector<TableShape> shape = ExpectedShape(setup.schema);
   if (path.empty()) return InMemory(shape, setup, false);
+  if (std::string why = NotAFileReason(path); !why.empty()) {
+    // Not opened at all: neither it nor its neighbours are touched.
+    Log::Error(setup.logName + ": cannot use " + path + " (" + why + "); keeping " + setup.contents +
+               " in memory this run");
+    return InMemory(shape, setup, true);
+  }
 
   Attempt opened = TryOpen(path, shape, setup, Access::ReadWrite);
   switch (opened.fault) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -306,6 +307,25 @@ TEST_P(StoreFileOpen, TwoDamagedFilesInOneSecondAreBothKeptUnderTheirOwnNames) {
   EXPECT_EQ(contents, (std::vector<std::string>{"first junk", "second junk"}));
   ASSERT_EQ(Errors().size(), 2u);
   for (auto& line : Errors()) EXPECT_NE(line.find("moved it to " + dir.str() + "/"), std::string::npos) << line;
+}
+
+// A store path that names a device (a data folder whose prefs.sqlite links to
+// /dev/null) is not opened: SQLite took the empty device for a new store and
+// wrote its journal beside it, which for /dev/null is /dev/null-journal.
+TEST_P(StoreFileOpen, ADeviceInPlaceOfTheFileIsNeitherOpenedNorWrittenBeside) {
+  for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(File() + suffix);
+  if (mknod(File().c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) GTEST_SKIP() << "making a device needs root";
+  auto store = GetParam().open(File());
+  EXPECT_TRUE(store->sessionOnly());
+  ASSERT_EQ(Errors().size(), 1u);
+  EXPECT_NE(Errors()[0].find("cannot use " + File() + " (it is not a regular file but a device)"), std::string::npos)
+      << Errors()[0];
+  std::vector<std::string> beside;
+  for (auto& entry : fs::directory_iterator(dir.path())) beside.push_back(entry.path().filename().string());
+  EXPECT_EQ(beside, std::vector<std::string>{GetParam().file});
+  EXPECT_TRUE(fs::is_character_file(File()));
+  store->Change();  // the run goes on in memory
+  EXPECT_EQ(store->Contents(), GetParam().freshChanged);
 }
 
 TEST_P(StoreFileOpen, ATableOfAnotherShapeIsDamage) {
