@@ -7,6 +7,7 @@
 // Dependencies: everything below app/. Threading: main thread.
 #include "app/App.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,7 +15,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -168,16 +168,26 @@ bool WriteReport(const std::string& path, const std::string& text) {
     if (!written || !why.empty()) SayError("cannot write the report '" + path + "': " + why);
     return written && why.empty();
   }
-  std::string temp = path + ".part";
-  {
-    std::ofstream out(temp, std::ios::out | std::ios::trunc);
-    out << text;
-    if (!out.flush()) {
-      SayError("cannot write the report '" + path + "'");
-      std::error_code ec;
-      std::filesystem::remove(temp, ec);
-      return false;
-    }
+  // A name of its own beside the target: a file that happens to be called
+  // PATH.part is the player's, not ours to empty and move.
+  std::string temp = path + ".part-XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) {
+    SayError("cannot write the report '" + path + "': " + std::strerror(errno));
+    return false;
+  }
+  ::fchmod(fd, 0644);  // as an ordinary file of the player's, not mkstemp's owner-only
+  std::string why;
+  bool written = platform::WriteAll(fd, text.data(), text.size(), why);
+  if (::close(fd) != 0 && written) {
+    written = false;
+    why = std::strerror(errno);
+  }
+  if (!written) {
+    SayError("cannot write the report '" + path + "': " + why);
+    std::error_code ec;
+    std::filesystem::remove(temp, ec);
+    return false;
   }
   std::error_code ec;
   std::filesystem::rename(temp, path, ec);

@@ -29,9 +29,14 @@ TEST(ReportOption, AHeldFirstLevelIsReportedAsTheStoreSavedIt) {
   testing_support::TempDir dir;
   std::ofstream(dir.path() / "hold.txt") << "0 hold 0.5\n";
   std::string report = (dir.path() / "r.json").string();
+  // A file of the player's whose name is the report's and ".part": it was
+  // emptied, written and moved over the report.
+  std::ofstream(report + ".part") << "mine";
   Result r = RunProgram("--headless --scene Game --seed 1 --seconds 60 --script " + (dir.path() / "hold.txt").string() +
                         " --data-dir " + dir.str() + "/data --report " + report);
   ASSERT_EQ(r.exit, 0) << r.output;
+  EXPECT_EQ(ReadFile(report + ".part"), "mine");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 4);  // no file of ours left behind
   auto j = nlohmann::json::parse(ReadFile(report));
   EXPECT_EQ(j["scene"], "Game");
   EXPECT_EQ(j["seed"], 1);
