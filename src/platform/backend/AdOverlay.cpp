@@ -55,6 +55,10 @@ void AdOverlay::Escape() {
   if (closable()) Close();
 }
 
+void AdOverlay::FinishWatchedVideo() {
+  if (showing() && current().kind == ads::AdKind::RewardedVideo && elapsed_ >= kRewardedSeconds - 1e-9) Close();
+}
+
 void AdOverlay::Close() {
   Entry entry = std::move(queue_.front());
   queue_.pop_front();

@@ -3,7 +3,8 @@
 // (close button or Escape) once it has been up for 2 s; a rewarded video
 // counts down 5 s and may be closed at any time, closing early being a skip.
 // Closing hands the outcome back to the network, which then raises its
-// callbacks. While it shows, the app runs no game frames (WindowPresenters).
+// callbacks; a window that closes over a video watched to its end closes it
+// as finished. While it shows, the app runs no game frames (WindowPresenters).
 // Also draws the banner strip of network B while one is shown.
 // Driven by the app's loop with real seconds and canvas-space pointer input,
 // so tests drive it with fake time and render it into a Texture.
@@ -46,6 +47,9 @@ class AdOverlay : public ads::AdPresenter {
   void PointerDown(Vec2 canvas);
   /// Escape: closes when closable().
   void Escape();
+  /// Closes the ad on screen as finished when it is a rewarded video that has
+  /// played its whole length (the window is closing over it); else nothing.
+  void FinishWatchedVideo();
   /// Draws the ad (or only the banner) over what is there.
   void Paint(DrawList& list) const;
 

@@ -32,6 +32,10 @@ void WindowPresenters::Uninstall() {
     world_ = nullptr;
     return;
   }
+  // The window closes over a rewarded video the player has watched to its
+  // end without pressing its close button yet: it counts as watched, so that
+  // the screen that asked for it pays it as it goes with the World.
+  ads_.FinishWatchedVideo();
   if (auto* a = world_->FindService<ads::AdNetworkA>()) a->presenter(nullptr);
   if (auto* b = world_->FindService<ads::AdNetworkB>()) b->presenter(nullptr);
   if (auto* r = world_->FindService<ReviewService>()) r->presenter(nullptr);
