@@ -89,10 +89,17 @@ std::optional<Stop> OpenLogs(const Options& options, platform::LogSinks& sinks) 
     return Stop{kExitBadInput, "cannot write the log file '" + options.logFile + "'" + (why.empty() ? "" : ": " + why)};
   }
   std::shared_ptr<std::FILE> logFile(opened, [](std::FILE* f) { std::fclose(f); });
-  // Log texts arrive with line breaks already written as \n.
-  sinks.Add([logFile](platform::LogLevel level, const std::string& text) {
+  // Log texts arrive with line breaks already written as \n. A file that
+  // stops taking lines (a full disk) is said once; the terminal still gets them.
+  auto failed = std::make_shared<bool>(false);
+  sinks.Add([logFile, failed, path = options.logFile](platform::LogLevel level, const std::string& text) {
+    if (*failed) return;
     std::fprintf(logFile.get(), "%s\t%s\n", platform::LogLevelName(level), text.c_str());
-    std::fflush(logFile.get());
+    if (std::fflush(logFile.get()) != 0 || std::ferror(logFile.get())) {
+      *failed = true;
+      SayError("cannot write the log file '" + path + "': " + std::strerror(errno) +
+               "; its later lines are on the terminal only");
+    }
   });
   return std::nullopt;
 }

@@ -92,3 +92,17 @@ TEST(BadInput, AScreenshotIntoAFifoNobodyReadsEndsTheRunWithOneLine) {
             std::string::npos)
       << child.output();
 }
+
+// A log file that stops taking lines (a full disk, here /dev/full) was lost
+// without a word: the run says so once and goes on.
+TEST(BadInput, ALogFileThatCannotBeWrittenIsSaidOnce) {
+  testing_support::TempDir dir;
+  ChildProcess child(BLINGROAD_BINARY,
+                     {"--headless", "--frames", "30", "--data-dir", dir.str() + "/data", "--log", "/dev/full"});
+  ASSERT_TRUE(child.Wait(30)) << child.output();
+  EXPECT_EQ(child.exitCode(), 0) << child.output();
+  const std::string said = "blingroad: cannot write the log file '/dev/full': No space left on device";
+  size_t count = 0;
+  for (const std::string& line : child.Lines()) count += line.find(said) != std::string::npos;
+  EXPECT_EQ(count, 1u) << child.output();
+}
