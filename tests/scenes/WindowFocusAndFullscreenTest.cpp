@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -135,6 +136,16 @@ TEST(WindowPlacementFile, KeepsSizePositionAndFullscreenAndRefusesABrokenFile) {
   KeptWindow read = LoadWindowPlacement(path);
   EXPECT_TRUE(read.found);
   EXPECT_EQ(read.placement, kept);
+
+  // A file kept elsewhere and linked in stays linked: it was renamed over.
+  const std::string elsewhere = dir.str() + "/dotfiles/window.conf";
+  std::filesystem::create_directories(dir.str() + "/dotfiles");
+  std::filesystem::rename(path, elsewhere);
+  std::filesystem::create_symlink(elsewhere, path);
+  const WindowPlacement moved{.width = 800, .height = 600};
+  ASSERT_EQ(SaveWindowPlacement(path, moved), "");
+  EXPECT_TRUE(std::filesystem::is_symlink(path));
+  EXPECT_EQ(LoadWindowPlacement(elsewhere).placement, moved);
 
   struct Case {
     std::string text, error;

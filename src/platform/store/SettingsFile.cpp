@@ -80,7 +80,12 @@ std::string WriteSettingsFile(const std::string& path, const std::string& header
                               const std::vector<std::pair<std::string, std::string>>& entries) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  const fs::path target(path);
+  // A file the player keeps elsewhere and links here (a dotfiles folder) is
+  // written where it is: renamed over, the link would become a plain file.
+  fs::path target(path);
+  if (fs::is_symlink(target, ec))
+    if (fs::path resolved = fs::canonical(target, ec); !ec) target = resolved;
+  ec.clear();
   if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
   if (ec) return "cannot write " + path + ": " + ec.message();
   std::ostringstream text;
@@ -88,7 +93,7 @@ std::string WriteSettingsFile(const std::string& path, const std::string& header
   for (std::string line; std::getline(headerLines, line);) text << "# " << line << '\n';
   for (const auto& [name, value] : entries) text << name << " = " << value << '\n';
 
-  const std::string temp = path + ".part";
+  const std::string temp = target.string() + ".part";
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     out << text.str();

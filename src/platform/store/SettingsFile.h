@@ -44,7 +44,8 @@ SettingsFileContents ReadSettingsFile(const std::string& path);
 
 /// Writes `entries` to `path` under the comment lines of `header` (each line
 /// gets a "# "), creating the folder. The new text goes to a file beside it
-/// that is then renamed over it, so a reader never sees half a file. Returns
+/// that is then renamed over it, so a reader never sees half a file; a
+/// symbolic link is followed, so the file it names is the one replaced. Returns
 /// "" or one line naming what failed; on failure the old file is untouched.
 std::string WriteSettingsFile(const std::string& path, const std::string& header,
                               const std::vector<std::pair<std::string, std::string>>& entries);
