@@ -175,9 +175,14 @@ bool WriteReport(const std::string& path, const std::string& text) {
     if (!written || !why.empty()) SayError("cannot write the report '" + path + "': " + why);
     return written && why.empty();
   }
+  // A link is followed: the file it names is the report, and the link stays.
+  std::string target = path;
+  std::error_code linkError;
+  if (std::filesystem::is_symlink(path, linkError))
+    if (auto resolved = std::filesystem::canonical(path, linkError); !linkError) target = resolved.string();
   // A name of its own beside the target: a file that happens to be called
   // PATH.part is the player's, not ours to empty and move.
-  std::string temp = path + ".part-XXXXXX";
+  std::string temp = target + ".part-XXXXXX";
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) {
     SayError("cannot write the report '" + path + "': " + std::strerror(errno));
@@ -197,7 +202,7 @@ bool WriteReport(const std::string& path, const std::string& text) {
     return false;
   }
   std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
+  std::filesystem::rename(temp, target, ec);
   if (ec) {
     SayError("cannot write the report '" + path + "': " + ec.message());
     std::filesystem::remove(temp, ec);

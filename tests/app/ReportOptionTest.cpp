@@ -72,8 +72,9 @@ TEST(ReportOption, BadReportPathsAndBotNamesStopTheRunWithOneLine) {
 // A report path that is no plain file (a pipe another program reads, as with
 // --report /dev/stdout) is written into, never replaced: the report went to
 // PATH.part and was renamed over it, which as root turned /dev/null into a
-// file. A FIFO that nobody reads is one line and exit 1, not a hang.
-TEST(ReportOption, APipeIsWrittenIntoAndNeverReplaced) {
+// file. A FIFO that nobody reads is one line and exit 1, not a hang. A link
+// is followed, and stays a link.
+TEST(ReportOption, APipeOrALinkIsWrittenThroughAndNeverReplaced) {
   testing_support::TempDir dir;
   const std::string fifo = dir.str() + "/report.fifo";
   for (const bool read : {true, false}) {
@@ -115,6 +116,14 @@ TEST(ReportOption, APipeIsWrittenIntoAndNeverReplaced) {
     }
     std::filesystem::remove(fifo);
   }
+  std::ofstream(dir.path() / "kept.json") << "old";
+  std::filesystem::create_symlink(dir.path() / "kept.json", dir.path() / "link.json");
+  testing_support::ChildProcess linked(BLINGROAD_BINARY, {"--headless", "--frames", "5", "--data-dir",
+                                                          dir.str() + "/data", "--report", dir.str() + "/link.json"});
+  ASSERT_TRUE(linked.Wait(60)) << linked.output();
+  EXPECT_EQ(linked.exitCode(), 0) << linked.output();
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / "link.json"));
+  EXPECT_EQ(nlohmann::json::parse(ReadFile(dir.path() / "kept.json"))["frames"], 5);
 }
 
 }  // namespace
