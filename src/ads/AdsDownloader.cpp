@@ -42,6 +42,18 @@ std::string PictureAddress(const std::string& catalogueUrl, const std::string& a
   return catalogueUrl.substr(0, folder + 1) + address;
 }
 
+std::string ShownName(const std::string& name) {
+  // UTF-8: a byte 10xxxxxx continues the character before it.
+  auto starts = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
+  size_t characters = 0, cut = name.size();
+  for (size_t i = 0; i < name.size(); ++i) {
+    if (!starts(name[i])) continue;
+    if (characters == kShownNameLength - 1) cut = i;  // where a long name is cut, before its "…"
+    if (++characters > kShownNameLength) return name.substr(0, cut) + "\u2026";
+  }
+  return name;
+}
+
 int AdsDownloader::currentAdIndex() const {
   const size_t count = downloadedCatalogue ? downloadedCatalogue->games.size() : 0;
   if (count == 0) return 0;
@@ -94,8 +106,8 @@ platform::Routine AdsDownloader::GetTexture() {
   const gameData* entry = Entry(currentAdIndex());
   if (!entry) co_return;  // an empty catalogue: nothing in turn
   // Each failure names the catalogue and its entry: the operators who publish it mend it there.
-  const std::string where =
-      "the house-ad catalogue " + downloadedCatalogue->sourceUrl + ", the picture of '" + entry->gameName + "': ";
+  const std::string where = "the house-ad catalogue " + downloadedCatalogue->sourceUrl + ", the picture of '" +
+                            ShownName(entry->gameName) + "': ";
   if (entry->gameImageURL.empty()) {
     platform::Log::Info(where + "no address (gameImageURL is missing, empty or not a string)");
     co_return;
@@ -126,7 +138,7 @@ platform::Routine AdsDownloader::ShowAd() {
   if (auto* image = houseAd->Get<platform::Image>()) image->sprite = AdSprite;
   platform::Transform& panel = houseAd->transform();
   if (const gameData* entry = Entry(currentAdIndex()))
-    if (platform::Text* name = platform::FirstChildText(houseAd.get())) name->text = entry->gameName;
+    if (platform::Text* name = platform::FirstChildText(houseAd.get())) name->text = ShownName(entry->gameName);
   houseAd->SetActive(true);
   float size = 0;
   while (panel.localScale().x <= 1.5f) {

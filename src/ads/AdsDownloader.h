@@ -22,6 +22,13 @@ namespace houseAds {
 /// address is still a FoundIn one: a file stays inside the catalogue's folder.
 std::string PictureAddress(const std::string& catalogueUrl, const std::string& address);
 
+/// An entry's name as the panel and the log show it: at most kShownNameLength
+/// characters (code points), a longer one cut with "…". The name is
+/// downloaded: laid out whole, two million characters took the text layout
+/// minutes a frame and covered the hub.
+constexpr size_t kShownNameLength = 32;
+std::string ShownName(const std::string& name);
+
 class AdsDownloader : public platform::Component {
  public:
   /// The panel: an image on itself, the game's name on child 0, the install button on child 1.

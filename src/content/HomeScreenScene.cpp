@@ -28,7 +28,7 @@ struct HomeStyle {
   TextStyle title{.fontSize = 130, .color = kMenuLook.gold, .bold = true};
   TextStyle nextLevel{.fontSize = 80, .bold = true};
   TextStyle badgeCount{.fontSize = 38, .bold = true};
-  TextStyle adName{.fontSize = 68, .bold = true};
+  TextStyle adName{.fontSize = 68, .bold = true, .shrinkToFit = true};  // a downloaded name: one line
   TextStyle hint{.fontSize = 48, .color = Color(1, 1, 1, 0.85f)};
   Color daily = Color::Hex(0xf08c00);
   Color spin = Color::Hex(0xe64980);

@@ -139,6 +139,30 @@ TEST_F(Remote, TheGameSkipsItsOwnEntryAndALaterScreenFetchesNoCatalogue) {
   EXPECT_FALSE(tw.log().Contains("nonexistent"));
 }
 
+// A downloaded name is shown cut to 32 characters: two million of them took
+// the text layout minutes for one frame, and a few hundred covered the hub.
+TEST_F(Remote, ALongNameIsShownCutToOneShortLine) {
+  const std::string e = "\u00e9";  // two bytes in UTF-8
+  struct Case {
+    std::string name, shown;
+  };
+  std::string e32, e31;
+  for (int i = 0; i < 32; ++i) e32 += e;
+  for (int i = 0; i < 31; ++i) e31 += e;
+  const Case cases[] = {
+      {std::string(2000000, 'W'), std::string(31, 'W') + "\u2026"},
+      {e32, e32},                   // exactly 32 characters: whole
+      {e32 + "x", e31 + "\u2026"},  // cut between characters, never inside one
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    GameManager::JsonData.reset();
+    AdsDownloader& ads = Screen(Catalogue({c.name}));
+    ASSERT_TRUE(Presented(ads));
+    EXPECT_EQ(Shown(ads), c.shown);
+  }
+}
+
 TEST_F(Remote, WithoutAutoShowThePanelWaitsForShowHouseAd) {
   AdsDownloader& ads = Screen(Catalogue({"Alpha"}), false);
   ASSERT_TRUE(StepUntil([&] { return ads.isHouseAdready; }));
