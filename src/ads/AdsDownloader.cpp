@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ads/HouseAdCatalogue.h"
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/media/Texture.h"
 #include "platform/net/HttpClient.h"
@@ -42,17 +43,7 @@ std::string PictureAddress(const std::string& catalogueUrl, const std::string& a
   return catalogueUrl.substr(0, folder + 1) + address;
 }
 
-std::string ShownName(const std::string& name) {
-  // UTF-8: a byte 10xxxxxx continues the character before it.
-  auto starts = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
-  size_t characters = 0, cut = name.size();
-  for (size_t i = 0; i < name.size(); ++i) {
-    if (!starts(name[i])) continue;
-    if (characters == kShownNameLength - 1) cut = i;  // where a long name is cut, before its "…"
-    if (++characters > kShownNameLength) return name.substr(0, cut) + "\u2026";
-  }
-  return name;
-}
+std::string ShownName(const std::string& name) { return platform::Format::Shortened(name, kShownNameLength); }
 
 int AdsDownloader::currentAdIndex() const {
   const size_t count = downloadedCatalogue ? downloadedCatalogue->games.size() : 0;

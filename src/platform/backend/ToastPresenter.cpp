@@ -1,11 +1,22 @@
-// ToastPresenter: timed notification banners.
+// ToastPresenter: timed notification banners, their texts held to the banner's size.
+// Depends on platform/core (Format) and platform/media (DrawList). Main thread.
 #include "platform/backend/ToastPresenter.h"
 
 #include <algorithm>
 
+#include "platform/core/Format.h"
+
 namespace platform {
 
-void ToastPresenter::ShowToast(const ScheduledNotification& notification) { queue_.push_back(notification); }
+void ToastPresenter::ShowToast(const ScheduledNotification& notification) {
+  // The texts come from the schedule's file, which anyone may edit: a banner
+  // of two lines gets at most that much, or laying out the text could hold a
+  // frame for minutes.
+  ScheduledNotification shown = notification;
+  shown.notification.title = Format::Shortened(shown.notification.title, kTitleCharacters);
+  shown.notification.text = Format::Shortened(shown.notification.text, kTextCharacters);
+  queue_.push_back(std::move(shown));
+}
 
 void ToastPresenter::ShowNotice(const std::string& title, const std::string& text) {
   ScheduledNotification notice;

@@ -6,6 +6,7 @@
 // (DrawList). Threading: main thread.
 #pragma once
 
+#include <cstddef>
 #include <deque>
 
 #include "platform/media/DrawList.h"
@@ -17,6 +18,9 @@ class ToastPresenter : public NotificationPresenter {
  public:
   /// Seconds each toast stays up.
   static constexpr double kSeconds = 4.0;
+  /// The most characters a notification's title and text show; longer ones
+  /// are cut with "…" (a title is one line, the text two).
+  static constexpr size_t kTitleCharacters = 40, kTextCharacters = 120;
 
   /// Queues the notification's toast.
   void ShowToast(const ScheduledNotification& notification) override;

@@ -53,4 +53,17 @@ std::string Format::Grouped(int64_t value) {
 
 std::string Format::OneLine(const std::string& text) { return EscapeControlCharacters(text); }
 
+std::string Format::Shortened(const std::string& text, size_t characters) {
+  if (characters == 0) return "";
+  // UTF-8: a byte 10xxxxxx continues the character before it.
+  auto starts = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
+  size_t count = 0, cut = text.size();
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (!starts(text[i])) continue;
+    if (count == characters - 1) cut = i;  // where a long text is cut, before its "…"
+    if (++count > characters) return text.substr(0, cut) + "\u2026";
+  }
+  return text;
+}
+
 }  // namespace platform

@@ -1,6 +1,7 @@
 // Format: number patterns shown to the player.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -18,6 +19,10 @@ struct Format {
   /// line breaks and tabs as \n, \r and \t, other control bytes as \xHH, so
   /// that line- and tab-separated output stays readable.
   static std::string OneLine(const std::string& text);
+  /// `text` when it has at most `characters` characters (UTF-8 code points),
+  /// else its first `characters` - 1 and "…": for text from outside the game
+  /// (a download, a store edited by hand) on a plate of one size.
+  static std::string Shortened(const std::string& text, size_t characters);
 };
 
 }  // namespace platform

@@ -227,6 +227,25 @@ TEST(WindowPresenters, AToastShowsAtTheTopForAFewSecondsWhileFramesRun) {
   EXPECT_EQ(pixels.At(stripe), 0x00ff00u);
 }
 
+// A schedule edited by hand may hold a text of any length: laid out whole,
+// two million characters held the window's frame for minutes.
+TEST(WindowPresenters, AToastShowsAtMostTwoLinesOfALongNotification) {
+  testing_support::TestWorld tw;
+  WindowPresenters p;
+  p.Install(tw.world());
+  auto& notifications = tw.world().Service<NotificationService>();
+  notifications.RegisterChannel({"coins", "Coins", "Coin reminders"});
+  Notification n;
+  n.title = std::string(1000, 'T');
+  n.text = std::string(2000000, 'W');
+  n.fireTime = WallClock::Now();
+  ASSERT_TRUE(notifications.Post(n, "coins", 1));
+  tw.StepFrames(1);
+  ASSERT_TRUE(p.toasts().showing());
+  EXPECT_EQ(p.toasts().current().notification.title, std::string(39, 'T') + "\u2026");
+  EXPECT_EQ(p.toasts().current().notification.text, std::string(119, 'W') + "\u2026");
+}
+
 TEST(WindowPresenters, AStoreThatKeepsTheRunInMemoryIsToldToThePlayerOnce) {
   testing_support::TestWorld tw;
   {
