@@ -57,6 +57,15 @@ void DailyRewardScene::OnActivation() {
   }
 }
 
+void DailyRewardScene::OnDeactivation() {
+  // Left within the 0.1 s after a claim: its reminders were withdrawn and
+  // must be posted again before the screen goes.
+  if (IsInvoking("SecheualRV")) {
+    CancelInvoke("SecheualRV");
+    SecheualRV();
+  }
+}
+
 void DailyRewardScene::OnStart() {
   reward_ = std::clamp(PendingReward::coins, kLeastReward, kMostReward);
   if (rvtxt) rvtxt->text = std::to_string(reward_);

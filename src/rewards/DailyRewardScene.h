@@ -36,6 +36,8 @@ class DailyRewardScene : public platform::Component {
   void SecheualRV();
 
   void OnActivation() override;
+  /// Posts the reminders of a claim made just before the screen goes.
+  void OnDeactivation() override;
   void OnStart() override;
 
  private:

@@ -52,7 +52,15 @@ void SpinScene::OnActivation() {
   }
 }
 
-void SpinScene::OnDeactivation() { PayFinishedVideo(); }
+void SpinScene::OnDeactivation() {
+  PayFinishedVideo();
+  // Left within the 0.1 s after the last spin: its reminders were withdrawn
+  // and must be posted again before the screen goes.
+  if (IsInvoking("SecheualRV")) {
+    CancelInvoke("SecheualRV");
+    SecheualRV();
+  }
+}
 
 void SpinScene::OnStart() {
   StartRoutine("SpinCheker", SpinCheker());

@@ -130,6 +130,18 @@ TEST_F(DailyReward, AClaimCutShortLeavesThePresentWaiting) {
   EXPECT_EQ(PlayerData::AvilableDailyReward(), 0);
 }
 
+// Back pressed within the 0.1 s after a claim: its reminders had been
+// withdrawn and the call that posts them again went with the screen.
+TEST_F(DailyReward, LeavingJustAfterAClaimStillPostsTheDailyReminders) {
+  Settings::isNotifications(true);
+  Open();
+  ASSERT_TRUE(UiSystem::ClickButtonAtPath("Canvas/ClaimButton"));
+  ASSERT_TRUE(UiSystem::ClickButtonAtPath("Canvas/BackButton"));
+  tw.StepSeconds(0.5);
+  auto& service = tw.world().Service<platform::NotificationService>();
+  for (int id = 5; id <= 8; ++id) EXPECT_TRUE(service.Find(id)) << id;
+}
+
 TEST_F(DailyReward, BackGoesHome) {
   Open();
   ASSERT_TRUE(UiSystem::ClickButtonAtPath("Canvas/BackButton"));

@@ -148,6 +148,19 @@ TEST_F(SpinScreen, TheLastSpinMovesTheSpinRemindersAsksForAReviewAndThenTheDialo
   EXPECT_EQ(PlayerData::Spins(), 0);
 }
 
+// Back pressed within the 0.1 s after the last spin: its reminders had been
+// withdrawn and the call that posts them again went with the screen.
+TEST_F(SpinScreen, LeavingJustAfterTheLastSpinStillPostsTheSpinReminders) {
+  Settings::isNotifications(true);
+  Stock(1, 0);
+  Open();
+  ASSERT_TRUE(UiSystem::ClickButtonAtPath("Canvas/SpinButton"));
+  ASSERT_TRUE(UiSystem::ClickButtonAtPath("Canvas/BackButton"));
+  tw.StepSeconds(0.5);
+  auto& service = tw.world().Service<platform::NotificationService>();
+  for (int id = 9; id <= 12; ++id) EXPECT_TRUE(service.Find(id)) << id;
+}
+
 TEST_F(SpinScreen, AWatchedVideoGivesASpinWhenNoneIsLeft) {
   platform::ads::ScriptFill(platform::ads::Network::Both, true);
   platform::ads::ScriptOutcome(platform::ads::AdOutcome::Finish);
