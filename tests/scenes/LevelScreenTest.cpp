@@ -2,13 +2,14 @@
 // screen (HUD, pause menu, result panel, start offer) laid out in a tall and
 // a wide window keeps its texts apart and inside their plates even with
 // every counter at the largest value the game holds; the battle map shows
-// each gate's factor and each giant; a pick-up rises as the amount it moved;
+// each gate's factor, readable with a giant on it, and each giant; a pick-up rises as the amount it moved;
 // a doubling video shows the doubled reward at once.
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "content/BattleMap.h"
 #include "content/Scenes.h"
@@ -141,6 +142,21 @@ TEST_F(LevelScreen, TheBattleMapShowsEveryGateWithItsFactorAndEveryGiant) {
   EXPECT_GT(players, 0);
   EXPECT_LT(players, active);  // both sides are on the field
   EXPECT_EQ(map->markersShown(), active);
+  // A giant where each factor is drawn: the crowd passing a gate leaves its factor readable.
+  std::vector<platform::GameObject*> giants;
+  for (const Spawner* side : {map->playerSide.get(), map->enemySide.get()})
+    for (const auto& giant : side->pool())
+      if (giant && giant->activeInHierarchy()) giants.push_back(giant.get());
+  ASSERT_GE(giants.size(), map->gates.size());
+  const platform::Rect lane = map->lane->CanvasRect();
+  const float usable = map->lane->sizeDelta.x - map->startMargin - map->endMargin;
+  for (size_t i = 0; i < map->gates.size(); ++i) {
+    const platform::Rect label = map->gates[i].label->Get<platform::RectTransform>()->CanvasRect();
+    const float along = (label.center().x - lane.xMin()) / lane.width * map->lane->sizeDelta.x;
+    platform::Vec3 at = map->gates[i].gate->transform().position();
+    at.z = map->battleRoot->transform().position().z + (along - map->startMargin) / usable * map->length;
+    giants[i]->transform().position(at);
+  }
   for (testing_support::WindowSize window : {testing_support::kPortrait, testing_support::kLandscape}) {
     testing_support::SetWindowSize(window);
     tw.StepFrames(1);

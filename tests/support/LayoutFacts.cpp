@@ -220,6 +220,25 @@ std::vector<std::string> LayoutFaults(const LayoutRules& rules) {
       faults.push_back(Quoted(e) + " " + Show(e.ink) + " sticks out of its plate " + all[e.plate].path + " " +
                        Show(all[e.plate].box));
   }
+  // An image drawn after a text on the same plate (or on something that lies
+  // on it) hides the glyphs under it: a marker, an icon slid over a label.
+  // What lies on another plate (a dialog and its backdrop over the screen) is
+  // a screen of its own and does not count.
+  auto liesOn = [&](const LaidOut& e, int plate) {
+    for (int p = e.plate; p >= 0; p = all[static_cast<size_t>(p)].plate)
+      if (p == plate) return true;
+    return false;
+  };
+  for (size_t i = 0; i < all.size(); ++i) {
+    const LaidOut& text = all[i];
+    if (!text.isText || text.ink.width <= 0 || text.plate < 0 || Skipped(text.path, rules)) continue;
+    for (size_t j = i + 1; j < all.size(); ++j) {
+      const LaidOut& over = all[j];
+      if (over.isText || Skipped(over.path, rules) || !liesOn(over, text.plate)) continue;
+      if (Shared(text.ink, over.box) > rules.tolerance)
+        faults.push_back(Quoted(text) + " " + Show(text.ink) + " is covered by " + over.path + " " + Show(over.box));
+    }
+  }
   for (size_t i = 0; i < texts.size(); ++i)
     for (size_t j = i + 1; j < texts.size(); ++j)
       if (Shared(texts[i]->ink, texts[j]->ink) > rules.tolerance)

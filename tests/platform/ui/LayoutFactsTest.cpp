@@ -37,6 +37,9 @@ TEST(LayoutFacts, FindsOverlapsOverflowsAndElementsOffTheScreen) {
   UiText("B", c, {.place = {.size = {300, 100}, .offset = {40, 20}}, .text = "Right", .style = style});
   UiText("Low", c,
          {.place = {.anchor = {0.5f, 0}, .size = {300, 100}, .offset = {0, -30}}, .text = "Gone", .style = style});
+  // A marker drawn later on the plate, over a label; a shade over the whole screen is a screen of its own.
+  UiImage("Marker", plate.transform(), {.place = {.size = {40, 40}, .offset = {100, 0}}});
+  UiImage("Shade", c, {.place = {.size = {1080, 1920}}, .color = platform::Color(0, 0, 0, 0.5f)});
   const auto faults = LayoutFaults();
   struct Case {
     const char* element;
@@ -44,7 +47,8 @@ TEST(LayoutFacts, FindsOverlapsOverflowsAndElementsOffTheScreen) {
   };
   for (const Case k :
        {Case{"Canvas/Long", "does not fit its box"}, Case{"Canvas/Plate/Tall", "sticks out of its plate Canvas/Plate"},
-        Case{"Canvas/A \"Left\"", "overlaps Canvas/B"}, Case{"Canvas/Low", "leaves the screen"}})
+        Case{"Canvas/A \"Left\"", "overlaps Canvas/B"}, Case{"Canvas/Low", "leaves the screen"},
+        Case{"Canvas/Plate/Tall", "is covered by Canvas/Plate/Marker"}})
     EXPECT_TRUE(Mentions(faults, k.element, k.fact))
         << k.element << " / " << k.fact << testing_support::Describe(faults);
   EXPECT_FALSE(Mentions(faults, "Canvas/Plate/Fits", "")) << testing_support::Describe(faults);
