@@ -89,7 +89,8 @@ void BuildStoryScene(Scene&) {
   RectTransform& closing = UiElement("Continue", cutScenes.transform(), {.size = {1000, 1300}, .offset = {0, 80}});
   PlaceByOrientation(closing, {.size = {1000, 1300}, .offset = {0, 80}}, kWideSlide);
   UiText("Caption", closing.transform(),
-         {.place = {.size = {900, 120}, .offset = {0, 520}},
+         // Clear of the first picture below it (its top at 480).
+         {.place = {.size = {900, 120}, .offset = {0, 590}},
           .landscape = UiPlace{.size = {900, 120}, .offset = {0, 340}},
           .text = "Your road so far",
           .style = kStyle.closing});
