@@ -56,9 +56,11 @@ Button& Arrow(const std::string& name, Transform& parent, UiPlace place, const c
                   {.place = place, .landscape = wide, .label = label, .color = kMenuLook.step, .fontSize = fontSize});
 }
 
-// In landscape the pages stand on the left, the screens' panel on the right.
+// In landscape the pages stand on the left, the screens' panel on the right,
+// each at least 60 units (a title button's margin) from the window's edge.
 // The pages' view keeps its width, by which the pager spaces them.
-constexpr Vec2 kWidePages{-420, -60};
+constexpr Vec2 kWidePages{-400, -60};
+constexpr UiPlace kWideScreens{.size = {760, 420}, .offset = {520, -60}};
 
 }  // namespace
 
@@ -85,7 +87,7 @@ void BuildHelpScene(Scene&) {
              .sprite = HelpTipPicture(kPages[i].picture, 800)});
     UiText("Text", page.transform(),
            {.place = {.size = {900, 260}, .offset = {0, -320}},
-            .landscape = UiPlace{.size = {760, 240}, .offset = {0, -230}},
+            .landscape = UiPlace{.size = {860, 240}, .offset = {0, -230}},
             .text = kPages[i].text,
             .style = kStyle.tip});
   }
@@ -107,9 +109,9 @@ void BuildHelpScene(Scene&) {
             {.place = {.size = {20, 20}, .offset = {-80.0f + 80.0f * static_cast<float>(i), 0}},
              .sprite = RoundedRectSprite({40, 40})});
   Button& prev = Arrow("PrevButton", c, {.anchor = {0, 0.5f}, .size = {130, 130}, .offset = {100, 230}}, "<", 70,
-                       UiPlace{.size = {130, 130}, .offset = {kWidePages.x - 470, 90}});
+                       UiPlace{.size = {130, 130}, .offset = {kWidePages.x - 435, 90}});
   Button& next = Arrow("NextButton", c, {.anchor = {1, 0.5f}, .size = {130, 130}, .offset = {-100, 230}}, ">", 70,
-                       UiPlace{.size = {130, 130}, .offset = {kWidePages.x + 450, 90}});
+                       UiPlace{.size = {130, 130}, .offset = {kWidePages.x + 435, 90}});
   auto& snap = view.gameObject().Add<ScrollSnapRect>();
   snap.prevButton = prev.gameObject();
   snap.nextButton = next.gameObject();
@@ -124,7 +126,7 @@ void BuildHelpScene(Scene&) {
   // The hub's screens, one panel at a time; the title is the panel's name.
   Image& box = UiImage("Screens", c,
                        {.place = {.anchor = {0.5f, 0}, .size = {960, 420}, .offset = {0, 330}},
-                        .landscape = UiPlace{.size = {820, 420}, .offset = {540, -60}},
+                        .landscape = kWideScreens,
                         .color = kMenuLook.plate,
                         .sprite = RoundedRectSprite({960, 420})});
   UiText("Title", box.transform(), {.place = {.size = {600, 90}, .offset = {0, 140}}, .style = kStyle.screenName});
