@@ -1,6 +1,7 @@
 // WholeLabelsOnly: projects each label's extent with the scene camera's
-// field of view and the screen's shape, and fades the label out (alpha 0)
-// while any of it lies outside. Main thread only.
+// field of view and the screen's shape, and fades the label and its plate
+// out (alpha 0) while any of it lies outside; turns each plate to the
+// camera behind its label. Main thread only.
 #include "content/WholeLabelsOnly.h"
 
 #include <cmath>
@@ -30,16 +31,28 @@ bool WholeLabelsOnly::WhollyInView(Vec3 position, const std::string& text, float
 }
 
 void WholeLabelsOnly::LateEveryFrame() {
-  if (colors_.size() != labels.size()) {
+  if (colors_.size() != labels.size() || plateColors_.size() != plates.size()) {
     colors_.clear();
     for (auto& l : labels) colors_.push_back(l ? l->color : Color::white());
+    plateColors_.clear();
+    for (auto& p : plates) plateColors_.push_back(p ? p->color : Color::white());
   }
+  Camera* camera = Camera::main();
   for (size_t i = 0; i < labels.size(); ++i) {
     Text3D* label = labels[i].get();
     if (!label) continue;
     const float scale = label->transform().lossyScale().y;
     const bool whole = WhollyInView(label->transform().position(), label->text, label->lineHeight * scale);
     label->color.a = whole ? colors_[i].a : 0;
+    SpriteRenderer* plate = i < plates.size() ? plates[i].get() : nullptr;
+    if (!plate) continue;
+    plate->color.a = whole && camera ? plateColors_[i].a : 0;
+    if (!camera) continue;
+    // Square to the view and just behind the text, so that the text is drawn over it in either renderer.
+    const Quat facing = camera->transform().rotation();
+    plate->transform().position(label->transform().position() +
+                                facing * Vec3{0, 0, kPlateBehind * label->lineHeight * scale});
+    plate->transform().rotation(facing);
   }
 }
 

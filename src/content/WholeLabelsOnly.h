@@ -2,13 +2,18 @@
 // all. A gate beside the track comes into view at the screen's edge, where
 // its label would be cut to a stray "X"; the label stays hidden until all of
 // it is on the screen. The battle map on the HUD shows every factor anyway.
-// Reads the scene's camera and the screen size once a frame. Main thread only.
+// A label may stand on a plate of its own, a dark sign turned to the camera
+// just behind it, so that it reads as its gate's sign and not as a text
+// floating over whatever scenery lies behind it; the plate shows and hides
+// with its label. Reads the scene's camera and the screen size once a frame.
+// Main thread only.
 #pragma once
 
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/media/SpriteRenderer.h"
 #include "platform/ui/Text3D.h"
 
 namespace content {
@@ -16,6 +21,11 @@ namespace content {
 class WholeLabelsOnly : public platform::Component {
  public:
   std::vector<platform::Ref<platform::Text3D>> labels;
+  /// The plate behind labels[i] (none where null or missing). Placed and
+  /// turned here each frame; it belongs to its label, under it in the hierarchy.
+  std::vector<platform::Ref<platform::SpriteRenderer>> plates;
+  /// How far behind its label a plate stands, in line heights (toward the camera's far side).
+  static constexpr float kPlateBehind = 0.2f;
 
   /// True when a label of `text` at `position` (world, metres) with line
   /// height `lineHeight` lies wholly inside the view of the scene's camera.
@@ -24,7 +34,8 @@ class WholeLabelsOnly : public platform::Component {
   void LateEveryFrame() override;
 
  private:
-  std::vector<platform::Color> colors_;  // each label's own colour, its alpha restored when shown
+  std::vector<platform::Color> colors_;       // each label's own colour, its alpha restored when shown
+  std::vector<platform::Color> plateColors_;  // likewise for the plates
 };
 
 }  // namespace content

@@ -24,6 +24,8 @@
 #include "gameplay/battle/Spawner.h"
 #include "gameplay/battle/multiplaier.h"
 #include "platform/core/Format.h"
+#include "platform/media/Camera.h"
+#include "platform/media/SpriteRenderer.h"
 #include "platform/services/AdNetworks.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
@@ -236,7 +238,8 @@ TEST_F(LevelScreen, ADoublingVideoShowsTheDoubledRewardAtOnceAndIsOfferedNoMore)
 namespace {
 
 // The "Battle" scene frames the stretch whole: in a tall and a wide window
-// the cannon, the base's roof and every gate's label lie wholly in the view.
+// the cannon, the base's roof and every gate's label lie wholly in the view,
+// each label on its gate's sign.
 TEST(BattleFraming, TheCameraHoldsCannonGatesLabelsAndBaseInBothShapes) {
   testing_support::TestWorld tw;
   content::RegisterScenes(tw.world());
@@ -255,6 +258,24 @@ TEST(BattleFraming, TheCameraHoldsCannonGatesLabelsAndBaseInBothShapes) {
           << text.text;
     }
     EXPECT_EQ(labels, 2);
+    // Each label stands on its gate's sign: a plate shown with it, square to the view, just behind it.
+    for (auto* gate : platform::World::Get().FindAll<multiplaier>()) {
+      const platform::Text3D& text = *gate->text;
+      if (!text.gameObject().activeInHierarchy()) continue;
+      platform::GameObject* plate = text.gameObject().transform().childCount() > 0
+                                        ? &text.gameObject().transform().GetChild(0).gameObject()
+                                        : nullptr;
+      auto* sprite = plate ? plate->Get<platform::SpriteRenderer>() : nullptr;
+      ASSERT_NE(sprite, nullptr) << text.text << " has no sign";
+      EXPECT_GT(sprite->color.a, 0.5f);
+      const platform::Transform& camera = platform::Camera::main()->transform();
+      const platform::Quat toView = camera.rotation().Inverse();
+      const platform::Vec3 label = toView * (text.transform().position() - camera.position());
+      const platform::Vec3 behind = toView * (plate->transform().position() - camera.position());
+      EXPECT_NEAR(behind.x, label.x, 0.01f);
+      EXPECT_NEAR(behind.y, label.y, 0.01f);
+      EXPECT_GT(behind.z, label.z + 0.05f);
+    }
     for (const char* part : {"Battle/Cannon/Carriage/Barrel", "Battle/Rail", "Battle/Enemy Base/Roof"}) {
       platform::GameObject* o = At(part);
       ASSERT_NE(o, nullptr) << part;
