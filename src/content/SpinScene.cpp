@@ -4,6 +4,7 @@
 
 #include "content/ContentKit.h"
 #include "content/MenuKit.h"
+#include "content/Oriented.h"
 #include "content/WheelTicks.h"
 #include "platform/core/World.h"
 #include "platform/media/Camera.h"
@@ -23,6 +24,12 @@ namespace {
 const std::vector<int> kPrizes = {10, 20, 50, 100, 10, 20, 50, 200};
 constexpr float kWheelRadius = 2.8f;
 constexpr Vec3 kWheelCentre{0, 0.3f, 0};
+// Where the camera stands (metres; 45 degrees of view up and down). In a tall
+// window the wheel spans most of its width; a wide one has only its height,
+// so the camera comes closer and a little up, and the wheel fills that height
+// under the title, between the counters and SPIN.
+constexpr Vec3 kTallView{0, 0.4f, -16};
+constexpr Vec3 kWideView{0, 0.85f, -13};
 
 // The wheel's and the screen's look, in one place.
 struct SpinStyle {
@@ -86,7 +93,7 @@ SpinWheel& BuildWheel() {
 
 void BuildSpinScene(Scene&) {
   MenuScene scene = BeginMenuScene();
-  scene.camera.transform().position({0, 0.4f, -16});
+  scene.camera.transform().position(kTallView);
   scene.camera.Get<Camera>()->fieldOfView = 45;
 
   SpinWheel& wheel = BuildWheel();
@@ -118,6 +125,9 @@ void BuildSpinScene(Scene&) {
   GameObject& canvas = scene.canvas;
   Transform& c = canvas.transform();
   Button& back = TitleWithBack(c, "Lucky Spin");
+  // The camera frames the wheel for the window's shape (the view's height is what a turn changes).
+  Transform* view = &scene.camera.transform();
+  canvas.Add<Oriented>().apply = [view](bool landscape) { view->position(landscape ? kWideView : kTallView); };
 
   const UiImageDef pill{.place = {.anchor = {0.5f, 1}, .size = {360, 110}},
                         .color = kMenuLook.plate,
