@@ -15,9 +15,9 @@
 #include <functional>
 #include <optional>
 
-#include "platform/backend/PanelFrame.h"
 #include "platform/media/DrawList.h"
 #include "platform/services/AdNetworks.h"
+#include "platform/ui/PanelFrame.h"
 
 namespace platform {
 

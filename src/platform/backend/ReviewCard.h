@@ -11,9 +11,9 @@
 
 #include <functional>
 
-#include "platform/backend/PanelFrame.h"
 #include "platform/media/DrawList.h"
 #include "platform/services/Review.h"
+#include "platform/ui/PanelFrame.h"
 
 namespace platform {
 

@@ -8,9 +8,9 @@
 
 #include <deque>
 
-#include "platform/backend/PanelFrame.h"
 #include "platform/media/DrawList.h"
 #include "platform/services/Notifications.h"
+#include "platform/ui/PanelFrame.h"
 
 namespace platform {
 

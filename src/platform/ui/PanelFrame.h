@@ -1,5 +1,6 @@
-// PanelFrame: where the window's own panels (the ad overlay, toasts, the
-// review card) are laid out for the window's shape. A window taller than
+// PanelFrame: where panels painted straight into the UI pass's DrawList (the
+// window's ad overlay, toasts and review card; the demo scene's overlay) are
+// laid out for the window's shape. A window taller than
 // wide lays them out on the portrait reference canvas (1080x1920), exactly
 // as the renderer letterboxes the UI; a wider one on a landscape reference
 // (1920x1080), as large as fits and centred, so that the panels use the
