@@ -37,12 +37,12 @@ GameObject& Point(const char* name, Transform* parent, Vec3 localPosition) {
   return o;
 }
 
-// A gate's sign: the dark plate behind its factor, as wide as two bold
-// characters and a margin (the factors are "X3" to "X9", and "X0"), and
-// narrower than its gate, so that neighbours' signs stay apart. A plain
-// rectangle: the scene draws a sprite in cells, too coarse for round corners.
+// A gate's sign: the dark plate behind its factor (the factors are "X3" to
+// "X9", and "X0"), narrower than its gate, so that neighbours' signs stay
+// apart. A plain rectangle: the scene draws a sprite in cells, too coarse
+// for round corners.
 constexpr Color kSignPlate = Color(0.08f, 0.05f, 0.2f, 0.82f);
-constexpr Vec2 kSignLines{1.9f, 1.25f};  // line heights
+constexpr Vec2 kSignLines = WholeLabelsOnly::kPlateLines;
 // The sign's centre above the ground, just over its 2.4 m gate.
 constexpr float kSignHeight = 2.85f;
 

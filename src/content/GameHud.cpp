@@ -153,8 +153,8 @@ GameHudParts BuildGameHud(const BattleSection* battle) {
   // Row one: pause, level number, score, coins.
   Button& pause = UiButton("PauseButton", h, {.label = "II", .color = kStyle.blue, .fontSize = 56});
   Strip(layout, pause, {.anchor = kTopLeft, .size = {110, 110}, .offset = {75, kRowOne}});
-  Strip(layout, UiImage("LevelPlate", h, {.color = kStyle.plate, .sprite = RoundedRectSprite({190, 120})}),
-        {.anchor = kTopLeft, .size = {190, 120}, .offset = {235, kRowOne}});
+  Image& levelPlate = UiImage("LevelPlate", h, {.color = kStyle.plate, .sprite = RoundedRectSprite({190, 120})});
+  Strip(layout, levelPlate, {.anchor = kTopLeft, .size = {190, 120}, .offset = {235, kRowOne}});
   Strip(layout, UiText("LevelCaption", h, {.text = "LEVEL", .style = kStyle.caption}),
         {.anchor = kTopLeft, .size = {180, 34}, .offset = {235, kCaptionRow}});
   Text& levelText = UiText("LevelText", h, {.text = "1", .style = kStyle.levelNumber});
@@ -172,8 +172,8 @@ GameHudParts BuildGameHud(const BattleSection* battle) {
   scoreShown.text = score;
   scoreShown.targets = {scorePlate.gameObject(), scoreCaption.gameObject()};
 
-  Strip(layout, UiImage("CoinPlate", h, {.color = kStyle.plate, .sprite = RoundedRectSprite({440, 120})}),
-        {.anchor = kTopRight, .size = {440, 120}, .offset = {-240, kRowOne}});
+  Image& coinPlate = UiImage("CoinPlate", h, {.color = kStyle.plate, .sprite = RoundedRectSprite({440, 120})});
+  Strip(layout, coinPlate, {.anchor = kTopRight, .size = {440, 120}, .offset = {-240, kRowOne}});
   Strip(layout, UiText("CoinCaption", h, {.text = "COINS", .style = kStyle.leftCaption}),
         {.anchor = kTopRight, .size = {340, 34}, .offset = {-195, kCaptionRow}});
   Strip(layout, UiImage("CoinIcon", h, {.sprite = CoinSprite()}),
@@ -183,8 +183,8 @@ GameHudParts BuildGameHud(const BattleSection* battle) {
   controller.coinTxt = coins;
 
   // Row two (row one's middle in a wide window): the wealth bar, its status and points, on one plate.
-  Strip(layout, UiImage("WealthPlate", h, {.color = kStyle.plate, .sprite = RoundedRectSprite({1060, 125})}),
-        {.anchor = kTopLeft, .size = {1060, 125}, .offset = {540, -202}},
+  Image& wealthPlate = UiImage("WealthPlate", h, {.color = kStyle.plate, .sprite = RoundedRectSprite({1060, 125})});
+  Strip(layout, wealthPlate, {.anchor = kTopLeft, .size = {1060, 125}, .offset = {540, -202}},
         {.anchor = kTop, .size = {1060, 125}, .offset = {0, -78}});
   Strip(layout, UiText("WealthCaption", h, {.text = "WEALTH", .style = kStyle.leftCaption}),
         {.anchor = kTopLeft, .size = {300, 34}, .offset = {170, kWealthCaptionRow}},
@@ -213,7 +213,11 @@ GameHudParts BuildGameHud(const BattleSection* battle) {
     layout.Add(*map.panel, kMapTall, kMapWide, kMapWideScale);
     controller.enemyHealthFill = *map.enemyHealthFill;
     parts.battleMap = map.map;
+    parts.covers.push_back(map.panel);
   }
+  // What hides the scene under it (see-through plates: a 3D label behind one would show as a ghost).
+  for (Component* plate : std::initializer_list<Component*>{&pause, &levelPlate, &scorePlate, &coinPlate, &wealthPlate})
+    parts.covers.push_back(plate->Get<RectTransform>());
 
   // Pause menu. Its shade swallows taps meant for the level under it.
   GameObject& pauseMenu = Panel("PausePanel", c);

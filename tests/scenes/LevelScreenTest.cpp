@@ -6,6 +6,7 @@
 // a doubling video shows the doubled reward at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <string>
@@ -28,6 +29,7 @@
 #include "platform/media/SpriteRenderer.h"
 #include "platform/services/AdNetworks.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Text3D.h"
 #include "platform/ui/UiSystem.h"
 #include "playerdata/PlayerData.h"
 #include "support/LayoutFacts.h"
@@ -164,6 +166,43 @@ TEST_F(LevelScreen, TheBattleMapShowsEveryGateWithItsFactorAndEveryGiant) {
     tw.StepFrames(1);
     const auto faults = LayoutFaults();
     EXPECT_TRUE(faults.empty()) << Describe(faults);
+  }
+}
+
+// A gate's label in the scene shows only clear of the HUD's see-through
+// plates (behind one it would show as a ghost in the coin box), through a
+// whole run in both shapes; it does show somewhere on the way.
+TEST_F(LevelScreen, AGateLabelInTheSceneShowsOnlyClearOfTheHudsPlates) {
+  for (testing_support::WindowSize window : {testing_support::kPortrait, testing_support::kLandscape}) {
+    SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height));
+    testing_support::SetWindowSize(window);
+    tw.LoadScene("Game");
+    tw.Hold(0.5f);
+    int shown = 0;
+    for (int step = 0; step < 40; ++step) {
+      tw.StepSeconds(0.5);
+      std::vector<platform::Rect> plates;
+      for (const auto& e : testing_support::LayOut())
+        if (!e.isText && e.path.rfind("Canvas/HUD/", 0) == 0) plates.push_back(e.box);
+      for (platform::Text3D* label : platform::World::Get().FindAll<platform::Text3D>()) {
+        const platform::Transform* marks = label->transform().parent();
+        if (!marks || !marks->gameObject().name().ends_with(" Marks")) continue;  // a gate's, not a pick-up's amount
+        if (!label->gameObject().activeInHierarchy() || label->color.a <= 0) continue;
+        ++shown;
+        const float lineHeight = label->lineHeight * label->transform().lossyScale().y;
+        const auto at = content::WholeLabelsOnly::ScreenRect(
+            label->transform().position(), content::WholeLabelsOnly::HalfExtent(label->text, lineHeight, true));
+        ASSERT_TRUE(at.has_value());
+        for (const platform::Rect& plate : plates) {
+          const float w = std::min(at->xMax(), plate.xMax()) - std::max(at->xMin(), plate.xMin());
+          const float h = std::min(at->yMax(), plate.yMax()) - std::max(at->yMin(), plate.yMin());
+          EXPECT_FALSE(w > 1 && h > 1) << label->text << " at " << step * 0.5 + 0.5 << " s lies under a HUD plate";
+        }
+      }
+    }
+    if (window.width > window.height) {
+      EXPECT_GT(shown, 0);
+    }
   }
 }
 
