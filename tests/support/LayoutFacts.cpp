@@ -5,6 +5,7 @@
 #include "support/LayoutFacts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -209,7 +210,9 @@ std::vector<std::string> LayoutFaults(const LayoutRules& rules) {
     texts.push_back(&e);
     if (auto* text = dynamic_cast<const platform::Text*>(e.graphic);
         text && !text->shrinkToFit && rules.minTextPixels > 0) {
-      const float pixels = static_cast<float>(text->fontSize) * text->canvas()->scaleFactor();
+      // Glyphs are drawn at the text's size times its canvas's scale and its element's own.
+      const float pixels = static_cast<float>(text->fontSize) * text->canvas()->scaleFactor() *
+                           std::fabs(text->rectTransform()->CanvasScale().y);
       if (pixels < rules.minTextPixels)
         faults.push_back(Quoted(e) + " is drawn " + std::to_string(static_cast<int>(pixels)) + " pixels high, under " +
                          std::to_string(static_cast<int>(rules.minTextPixels)));
