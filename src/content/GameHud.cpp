@@ -33,7 +33,8 @@ namespace {
 constexpr Color kCaptionGold = Color::Hex(0xffd23f);
 
 struct HudStyle {
-  Color card = Color(0.1f, 0.06f, 0.25f, 0.92f);
+  // Nearly opaque: the finish banner's big letters behind the result card must not show through its reward line.
+  Color card = Color(0.1f, 0.06f, 0.25f, 0.97f);
   Color plate = Color(0.08f, 0.05f, 0.2f, 0.7f);
   Color barPlate = Color(0.08f, 0.05f, 0.2f, 0.78f);
   Color pauseShade = Color(0, 0, 0, 0.55f);
