@@ -81,7 +81,8 @@ void BuildHelpScene(Scene&) {
   for (int i = 0; i < count; ++i) {
     RectTransform& page = UiElement(kPages[i].name, content.transform(), {.size = {1080, 900}});
     UiImage("Picture", page.transform(),
-            {.place = {.size = {800, 600}, .offset = {0, 130}},
+            // Narrower than the page, so that its paging arrows stand beside it, not over it.
+            {.place = {.size = {760, 570}, .offset = {0, 140}},
              .landscape = UiPlace{.size = {600, 450}, .offset = {0, 150}},
              .color = kStyle.picture,
              .sprite = HelpTipPicture(kPages[i].picture, 800)});
@@ -103,14 +104,14 @@ void BuildHelpScene(Scene&) {
 
   RectTransform& dots = UiElement("PageIcons", c, {.size = {300, 60}, .offset = {0, -270}});
   PlaceByOrientation(dots, {.size = {300, 60}, .offset = {0, -270}},
-                     {.size = {300, 60}, .offset = {kWidePages.x, -470}});
+                     {.size = {300, 60}, .offset = {kWidePages.x, -490}});
   for (int i = 0; i < count; ++i)
     UiImage("Dot" + std::to_string(i), dots.transform(),
             {.place = {.size = {20, 20}, .offset = {-80.0f + 80.0f * static_cast<float>(i), 0}},
              .sprite = RoundedRectSprite({40, 40})});
-  Button& prev = Arrow("PrevButton", c, {.anchor = {0, 0.5f}, .size = {130, 130}, .offset = {100, 230}}, "<", 70,
+  Button& prev = Arrow("PrevButton", c, {.anchor = {0, 0.5f}, .size = {130, 130}, .offset = {85, 230}}, "<", 70,
                        UiPlace{.size = {130, 130}, .offset = {kWidePages.x - 435, 90}});
-  Button& next = Arrow("NextButton", c, {.anchor = {1, 0.5f}, .size = {130, 130}, .offset = {-100, 230}}, ">", 70,
+  Button& next = Arrow("NextButton", c, {.anchor = {1, 0.5f}, .size = {130, 130}, .offset = {-85, 230}}, ">", 70,
                        UiPlace{.size = {130, 130}, .offset = {kWidePages.x + 435, 90}});
   auto& snap = view.gameObject().Add<ScrollSnapRect>();
   snap.prevButton = prev.gameObject();
