@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/BallCatalogue.h"
+#include "content/CentredWhenAlone.h"
 #include "content/ContentKit.h"
 #include "content/MenuKit.h"
 #include "platform/core/World.h"
@@ -102,6 +103,10 @@ void BuildSkinSelectionScene(Scene&) {
                             .label = "Close",
                             .color = kMenuLook.step,
                             .fontSize = 54});
+  // Alone (nothing to confirm) it stands in the middle.
+  auto& centred = close.gameObject().Add<CentredWhenAlone>();
+  centred.partner = confirm.gameObject();
+  centred.besideX = -190;
   ClosesDialog(close, dialog.panel);
   ClosesDialog(confirm, dialog.panel);  // the confirm button closes it too
   shop.confirmationPanel = dialog.panel;

@@ -2,6 +2,7 @@
 // SpinWheel. Main thread, inside a scene build.
 #include "content/SpinScene.h"
 
+#include "content/CentredWhenAlone.h"
 #include "content/ContentKit.h"
 #include "content/MenuKit.h"
 #include "content/Oriented.h"
@@ -172,6 +173,10 @@ void BuildSpinScene(Scene&) {
   Button& watch = UiButton(
       "WatchVideoButton", dialog.box,
       {.place = {.size = {340, 120}, .offset = {180, -160}}, .label = "Watch", .color = kMenuLook.go, .fontSize = 56});
+  // Alone (no video to offer) it stands in the middle.
+  auto& centred = close.gameObject().Add<CentredWhenAlone>();
+  centred.partner = watch.gameObject();
+  centred.besideX = -190;
   auto& panel = dialog.panel.Add<InsuficientSpinsUiPanel>();
   panel.text = dialog.text;
   panel.closeButton = close;
