@@ -95,7 +95,8 @@ BattleMapParts BuildBattleMap(Transform& parent, const UiPlace& place, const Bat
 
   // The caption row: your cannon at the left, the legend, the enemy base and its health at the right.
   UiText("CannonLabel", p,
-         {.place = {.anchor = {0, 1}, .size = {240, 40}, .offset = {kLaneInset + 120, -kCaptionRow}},
+         // Room for the bold caps at any window's rounding of the type (a square window rounds it up).
+         {.place = {.anchor = {0, 1}, .size = {300, 40}, .offset = {kLaneInset + 150, -kCaptionRow}},
           .text = "YOUR CANNON",
           .style = kStyle.caption});
   UiImage("YoursDot", p,
@@ -115,7 +116,7 @@ BattleMapParts BuildBattleMap(Transform& parent, const UiPlace& place, const Bat
           .text = "ENEMY",
           .style = kStyle.legend});
   UiText("EnemyHealthLabel", p,
-         {.place = {.anchor = {1, 1}, .size = {230, 40}, .offset = {-kLaneInset - 115, -kCaptionRow}},
+         {.place = {.anchor = {1, 1}, .size = {250, 40}, .offset = {-kLaneInset - 125, -kCaptionRow}},
           .text = "ENEMY BASE",
           .style = kStyle.endCaption});
   // Its health bar just before the caption.

@@ -1,9 +1,10 @@
 // The level's screens as a player sees them, on the real "Game" scene: every
-// screen (HUD, pause menu, result panel, start offer) laid out in a tall and
-// a wide window keeps its texts apart and inside their plates even with
-// every counter at the largest value the game holds; the battle map shows
-// each gate's factor, readable with a giant on it, and each giant; a pick-up rises as the amount it moved;
-// a doubling video shows the doubled reward at once.
+// screen (HUD, pause menu, result panel, start offer) laid out in a tall, a
+// wide and a square window keeps its texts apart and inside their plates
+// even with every counter at the largest value the game holds; the battle
+// map shows each gate's factor, readable with a giant on it, and each giant;
+// a gate's label in the scene keeps clear of the HUD; a pick-up rises as the
+// amount it moved; a doubling video shows the doubled reward at once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -104,7 +105,8 @@ TEST_F(LevelScreen, EveryScreenKeepsItsTextsApartAndInsideTheirPlatesInBothShape
        }},
   };
   for (const Screen& s : screens) {
-    for (testing_support::WindowSize window : {testing_support::kPortrait, testing_support::kLandscape}) {
+    for (testing_support::WindowSize window :
+         {testing_support::kPortrait, testing_support::kLandscape, testing_support::WindowSize{1000, 1000}}) {
       SCOPED_TRACE(std::string(s.name) + " at " + std::to_string(window.width) + "x" + std::to_string(window.height));
       Prefs::SetInt("coins", INT_MAX);
       Prefs::SetInt("Level", PlayerData::kMaxLevel);
