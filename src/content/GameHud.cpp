@@ -183,28 +183,29 @@ GameHudParts BuildGameHud(const BattleSection* battle) {
   Strip(layout, coins, {.anchor = kTopRight, .size = {340, 60}, .offset = {-195, kValueRow}});
   controller.coinTxt = coins;
 
-  // Row two (row one's middle in a wide window): the wealth bar, its status and points, on one plate.
+  // Row two (row one's middle in a wide window): the wealth bar, its status and points, on one plate,
+  // placed from the top's middle so that they stay together on a canvas wider than the reference.
   Image& wealthPlate = UiImage("WealthPlate", h, {.color = kStyle.plate, .sprite = RoundedRectSprite({1060, 125})});
-  Strip(layout, wealthPlate, {.anchor = kTopLeft, .size = {1060, 125}, .offset = {540, -202}},
+  Strip(layout, wealthPlate, {.anchor = kTop, .size = {1060, 125}, .offset = {0, -202}},
         {.anchor = kTop, .size = {1060, 125}, .offset = {0, -78}});
   Strip(layout, UiText("WealthCaption", h, {.text = "WEALTH", .style = kStyle.leftCaption}),
-        {.anchor = kTopLeft, .size = {300, 34}, .offset = {170, kWealthCaptionRow}},
+        {.anchor = kTop, .size = {300, 34}, .offset = {-370, kWealthCaptionRow}},
         {.anchor = kTop, .size = {300, 34}, .offset = {-370, kWideCaptionRow}});
   Text& statusName = UiText("StatusName", h, {.text = "", .style = kStyle.statusName});
-  Strip(layout, statusName, {.anchor = kTopLeft, .size = {300, 44}, .offset = {490, kWealthCaptionRow}},
+  Strip(layout, statusName, {.anchor = kTop, .size = {300, 44}, .offset = {-50, kWealthCaptionRow}},
         {.anchor = kTop, .size = {300, 44}, .offset = {-50, kWideCaptionRow}});
   parts.statusName = &statusName;
   Image& bar = UiImage("StatusBar", h, {.color = kStyle.barPlate});
-  Strip(layout, bar, {.anchor = kTopLeft, .size = {620, 64}, .offset = {330, kWealthRow}},
+  Strip(layout, bar, {.anchor = kTop, .size = {620, 64}, .offset = {-210, kWealthRow}},
         {.anchor = kTop, .size = {620, 64}, .offset = {-210, kWideBarRow}});
   Image& fill = UiImage("Fill", bar.transform(), {.place = {.size = {604, 48}}, .color = kStyle.wealthFill});
   fill.type = Image::Type::Filled;
   parts.statusFill = &fill;
   Strip(layout, UiImage("PointsPlate", h, {.color = kStyle.plate, .sprite = RoundedRectSprite({410, 64})}),
-        {.anchor = kTopRight, .size = {410, 64}, .offset = {-225, kWealthRow}},
+        {.anchor = kTop, .size = {410, 64}, .offset = {315, kWealthRow}},
         {.anchor = kTop, .size = {410, 64}, .offset = {315, kWideBarRow}});
   Text& points = UiText("Points", h, {.text = "00", .style = kStyle.points});
-  Strip(layout, points, {.anchor = kTopRight, .size = {400, 64}, .offset = {-225, kWealthRow}},
+  Strip(layout, points, {.anchor = kTop, .size = {400, 64}, .offset = {315, kWealthRow}},
         {.anchor = kTop, .size = {400, 64}, .offset = {315, kWideBarRow}});
   parts.statusText = &points;
 
