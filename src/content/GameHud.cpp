@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/BattleMap.h"
+#include "content/ClosesUpWhenHidden.h"
 #include "content/ContentKit.h"
 #include "content/OrientationLayout.h"
 #include "content/WealthFeedback.h"
@@ -261,11 +262,11 @@ GameHudParts BuildGameHud(const BattleSection* battle) {
   Transform& b = body.transform();
   result.localPanel = body;
   layout.AddScaleOnly(*body.Get<RectTransform>(), kWidePanelScale);
-  UiImage("Card", b,
-          {.place = {.size = {900, 1240}},
-           .color = kStyle.card,
-           .sprite = RoundedRectSprite({900, 1240}),
-           .raycastTarget = true});
+  Image& card = UiImage("Card", b,
+                        {.place = {.size = {900, 1240}},
+                         .color = kStyle.card,
+                         .sprite = RoundedRectSprite({900, 1240}),
+                         .raycastTarget = true});
   result.TitleTxt =
       UiText("Title", b, {.place = {.size = {860, 150}, .offset = {0, 500}}, .text = "", .style = kStyle.resultTitle});
   controller.LevelPanelscoreText =
@@ -321,6 +322,11 @@ GameHudParts BuildGameHud(const BattleSection* battle) {
                              .label = "Home",
                              .color = kStyle.red,
                              .fontSize = kStyle.wayOutFont});
+  // A run that opens no next level (a loss): the ways out move up into its place and the card ends under them.
+  auto& closeUp = card.gameObject().Add<ClosesUpWhenHidden>();
+  closeUp.row = next.gameObject();
+  closeUp.below = {RectOf(levels), RectOf(again), RectOf(toHome)};
+  closeUp.by = 160;
   doubleIt.onClick.AddPersistentListener(Action<>(&result, &GameCompleteUIPanel::ButtonClick2X));
   // Taking the reward without the video closes the offer (the panel shows the collected reward).
   noThanks.onClick.AddPersistentListener(Action<>(&result, &GameCompleteUIPanel::OnCollectButtonClick));

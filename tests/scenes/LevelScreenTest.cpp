@@ -78,6 +78,8 @@ TEST_F(LevelScreen, EveryScreenKeepsItsTextsApartAndInsideTheirPlatesInBothShape
     const char* name;
     bool videoReady;
     std::function<void()> open;
+    /// What the screen shows once open, besides the layout facts.
+    std::function<void()> shows = [] {};
   };
   const Screen screens[] = {
       {"HUD", false, [] {}},
@@ -91,6 +93,14 @@ TEST_F(LevelScreen, EveryScreenKeepsItsTextsApartAndInsideTheirPlatesInBothShape
        [] {
          ResultPanel().isLose = true;
          ResultPanel().gameObject().SetActive(true);
+       },
+       [] {
+         // No next level is offered: the ways out follow Collect, with no hole where it would be.
+         auto rect = [](const char* path) { return At(path)->Get<platform::RectTransform>()->CanvasRect(); };
+         const platform::Rect collect = rect("Canvas/CompletePanel/Body/CollectButton");
+         const platform::Rect levels = rect("Canvas/CompletePanel/Body/BackButton");
+         EXPECT_FALSE(At("Canvas/CompletePanel/Body/NextButton")->activeSelf());
+         EXPECT_LT(collect.yMin() - levels.yMax(), 1.5f * collect.height);
        }},
       {"start offer", true,
        [] {
@@ -122,6 +132,7 @@ TEST_F(LevelScreen, EveryScreenKeepsItsTextsApartAndInsideTheirPlatesInBothShape
       Fill();
       s.open();
       tw.StepFrames(2);
+      s.shows();
       EXPECT_EQ(Label("Canvas/HUD/CoinText"), "2,147,483,647");
       // The floating amounts belong to the scene, not to a screen.
       const auto faults = LayoutFaults();
