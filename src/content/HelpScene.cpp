@@ -109,9 +109,10 @@ void BuildHelpScene(Scene&) {
     UiImage("Dot" + std::to_string(i), dots.transform(),
             {.place = {.size = {20, 20}, .offset = {-80.0f + 80.0f * static_cast<float>(i), 0}},
              .sprite = RoundedRectSprite({40, 40})});
-  Button& prev = Arrow("PrevButton", c, {.anchor = {0, 0.5f}, .size = {130, 130}, .offset = {85, 230}}, "<", 70,
+  // Beside the picture, placed from the middle so that they stay beside it in a window wider than the reference.
+  Button& prev = Arrow("PrevButton", c, {.size = {130, 130}, .offset = {-455, 230}}, "<", 70,
                        UiPlace{.size = {130, 130}, .offset = {kWidePages.x - 435, 90}});
-  Button& next = Arrow("NextButton", c, {.anchor = {1, 0.5f}, .size = {130, 130}, .offset = {-85, 230}}, ">", 70,
+  Button& next = Arrow("NextButton", c, {.size = {130, 130}, .offset = {455, 230}}, ">", 70,
                        UiPlace{.size = {130, 130}, .offset = {kWidePages.x + 435, 90}});
   auto& snap = view.gameObject().Add<ScrollSnapRect>();
   snap.prevButton = prev.gameObject();
