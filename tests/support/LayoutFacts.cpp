@@ -223,6 +223,26 @@ std::vector<std::string> LayoutFaults(const LayoutRules& rules) {
       faults.push_back(Quoted(e) + " " + Show(e.ink) + " sticks out of its plate " + all[e.plate].path + " " +
                        Show(all[e.plate].box));
   }
+  // Plates that carry texts keep their distance from the screen's edges, once each.
+  if (rules.edgeMargin > 0) {
+    std::vector<bool> reported(all.size(), false);
+    for (const LaidOut& e : all) {
+      if (!e.isText || e.ink.width <= 0 || e.plate < 0 || Skipped(e.path, rules)) continue;
+      const LaidOut& plate = all[static_cast<size_t>(e.plate)];
+      if (reported[static_cast<size_t>(e.plate)] || plate.scrolls || Skipped(plate.path, rules)) continue;
+      const Rect& b = plate.box;
+      const bool acrossX = b.width >= screen.width - rules.tolerance;
+      const bool acrossY = b.height >= screen.height - rules.tolerance;
+      const float x = acrossX ? rules.edgeMargin : std::min(b.xMin() - screen.xMin(), screen.xMax() - b.xMax());
+      const float y = acrossY ? rules.edgeMargin : std::min(b.yMin() - screen.yMin(), screen.yMax() - b.yMax());
+      if (std::min(x, y) < rules.edgeMargin - rules.tolerance) {
+        reported[static_cast<size_t>(e.plate)] = true;
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.0f", std::min(x, y));
+        faults.push_back(plate.path + " " + Show(b) + " comes within " + buf + " px of the screen's edge");
+      }
+    }
+  }
   // An image drawn after a text on the same plate (or on something that lies
   // on it) hides the glyphs under it: a marker, an icon slid over a label.
   // What lies on another plate (a dialog and its backdrop over the screen) is

@@ -53,6 +53,15 @@ TEST(LayoutFacts, FindsOverlapsOverflowsAndElementsOffTheScreen) {
         << k.element << " / " << k.fact << testing_support::Describe(faults);
   EXPECT_FALSE(Mentions(faults, "Canvas/Plate/Fits", "")) << testing_support::Describe(faults);
 
+  // A card 2 px from the right edge breaks a margin of 8 (asked for); the plate in the middle keeps it.
+  platform::Image& edge =
+      UiImage("Edge", c, {.place = {.anchor = {1, 0.5f}, .size = {200, 100}, .offset = {-104, -300}}});
+  UiText("Label", edge.transform(), {.place = {.size = {180, 90}}, .text = "Hi", .style = style});
+  const auto margins = LayoutFaults({.edgeMargin = 8});
+  EXPECT_TRUE(Mentions(margins, "Canvas/Edge [", "comes within 2 px")) << testing_support::Describe(margins);
+  EXPECT_FALSE(Mentions(margins, "Canvas/Plate [", "comes within")) << testing_support::Describe(margins);
+  EXPECT_FALSE(Mentions(LayoutFaults(), "Canvas/Edge [", "comes within"));
+
   // Skipped elements are left out; the same layout in a landscape window is judged there.
   EXPECT_FALSE(Mentions(LayoutFaults({.skip = {"Canvas/Low"}}), "Canvas/Low", ""));
   testing_support::SetWindowSize(testing_support::kLandscape);
