@@ -39,10 +39,18 @@ std::optional<Rect> WholeLabelsOnly::ScreenRect(Vec3 position, Vec2 halfExtent) 
               2 * halfExtent.x * s, 2 * halfExtent.y * s};
 }
 
-bool WholeLabelsOnly::WhollyInView(Vec3 position, const std::string& text, float lineHeight) {
-  const std::optional<Rect> r = ScreenRect(position, HalfExtent(text, lineHeight, false));
+namespace {
+
+/// True when `r` (pixels) lies wholly on the screen.
+bool OnScreen(const std::optional<Rect>& r) {
   const float w = static_cast<float>(Input::screenWidth()), h = static_cast<float>(Input::screenHeight());
   return r && r->xMin() >= 0 && r->yMin() >= 0 && r->xMax() <= w && r->yMax() <= h;
+}
+
+}  // namespace
+
+bool WholeLabelsOnly::WhollyInView(Vec3 position, const std::string& text, float lineHeight) {
+  return OnScreen(ScreenRect(position, HalfExtent(text, lineHeight, false)));
 }
 
 bool WholeLabelsOnly::UnderACover(const Rect& r) const {
@@ -73,9 +81,7 @@ void WholeLabelsOnly::LateEveryFrame() {
     SpriteRenderer* plate = i < plates.size() ? plates[i].get() : nullptr;
     const std::optional<Rect> at =
         ScreenRect(label->transform().position(), HalfExtent(label->text, label->lineHeight * scale, plate != nullptr));
-    const bool whole = at && at->xMin() >= 0 && at->yMin() >= 0 &&
-                       at->xMax() <= static_cast<float>(Input::screenWidth()) &&
-                       at->yMax() <= static_cast<float>(Input::screenHeight()) && !UnderACover(*at);
+    const bool whole = OnScreen(at) && !UnderACover(*at);
     label->color.a = whole ? colors_[i].a : 0;
     if (!plate) continue;
     plate->color.a = whole && camera ? plateColors_[i].a : 0;
