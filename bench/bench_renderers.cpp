@@ -3,9 +3,11 @@
 // 540×960, 1080×1920 and 3840×2160, side by side in one run. Both times are
 // the main thread's CPU time for describing and drawing the frame: for the
 // software renderer that is the whole frame; for the GL renderer it is
-// building and submitting the frame (without the swap, and without the
+// building and submitting the frame (without presenting it, and without the
 // driver's own rasterising threads, which run the submitted work; the
-// benchmark waits for them outside the timed part). Counters: draw_calls,
+// benchmark waits for them outside the timed part). The GL present row is
+// the rest of a windowed frame on the main thread: the picture resolved into
+// a hidden window of the frame's size, and the swap. Counters: draw_calls,
 // meshes and mesh_triangles submitted per frame (GL), triangles painted
 // (software).
 //
@@ -16,7 +18,9 @@
 #include <epoxy/gl.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
+#include <utility>
 
 #include "content/Scenes.h"
 #include "platform/backend/GlContext.h"
@@ -32,12 +36,17 @@ namespace {
 
 using namespace platform;
 
+/// A GL context on a hidden window of one frame size, with its renderer.
+struct GlAtSize {
+  std::unique_ptr<GlContext> context;
+  std::unique_ptr<GlRenderer> renderer;
+};
+
 struct Level {
   LogCapture quiet;
   std::unique_ptr<PreferencesStore> store = PreferencesStore::InMemory();
   std::unique_ptr<World> world;
-  std::unique_ptr<GlContext> gl;
-  std::unique_ptr<GlRenderer> glRenderer;
+  std::map<std::pair<int, int>, GlAtSize> gl;
   SoftwareRenderer software;
   std::string whyNoGl;
 
@@ -49,8 +58,28 @@ struct Level {
     content::RegisterScenes(*world);
     world->LoadSceneNow("Game");
     for (int i = 0; i < 60; ++i) world->Frame(1.0 / 60);
-    gl = GlContext::CreateHidden(whyNoGl);
-    if (gl) glRenderer = std::make_unique<GlRenderer>(*gl);
+  }
+
+  /// The renderer for frames of width × height, its framebuffers, shaders and atlas made and warmed up; null without
+  /// GL.
+  GlRenderer* GlFor(int width, int height) {
+    GlAtSize& at = gl[{width, height}];
+    if (!at.context && whyNoGl.empty()) {
+      at.context = GlContext::CreateHidden(whyNoGl, width, height);
+      if (!at.context) return nullptr;
+      at.renderer = std::make_unique<GlRenderer>(*at.context);
+      // A few frames both ways first: the driver compiles its shader variants as it meets each state.
+      for (int i = 0; i < 6; ++i) {
+        at.renderer->RenderFrame(*world, width, height);
+        if (i % 2)
+          at.renderer->Present(*at.context, width, height, 0, 0, width, height);
+        else
+          at.renderer->Finish();
+        glFinish();
+      }
+    }
+    if (at.context) at.context->MakeCurrent();
+    return at.renderer.get();
   }
 };
 
@@ -81,20 +110,24 @@ void BM_SoftwareFrame(benchmark::State& state) {
   state.counters["triangles"] = level.software.stats().triangles;
 }
 
+/// One frame built and submitted; out of line, so that a profiler can count it
+/// alone (valgrind --tool=callgrind --toggle-collect='*SubmitFrame*').
+__attribute__((noinline)) void SubmitFrame(GlRenderer& gl, World& world, int width, int height) {
+  gl.RenderFrame(world, width, height);
+  gl.Finish();
+}
+
 void BM_GlSubmit(benchmark::State& state) {
   Level& level = TheLevel();
-  if (!level.glRenderer) {
+  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+  GlRenderer* renderer = level.GlFor(width, height);
+  if (!renderer) {
     state.SkipWithError(("no GL context: " + level.whyNoGl).c_str());
     return;
   }
-  GlRenderer& gl = *level.glRenderer;
-  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
-  gl.RenderFrame(*level.world, width, height);  // the framebuffers and the atlas made once
-  gl.Finish();
-  glFinish();
+  GlRenderer& gl = *renderer;
   for (auto _ : state) {
-    gl.RenderFrame(*level.world, width, height);
-    gl.Finish();
+    SubmitFrame(gl, *level.world, width, height);
     state.PauseTiming();
     glFinish();  // the driver's threads draw what was submitted
     state.ResumeTiming();
@@ -105,12 +138,38 @@ void BM_GlSubmit(benchmark::State& state) {
   state.counters["mesh_triangles"] = gl.stats().meshTriangles;
 }
 
+void BM_GlPresent(benchmark::State& state) {
+  Level& level = TheLevel();
+  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+  GlRenderer* renderer = level.GlFor(width, height);
+  if (!renderer) {
+    state.SkipWithError(("no GL context: " + level.whyNoGl).c_str());
+    return;
+  }
+  GlRenderer& gl = *renderer;
+  GlContext& context = *level.gl[{width, height}].context;
+  for (auto _ : state) {
+    state.PauseTiming();
+    gl.RenderFrame(*level.world, width, height);
+    gl.Finish();
+    glFinish();
+    state.ResumeTiming();
+    gl.Present(context, width, height, 0, 0, width, height);
+    state.PauseTiming();
+    glFinish();
+    state.ResumeTiming();
+  }
+}
+
 void Sizes(benchmark::internal::Benchmark* b) {
   b->Args({540, 960})->Args({1080, 1920})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(BM_SoftwareFrame)->Apply(Sizes);
 BENCHMARK(BM_GlSubmit)->Apply(Sizes);
+// A fixed count: the untimed frame drawn before each present would otherwise be run for as long as the
+// short timed part takes to add up.
+BENCHMARK(BM_GlPresent)->Apply(Sizes)->Iterations(300);
 
 }  // namespace
 

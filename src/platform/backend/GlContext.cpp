@@ -98,12 +98,12 @@ std::unique_ptr<GlContext> GlContext::Create(SDL_Window* window, std::string& wh
   return nullptr;
 }
 
-std::unique_ptr<GlContext> GlContext::CreateHidden(std::string& whyNot) {
+std::unique_ptr<GlContext> GlContext::CreateHidden(std::string& whyNot, int width, int height) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     whyNot = std::string("cannot start SDL video: ") + SDL_GetError();
     return nullptr;
   }
-  SDL_Window* window = SDL_CreateWindow("gl", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 64, 64,
+  SDL_Window* window = SDL_CreateWindow("gl", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
                                         WindowFlags() | SDL_WINDOW_HIDDEN);
   if (!window) {
     whyNot = std::string("cannot open a hidden OpenGL window: ") + SDL_GetError();

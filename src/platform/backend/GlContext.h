@@ -27,8 +27,9 @@ class GlContext {
   /// set to one line, when the driver offers neither GL 3.3 core nor GLES 3.0.
   static std::unique_ptr<GlContext> Create(SDL_Window* window, std::string& whyNot);
   /// A context on a hidden window of its own (SDL video started and stopped
-  /// with it), for drawing into framebuffers without a visible window.
-  static std::unique_ptr<GlContext> CreateHidden(std::string& whyNot);
+  /// with it), for drawing into framebuffers without a visible window; the
+  /// window is width × height pixels, for what is presented into it.
+  static std::unique_ptr<GlContext> CreateHidden(std::string& whyNot, int width = 64, int height = 64);
 
   ~GlContext();
   GlContext(const GlContext&) = delete;

@@ -288,6 +288,18 @@ GlRenderer::GlRenderer(GlContext& context) : context_(context) {
   glGetIntegerv(GL_MAX_VIEWPORT_DIMS, maxViewport);
   maxSize_ = std::max(64, static_cast<int>(std::min({maxRenderbuffer, maxViewport[0], maxViewport[1]})));
   samples_ = std::clamp(maxSamples_, 0, kWantedSamples);
+
+  // The frame's colour buffers take the window's format where it is plain
+  // 8-bit RGB or RGBA: a multisampled picture can then be resolved straight
+  // into the window, which takes only identical formats.
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  GLint red = 0, alpha = 0;
+  const GLenum back = es ? GL_BACK : GL_BACK_LEFT;
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, back, GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE, &red);
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, back, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alpha);
+  const bool queried = glGetError() == GL_NO_ERROR;
+  colorFormat_ = queried && red == 8 && alpha == 0 ? GL_RGB8 : GL_RGBA8;
+  directResolve_ = queried && red == 8 && (alpha == 0 || alpha == 8);
 }
 
 GlRenderer::~GlRenderer() {
@@ -327,7 +339,7 @@ void GlRenderer::MakeTargets(int width, int height) {
     if (samples < 0) continue;
     glGenRenderbuffers(1, &colorBuffer_);
     glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer_);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, colorFormat_, width, height);
     glGenRenderbuffers(1, &depthBuffer_);
     glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer_);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
@@ -350,7 +362,7 @@ void GlRenderer::MakeTargets(int width, int height) {
   }
   glGenRenderbuffers(1, &resolveColor_);
   glBindRenderbuffer(GL_RENDERBUFFER, resolveColor_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  glRenderbufferStorage(GL_RENDERBUFFER, colorFormat_, width, height);
   glGenFramebuffers(1, &resolveFbo_);
   glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo_);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor_);
@@ -376,6 +388,7 @@ void GlRenderer::BeginFrame(int width, int height) {
   glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
   glViewport(0, 0, width_, height_);
   pending_ = true;
+  resolved_ = false;
 }
 
 // Frame -----------------------------------------------------------------------
@@ -419,17 +432,25 @@ void GlRenderer::Finish() {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   SubmitQuads(uiQuads_, uiRuns_, m.m);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFbo_);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
-  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   text_.EndFrame();
+}
+
+unsigned GlRenderer::FinishedPicture() {
+  if (samples_ == 0) return drawFbo_;  // single-sampled: the picture is where it was drawn
+  if (!resolved_) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    resolved_ = true;
+  }
+  return resolveFbo_;
 }
 
 void GlRenderer::ReadFrame(Texture& out) {
   Finish();
   if (width_ <= 0 || height_ <= 0) return;
   readback_.resize(static_cast<size_t>(width_) * height_ * 4);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, FinishedPicture());
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, readback_.data());
   if (out.width() != width_ || out.height() != height_) out = Texture(width_, height_);
@@ -447,13 +468,31 @@ void GlRenderer::Present(GlContext& context, int drawableWidth, int drawableHeig
   Finish();
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glViewport(0, 0, drawableWidth, drawableHeight);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  const bool fills = x == 0 && y == 0 && width == drawableWidth && height == drawableHeight;
+  if (!fills) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   if (width_ > 0 && height_ > 0) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
     const int bottom = drawableHeight - (y + height);  // the window's rows run bottom-up too
-    const GLenum filter = width == width_ && height == height_ ? GL_NEAREST : GL_LINEAR;
-    glBlitFramebuffer(0, 0, width_, height_, x, bottom, x + width, bottom + height, GL_COLOR_BUFFER_BIT, filter);
+    bool shown = false;
+    if (fills && width == width_ && height == height_ && samples_ > 0 && directResolve_) {
+      // The usual case: the multisampled picture resolved straight into the
+      // window, one copy of the frame instead of two. A driver that refuses
+      // it is not asked again.
+      while (glGetError() != GL_NO_ERROR) {
+      }
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFbo_);
+      glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      shown = glGetError() == GL_NO_ERROR;
+      directResolve_ = shown;
+    }
+    if (!shown) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, FinishedPicture());
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+      const GLenum filter = width == width_ && height == height_ ? GL_NEAREST : GL_LINEAR;
+      glBlitFramebuffer(0, 0, width_, height_, x, bottom, x + width, bottom + height, GL_COLOR_BUFFER_BIT, filter);
+    }
   }
   context.Swap();
 }

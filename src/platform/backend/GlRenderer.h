@@ -62,12 +62,14 @@ class GlRenderer {
   void Draw(const FrameDescription& frame, int width, int height);
   /// More of the UI pass, over what is there (the window's overlays).
   void DrawUi(const DrawList& list);
-  /// Submits what is left of the frame and resolves the multisampled picture.
+  /// Submits what is left of the frame. The multisampled picture is resolved
+  /// when it is read or shown: straight into the window where it fills it.
   void Finish();
   /// The finished frame's pixels (RGBA, top row first) into `out`, resized to the frame.
   void ReadFrame(Texture& out);
   /// Copies the finished frame into the window's framebuffer (drawable
-  /// pixels) at the given rect, black around it, and swaps.
+  /// pixels) at the given rect, black around it, and swaps. The frame can
+  /// still be read afterwards.
   void Present(GlContext& context, int drawableWidth, int drawableHeight, int x, int y, int width, int height);
 
   int width() const { return width_; }
@@ -106,6 +108,8 @@ class GlRenderer {
   };
 
   void BeginFrame(int width, int height);
+  /// The framebuffer holding the finished, single-sampled picture (resolved on first asking).
+  unsigned FinishedPicture();
   void MakeTargets(int width, int height);
   void DropTargets();
   const GpuMesh& MeshOf(const Mesh& mesh);
@@ -131,12 +135,16 @@ class GlRenderer {
   std::unordered_map<const Mesh*, GpuMesh> meshes_;
 
   // The frame's framebuffers: drawn into `drawFbo_` (multisampled when
-  // samples_ > 0), resolved into `resolveFbo_`, which is read and presented.
+  // samples_ > 0), resolved into the window or into `resolveFbo_` to be read
+  // or scaled.
   unsigned drawFbo_ = 0, colorBuffer_ = 0, depthBuffer_ = 0;
   unsigned resolveFbo_ = 0, resolveColor_ = 0;
   int width_ = 0, height_ = 0, samples_ = 0, maxSamples_ = 0;
   int maxSize_ = 4096;                           // the largest framebuffer side the driver takes
   bool pending_ = false;                         // a frame is begun and not finished
+  bool resolved_ = false;                        // this frame's picture is in resolveFbo_
+  bool directResolve_ = false;                   // the window takes the multisampled picture straight
+  unsigned colorFormat_ = 0;                     // GL_RGBA8, or GL_RGB8 to match the window (set once made)
   float scale_ = 1, offsetX_ = 0, offsetY_ = 0;  // canvas to pixels, as the software renderer's
 
   std::vector<Instance> instances_;
