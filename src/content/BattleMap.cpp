@@ -24,6 +24,9 @@ constexpr const char* kDeleteLabel = "X0";
 // The caption row above the lane, and the lane's inset in the panel (units).
 constexpr float kCaptionRow = 34, kLaneTop = 66, kLaneInset = 14;
 constexpr float kGateBarWidth = 14;
+// A factor's plate: room for the widest one ("X9", "X0") at the label's size,
+// and no more, so that the dots it covers as they pass stay few.
+constexpr Vec2 kGateLabelPlate{60, 40};
 
 }  // namespace
 
@@ -48,8 +51,8 @@ void BattleMap::PlaceMarkers(const Spawner* side, Color color) {
     if (!giantObject || !giantObject->activeInHierarchy()) continue;
     const Giant* giant = giantObject->Get<Giant>();
     if (static_cast<size_t>(shown_) == markers_.size()) {
-      Image& dot =
-          UiImage("Giant", lane->transform(), {.place = {.anchor = {0, 0}, .size = {20, 20}}, .sprite = DotSprite()});
+      Image& dot = UiImage("Giant", (crowd ? crowd : lane)->transform(),
+                           {.place = {.anchor = {0, 0}, .size = {20, 20}}, .sprite = DotSprite()});
       markers_.push_back(dot);
     }
     Image& dot = *markers_[shown_++];
@@ -92,7 +95,8 @@ BattleMapParts BuildBattleMap(Transform& parent, const UiPlace& place, const Bat
 
   // The caption row: your cannon at the left, the legend, the enemy base and its health at the right.
   UiText("CannonLabel", p,
-         {.place = {.anchor = {0, 1}, .size = {240, 40}, .offset = {kLaneInset + 120, -kCaptionRow}},
+         // Room for the bold caps at any window's rounding of the type (a square window rounds it up).
+         {.place = {.anchor = {0, 1}, .size = {300, 40}, .offset = {kLaneInset + 150, -kCaptionRow}},
           .text = "YOUR CANNON",
           .style = kStyle.caption});
   UiImage("YoursDot", p,
@@ -112,7 +116,7 @@ BattleMapParts BuildBattleMap(Transform& parent, const UiPlace& place, const Bat
           .text = "ENEMY",
           .style = kStyle.legend});
   UiText("EnemyHealthLabel", p,
-         {.place = {.anchor = {1, 1}, .size = {230, 40}, .offset = {-kLaneInset - 115, -kCaptionRow}},
+         {.place = {.anchor = {1, 1}, .size = {250, 40}, .offset = {-kLaneInset - 125, -kCaptionRow}},
           .text = "ENEMY BASE",
           .style = kStyle.endCaption});
   // Its health bar just before the caption.
@@ -145,7 +149,12 @@ BattleMapParts BuildBattleMap(Transform& parent, const UiPlace& place, const Bat
            .color = kStyle.base,
            .sprite = RoundedRectSprite({50, laneSize.y * 0.8f})});
 
-  // The gates across the lane, each with its factor beside it.
+  // The giants' layer, over the field and the base, under the gates and their factors.
+  auto& crowd = UiElement("Giants", l, {});
+  FillParent(crowd);
+  map.crowd = crowd;
+
+  // The gates across the lane, each with its factor on a plate beside it.
   const float gateSpan = battle.gates.empty() ? 0 : laneSize.y / static_cast<float>(battle.gates.size());
   for (const Ref<multiplaier>& gate : battle.gates) {
     if (!gate) continue;
@@ -154,8 +163,13 @@ BattleMapParts BuildBattleMap(Transform& parent, const UiPlace& place, const Bat
     UiImage("Gate", l,
             {.place = {.anchor = {0, 0}, .size = {kGateBarWidth, gateSpan - 6}, .offset = at},
              .color = deletes ? kStyle.deleteGate : kStyle.gate});
-    Text& label = UiText("GateLabel", l,
-                         {.place = {.anchor = {0, 0}, .size = {70, gateSpan - 2}, .offset = {at.x + 48, at.y}},
+    const Vec2 plateSize{kGateLabelPlate.x, std::min(kGateLabelPlate.y, gateSpan - 6)};
+    Image& labelPlate = UiImage("GateLabelPlate", l,
+                                {.place = {.anchor = {0, 0}, .size = plateSize, .offset = {at.x + 44, at.y}},
+                                 .color = kStyle.gateLabelPlate,
+                                 .sprite = RoundedRectSprite(plateSize)});
+    Text& label = UiText("GateLabel", labelPlate.transform(),
+                         {.place = {.size = {plateSize.x - 6, plateSize.y}},
                           .text = deletes ? kDeleteLabel : "",
                           .style = deletes ? kStyle.deleteLabel : kStyle.gateLabel});
     map.gates.push_back({gate, label});

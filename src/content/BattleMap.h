@@ -33,6 +33,9 @@ class BattleMap : public platform::Component {
   platform::Ref<platform::GameObject> muzzle;
   /// The area the stretch is drawn in; markers hang from its bottom-left.
   platform::Ref<platform::RectTransform> lane;
+  /// The layer of the lane the giants' dots live in, drawn under the gates'
+  /// factors so that a crowd passing a gate never hides what it multiplies by.
+  platform::Ref<platform::RectTransform> crowd;
   platform::Ref<platform::RectTransform> cannonIcon;
   /// The dots' sizes, lane units: a small giant, a big one.
   float smallDot = 20;
@@ -79,6 +82,8 @@ struct BattleMapStyle {
   platform::Color cannon = platform::Color::Hex(0x2b2d42);
   platform::Color gate = platform::Color(0.45f, 0.8f, 1.0f, 0.9f);
   platform::Color deleteGate = platform::Color::Hex(0xb3122a);
+  /// The dark plate a gate's factor sits on, readable over the field and the dots.
+  platform::Color gateLabelPlate = platform::Color(0.08f, 0.05f, 0.2f, 0.88f);
   platform::Color health = platform::Color::Hex(0xe03131);
   TextStyle caption{.fontSize = 28,
                     .color = platform::Color::Hex(0xffd23f),
@@ -89,11 +94,8 @@ struct BattleMapStyle {
                        .bold = true,
                        .alignment = platform::TextAnchor::MiddleRight};
   TextStyle legend{.fontSize = 26, .bold = true, .alignment = platform::TextAnchor::MiddleLeft};
-  TextStyle gateLabel{.fontSize = 32, .bold = true, .alignment = platform::TextAnchor::MiddleLeft};
-  TextStyle deleteLabel{.fontSize = 32,
-                        .color = platform::Color::Hex(0xff8a8a),
-                        .bold = true,
-                        .alignment = platform::TextAnchor::MiddleLeft};
+  TextStyle gateLabel{.fontSize = 32, .bold = true};
+  TextStyle deleteLabel{.fontSize = 32, .color = platform::Color::Hex(0xff8a8a), .bold = true};
 };
 
 /// Builds the map on `parent` at `place` for the stretch `battle`.

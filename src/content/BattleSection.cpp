@@ -18,6 +18,7 @@
 #include "platform/core/World.h"
 #include "platform/media/Animator.h"
 #include "platform/media/MeshRenderer.h"
+#include "platform/media/SpriteRenderer.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
@@ -34,6 +35,25 @@ GameObject& Point(const char* name, Transform* parent, Vec3 localPosition) {
   GameObject& o = CreateObject(name, parent);
   o.transform().localPosition(localPosition);
   return o;
+}
+
+// A gate's sign: the dark plate behind its factor (the factors are "X3" to
+// "X9", and "X0"), narrower than its gate, so that neighbours' signs stay
+// apart. A plain rectangle: the scene draws a sprite in cells, too coarse
+// for round corners.
+constexpr Color kSignPlate = Color(0.08f, 0.05f, 0.2f, 0.82f);
+constexpr Vec2 kSignLines = WholeLabelsOnly::kPlateLines;
+// The sign's centre above the ground, just over its 2.4 m gate.
+constexpr float kSignHeight = 2.85f;
+
+/// Hangs a plate under `label`'s object and lists both with `labels`.
+void Sign(Text3D& label, WholeLabelsOnly& labels) {
+  GameObject& plateObject = CreateObject("Plate", &label.transform());
+  auto& plate = plateObject.Add<SpriteRenderer>();
+  plate.size = {kSignLines.x * label.lineHeight, kSignLines.y * label.lineHeight};
+  plate.color = kSignPlate;
+  labels.labels.push_back(label);
+  labels.plates.push_back(plate);
 }
 
 constexpr Color kPlayerBody = Color::Hex(0x1e9bff);
@@ -197,24 +217,24 @@ BattleSection BuildBattleSection(Transform* parent, const BattleSectionOptions& 
     GameObject& extras = CreateObject(label + " Marks", r);
     extras.transform().localPosition({x, 0, gateZ});
     GameObject& text = CreateObject("Factor", &extras.transform());
-    text.transform().localPosition({0, 3.0f, 0});
+    text.transform().localPosition({0, kSignHeight, 0});
     auto& t3 = text.Add<Text3D>();
     // Sized so that "X9" stays narrower than its gate and neighbours never run together.
     t3.lineHeight = std::min(0.9f, 0.5f * gateWidth);
     t3.bold = true;
     t3.color = Color::white();
     mul.text = t3;
-    wholeLabels.labels.push_back(t3);
+    Sign(t3, wholeLabels);
     if (mul.canDelete) {
       // The gate hides its factor; it says what it does instead: none come out.
       GameObject& mark = CreateObject("Delete Mark", &extras.transform());
-      mark.transform().localPosition({0, 3.0f, 0});
+      mark.transform().localPosition({0, kSignHeight, 0});
       auto& deletes = mark.Add<Text3D>();
       deletes.text = "X0";
       deletes.lineHeight = t3.lineHeight;
       deletes.bold = true;
       deletes.color = Color::Hex(0xff5a5a);
-      wholeLabels.labels.push_back(deletes);
+      Sign(deletes, wholeLabels);
     }
     mul.spawnerPose = Point("Copies", &extras.transform(), {0, 0, 1.3f});
     out.gates.push_back(mul);

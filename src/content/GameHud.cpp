@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/BattleMap.h"
+#include "content/ClosesUpWhenHidden.h"
 #include "content/ContentKit.h"
 #include "content/OrientationLayout.h"
 #include "content/WealthFeedback.h"
@@ -33,7 +34,8 @@ namespace {
 constexpr Color kCaptionGold = Color::Hex(0xffd23f);
 
 struct HudStyle {
-  Color card = Color(0.1f, 0.06f, 0.25f, 0.92f);
+  // Nearly opaque: the finish banner's big letters behind the result card must not show through its reward line.
+  Color card = Color(0.1f, 0.06f, 0.25f, 0.97f);
   Color plate = Color(0.08f, 0.05f, 0.2f, 0.7f);
   Color barPlate = Color(0.08f, 0.05f, 0.2f, 0.78f);
   Color pauseShade = Color(0, 0, 0, 0.55f);
@@ -153,8 +155,8 @@ GameHudParts BuildGameHud(const BattleSection* battle) {
   // Row one: pause, level number, score, coins.
   Button& pause = UiButton("PauseButton", h, {.label = "II", .color = kStyle.blue, .fontSize = 56});
   Strip(layout, pause, {.anchor = kTopLeft, .size = {110, 110}, .offset = {75, kRowOne}});
-  Strip(layout, UiImage("LevelPlate", h, {.color = kStyle.plate, .sprite = RoundedRectSprite({190, 120})}),
-        {.anchor = kTopLeft, .size = {190, 120}, .offset = {235, kRowOne}});
+  Image& levelPlate = UiImage("LevelPlate", h, {.color = kStyle.plate, .sprite = RoundedRectSprite({190, 120})});
+  Strip(layout, levelPlate, {.anchor = kTopLeft, .size = {190, 120}, .offset = {235, kRowOne}});
   Strip(layout, UiText("LevelCaption", h, {.text = "LEVEL", .style = kStyle.caption}),
         {.anchor = kTopLeft, .size = {180, 34}, .offset = {235, kCaptionRow}});
   Text& levelText = UiText("LevelText", h, {.text = "1", .style = kStyle.levelNumber});
@@ -172,8 +174,8 @@ GameHudParts BuildGameHud(const BattleSection* battle) {
   scoreShown.text = score;
   scoreShown.targets = {scorePlate.gameObject(), scoreCaption.gameObject()};
 
-  Strip(layout, UiImage("CoinPlate", h, {.color = kStyle.plate, .sprite = RoundedRectSprite({440, 120})}),
-        {.anchor = kTopRight, .size = {440, 120}, .offset = {-240, kRowOne}});
+  Image& coinPlate = UiImage("CoinPlate", h, {.color = kStyle.plate, .sprite = RoundedRectSprite({440, 120})});
+  Strip(layout, coinPlate, {.anchor = kTopRight, .size = {440, 120}, .offset = {-240, kRowOne}});
   Strip(layout, UiText("CoinCaption", h, {.text = "COINS", .style = kStyle.leftCaption}),
         {.anchor = kTopRight, .size = {340, 34}, .offset = {-195, kCaptionRow}});
   Strip(layout, UiImage("CoinIcon", h, {.sprite = CoinSprite()}),
@@ -182,28 +184,29 @@ GameHudParts BuildGameHud(const BattleSection* battle) {
   Strip(layout, coins, {.anchor = kTopRight, .size = {340, 60}, .offset = {-195, kValueRow}});
   controller.coinTxt = coins;
 
-  // Row two (row one's middle in a wide window): the wealth bar, its status and points, on one plate.
-  Strip(layout, UiImage("WealthPlate", h, {.color = kStyle.plate, .sprite = RoundedRectSprite({1060, 125})}),
-        {.anchor = kTopLeft, .size = {1060, 125}, .offset = {540, -202}},
+  // Row two (row one's middle in a wide window): the wealth bar, its status and points, on one plate,
+  // placed from the top's middle so that they stay together on a canvas wider than the reference.
+  Image& wealthPlate = UiImage("WealthPlate", h, {.color = kStyle.plate, .sprite = RoundedRectSprite({1060, 125})});
+  Strip(layout, wealthPlate, {.anchor = kTop, .size = {1060, 125}, .offset = {0, -202}},
         {.anchor = kTop, .size = {1060, 125}, .offset = {0, -78}});
   Strip(layout, UiText("WealthCaption", h, {.text = "WEALTH", .style = kStyle.leftCaption}),
-        {.anchor = kTopLeft, .size = {300, 34}, .offset = {170, kWealthCaptionRow}},
+        {.anchor = kTop, .size = {300, 34}, .offset = {-370, kWealthCaptionRow}},
         {.anchor = kTop, .size = {300, 34}, .offset = {-370, kWideCaptionRow}});
   Text& statusName = UiText("StatusName", h, {.text = "", .style = kStyle.statusName});
-  Strip(layout, statusName, {.anchor = kTopLeft, .size = {300, 44}, .offset = {490, kWealthCaptionRow}},
+  Strip(layout, statusName, {.anchor = kTop, .size = {300, 44}, .offset = {-50, kWealthCaptionRow}},
         {.anchor = kTop, .size = {300, 44}, .offset = {-50, kWideCaptionRow}});
   parts.statusName = &statusName;
   Image& bar = UiImage("StatusBar", h, {.color = kStyle.barPlate});
-  Strip(layout, bar, {.anchor = kTopLeft, .size = {620, 64}, .offset = {330, kWealthRow}},
+  Strip(layout, bar, {.anchor = kTop, .size = {620, 64}, .offset = {-210, kWealthRow}},
         {.anchor = kTop, .size = {620, 64}, .offset = {-210, kWideBarRow}});
   Image& fill = UiImage("Fill", bar.transform(), {.place = {.size = {604, 48}}, .color = kStyle.wealthFill});
   fill.type = Image::Type::Filled;
   parts.statusFill = &fill;
   Strip(layout, UiImage("PointsPlate", h, {.color = kStyle.plate, .sprite = RoundedRectSprite({410, 64})}),
-        {.anchor = kTopRight, .size = {410, 64}, .offset = {-225, kWealthRow}},
+        {.anchor = kTop, .size = {410, 64}, .offset = {315, kWealthRow}},
         {.anchor = kTop, .size = {410, 64}, .offset = {315, kWideBarRow}});
   Text& points = UiText("Points", h, {.text = "00", .style = kStyle.points});
-  Strip(layout, points, {.anchor = kTopRight, .size = {400, 64}, .offset = {-225, kWealthRow}},
+  Strip(layout, points, {.anchor = kTop, .size = {400, 64}, .offset = {315, kWealthRow}},
         {.anchor = kTop, .size = {400, 64}, .offset = {315, kWideBarRow}});
   parts.statusText = &points;
 
@@ -213,7 +216,11 @@ GameHudParts BuildGameHud(const BattleSection* battle) {
     layout.Add(*map.panel, kMapTall, kMapWide, kMapWideScale);
     controller.enemyHealthFill = *map.enemyHealthFill;
     parts.battleMap = map.map;
+    parts.covers.push_back(map.panel);
   }
+  // What hides the scene under it (see-through plates: a 3D label behind one would show as a ghost).
+  for (Component* plate : std::initializer_list<Component*>{&pause, &levelPlate, &scorePlate, &coinPlate, &wealthPlate})
+    parts.covers.push_back(plate->Get<RectTransform>());
 
   // Pause menu. Its shade swallows taps meant for the level under it.
   GameObject& pauseMenu = Panel("PausePanel", c);
@@ -255,11 +262,11 @@ GameHudParts BuildGameHud(const BattleSection* battle) {
   Transform& b = body.transform();
   result.localPanel = body;
   layout.AddScaleOnly(*body.Get<RectTransform>(), kWidePanelScale);
-  UiImage("Card", b,
-          {.place = {.size = {900, 1240}},
-           .color = kStyle.card,
-           .sprite = RoundedRectSprite({900, 1240}),
-           .raycastTarget = true});
+  Image& card = UiImage("Card", b,
+                        {.place = {.size = {900, 1240}},
+                         .color = kStyle.card,
+                         .sprite = RoundedRectSprite({900, 1240}),
+                         .raycastTarget = true});
   result.TitleTxt =
       UiText("Title", b, {.place = {.size = {860, 150}, .offset = {0, 500}}, .text = "", .style = kStyle.resultTitle});
   controller.LevelPanelscoreText =
@@ -315,6 +322,11 @@ GameHudParts BuildGameHud(const BattleSection* battle) {
                              .label = "Home",
                              .color = kStyle.red,
                              .fontSize = kStyle.wayOutFont});
+  // A run that opens no next level (a loss): the ways out move up into its place and the card ends under them.
+  auto& closeUp = card.gameObject().Add<ClosesUpWhenHidden>();
+  closeUp.row = next.gameObject();
+  closeUp.below = {RectOf(levels), RectOf(again), RectOf(toHome)};
+  closeUp.by = 160;
   doubleIt.onClick.AddPersistentListener(Action<>(&result, &GameCompleteUIPanel::ButtonClick2X));
   // Taking the reward without the video closes the offer (the panel shows the collected reward).
   noThanks.onClick.AddPersistentListener(Action<>(&result, &GameCompleteUIPanel::OnCollectButtonClick));

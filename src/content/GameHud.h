@@ -4,6 +4,8 @@
 // `click` script command (docs/automation.md lists them).
 #pragma once
 
+#include <vector>
+
 #include "content/BattleSection.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
@@ -29,6 +31,8 @@ struct GameHudParts {
   platform::Text* statusName = nullptr;
   BattleMap* battleMap = nullptr;
   OrientationLayout* layout = nullptr;
+  /// The HUD's plates, which hide the scene under them (the battle map's too).
+  std::vector<platform::RectTransform*> covers;
 };
 
 /// Builds the HUD; the level-start offer comes after the HUD's controller, so

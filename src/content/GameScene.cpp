@@ -17,6 +17,7 @@
 #include "content/PickupSounds.h"
 #include "content/TrackPieces.h"
 #include "content/WealthFeedback.h"
+#include "content/WholeLabelsOnly.h"
 #include "gameplay/CanvasController.h"
 #include "gameplay/GameCompleteUIPanel.h"
 #include "gameplay/GroundManager.h"
@@ -164,6 +165,9 @@ void BuildGameScene(Scene&) {
   level.Enemy = battle.enemyBase;
 
   GameHudParts hud = BuildGameHud(&battle);
+  // A gate's label hides under the HUD's plates rather than show through them.
+  if (auto* labels = battle.root->Get<WholeLabelsOnly>())
+    for (RectTransform* cover : hud.covers) labels->covers.emplace_back(*cover);
   auto& score = CreateObject("ScoreUpdate").Add<ScoreUpdate>();
   score.cc = *hud.controller;
   // The doubled reward's burst of coins, in front of the camera wherever it is.

@@ -56,9 +56,11 @@ Button& Arrow(const std::string& name, Transform& parent, UiPlace place, const c
                   {.place = place, .landscape = wide, .label = label, .color = kMenuLook.step, .fontSize = fontSize});
 }
 
-// In landscape the pages stand on the left, the screens' panel on the right.
+// In landscape the pages stand on the left, the screens' panel on the right,
+// each at least 60 units (a title button's margin) from the window's edge.
 // The pages' view keeps its width, by which the pager spaces them.
-constexpr Vec2 kWidePages{-420, -60};
+constexpr Vec2 kWidePages{-400, -60};
+constexpr UiPlace kWideScreens{.size = {760, 420}, .offset = {520, -60}};
 
 }  // namespace
 
@@ -79,13 +81,14 @@ void BuildHelpScene(Scene&) {
   for (int i = 0; i < count; ++i) {
     RectTransform& page = UiElement(kPages[i].name, content.transform(), {.size = {1080, 900}});
     UiImage("Picture", page.transform(),
-            {.place = {.size = {800, 600}, .offset = {0, 130}},
+            // Narrower than the page, so that its paging arrows stand beside it, not over it.
+            {.place = {.size = {760, 570}, .offset = {0, 140}},
              .landscape = UiPlace{.size = {600, 450}, .offset = {0, 150}},
              .color = kStyle.picture,
              .sprite = HelpTipPicture(kPages[i].picture, 800)});
     UiText("Text", page.transform(),
            {.place = {.size = {900, 260}, .offset = {0, -320}},
-            .landscape = UiPlace{.size = {760, 240}, .offset = {0, -230}},
+            .landscape = UiPlace{.size = {860, 240}, .offset = {0, -230}},
             .text = kPages[i].text,
             .style = kStyle.tip});
   }
@@ -101,15 +104,16 @@ void BuildHelpScene(Scene&) {
 
   RectTransform& dots = UiElement("PageIcons", c, {.size = {300, 60}, .offset = {0, -270}});
   PlaceByOrientation(dots, {.size = {300, 60}, .offset = {0, -270}},
-                     {.size = {300, 60}, .offset = {kWidePages.x, -470}});
+                     {.size = {300, 60}, .offset = {kWidePages.x, -490}});
   for (int i = 0; i < count; ++i)
     UiImage("Dot" + std::to_string(i), dots.transform(),
             {.place = {.size = {20, 20}, .offset = {-80.0f + 80.0f * static_cast<float>(i), 0}},
              .sprite = RoundedRectSprite({40, 40})});
-  Button& prev = Arrow("PrevButton", c, {.anchor = {0, 0.5f}, .size = {130, 130}, .offset = {100, 230}}, "<", 70,
-                       UiPlace{.size = {130, 130}, .offset = {kWidePages.x - 470, 90}});
-  Button& next = Arrow("NextButton", c, {.anchor = {1, 0.5f}, .size = {130, 130}, .offset = {-100, 230}}, ">", 70,
-                       UiPlace{.size = {130, 130}, .offset = {kWidePages.x + 450, 90}});
+  // Beside the picture, placed from the middle so that they stay beside it in a window wider than the reference.
+  Button& prev = Arrow("PrevButton", c, {.size = {130, 130}, .offset = {-455, 230}}, "<", 70,
+                       UiPlace{.size = {130, 130}, .offset = {kWidePages.x - 435, 90}});
+  Button& next = Arrow("NextButton", c, {.size = {130, 130}, .offset = {455, 230}}, ">", 70,
+                       UiPlace{.size = {130, 130}, .offset = {kWidePages.x + 435, 90}});
   auto& snap = view.gameObject().Add<ScrollSnapRect>();
   snap.prevButton = prev.gameObject();
   snap.nextButton = next.gameObject();
@@ -124,7 +128,7 @@ void BuildHelpScene(Scene&) {
   // The hub's screens, one panel at a time; the title is the panel's name.
   Image& box = UiImage("Screens", c,
                        {.place = {.anchor = {0.5f, 0}, .size = {960, 420}, .offset = {0, 330}},
-                        .landscape = UiPlace{.size = {820, 420}, .offset = {540, -60}},
+                        .landscape = kWideScreens,
                         .color = kMenuLook.plate,
                         .sprite = RoundedRectSprite({960, 420})});
   UiText("Title", box.transform(), {.place = {.size = {600, 90}, .offset = {0, 140}}, .style = kStyle.screenName});

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/BallCatalogue.h"
+#include "content/CentredWhenAlone.h"
 #include "content/ContentKit.h"
 #include "content/MenuKit.h"
 #include "platform/core/World.h"
@@ -38,7 +39,8 @@ SkinItem& BallCard(Transform& parent, int index, Vec2 at, Vec2 wideAt) {
                          .color = kMenuLook.plate,
                          .sprite = RoundedRectSprite(kCard)});
   Transform& t = card.transform();
-  UiImage("Picture", t, {.place = {.size = {150, 150}, .offset = {-120, 90}}, .sprite = BallPicture(index)});
+  // The picture left, the name and details right, each clear of the other and of the card's edge.
+  UiImage("Picture", t, {.place = {.size = {140, 140}, .offset = {-130, 90}}, .sprite = BallPicture(index)});
   auto& item = card.gameObject().Add<SkinItem>();
   item.Key = "Ball" + std::to_string(index);
   item.ballName = ball.name;
@@ -47,9 +49,9 @@ SkinItem& BallCard(Transform& parent, int index, Vec2 at, Vec2 wideAt) {
   item.Bounce = ball.bounce;
   item.Price = ball.price;
   item.index = index;
-  item.nameTxt = UiText("Name", t, {.place = {.size = {280, 70}, .offset = {90, 130}}, .style = kStyle.name});
-  item.weightTxt = UiText("Weight", t, {.place = {.size = {280, 50}, .offset = {95, 70}}, .style = kStyle.detail});
-  item.bounceTxt = UiText("Bounce", t, {.place = {.size = {280, 50}, .offset = {95, 30}}, .style = kStyle.detail});
+  item.nameTxt = UiText("Name", t, {.place = {.size = {270, 70}, .offset = {85, 130}}, .style = kStyle.name});
+  item.weightTxt = UiText("Weight", t, {.place = {.size = {270, 50}, .offset = {85, 70}}, .style = kStyle.detail});
+  item.bounceTxt = UiText("Bounce", t, {.place = {.size = {270, 50}, .offset = {85, 30}}, .style = kStyle.detail});
   Image& owned = UiImage(
       "Owned", t, {.place = {.size = {64, 64}, .offset = {-60, 150}}, .color = kMenuLook.go, .sprite = DiscSprite()});
   UiText("Mark", owned.transform(), {.place = {.size = {64, 64}}, .text = "\u2713", .style = kStyle.mark});
@@ -101,6 +103,10 @@ void BuildSkinSelectionScene(Scene&) {
                             .label = "Close",
                             .color = kMenuLook.step,
                             .fontSize = 54});
+  // Alone (nothing to confirm) it stands in the middle.
+  auto& centred = close.gameObject().Add<CentredWhenAlone>();
+  centred.partner = confirm.gameObject();
+  centred.besideX = -190;
   ClosesDialog(close, dialog.panel);
   ClosesDialog(confirm, dialog.panel);  // the confirm button closes it too
   shop.confirmationPanel = dialog.panel;

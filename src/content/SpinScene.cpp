@@ -2,8 +2,10 @@
 // SpinWheel. Main thread, inside a scene build.
 #include "content/SpinScene.h"
 
+#include "content/CentredWhenAlone.h"
 #include "content/ContentKit.h"
 #include "content/MenuKit.h"
+#include "content/Oriented.h"
 #include "content/WheelTicks.h"
 #include "platform/core/World.h"
 #include "platform/media/Camera.h"
@@ -23,6 +25,12 @@ namespace {
 const std::vector<int> kPrizes = {10, 20, 50, 100, 10, 20, 50, 200};
 constexpr float kWheelRadius = 2.8f;
 constexpr Vec3 kWheelCentre{0, 0.3f, 0};
+// Where the camera stands (metres; 45 degrees of view up and down). In a tall
+// window the wheel spans most of its width; a wide one has only its height,
+// so the camera comes closer and a little up, and the wheel fills that height
+// under the title, between the counters and SPIN.
+constexpr Vec3 kTallView{0, 0.4f, -16};
+constexpr Vec3 kWideView{0, 0.85f, -13};
 
 // The wheel's and the screen's look, in one place.
 struct SpinStyle {
@@ -86,7 +94,7 @@ SpinWheel& BuildWheel() {
 
 void BuildSpinScene(Scene&) {
   MenuScene scene = BeginMenuScene();
-  scene.camera.transform().position({0, 0.4f, -16});
+  scene.camera.transform().position(kTallView);
   scene.camera.Get<Camera>()->fieldOfView = 45;
 
   SpinWheel& wheel = BuildWheel();
@@ -118,6 +126,9 @@ void BuildSpinScene(Scene&) {
   GameObject& canvas = scene.canvas;
   Transform& c = canvas.transform();
   Button& back = TitleWithBack(c, "Lucky Spin");
+  // The camera frames the wheel for the window's shape (the view's height is what a turn changes).
+  Transform* view = &scene.camera.transform();
+  canvas.Add<Oriented>().apply = [view](bool landscape) { view->position(landscape ? kWideView : kTallView); };
 
   const UiImageDef pill{.place = {.anchor = {0.5f, 1}, .size = {360, 110}},
                         .color = kMenuLook.plate,
@@ -162,6 +173,10 @@ void BuildSpinScene(Scene&) {
   Button& watch = UiButton(
       "WatchVideoButton", dialog.box,
       {.place = {.size = {340, 120}, .offset = {180, -160}}, .label = "Watch", .color = kMenuLook.go, .fontSize = 56});
+  // Alone (no video to offer) it stands in the middle.
+  auto& centred = close.gameObject().Add<CentredWhenAlone>();
+  centred.partner = watch.gameObject();
+  centred.besideX = -190;
   auto& panel = dialog.panel.Add<InsuficientSpinsUiPanel>();
   panel.text = dialog.text;
   panel.closeButton = close;

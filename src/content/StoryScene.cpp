@@ -61,8 +61,15 @@ void BuildStoryScene(Scene&) {
   cutScenes.Add<RectTransform>().Stretch();
   GameObject& story = CreateObject("Story0", &cutScenes.transform());
   story.Add<RectTransform>().Stretch();
-  const char* captions[] = {"She had nothing but a dream.", "One day she found a road paved with coins.",
-                            "Every coin made her richer; every rag, poorer."};
+  // Each caption with the width (portrait, canvas units) at which its lines
+  // break evenly, no word left alone on the last one.
+  struct Caption {
+    const char* text;
+    float width;
+  };
+  const Caption captions[] = {{"She had nothing but a dream.", 800},
+                              {"One day she found a road paved with coins.", 960},
+                              {"Every coin made her richer; every rag, poorer.", 960}};
   CutScene scene;
   scene.parent = story;
   scene.totalSlides = 3;
@@ -76,9 +83,9 @@ void BuildStoryScene(Scene&) {
              .color = kStyle.picture,
              .sprite = StorySlidePicture(i)});
     UiText("Caption", slide.transform(),
-           {.place = {.size = {900, 300}, .offset = {0, -380}},
+           {.place = {.size = {captions[i].width, 300}, .offset = {0, -380}},
             .landscape = UiPlace{.size = {700, 500}, .offset = {460, 0}},
-            .text = captions[i],
+            .text = captions[i].text,
             .style = kStyle.caption});
     slide.gameObject().SetActive(i == 0);
     scene.slides.emplace_back(slide.gameObject());
@@ -89,7 +96,8 @@ void BuildStoryScene(Scene&) {
   RectTransform& closing = UiElement("Continue", cutScenes.transform(), {.size = {1000, 1300}, .offset = {0, 80}});
   PlaceByOrientation(closing, {.size = {1000, 1300}, .offset = {0, 80}}, kWideSlide);
   UiText("Caption", closing.transform(),
-         {.place = {.size = {900, 120}, .offset = {0, 520}},
+         // Clear of the first picture below it (its top at 480).
+         {.place = {.size = {900, 120}, .offset = {0, 590}},
           .landscape = UiPlace{.size = {900, 120}, .offset = {0, 340}},
           .text = "Your road so far",
           .style = kStyle.closing});

@@ -2,7 +2,8 @@
 // sees it in the default portrait window, its landscape turn and a few other
 // shapes (a 16:9 desktop window, a square one, an ultra-wide one, a tall
 // phone): no two texts overlap, every text fits its box and its plate and is
-// large enough to read, nothing leaves the screen. The player holds the most
+// large enough to read, nothing leaves the screen, and no card or button
+// comes within a few pixels of the window's edge. The player holds the most
 // coins a balance can hold, so that the counters show their longest number.
 #include <gtest/gtest.h>
 
@@ -65,7 +66,7 @@ class MenuLayout : public ::testing::TestWithParam<WindowSize> {
     testing_support::SetWindowSize(GetParam());
     tw.LoadScene(screen.scene);
     tw.StepSeconds(1);  // past the screens' openings (fades, the level highlight, the sliders)
-    const testing_support::LayoutRules rules{.skip = screen.skip, .minTextPixels = 16};
+    const testing_support::LayoutRules rules{.skip = screen.skip, .minTextPixels = 16, .edgeMargin = 8};
     std::vector<std::string> faults = LayoutFaults(rules);
     for (const Panel& open : screen.open) {
       const std::string path = open.path;
@@ -109,7 +110,7 @@ TEST(MenuTurn, EveryScreenLaysItselfOutAgainWhenTheWindowTurns) {
     for (WindowSize turned : {testing_support::kLandscape, testing_support::kPortrait}) {
       testing_support::SetWindowSize(turned);
       tw.StepFrames(2);  // the frame that sees the new shape, and one to settle (grids arrange late)
-      const auto faults = LayoutFaults({.skip = screen.skip, .minTextPixels = 16});
+      const auto faults = LayoutFaults({.skip = screen.skip, .minTextPixels = 16, .edgeMargin = 8});
       EXPECT_TRUE(faults.empty()) << screen.scene << " turned to " << turned.width << "x" << turned.height << ":"
                                   << Describe(faults);
     }

@@ -7,6 +7,7 @@
 #include "platform/core/World.h"
 #include "platform/services/AdNetworks.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "playerdata/PlayerData.h"
@@ -86,6 +87,10 @@ TEST_F(BallShop, TooFewCoinsOffersAVideoWhenOneIsReadyAndOnlySaysSoOtherwise) {
   ASSERT_TRUE(DialogShown());
   EXPECT_EQ(Question(), "Insufficient funds!\n you should earn some ");
   EXPECT_FALSE(At("Canvas/ConfirmationPanel/Box/ConfirmButton")->activeSelf());
+  // Close, alone, stands in the dialog's middle.
+  tw.StepFrames(1);
+  EXPECT_NEAR(At("Canvas/ConfirmationPanel/Box/CloseButton")->Get<platform::RectTransform>()->CanvasRect().center().x,
+              At("Canvas/ConfirmationPanel/Box")->Get<platform::RectTransform>()->CanvasRect().center().x, 1);
 
   platform::ads::ScriptFill(platform::ads::Network::Both, true);
   platform::ads::ScriptOutcome(platform::ads::AdOutcome::Finish);

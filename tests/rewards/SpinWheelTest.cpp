@@ -13,6 +13,7 @@
 #include "platform/services/AdNetworks.h"
 #include "platform/services/Notifications.h"
 #include "platform/services/Review.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "playerdata/GameConstants.h"
@@ -146,6 +147,10 @@ TEST_F(SpinScreen, TheLastSpinMovesTheSpinRemindersAsksForAReviewAndThenTheDialo
   EXPECT_EQ(Text("Canvas/InsuficientPanel/Box/Text"), "Insufficient spins");
   EXPECT_FALSE(At("Canvas/InsuficientPanel/Box/WatchVideoButton")->activeSelf());
   EXPECT_EQ(PlayerData::Spins(), 0);
+  // Close, alone, stands in the dialog's middle.
+  tw.StepFrames(1);
+  EXPECT_NEAR(At("Canvas/InsuficientPanel/Box/CloseButton")->Get<platform::RectTransform>()->CanvasRect().center().x,
+              At("Canvas/InsuficientPanel/Box")->Get<platform::RectTransform>()->CanvasRect().center().x, 1);
 }
 
 // Back pressed within the 0.1 s after the last spin: its reminders had been

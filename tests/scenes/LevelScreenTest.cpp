@@ -1,14 +1,17 @@
 // The level's screens as a player sees them, on the real "Game" scene: every
-// screen (HUD, pause menu, result panel, start offer) laid out in a tall and
-// a wide window keeps its texts apart and inside their plates even with
-// every counter at the largest value the game holds; the battle map shows
-// each gate's factor and each giant; a pick-up rises as the amount it moved;
-// a doubling video shows the doubled reward at once.
+// screen (HUD, pause menu, result panel, start offer) laid out in a tall, a
+// wide and a square window keeps its texts apart and inside their plates
+// even with every counter at the largest value the game holds; the battle
+// map shows each gate's factor, readable with a giant on it, and each giant;
+// a gate's label in the scene keeps clear of the HUD; a pick-up rises as the
+// amount it moved; a doubling video shows the doubled reward at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "content/BattleMap.h"
 #include "content/Scenes.h"
@@ -23,8 +26,11 @@
 #include "gameplay/battle/Spawner.h"
 #include "gameplay/battle/multiplaier.h"
 #include "platform/core/Format.h"
+#include "platform/media/Camera.h"
+#include "platform/media/SpriteRenderer.h"
 #include "platform/services/AdNetworks.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Text3D.h"
 #include "platform/ui/UiSystem.h"
 #include "playerdata/PlayerData.h"
 #include "support/LayoutFacts.h"
@@ -72,6 +78,8 @@ TEST_F(LevelScreen, EveryScreenKeepsItsTextsApartAndInsideTheirPlatesInBothShape
     const char* name;
     bool videoReady;
     std::function<void()> open;
+    /// What the screen shows once open, besides the layout facts.
+    std::function<void()> shows = [] {};
   };
   const Screen screens[] = {
       {"HUD", false, [] {}},
@@ -85,6 +93,14 @@ TEST_F(LevelScreen, EveryScreenKeepsItsTextsApartAndInsideTheirPlatesInBothShape
        [] {
          ResultPanel().isLose = true;
          ResultPanel().gameObject().SetActive(true);
+       },
+       [] {
+         // No next level is offered: the ways out follow Collect, with no hole where it would be.
+         auto rect = [](const char* path) { return At(path)->Get<platform::RectTransform>()->CanvasRect(); };
+         const platform::Rect collect = rect("Canvas/CompletePanel/Body/CollectButton");
+         const platform::Rect levels = rect("Canvas/CompletePanel/Body/BackButton");
+         EXPECT_FALSE(At("Canvas/CompletePanel/Body/NextButton")->activeSelf());
+         EXPECT_LT(collect.yMin() - levels.yMax(), 1.5f * collect.height);
        }},
       {"start offer", true,
        [] {
@@ -99,7 +115,8 @@ TEST_F(LevelScreen, EveryScreenKeepsItsTextsApartAndInsideTheirPlatesInBothShape
        }},
   };
   for (const Screen& s : screens) {
-    for (testing_support::WindowSize window : {testing_support::kPortrait, testing_support::kLandscape}) {
+    for (testing_support::WindowSize window :
+         {testing_support::kPortrait, testing_support::kLandscape, testing_support::WindowSize{1000, 1000}}) {
       SCOPED_TRACE(std::string(s.name) + " at " + std::to_string(window.width) + "x" + std::to_string(window.height));
       Prefs::SetInt("coins", INT_MAX);
       Prefs::SetInt("Level", PlayerData::kMaxLevel);
@@ -115,6 +132,7 @@ TEST_F(LevelScreen, EveryScreenKeepsItsTextsApartAndInsideTheirPlatesInBothShape
       Fill();
       s.open();
       tw.StepFrames(2);
+      s.shows();
       EXPECT_EQ(Label("Canvas/HUD/CoinText"), "2,147,483,647");
       // The floating amounts belong to the scene, not to a screen.
       const auto faults = LayoutFaults();
@@ -141,11 +159,63 @@ TEST_F(LevelScreen, TheBattleMapShowsEveryGateWithItsFactorAndEveryGiant) {
   EXPECT_GT(players, 0);
   EXPECT_LT(players, active);  // both sides are on the field
   EXPECT_EQ(map->markersShown(), active);
+  // A giant where each factor is drawn: the crowd passing a gate leaves its factor readable.
+  std::vector<platform::GameObject*> giants;
+  for (const Spawner* side : {map->playerSide.get(), map->enemySide.get()})
+    for (const auto& giant : side->pool())
+      if (giant && giant->activeInHierarchy()) giants.push_back(giant.get());
+  ASSERT_GE(giants.size(), map->gates.size());
+  const platform::Rect lane = map->lane->CanvasRect();
+  const float usable = map->lane->sizeDelta.x - map->startMargin - map->endMargin;
+  for (size_t i = 0; i < map->gates.size(); ++i) {
+    const platform::Rect label = map->gates[i].label->Get<platform::RectTransform>()->CanvasRect();
+    const float along = (label.center().x - lane.xMin()) / lane.width * map->lane->sizeDelta.x;
+    platform::Vec3 at = map->gates[i].gate->transform().position();
+    at.z = map->battleRoot->transform().position().z + (along - map->startMargin) / usable * map->length;
+    giants[i]->transform().position(at);
+  }
   for (testing_support::WindowSize window : {testing_support::kPortrait, testing_support::kLandscape}) {
     testing_support::SetWindowSize(window);
     tw.StepFrames(1);
     const auto faults = LayoutFaults();
     EXPECT_TRUE(faults.empty()) << Describe(faults);
+  }
+}
+
+// A gate's label in the scene shows only clear of the HUD's see-through
+// plates (behind one it would show as a ghost in the coin box), through a
+// whole run in both shapes; it does show somewhere on the way.
+TEST_F(LevelScreen, AGateLabelInTheSceneShowsOnlyClearOfTheHudsPlates) {
+  for (testing_support::WindowSize window : {testing_support::kPortrait, testing_support::kLandscape}) {
+    SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height));
+    testing_support::SetWindowSize(window);
+    tw.LoadScene("Game");
+    tw.Hold(0.5f);
+    int shown = 0;
+    for (int step = 0; step < 40; ++step) {
+      tw.StepSeconds(0.5);
+      std::vector<platform::Rect> plates;
+      for (const auto& e : testing_support::LayOut())
+        if (!e.isText && e.path.rfind("Canvas/HUD/", 0) == 0) plates.push_back(e.box);
+      for (platform::Text3D* label : platform::World::Get().FindAll<platform::Text3D>()) {
+        const platform::Transform* marks = label->transform().parent();
+        if (!marks || !marks->gameObject().name().ends_with(" Marks")) continue;  // a gate's, not a pick-up's amount
+        if (!label->gameObject().activeInHierarchy() || label->color.a <= 0) continue;
+        ++shown;
+        const float lineHeight = label->lineHeight * label->transform().lossyScale().y;
+        const auto at = content::WholeLabelsOnly::ScreenRect(
+            label->transform().position(), content::WholeLabelsOnly::HalfExtent(label->text, lineHeight, true));
+        ASSERT_TRUE(at.has_value());
+        for (const platform::Rect& plate : plates) {
+          const float w = std::min(at->xMax(), plate.xMax()) - std::max(at->xMin(), plate.xMin());
+          const float h = std::min(at->yMax(), plate.yMax()) - std::max(at->yMin(), plate.yMin());
+          EXPECT_FALSE(w > 1 && h > 1) << label->text << " at " << step * 0.5 + 0.5 << " s lies under a HUD plate";
+        }
+      }
+    }
+    if (window.width > window.height) {
+      EXPECT_GT(shown, 0);
+    }
   }
 }
 
@@ -220,7 +290,8 @@ TEST_F(LevelScreen, ADoublingVideoShowsTheDoubledRewardAtOnceAndIsOfferedNoMore)
 namespace {
 
 // The "Battle" scene frames the stretch whole: in a tall and a wide window
-// the cannon, the base's roof and every gate's label lie wholly in the view.
+// the cannon, the base's roof and every gate's label lie wholly in the view,
+// each label on its gate's sign.
 TEST(BattleFraming, TheCameraHoldsCannonGatesLabelsAndBaseInBothShapes) {
   testing_support::TestWorld tw;
   content::RegisterScenes(tw.world());
@@ -239,6 +310,24 @@ TEST(BattleFraming, TheCameraHoldsCannonGatesLabelsAndBaseInBothShapes) {
           << text.text;
     }
     EXPECT_EQ(labels, 2);
+    // Each label stands on its gate's sign: a plate shown with it, square to the view, just behind it.
+    for (auto* gate : platform::World::Get().FindAll<multiplaier>()) {
+      const platform::Text3D& text = *gate->text;
+      if (!text.gameObject().activeInHierarchy()) continue;
+      platform::GameObject* plate = text.gameObject().transform().childCount() > 0
+                                        ? &text.gameObject().transform().GetChild(0).gameObject()
+                                        : nullptr;
+      auto* sprite = plate ? plate->Get<platform::SpriteRenderer>() : nullptr;
+      ASSERT_NE(sprite, nullptr) << text.text << " has no sign";
+      EXPECT_GT(sprite->color.a, 0.5f);
+      const platform::Transform& camera = platform::Camera::main()->transform();
+      const platform::Quat toView = camera.rotation().Inverse();
+      const platform::Vec3 label = toView * (text.transform().position() - camera.position());
+      const platform::Vec3 behind = toView * (plate->transform().position() - camera.position());
+      EXPECT_NEAR(behind.x, label.x, 0.01f);
+      EXPECT_NEAR(behind.y, label.y, 0.01f);
+      EXPECT_GT(behind.z, label.z + 0.05f);
+    }
     for (const char* part : {"Battle/Cannon/Carriage/Barrel", "Battle/Rail", "Battle/Enemy Base/Roof"}) {
       platform::GameObject* o = At(part);
       ASSERT_NE(o, nullptr) << part;

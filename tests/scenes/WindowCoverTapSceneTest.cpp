@@ -75,7 +75,7 @@ TEST(WindowCoverTap, ATapOnTheReviewCardOrAnAdNeverReachesTheLevelUnderIt) {
 
   // A press on a toast is the game's.
   w.presenters.toasts().ShowToast({});
-  const Vec2 toast = Centre(ToastPresenter::Rect());
+  const Vec2 toast = Centre(w.presenters.toasts().Rect());
   w.Mouse(true, toast);
   w.Pass();
   EXPECT_TRUE(w.presenters.toasts().showing());
@@ -94,7 +94,7 @@ TEST(WindowCoverTap, ATapOnTheReviewCardOrAnAdNeverReachesTheLevelUnderIt) {
   const int shown = networkA.shownCount();
 
   // The second star lies over "x2 Video": press it, hold, release.
-  const Vec2 star = Centre(ReviewCard::Star(1));
+  const Vec2 star = Centre(w.presenters.review().Star(1));
   GameObject* under = ui.Raycast({star.x * kWidth / kCanvasWidth, star.y * kHeight / kCanvasHeight});
   while (under && under->name() != "VideoButton")
     under = under->transform().parent() ? &under->transform().parent()->gameObject() : nullptr;
@@ -123,7 +123,7 @@ TEST(WindowCoverTap, ATapOnTheReviewCardOrAnAdNeverReachesTheLevelUnderIt) {
   w.Pass();
   ASSERT_TRUE(w.presenters.ads().showing());
   ASSERT_TRUE(w.PassUntil([&] { return w.presenters.ads().elapsed() >= AdOverlay::kRewardedSeconds; }, 6 * 60));
-  const Vec2 close = Centre(AdOverlay::CloseButton());
+  const Vec2 close = Centre(w.presenters.ads().CloseButton());
   w.Mouse(true, close);
   w.Pass();
   EXPECT_FALSE(w.presenters.covering());

@@ -5,6 +5,7 @@
 #include "support/LayoutFacts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -209,7 +210,9 @@ std::vector<std::string> LayoutFaults(const LayoutRules& rules) {
     texts.push_back(&e);
     if (auto* text = dynamic_cast<const platform::Text*>(e.graphic);
         text && !text->shrinkToFit && rules.minTextPixels > 0) {
-      const float pixels = static_cast<float>(text->fontSize) * text->canvas()->scaleFactor();
+      // Glyphs are drawn at the text's size times its canvas's scale and its element's own.
+      const float pixels = static_cast<float>(text->fontSize) * text->canvas()->scaleFactor() *
+                           std::fabs(text->rectTransform()->CanvasScale().y);
       if (pixels < rules.minTextPixels)
         faults.push_back(Quoted(e) + " is drawn " + std::to_string(static_cast<int>(pixels)) + " pixels high, under " +
                          std::to_string(static_cast<int>(rules.minTextPixels)));
@@ -219,6 +222,45 @@ std::vector<std::string> LayoutFaults(const LayoutRules& rules) {
     if (e.plate >= 0 && Overhang(e.ink, all[e.plate].box) > rules.tolerance)
       faults.push_back(Quoted(e) + " " + Show(e.ink) + " sticks out of its plate " + all[e.plate].path + " " +
                        Show(all[e.plate].box));
+  }
+  // Plates that carry texts keep their distance from the screen's edges, once each.
+  if (rules.edgeMargin > 0) {
+    std::vector<bool> reported(all.size(), false);
+    for (const LaidOut& e : all) {
+      if (!e.isText || e.ink.width <= 0 || e.plate < 0 || Skipped(e.path, rules)) continue;
+      const LaidOut& plate = all[static_cast<size_t>(e.plate)];
+      if (reported[static_cast<size_t>(e.plate)] || plate.scrolls || Skipped(plate.path, rules)) continue;
+      const Rect& b = plate.box;
+      const bool acrossX = b.width >= screen.width - rules.tolerance;
+      const bool acrossY = b.height >= screen.height - rules.tolerance;
+      const float x = acrossX ? rules.edgeMargin : std::min(b.xMin() - screen.xMin(), screen.xMax() - b.xMax());
+      const float y = acrossY ? rules.edgeMargin : std::min(b.yMin() - screen.yMin(), screen.yMax() - b.yMax());
+      if (std::min(x, y) < rules.edgeMargin - rules.tolerance) {
+        reported[static_cast<size_t>(e.plate)] = true;
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.0f", std::min(x, y));
+        faults.push_back(plate.path + " " + Show(b) + " comes within " + buf + " px of the screen's edge");
+      }
+    }
+  }
+  // An image drawn after a text on the same plate (or on something that lies
+  // on it) hides the glyphs under it: a marker, an icon slid over a label.
+  // What lies on another plate (a dialog and its backdrop over the screen) is
+  // a screen of its own and does not count.
+  auto liesOn = [&](const LaidOut& e, int plate) {
+    for (int p = e.plate; p >= 0; p = all[static_cast<size_t>(p)].plate)
+      if (p == plate) return true;
+    return false;
+  };
+  for (size_t i = 0; i < all.size(); ++i) {
+    const LaidOut& text = all[i];
+    if (!text.isText || text.ink.width <= 0 || text.plate < 0 || Skipped(text.path, rules)) continue;
+    for (size_t j = i + 1; j < all.size(); ++j) {
+      const LaidOut& over = all[j];
+      if (over.isText || Skipped(over.path, rules) || !liesOn(over, text.plate)) continue;
+      if (Shared(text.ink, over.box) > rules.tolerance)
+        faults.push_back(Quoted(text) + " " + Show(text.ink) + " is covered by " + over.path + " " + Show(over.box));
+    }
   }
   for (size_t i = 0; i < texts.size(); ++i)
     for (size_t j = i + 1; j < texts.size(); ++j)

@@ -58,6 +58,10 @@ struct LayoutRules {
   /// Texts drawn with a line height under this many pixels are too small to
   /// read (those that shrink to fit their box aside: they may).
   float minTextPixels = 0;
+  /// Pixels a text's plate keeps from the screen's edges (0: any): a card or
+  /// a button does not touch the window's border. A plate across the whole
+  /// width or height (a title bar, a backdrop) is meant to reach them.
+  float edgeMargin = 0;
 };
 
 /// The layout facts broken at the UI's current screen size, one line each;

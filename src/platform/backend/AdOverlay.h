@@ -18,6 +18,7 @@
 
 #include "platform/media/DrawList.h"
 #include "platform/services/AdNetworks.h"
+#include "platform/ui/PanelFrame.h"
 
 namespace platform {
 
@@ -53,13 +54,21 @@ class AdOverlay : public ads::AdPresenter {
   /// Draws the ad (or only the banner) over what is there.
   void Paint(DrawList& list) const;
 
-  /// Where the close button sits, in canvas units.
-  static UiRect CloseButton() { return {900, 1740, 140, 140}; }
+  /// Lays the ad out for the window's shape (see PanelFrame).
+  void Layout(const PanelFrame& frame) { frame_ = frame; }
+  /// Where the close button sits, in canvas units: the window's top right.
+  UiRect CloseButton() const { return Parts().close; }
   /// Where a shown banner sits.
-  static UiRect BannerRect(ads::BannerPosition position);
+  UiRect BannerRect(ads::BannerPosition position) const;
 
  private:
+  /// An ad's parts, in canvas units, for the frame's shape.
+  struct PartRects {
+    UiRect label, close, panel, network, kind, where, progress, line;
+  };
+  PartRects Parts() const;
   void Close();
+  PanelFrame frame_;
   struct Entry {
     ads::AdPresentation ad;
     std::function<void(ads::AdResult)> done;

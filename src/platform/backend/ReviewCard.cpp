@@ -38,21 +38,19 @@ void ReviewCard::Dismiss(int rating) {
 void ReviewCard::Paint(DrawList& list) const {
   if (!showing_) return;
   list.FillRect(UiRect::Everything(), Color(0, 0, 0, 0.6f));  // the whole window, whatever its shape
-  UiRect card = Card();
-  list.FillRect(card, Color::Hex(0xfbfbfd));
+  list.FillRect(Card(), Color::Hex(0xfbfbfd));
   TextStyle title;
-  title.fontSize = 60;
+  title.fontSize = frame_.Size(60);
   title.bold = true;
   title.color = Color::Hex(0x1d1d28);
-  list.DrawText({card.x, card.y + 500, card.width, 110}, std::string("Enjoying ") + BLINGROAD_DISPLAY_NAME + "?",
-                title);
+  list.DrawText(Place({110, 1140, 860, 110}), std::string("Enjoying ") + BLINGROAD_DISPLAY_NAME + "?", title);
   TextStyle hint = title;
-  hint.fontSize = 42;
+  hint.fontSize = frame_.Size(42);
   hint.bold = false;
   hint.color = Color::Hex(0x5a5a6a);
-  list.DrawText({card.x, card.y + 420, card.width, 80}, "Tap a star to rate it", hint);
+  list.DrawText(Place({110, 1060, 860, 80}), "Tap a star to rate it", hint);
   TextStyle star = title;
-  star.fontSize = 120;
+  star.fontSize = frame_.Size(120);
   star.color = Color::Hex(0xf5b400);
   for (int i = 0; i < 5; ++i) {
     list.FillRect(Star(i), Color::Hex(0xfff4cc));

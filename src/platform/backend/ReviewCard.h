@@ -13,6 +13,7 @@
 
 #include "platform/media/DrawList.h"
 #include "platform/services/Review.h"
+#include "platform/ui/PanelFrame.h"
 
 namespace platform {
 
@@ -31,12 +32,17 @@ class ReviewCard : public ReviewPresenter {
   void Escape();
   void Paint(DrawList& list) const;
 
-  /// Card, star `i` (0-4) and "Not now" button, in canvas units.
-  static UiRect Card() { return {110, 640, 860, 640}; }
-  static UiRect Star(int i) { return {160 + i * 156.0f, 930, 136, 136}; }
-  static UiRect NotNow() { return {340, 700, 400, 120}; }
+  /// Lays the card out for the window's shape (see PanelFrame).
+  void Layout(const PanelFrame& frame) { frame_ = frame; }
+  /// Card, star `i` (0-4) and "Not now" button, in canvas units, centred in the window.
+  UiRect Card() const { return Place({110, 640, 860, 640}); }
+  UiRect Star(int i) const { return Place({160 + i * 156.0f, 930, 136, 136}); }
+  UiRect NotNow() const { return Place({340, 700, 400, 120}); }
 
  private:
+  /// A rect of the card as laid out on the portrait reference, kept at the centre.
+  UiRect Place(UiRect portrait) const { return frame_.Place(portrait, {0.5f, 0.5f}); }
+  PanelFrame frame_;
   void Dismiss(int rating);
   bool showing_ = false;
   int shown_ = 0;

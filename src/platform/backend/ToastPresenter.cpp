@@ -41,21 +41,21 @@ void ToastPresenter::Paint(DrawList& list) const {
   const Notification& n = current().notification;
   // Fades out over its last quarter second.
   float alpha = static_cast<float>(std::clamp((kSeconds - elapsed_) / 0.25, 0.0, 1.0));
-  UiRect r = Rect();
-  list.FillRect(r, Color(0.12f, 0.12f, 0.18f, 0.94f * alpha));
-  list.FillRect({r.x, r.y, 16, r.height}, Color(1.0f, 0.82f, 0.25f, alpha));
+  const UiRect r = kPortraitRect;  // its parts are laid out from its portrait place, then placed with it
+  list.FillRect(Place(r), Color(0.12f, 0.12f, 0.18f, 0.94f * alpha));
+  list.FillRect(Place({r.x, r.y, 16, r.height}), Color(1.0f, 0.82f, 0.25f, alpha));
   TextStyle title;
-  title.fontSize = 50;
+  title.fontSize = frame_.Size(50);
   title.bold = true;
   title.color = Color(1, 1, 1, alpha);
   title.alignment = TextAlignment::MiddleLeft;
-  list.DrawText({r.x + 50, r.y + 110, r.width - 80, 90}, n.title, title);
+  list.DrawText(Place({r.x + 50, r.y + 110, r.width - 80, 90}), n.title, title);
   TextStyle text = title;
-  text.fontSize = 40;
+  text.fontSize = frame_.Size(40);
   text.bold = false;
   text.wrap = true;
   text.color = Color(0.85f, 0.85f, 0.9f, alpha);
-  list.DrawText({r.x + 50, r.y + 15, r.width - 80, 95}, n.text, text);
+  list.DrawText(Place({r.x + 50, r.y + 15, r.width - 80, 95}), n.text, text);
 }
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 
 #include "platform/media/DrawList.h"
 #include "platform/services/Notifications.h"
+#include "platform/ui/PanelFrame.h"
 
 namespace platform {
 
@@ -35,10 +36,16 @@ class ToastPresenter : public NotificationPresenter {
   void Advance(double seconds);
   void Paint(DrawList& list) const;
 
-  /// Where the toast sits, in canvas units.
-  static UiRect Rect() { return {40, kCanvasHeight - 250, kCanvasWidth - 80, 210}; }
+  /// Lays the toast out for the window's shape (see PanelFrame).
+  void Layout(const PanelFrame& frame) { frame_ = frame; }
+  /// Where the toast sits, in canvas units: across the top of a tall window,
+  /// at the top centre of a wide one.
+  UiRect Rect() const { return Place(kPortraitRect); }
 
  private:
+  static constexpr UiRect kPortraitRect{40, kCanvasHeight - 250, kCanvasWidth - 80, 210};
+  UiRect Place(UiRect portrait) const { return frame_.Place(portrait, {0.5f, 1}); }
+  PanelFrame frame_;
   std::deque<ScheduledNotification> queue_;
   double elapsed_ = 0;
 };

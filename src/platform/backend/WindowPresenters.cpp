@@ -60,7 +60,15 @@ std::optional<double> WindowPresenters::FrameTime(double realSeconds) {
   return realSeconds;
 }
 
+void WindowPresenters::Layout(int screenWidth, int screenHeight) {
+  const PanelFrame frame = PanelFrame::For(static_cast<float>(screenWidth), static_cast<float>(screenHeight));
+  ads_.Layout(frame);
+  toasts_.Layout(frame);
+  review_.Layout(frame);
+}
+
 std::optional<double> WindowPresenters::Pass(double realSeconds, int screenWidth, int screenHeight) {
+  Layout(screenWidth, screenHeight);
   if (covering()) {
     InputFeed::BeginFrame();
     Vec2 at = ScreenToCanvas(Input::pointerX(), Input::pointerY(), screenWidth, screenHeight);

@@ -50,11 +50,13 @@ class WindowPresenters {
   /// This pass's hands, for the cover: a pointer press at `canvas` (canvas
   /// units) and Escape. Ignored when nothing covers the game.
   void HandleInput(bool pointerDown, Vec2 canvas, bool escape);
-  /// One pass of the app's loop: while covered, the cover takes this pass's
-  /// pointer and keys from Input (a `screenWidth`×`screenHeight` screen);
-  /// then FrameTime(realSeconds).
+  /// One pass of the app's loop: the panels laid out for a
+  /// `screenWidth`×`screenHeight` screen; while covered, the cover takes
+  /// this pass's pointer and keys from Input; then FrameTime(realSeconds).
   std::optional<double> Pass(double realSeconds, int screenWidth, int screenHeight);
-  /// Draws toasts, banner and cover over the game's frame.
+  /// Lays the panels out for a `screenWidth`×`screenHeight` screen (Pass does, each pass).
+  void Layout(int screenWidth, int screenHeight);
+  /// Draws toasts, banner and cover over the game's frame, laid out for the last screen size.
   void Paint(DrawList& list) const;
 
   /// Screen pixels (origin bottom-left) of a `width`×`height` screen to

@@ -3,6 +3,7 @@
 #include "platform/ui/UiPainter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "platform/ui/Button.h"
@@ -96,13 +97,15 @@ void PaintImage(const Image& image, const CanvasToDrawList& toList, DrawList& li
 void PaintText(const Text& text, const CanvasToDrawList& toList, DrawList& list) {
   if (text.text.empty()) return;
   TextStyle style;
-  style.fontSize = static_cast<float>(text.fontSize) * toList.scale;
+  // Glyphs grow and shrink with the element, as its box does (a panel scaled up for a wide window, a pulsing button).
+  const UiFrame frame = UiFrame::Of(text.gameObject());
+  style.fontSize = static_cast<float>(text.fontSize) * toList.scale * std::fabs(frame.scale.y);
   style.color = text.color;
   style.bold = text.bold;
   style.alignment = ToAlignment(text.alignment);
   style.wrap = !text.shrinkToFit;
   style.shrinkToFit = text.shrinkToFit;
-  list.DrawText(toList(text.CanvasRect()), text.text, style);
+  list.DrawText(toList(frame.CanvasRect()), text.text, style);
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 // rendered with the software renderer into a texture; no display needed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <string>
 
 #include "platform/backend/SoftwareRenderer.h"
+#include "platform/backend/TextRasterizer.h"
 #include "platform/backend/WindowPresenters.h"
 #include "platform/core/Time.h"
 #include "platform/services/AdNetworks.h"
@@ -43,6 +46,16 @@ struct Pixels {
   }
 };
 
+/// The width and height of the pixels a text's mask covers.
+Vec2 InkSize(const TextMask& mask) {
+  int x0 = mask.width, x1 = -1, y0 = mask.height, y1 = -1;
+  for (int y = 0; y < mask.height; ++y)
+    for (int x = 0; x < mask.width; ++x)
+      if (mask.coverage[static_cast<size_t>(y) * mask.width + x])
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+  return x1 < 0 ? Vec2{} : Vec2{static_cast<float>(x1 - x0 + 1), static_cast<float>(y1 - y0 + 1)};
+}
+
 struct Outcomes {
   std::vector<AdResult> results;
   std::function<void(AdResult)> Done() {
@@ -58,7 +71,7 @@ TEST(AdOverlay, AnInterstitialCannotBeClosedBefore2Seconds) {
   Pixels pixels;
   Outcomes out;
   p.ads().Present({Network::A, AdKind::Interstitial, "Game Screen"}, out.Done());
-  const Vec2 close = Centre(AdOverlay::CloseButton());
+  const Vec2 close = Centre(p.ads().CloseButton());
 
   for (int i = 0; i < 119; ++i) p.FrameTime(kPass);  // 1.98 s
   p.HandleInput(true, close, false);
@@ -66,12 +79,12 @@ TEST(AdOverlay, AnInterstitialCannotBeClosedBefore2Seconds) {
   EXPECT_TRUE(p.covering());
   EXPECT_TRUE(out.results.empty());
   pixels.Render(p);
-  EXPECT_NE(pixels.At(Corner(AdOverlay::CloseButton())), 0xf2f2f2u);  // no close button yet
-  EXPECT_NE(pixels.At({540, 100}), 0x00ff00u);                        // the game is covered
+  EXPECT_NE(pixels.At(Corner(p.ads().CloseButton())), 0xf2f2f2u);  // no close button yet
+  EXPECT_NE(pixels.At({540, 100}), 0x00ff00u);                     // the game is covered
 
   p.FrameTime(2 * kPass);
   pixels.Render(p);
-  EXPECT_EQ(pixels.At(Corner(AdOverlay::CloseButton())), 0xf2f2f2u);
+  EXPECT_EQ(pixels.At(Corner(p.ads().CloseButton())), 0xf2f2f2u);
   p.HandleInput(true, {540, 900}, false);  // a tap on the ad itself
   EXPECT_TRUE(p.covering());
   p.HandleInput(true, close, false);
@@ -100,7 +113,7 @@ TEST(AdOverlay, ARewardedVideoClosedBefore5SecondsIsASkip) {
     if (c.escape)
       p.HandleInput(false, {}, true);
     else
-      p.HandleInput(true, Centre(AdOverlay::CloseButton()), false);
+      p.HandleInput(true, Centre(p.ads().CloseButton()), false);
     ASSERT_EQ(out.results.size(), 1u) << c.seconds;
     EXPECT_EQ(out.results[0].outcome, c.outcome) << c.seconds;
   }
@@ -173,12 +186,12 @@ TEST(WindowPresenters, TheReviewCardCoversTheGameOncePerRun) {
     if (auto dt = p.FrameTime(kPass)) tw.world().Frame(*dt);
   EXPECT_EQ(Time::frameCount(), frames);
   pixels.Render(p);
-  EXPECT_EQ(pixels.At(Corner(ReviewCard::Star(2))), 0xfff4ccu);
-  EXPECT_EQ(pixels.At(Corner(ReviewCard::NotNow())), 0xe4e4ecu);
+  EXPECT_EQ(pixels.At(Corner(p.review().Star(2))), 0xfff4ccu);
+  EXPECT_EQ(pixels.At(Corner(p.review().NotNow())), 0xe4e4ecu);
 
   p.HandleInput(true, {60, 60}, false);  // outside the card: nothing
   EXPECT_TRUE(p.covering());
-  p.HandleInput(true, Centre(ReviewCard::Star(3)), false);
+  p.HandleInput(true, Centre(p.review().Star(3)), false);
   EXPECT_FALSE(p.covering());
   EXPECT_EQ(p.review().rating(), 4);
   tw.StepFrames(1);
@@ -211,7 +224,7 @@ TEST(WindowPresenters, AToastShowsAtTheTopForAFewSecondsWhileFramesRun) {
   EXPECT_EQ(p.toasts().current().notification.title, "Free coins!");
   EXPECT_FALSE(p.covering());
   pixels.Render(p);
-  const Vec2 stripe{ToastPresenter::Rect().x + 6, ToastPresenter::Rect().y + 100};
+  const Vec2 stripe{p.toasts().Rect().x + 6, p.toasts().Rect().y + 100};
   EXPECT_NE(pixels.At(stripe), 0x00ff00u);
   EXPECT_EQ(pixels.At({540, 900}), 0x00ff00u);  // the rest of the game shows
 
@@ -275,4 +288,51 @@ TEST(WindowPresenters, ScreenPixelsMapToTheCanvasWithLetterboxing) {
   Vec2 c = WindowPresenters::ScreenToCanvas(100 + 270, 480, 740, 960);
   EXPECT_NEAR(c.x, 540, 1e-3);
   EXPECT_NEAR(c.y, 960, 1e-3);
+}
+
+// Toast, review card and ad at once, in a tall window and in wide ones: each
+// part lies on the screen, each text fits its place and is drawn as large
+// as in the tall window of the same short side, so a wide window does not
+// shrink the panels into a column in its middle.
+TEST(WindowPresenters, EveryPanelUsesAWideWindowAndStaysAsLargeAsInATallOne) {
+  testing_support::TestWorld tw;
+  TextRasterizer rasterizer;
+  struct Window {
+    int width, height;
+  };
+  for (Window window : {Window{540, 960}, Window{960, 540}, Window{1920, 1080}, Window{2560, 1080}}) {
+    SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height));
+    WindowPresenters p;
+    p.toasts().ShowNotice("Progress is not being saved",
+                          "The save file can't be written. This session's progress is lost when the game closes.");
+    p.review().ShowRatingCard(nullptr);
+    p.ads().Present({Network::A, AdKind::RewardedVideo, "Game Screen"}, nullptr);
+    p.Layout(window.width, window.height);
+    DrawList list;
+    p.Paint(list);
+    // Pixels per DrawList unit, and the screen in DrawList units, as the renderer letterboxes the canvas.
+    const float w = static_cast<float>(window.width), h = static_cast<float>(window.height);
+    const float px = std::min(w / kCanvasWidth, h / kCanvasHeight);
+    const UiRect screen{-(w / px - kCanvasWidth) / 2, -(h / px - kCanvasHeight) / 2, w / px, h / px};
+    const float smallest = 20.0f * std::min(w, h) / 540;  // the toast's text in a 540x960 window
+    int texts = 0;
+    for (const DrawCommand& c : list.commands()) {
+      if (c.rect.width > 1e6f) continue;  // a backdrop over the whole window
+      EXPECT_GE(c.rect.x, screen.x - 0.5f) << c.text;
+      EXPECT_GE(c.rect.y, screen.y - 0.5f) << c.text;
+      EXPECT_LE(c.rect.x + c.rect.width, screen.x + screen.width + 0.5f) << c.text;
+      EXPECT_LE(c.rect.y + c.rect.height, screen.y + screen.height + 0.5f) << c.text;
+      if (c.kind != DrawCommand::Kind::Text) continue;
+      ++texts;
+      const int pixels = static_cast<int>(c.style.fontSize * px + 0.5f);
+      EXPECT_GE(pixels + 1, smallest) << c.text;
+      const TextMask* mask = rasterizer.Render(
+          c.text, pixels, c.style.bold, c.style.wrap ? static_cast<int>(c.rect.width * px) : 0, TextLineAlign::Center);
+      ASSERT_NE(mask, nullptr) << c.text;
+      const Vec2 ink = InkSize(*mask);
+      EXPECT_LE(ink.x, c.rect.width * px + 1) << c.text;
+      EXPECT_LE(ink.y, c.rect.height * px + 1) << c.text;
+    }
+    EXPECT_EQ(texts, 2 + 2 + 5 + 1 + 6);  // toast, card's lines, stars, "Not now", the ad's texts and its X
+  }
 }

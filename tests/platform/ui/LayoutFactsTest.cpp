@@ -37,6 +37,9 @@ TEST(LayoutFacts, FindsOverlapsOverflowsAndElementsOffTheScreen) {
   UiText("B", c, {.place = {.size = {300, 100}, .offset = {40, 20}}, .text = "Right", .style = style});
   UiText("Low", c,
          {.place = {.anchor = {0.5f, 0}, .size = {300, 100}, .offset = {0, -30}}, .text = "Gone", .style = style});
+  // A marker drawn later on the plate, over a label; a shade over the whole screen is a screen of its own.
+  UiImage("Marker", plate.transform(), {.place = {.size = {40, 40}, .offset = {100, 0}}});
+  UiImage("Shade", c, {.place = {.size = {1080, 1920}}, .color = platform::Color(0, 0, 0, 0.5f)});
   const auto faults = LayoutFaults();
   struct Case {
     const char* element;
@@ -44,10 +47,20 @@ TEST(LayoutFacts, FindsOverlapsOverflowsAndElementsOffTheScreen) {
   };
   for (const Case k :
        {Case{"Canvas/Long", "does not fit its box"}, Case{"Canvas/Plate/Tall", "sticks out of its plate Canvas/Plate"},
-        Case{"Canvas/A \"Left\"", "overlaps Canvas/B"}, Case{"Canvas/Low", "leaves the screen"}})
+        Case{"Canvas/A \"Left\"", "overlaps Canvas/B"}, Case{"Canvas/Low", "leaves the screen"},
+        Case{"Canvas/Plate/Tall", "is covered by Canvas/Plate/Marker"}})
     EXPECT_TRUE(Mentions(faults, k.element, k.fact))
         << k.element << " / " << k.fact << testing_support::Describe(faults);
   EXPECT_FALSE(Mentions(faults, "Canvas/Plate/Fits", "")) << testing_support::Describe(faults);
+
+  // A card 2 px from the right edge breaks a margin of 8 (asked for); the plate in the middle keeps it.
+  platform::Image& edge =
+      UiImage("Edge", c, {.place = {.anchor = {1, 0.5f}, .size = {200, 100}, .offset = {-104, -300}}});
+  UiText("Label", edge.transform(), {.place = {.size = {180, 90}}, .text = "Hi", .style = style});
+  const auto margins = LayoutFaults({.edgeMargin = 8});
+  EXPECT_TRUE(Mentions(margins, "Canvas/Edge [", "comes within 2 px")) << testing_support::Describe(margins);
+  EXPECT_FALSE(Mentions(margins, "Canvas/Plate [", "comes within")) << testing_support::Describe(margins);
+  EXPECT_FALSE(Mentions(LayoutFaults(), "Canvas/Edge [", "comes within"));
 
   // Skipped elements are left out; the same layout in a landscape window is judged there.
   EXPECT_FALSE(Mentions(LayoutFaults({.skip = {"Canvas/Low"}}), "Canvas/Low", ""));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/media/DrawList.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiPainter.h"
 #include "platform/ui/UiSystem.h"
 #include "support/TestWorld.h"
 
@@ -169,6 +171,33 @@ TEST_F(UiTest, RectTransformLaysOutByAnchorsPivotPositionSizeAndScale) {
   EXPECT_EQ(canvas.Get<Canvas>()->size(), Vec2(1920, 1920));
   panel.transform().localScale({1, 1, 1});
   EXPECT_EQ(p.CanvasRect(), Rect(40, 40, 1840, 880));
+}
+
+// A text's glyphs follow its element's scale as its box does: a panel scaled
+// up (for a wide window) or a pulsing button keeps its label in proportion.
+TEST_F(UiTest, ATextIsPaintedAtItsElementsScaleAsItsBoxIs) {
+  auto text = [&](const std::string& name, Transform& parent) -> Text& {
+    GameObject& o = CreateObject(name, &parent);
+    auto& rt = o.Add<RectTransform>();
+    rt.sizeDelta = {300, 80};
+    auto& t = o.Add<Text>();
+    t.text = name;
+    t.fontSize = 40;
+    return t;
+  };
+  text("Plain", canvas.transform());
+  GameObject& panel = CreateObject("Panel", &canvas.transform());
+  panel.Add<RectTransform>();
+  panel.transform().localScale({1.5f, 1.5f, 1});
+  text("Scaled", panel.transform());
+  DrawList list;
+  UiPainter::Ensure();
+  World::Get().Service<UiPainter>().Paint(list);
+  const DrawCommand *plain = nullptr, *scaled = nullptr;
+  for (const DrawCommand& c : list.commands()) (c.text == "Plain" ? plain : scaled) = &c;
+  ASSERT_TRUE(plain && scaled);
+  EXPECT_FLOAT_EQ(scaled->rect.height / plain->rect.height, 1.5f);
+  EXPECT_FLOAT_EQ(scaled->style.fontSize / plain->style.fontSize, 1.5f);
 }
 
 TEST_F(UiTest, AGridPlacesChildrenInRowsFromTheTopLeftAndGrowsWithThem) {
