@@ -117,15 +117,22 @@ __attribute__((noinline)) void SubmitFrame(GlRenderer& gl, World& world, int wid
   gl.Finish();
 }
 
+/// The GL context and renderer for this row's frame size, or null with the row skipped and why.
+GlAtSize* GlForRow(benchmark::State& state, Level& level) {
+  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+  if (!level.GlFor(width, height)) {
+    state.SkipWithError(("no GL context: " + level.whyNoGl).c_str());
+    return nullptr;
+  }
+  return &level.gl[{width, height}];
+}
+
 void BM_GlSubmit(benchmark::State& state) {
   Level& level = TheLevel();
+  GlAtSize* at = GlForRow(state, level);
+  if (!at) return;
   const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
-  GlRenderer* renderer = level.GlFor(width, height);
-  if (!renderer) {
-    state.SkipWithError(("no GL context: " + level.whyNoGl).c_str());
-    return;
-  }
-  GlRenderer& gl = *renderer;
+  GlRenderer& gl = *at->renderer;
   for (auto _ : state) {
     SubmitFrame(gl, *level.world, width, height);
     state.PauseTiming();
@@ -140,14 +147,11 @@ void BM_GlSubmit(benchmark::State& state) {
 
 void BM_GlPresent(benchmark::State& state) {
   Level& level = TheLevel();
+  GlAtSize* at = GlForRow(state, level);
+  if (!at) return;
   const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
-  GlRenderer* renderer = level.GlFor(width, height);
-  if (!renderer) {
-    state.SkipWithError(("no GL context: " + level.whyNoGl).c_str());
-    return;
-  }
-  GlRenderer& gl = *renderer;
-  GlContext& context = *level.gl[{width, height}].context;
+  GlRenderer& gl = *at->renderer;
+  GlContext& context = *at->context;
   for (auto _ : state) {
     state.PauseTiming();
     gl.RenderFrame(*level.world, width, height);
