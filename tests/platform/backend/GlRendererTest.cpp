@@ -17,6 +17,7 @@
 #include "platform/media/FrameDescription.h"
 #include "platform/media/MeshRenderer.h"
 #include "support/OffscreenGl.h"
+#include "support/Shapes.h"
 #include "support/TestWorld.h"
 
 using namespace platform;
@@ -151,12 +152,7 @@ TEST_F(GlFixture, DepthDecidesWhereShapesIntersectAndGroundLayersStack) {
   cam.transform().eulerAngles({30, 0, 0});
   cam.Add<Camera>().backgroundColor = Color::black();
   auto shape = [](PrimitiveType type, Vec3 position, Vec3 scale, Color color) {
-    GameObject& o = CreateObject("Shape");
-    o.transform().position(position);
-    o.transform().localScale(scale);
-    auto& mr = o.Add<MeshRenderer>();
-    mr.primitive = type;
-    mr.material.color = color;
+    testing_support::AddShape(type, position, scale, color);
   };
   // A field, a track a centimetre above it, and a rod through a wall standing on the track.
   shape(PrimitiveType::Plane, {0, 0, 5}, {2, 1, 2}, Color(0, 1, 0));

@@ -6,6 +6,7 @@
 #include "platform/media/Camera.h"
 #include "platform/media/MeshRenderer.h"
 #include "platform/media/ParticleSystem.h"
+#include "support/Shapes.h"
 #include "support/TestWorld.h"
 
 using namespace platform;
@@ -31,13 +32,7 @@ struct RenderFixture : ::testing::Test {
     camera->backgroundColor = kSky;
   }
   MeshRenderer& Shape(PrimitiveType type, Vec3 position, Vec3 scale, Color color) {
-    GameObject& o = CreateObject("Shape");
-    o.transform().position(position);
-    o.transform().localScale(scale);
-    auto& mr = o.Add<MeshRenderer>();
-    mr.primitive = type;
-    mr.material.color = color;
-    return mr;
+    return testing_support::AddShape(type, position, scale, color);
   }
   void Render() { renderer.RenderFrame(World::Get(), frame); }
   Rgb At(int x, int y) const {
