@@ -478,14 +478,16 @@ void GlRenderer::Present(GlContext& context, int drawableWidth, int drawableHeig
     bool shown = false;
     if (fills && width == width_ && height == height_ && samples_ > 0 && directResolve_) {
       // The usual case: the multisampled picture resolved straight into the
-      // window, one copy of the frame instead of two. A driver that refuses
-      // it is not asked again.
-      while (glGetError() != GL_NO_ERROR) {
-      }
+      // window, one copy of the frame instead of two. Whether the driver takes
+      // it is asked once (the formats do not change); one that refuses it is
+      // not asked again.
+      if (!directResolveProven_)
+        while (glGetError() != GL_NO_ERROR) {
+        }
       glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFbo_);
       glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-      shown = glGetError() == GL_NO_ERROR;
-      directResolve_ = shown;
+      shown = directResolveProven_ || glGetError() == GL_NO_ERROR;
+      directResolve_ = directResolveProven_ = shown;
     }
     if (!shown) {
       glBindFramebuffer(GL_READ_FRAMEBUFFER, FinishedPicture());

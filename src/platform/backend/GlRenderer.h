@@ -144,6 +144,7 @@ class GlRenderer {
   bool pending_ = false;                         // a frame is begun and not finished
   bool resolved_ = false;                        // this frame's picture is in resolveFbo_
   bool directResolve_ = false;                   // the window takes the multisampled picture straight
+  bool directResolveProven_ = false;             // ... and the driver has done it once without an error
   unsigned colorFormat_ = 0;                     // GL_RGBA8, or GL_RGB8 to match the window (set once made)
   float scale_ = 1, offsetX_ = 0, offsetY_ = 0;  // canvas to pixels, as the software renderer's
 
