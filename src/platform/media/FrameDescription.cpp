@@ -44,6 +44,14 @@ void FrameDescription::Clear() {
   ui.Clear();
 }
 
+MeshDetail DetailFor(PrimitiveType type, Vec3 scale, float viewHeightThere) {
+  if (type == PrimitiveType::Box || type == PrimitiveType::Plane || viewHeightThere <= 0) return MeshDetail::Full;
+  // The radius of the round outline: about the y axis, or every way for a sphere.
+  float radius = 0.5f * std::max(std::fabs(scale.x), std::fabs(scale.z));
+  if (type == PrimitiveType::Sphere) radius = std::max(radius, 0.5f * std::fabs(scale.y));
+  return radius < kCoarseShare * viewHeightThere ? MeshDetail::Coarse : MeshDetail::Full;
+}
+
 void DescribeFrame(World& world, FrameDescription& out) {
   out.Clear();
   // The painters first: they may create or wake what the 3D pass then shows.
@@ -56,13 +64,18 @@ void DescribeFrame(World& world, FrameDescription& out) {
   Renderables* r = Renderables::Find();
   if (!r || !out.camera) return;
 
+  const CameraView& view = *out.camera;
+  const Vec3 ahead = view.rotation * Vec3{0, 0, 1};
+  // Metres of view height at 1 m ahead; the same share of the view at every window size.
+  const float viewHeight = 2 * std::tan(std::clamp(view.fieldOfView, 1.0f, 179.0f) * 0.5f * kDeg2Rad);
   for (MeshRenderer* mr : r->meshes.InCreationOrder()) {
     Transform& t = mr->transform();
     MeshDraw d;
-    d.mesh = &mr->mesh();
     d.position = t.position();
     d.rotation = t.rotation();
     d.scale = t.lossyScale();
+    d.mesh = &Mesh::Primitive(
+        mr->primitive, DetailFor(mr->primitive, d.scale, Vec3::Dot(d.position - view.position, ahead) * viewHeight));
     d.color = mr->material.color;
     // Planes that face up are ground without being marked.
     d.ground = mr->ground || (mr->primitive == PrimitiveType::Plane && (d.rotation * Vec3{0, 1, 0}).y > 0.7f);

@@ -73,6 +73,15 @@ struct ParticleDraw {
   Color color;     ///< with the fade of its age applied to alpha
 };
 
+/// Round shapes whose outline's radius is under this share of the view's
+/// height where they stand (13 pixels of a 960-pixel-high view, 30 of 2160)
+/// are described with their coarse cut: their outline then strays from the
+/// full cut's by about a pixel, at under two thirds of the triangles.
+constexpr float kCoarseShare = 0.014f;
+
+/// The cut of a `type` shape of `scale` where the view is `viewHeightThere` metres high.
+MeshDetail DetailFor(PrimitiveType type, Vec3 scale, float viewHeightThere);
+
 struct FrameDescription {
   /// None: no 3D pass, a black background under the UI.
   std::optional<CameraView> camera;

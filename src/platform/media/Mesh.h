@@ -14,6 +14,11 @@ namespace platform {
 
 enum class PrimitiveType { Box, Sphere, Cylinder, Capsule, Plane };
 
+/// How finely a round shape (sphere, cylinder, capsule) is cut. The coarse cut
+/// is for shapes small in the view, where its outline is within about a pixel
+/// of the full one; boxes and planes are the same at both.
+enum class MeshDetail { Full, Coarse };
+
 struct Mesh {
   std::vector<Vec3> positions;
   /// Three indices per triangle, wound so that Cross(b - a, c - a) points
@@ -23,7 +28,7 @@ struct Mesh {
   float radius = 0;
 
   size_t triangleCount() const { return indices.size() / 3; }
-  static const Mesh& Primitive(PrimitiveType type);
+  static const Mesh& Primitive(PrimitiveType type, MeshDetail detail = MeshDetail::Full);
 };
 
 }  // namespace platform

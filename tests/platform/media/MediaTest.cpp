@@ -5,6 +5,7 @@
 #include "platform/core/Error.h"
 #include "platform/media/AudioMixer.h"
 #include "platform/media/AudioSource.h"
+#include "platform/media/FrameDescription.h"
 #include "platform/media/Mesh.h"
 #include "platform/media/ParticleSystem.h"
 #include "platform/media/Texture.h"
@@ -22,21 +23,53 @@ TEST(Texture, BadImagesAreErrors) {
   for (size_t i = 0; i < bad.size(); ++i) EXPECT_THROW(Texture::Decode(bad[i]), Error) << "case " << i;
 }
 
-TEST(Mesh, EveryPrimitiveFacesOutward) {
-  for (auto type : {PrimitiveType::Box, PrimitiveType::Sphere, PrimitiveType::Cylinder, PrimitiveType::Capsule}) {
-    const Mesh& m = Mesh::Primitive(type);
-    ASSERT_GT(m.triangleCount(), 0u);
-    for (size_t i = 0; i < m.indices.size(); i += 3) {
-      Vec3 a = m.positions[m.indices[i]], b = m.positions[m.indices[i + 1]], c = m.positions[m.indices[i + 2]];
-      ASSERT_GT(Vec3::Dot(Vec3::Cross(b - a, c - a), (a + b + c) / 3), 0) << static_cast<int>(type) << " tri " << i / 3;
+TEST(Mesh, EveryPrimitiveFacesOutwardAtBothCuts) {
+  for (auto detail : {MeshDetail::Full, MeshDetail::Coarse})
+    for (auto type : {PrimitiveType::Box, PrimitiveType::Sphere, PrimitiveType::Cylinder, PrimitiveType::Capsule}) {
+      const Mesh& m = Mesh::Primitive(type, detail);
+      ASSERT_GT(m.triangleCount(), 0u);
+      for (size_t i = 0; i < m.indices.size(); i += 3) {
+        Vec3 a = m.positions[m.indices[i]], b = m.positions[m.indices[i + 1]], c = m.positions[m.indices[i + 2]];
+        ASSERT_GT(Vec3::Dot(Vec3::Cross(b - a, c - a), (a + b + c) / 3), 0)
+            << static_cast<int>(type) << " tri " << i / 3;
+      }
+      // Both cuts fill the same unit shape.
+      EXPECT_NEAR(m.radius, Mesh::Primitive(type).radius, 1e-4f) << static_cast<int>(type);
     }
-  }
+  for (auto type : {PrimitiveType::Sphere, PrimitiveType::Cylinder, PrimitiveType::Capsule})
+    EXPECT_LT(Mesh::Primitive(type, MeshDetail::Coarse).triangleCount() * 3, Mesh::Primitive(type).triangleCount() * 2)
+        << static_cast<int>(type);
   const Mesh& plane = Mesh::Primitive(PrimitiveType::Plane);
   for (size_t i = 0; i < plane.indices.size(); i += 3) {
     Vec3 a = plane.positions[plane.indices[i]], b = plane.positions[plane.indices[i + 1]],
          c = plane.positions[plane.indices[i + 2]];
     EXPECT_GT(Vec3::Cross(b - a, c - a).y, 0);
   }
+}
+
+// Round shapes small in the view take the coarse cut, judged by their round
+// outline's share of the view's height where they stand.
+TEST(Mesh, OnlyRoundShapesSmallInTheViewAreCutCoarsely) {
+  struct Case {
+    PrimitiveType type;
+    Vec3 scale;
+    float viewHeightThere;  // metres
+    MeshDetail expected;
+  };
+  const float far = 40, near = 10;  // of view height
+  const Case cases[] = {
+      {PrimitiveType::Cylinder, {0.7f, 0.05f, 0.7f}, far, MeshDetail::Coarse},  // a coin far down the track
+      {PrimitiveType::Cylinder, {0.7f, 0.05f, 0.7f}, near, MeshDetail::Full},   // the same coin close by
+      {PrimitiveType::Cylinder, {0.1f, 5.0f, 0.1f}, far, MeshDetail::Coarse},   // tall but thin: its outline is small
+      {PrimitiveType::Sphere, {0.1f, 1.6f, 0.1f}, far, MeshDetail::Full},       // a sphere is round every way
+      {PrimitiveType::Capsule, {0.3f, 1, 0.3f}, far, MeshDetail::Coarse},
+      {PrimitiveType::Box, {0.01f, 0.01f, 0.01f}, far, MeshDetail::Full},  // boxes and planes have one cut
+      {PrimitiveType::Plane, {0.01f, 1, 0.01f}, far, MeshDetail::Full},
+      {PrimitiveType::Sphere, {0.1f, 0.1f, 0.1f}, -far, MeshDetail::Full},  // behind the camera: left to culling
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(DetailFor(c.type, c.scale, c.viewHeightThere), c.expected)
+        << static_cast<int>(c.type) << " at " << c.viewHeightThere;
 }
 
 TEST(ParticleSystem, BurstLifetimeRateAndStop) {
