@@ -49,7 +49,8 @@ MeshDetail DetailFor(PrimitiveType type, Vec3 scale, float viewHeightThere) {
   // The radius of the round outline: about the y axis, or every way for a sphere.
   float radius = 0.5f * std::max(std::fabs(scale.x), std::fabs(scale.z));
   if (type == PrimitiveType::Sphere) radius = std::max(radius, 0.5f * std::fabs(scale.y));
-  return radius < kCoarseShare * viewHeightThere ? MeshDetail::Coarse : MeshDetail::Full;
+  if (radius < kCoarseShare * viewHeightThere) return MeshDetail::Coarse;
+  return radius < kMediumShare * viewHeightThere ? MeshDetail::Medium : MeshDetail::Full;
 }
 
 void DescribeFrame(World& world, FrameDescription& out) {

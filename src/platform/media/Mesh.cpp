@@ -11,7 +11,8 @@ struct Cut {
   int segments, rings;
 };
 constexpr Cut kFull{16, 8};
-constexpr Cut kCoarse{10, 6};
+constexpr Cut kMedium{12, 6};
+constexpr Cut kCoarse{8, 4};
 
 void AddTriangle(Mesh& m, Vec3 a, Vec3 b, Vec3 c) {
   auto base = static_cast<uint32_t>(m.positions.size());
@@ -66,10 +67,13 @@ Mesh Revolve(const std::vector<Vec2>& profile, bool capEnds, int segments) {
       AddQuadOutward(m, at(i, s), at(i, s + 1), at(i + 1, s + 1), at(i + 1, s), inside);
   }
   if (capEnds) {
-    Vec3 bottom{0, profile.front().y, 0}, top{0, profile.back().y, 0};
-    for (int s = 0; s < segments; ++s) {
-      AddOutward(m, bottom, at(0, s), at(0, s + 1), bottom + Vec3{0, 1, 0});
-      AddOutward(m, top, at(profile.size() - 1, s), at(profile.size() - 1, s + 1), top - Vec3{0, 1, 0});
+    // Each end is a flat polygon, fanned from its first corner: two triangles fewer than a fan from the centre,
+    // the same face.
+    const size_t last = profile.size() - 1;
+    const Vec3 up{0, 1, 0};
+    for (int s = 1; s + 1 < segments; ++s) {
+      AddOutward(m, at(0, 0), at(0, s), at(0, s + 1), at(0, 0) + up);
+      AddOutward(m, at(last, 0), at(last, s), at(last, s + 1), at(last, 0) - up);
     }
   }
   return m;
@@ -114,21 +118,25 @@ Mesh Finish(Mesh m) {
 }  // namespace
 
 const Mesh& Mesh::Primitive(PrimitiveType type, MeshDetail detail) {
+  // One of each round shape per cut, in MeshDetail's order.
+  struct RoundShapes {
+    Mesh sphere, cylinder, capsule;
+    explicit RoundShapes(Cut cut)
+        : sphere(Finish(Sphere(cut))), cylinder(Finish(Cylinder(cut))), capsule(Finish(Capsule(cut))) {}
+  };
   static const Mesh box = Finish(Box());
-  static const Mesh sphere = Finish(Sphere(kFull)), coarseSphere = Finish(Sphere(kCoarse));
-  static const Mesh cylinder = Finish(Cylinder(kFull)), coarseCylinder = Finish(Cylinder(kCoarse));
-  static const Mesh capsule = Finish(Capsule(kFull)), coarseCapsule = Finish(Capsule(kCoarse));
   static const Mesh plane = Finish(Plane());
-  const bool coarse = detail == MeshDetail::Coarse;
+  static const RoundShapes cuts[] = {RoundShapes(kFull), RoundShapes(kMedium), RoundShapes(kCoarse)};
+  const RoundShapes& round = cuts[static_cast<int>(detail)];
   switch (type) {
     case PrimitiveType::Box:
       return box;
     case PrimitiveType::Sphere:
-      return coarse ? coarseSphere : sphere;
+      return round.sphere;
     case PrimitiveType::Cylinder:
-      return coarse ? coarseCylinder : cylinder;
+      return round.cylinder;
     case PrimitiveType::Capsule:
-      return coarse ? coarseCapsule : capsule;
+      return round.capsule;
     case PrimitiveType::Plane:
       return plane;
   }

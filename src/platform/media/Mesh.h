@@ -14,10 +14,11 @@ namespace platform {
 
 enum class PrimitiveType { Box, Sphere, Cylinder, Capsule, Plane };
 
-/// How finely a round shape (sphere, cylinder, capsule) is cut. The coarse cut
-/// is for shapes small in the view, where its outline is within about a pixel
-/// of the full one; boxes and planes are the same at both.
-enum class MeshDetail { Full, Coarse };
+/// How finely a round shape (sphere, cylinder, capsule) is cut: 16, 12 or 8
+/// segments around and 8, 6 or 4 rings from pole to pole. The coarser cuts are
+/// for shapes smaller in the view, where their outline stays within about a
+/// pixel of the full one; boxes and planes are the same at every cut.
+enum class MeshDetail { Full, Medium, Coarse };
 
 struct Mesh {
   std::vector<Vec3> positions;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "platform/core/Error.h"
 #include "platform/media/AudioMixer.h"
@@ -23,8 +24,8 @@ TEST(Texture, BadImagesAreErrors) {
   for (size_t i = 0; i < bad.size(); ++i) EXPECT_THROW(Texture::Decode(bad[i]), Error) << "case " << i;
 }
 
-TEST(Mesh, EveryPrimitiveFacesOutwardAtBothCuts) {
-  for (auto detail : {MeshDetail::Full, MeshDetail::Coarse})
+TEST(Mesh, EveryPrimitiveFacesOutwardAtEveryCut) {
+  for (auto detail : {MeshDetail::Full, MeshDetail::Medium, MeshDetail::Coarse})
     for (auto type : {PrimitiveType::Box, PrimitiveType::Sphere, PrimitiveType::Cylinder, PrimitiveType::Capsule}) {
       const Mesh& m = Mesh::Primitive(type, detail);
       ASSERT_GT(m.triangleCount(), 0u);
@@ -33,12 +34,15 @@ TEST(Mesh, EveryPrimitiveFacesOutwardAtBothCuts) {
         ASSERT_GT(Vec3::Dot(Vec3::Cross(b - a, c - a), (a + b + c) / 3), 0)
             << static_cast<int>(type) << " tri " << i / 3;
       }
-      // Both cuts fill the same unit shape.
+      // Every cut fills the same unit shape.
       EXPECT_NEAR(m.radius, Mesh::Primitive(type).radius, 1e-4f) << static_cast<int>(type);
     }
-  for (auto type : {PrimitiveType::Sphere, PrimitiveType::Cylinder, PrimitiveType::Capsule})
-    EXPECT_LT(Mesh::Primitive(type, MeshDetail::Coarse).triangleCount() * 3, Mesh::Primitive(type).triangleCount() * 2)
+  for (auto type : {PrimitiveType::Sphere, PrimitiveType::Cylinder, PrimitiveType::Capsule}) {
+    EXPECT_LT(Mesh::Primitive(type, MeshDetail::Medium).triangleCount(), Mesh::Primitive(type).triangleCount())
         << static_cast<int>(type);
+    EXPECT_LT(Mesh::Primitive(type, MeshDetail::Coarse).triangleCount() * 2, Mesh::Primitive(type).triangleCount())
+        << static_cast<int>(type);
+  }
   const Mesh& plane = Mesh::Primitive(PrimitiveType::Plane);
   for (size_t i = 0; i < plane.indices.size(); i += 3) {
     Vec3 a = plane.positions[plane.indices[i]], b = plane.positions[plane.indices[i + 1]],
@@ -47,21 +51,23 @@ TEST(Mesh, EveryPrimitiveFacesOutwardAtBothCuts) {
   }
 }
 
-// Round shapes small in the view take the coarse cut, judged by their round
+// Round shapes smaller in the view take coarser cuts, judged by their round
 // outline's share of the view's height where they stand.
-TEST(Mesh, OnlyRoundShapesSmallInTheViewAreCutCoarsely) {
+TEST(Mesh, RoundShapesSmallerInTheViewAreCutMoreCoarsely) {
   struct Case {
     PrimitiveType type;
     Vec3 scale;
     float viewHeightThere;  // metres
     MeshDetail expected;
   };
-  const float far = 40, near = 10;  // of view height
+  const float far = 40, middle = 20, near = 10;  // of view height
   const Case cases[] = {
-      {PrimitiveType::Cylinder, {0.7f, 0.05f, 0.7f}, far, MeshDetail::Coarse},  // a coin far down the track
-      {PrimitiveType::Cylinder, {0.7f, 0.05f, 0.7f}, near, MeshDetail::Full},   // the same coin close by
-      {PrimitiveType::Cylinder, {0.1f, 5.0f, 0.1f}, far, MeshDetail::Coarse},   // tall but thin: its outline is small
-      {PrimitiveType::Sphere, {0.1f, 1.6f, 0.1f}, far, MeshDetail::Full},       // a sphere is round every way
+      {PrimitiveType::Cylinder, {0.7f, 0.05f, 0.7f}, far, MeshDetail::Coarse},     // a coin far down the track
+      {PrimitiveType::Cylinder, {0.7f, 0.05f, 0.7f}, middle, MeshDetail::Medium},  // nearer
+      {PrimitiveType::Cylinder, {0.7f, 0.05f, 0.7f}, near, MeshDetail::Full},      // the same coin close by
+      {PrimitiveType::Cylinder, {0.1f, 5.0f, 0.1f}, far, MeshDetail::Coarse},  // tall but thin: its outline is small
+      {PrimitiveType::Sphere, {0.1f, 1.6f, 0.1f}, far, MeshDetail::Medium},    // a sphere is round every way
+      {PrimitiveType::Sphere, {0.1f, 1.6f, 0.1f}, near, MeshDetail::Full},
       {PrimitiveType::Capsule, {0.3f, 1, 0.3f}, far, MeshDetail::Coarse},
       {PrimitiveType::Box, {0.01f, 0.01f, 0.01f}, far, MeshDetail::Full},  // boxes and planes have one cut
       {PrimitiveType::Plane, {0.01f, 1, 0.01f}, far, MeshDetail::Full},
@@ -70,6 +76,26 @@ TEST(Mesh, OnlyRoundShapesSmallInTheViewAreCutCoarsely) {
   for (const Case& c : cases)
     EXPECT_EQ(DetailFor(c.type, c.scale, c.viewHeightThere), c.expected)
         << static_cast<int>(c.type) << " at " << c.viewHeightThere;
+}
+
+// Whatever cut a round shape gets, its outline strays from the true circle by
+// at most a thousandth of the view's height (about a pixel of a 960-pixel
+// view): the segments are counted on the cylinder that cut gives.
+TEST(Mesh, EveryCutKeepsTheOutlineWithinAThousandthOfTheView) {
+  auto segmentsOf = [](const Mesh& m) {
+    std::set<std::pair<long, long>> rim;
+    for (Vec3 p : m.positions)
+      if (p.y > 0.99f) rim.insert({std::lround(p.x * 1e4f), std::lround(p.z * 1e4f)});
+    return static_cast<int>(rim.size());
+  };
+  ASSERT_EQ(segmentsOf(Mesh::Primitive(PrimitiveType::Cylinder)), 16);
+  const float viewHeight = 1;
+  for (float radius = 0.0005f; radius < 0.2f; radius *= 1.05f) {
+    const MeshDetail detail = DetailFor(PrimitiveType::Cylinder, {2 * radius, 1, 2 * radius}, viewHeight);
+    if (detail == MeshDetail::Full) continue;  // the full cut is the finest there is
+    const int segments = segmentsOf(Mesh::Primitive(PrimitiveType::Cylinder, detail));
+    EXPECT_LE(radius * (1 - std::cos(kPi / segments)), 0.001f * viewHeight) << "radius " << radius;
+  }
 }
 
 TEST(ParticleSystem, BurstLifetimeRateAndStop) {
