@@ -6,8 +6,10 @@
 #include "platform/core/Error.h"
 #include "platform/media/AudioMixer.h"
 #include "platform/media/AudioSource.h"
+#include "platform/media/Camera.h"
 #include "platform/media/FrameDescription.h"
 #include "platform/media/Mesh.h"
+#include "platform/media/MeshRenderer.h"
 #include "platform/media/ParticleSystem.h"
 #include "platform/media/Texture.h"
 #include "support/TestWorld.h"
@@ -95,6 +97,50 @@ TEST(Mesh, EveryCutKeepsTheOutlineWithinAThousandthOfTheView) {
     if (detail == MeshDetail::Full) continue;  // the full cut is the finest there is
     const int segments = segmentsOf(Mesh::Primitive(PrimitiveType::Cylinder, detail));
     EXPECT_LE(radius * (1 - std::cos(kPi / segments)), 0.001f * viewHeight) << "radius " << radius;
+  }
+}
+
+// The frame takes each shape's world pose from one walk up its parents, with
+// the poses of shared parents kept: the values must be those the transform
+// itself gives, to the bit, at every depth.
+TEST(FrameDescription, ShapesUnderSharedParentsTakeTheirTransformsExactWorldPose) {
+  testing_support::TestWorld tw;
+  CreateObject("Camera").Add<Camera>();
+  GameObject& root = CreateObject("Root");
+  root.transform().position({1.5f, -2, 7});
+  root.transform().eulerAngles({10, 35, -5});
+  root.transform().localScale({1.3f, 0.7f, 2});
+  std::vector<Transform*> shapes;
+  Transform* parent = &root.transform();
+  for (int depth = 0; depth < 4; ++depth) {
+    GameObject& stack = CreateObject("Stack");
+    stack.transform().SetParent(parent, false);
+    stack.transform().localPosition({0.3f * depth, 0.25f, -0.1f});
+    stack.transform().localEulerAngles({0, 17.0f * depth, 3});
+    stack.transform().localScale({0.9f, 1.1f + depth, 0.8f});
+    for (int i = 0; i < 3; ++i) {  // siblings share the stack's pose
+      GameObject& coin = CreateObject("Coin");
+      coin.transform().SetParent(&stack.transform(), false);
+      coin.transform().localPosition({0.1f * i, 0.05f * i, 0});
+      coin.transform().localEulerAngles({90, 0, 11.0f * i});
+      coin.Add<MeshRenderer>().primitive = PrimitiveType::Cylinder;
+      shapes.push_back(&coin.transform());
+    }
+    parent = &stack.transform();
+  }
+  tw.StepFrames(1);
+  FrameDescription frame;
+  DescribeFrame(tw.world(), frame);
+  ASSERT_EQ(frame.meshes.size(), shapes.size());
+  for (size_t i = 0; i < shapes.size(); ++i) {
+    const Transform& t = *shapes[i];
+    const MeshDraw& d = frame.meshes[i];
+    const Vec3 p = t.position(), s = t.lossyScale();
+    const Quat q = t.rotation();
+    EXPECT_TRUE(d.position.x == p.x && d.position.y == p.y && d.position.z == p.z) << "shape " << i;
+    EXPECT_TRUE(d.rotation.x == q.x && d.rotation.y == q.y && d.rotation.z == q.z && d.rotation.w == q.w)
+        << "shape " << i;
+    EXPECT_TRUE(d.scale.x == s.x && d.scale.y == s.y && d.scale.z == s.z) << "shape " << i;
   }
 }
 
