@@ -396,6 +396,7 @@ std::optional<Stop> OpenOutput(const Options& options, const std::string& config
 int64_t RunFrames(const Options& options, platform::World& world, Output& out, const platform::ScriptRunner* script,
                   const PlayerBot* bot) {
   int64_t frames = 0;
+  bool toShow = false;  // a frame is drawn in the window and not shown yet
   for (;;) {
     if (StopSignals::Received()) break;  // like the close button, in the window or not
     if (options.frames && frames >= *options.frames) break;
@@ -412,12 +413,18 @@ int64_t RunFrames(const Options& options, platform::World& world, Output& out, c
       ++frames;
     }
     if (out.window) {
+      // Last frame is shown only now, after this frame's game logic: a GL
+      // driver that works on a thread of its own has drawn it meanwhile, so
+      // the two run side by side instead of in turn. What is shown lags the
+      // game by this frame's logic, not by a frame.
+      if (toShow) out.Present();
       out.Render(world, out.window->screenWidth(), out.window->screenHeight());
-      out.Present();
+      toShow = true;
     }
     if (script && script->quitRequested()) break;
     if (bot && bot->finished()) break;
   }
+  if (toShow) out.Present();
   return frames;
 }
 
