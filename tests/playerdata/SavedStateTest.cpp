@@ -131,6 +131,44 @@ TEST_F(SavedState, ABalanceEditedInAsAnotherTypeIsReadOrReportedNeverQuietlyZero
   }
 }
 
+// A "SelectedLevel" edited above "Level" played a locked level, and the
+// reward grows with the level (about 1.5 million coins at 9999).
+TEST_F(SavedState, ASelectedLevelBeyondTheLevelsUnlockedReadsAsTheLevelToPlay) {
+  struct Case {
+    int level;
+    int selected;  // as saved
+    int read;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {3, 2, 2, nullptr},
+      {3, 3, 3, nullptr},
+      {3, 9999, 3, "Saved value 'SelectedLevel' = 9999 is beyond the levels unlocked ('Level' = 3); using 3"},
+      {0, 2147483647, 0,
+       "Saved value 'SelectedLevel' = 2147483647 is beyond the levels unlocked ('Level' = 0); using 0"},
+      {3, -1, 0, "Saved value 'SelectedLevel' = -1 is out of range (0 to 3); using 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.level) + " " + std::to_string(c.selected));
+    Prefs::SetInt("coins", 70);
+    Prefs::SetInt("Level", c.level);
+    Prefs::SetInt("SelectedLevel", c.selected);
+    tw.log().Clear();
+    EXPECT_EQ(PlayerData::SelectedLevel(), c.read);
+    EXPECT_EQ(PlayerData::SelectedLevel(), c.read);  // read again: still one line
+    if (c.warning) {
+      ASSERT_EQ(tw.log().Texts().size(), 1u);
+      EXPECT_EQ(tw.log().Texts()[0], c.warning);
+    } else {
+      EXPECT_TRUE(tw.log().Texts().empty()) << tw.log().Texts()[0];
+    }
+    // Nothing else of the save moves, and the saved choice stays until play writes one.
+    EXPECT_EQ(Prefs::GetInt("SelectedLevel", 0), c.selected);
+    EXPECT_EQ(Prefs::GetInt("Level", 0), c.level);
+    EXPECT_EQ(Prefs::GetInt("coins", 0), 70);
+  }
+}
+
 TEST_F(SavedState, TimeStampsUseSixSuffixedKeys) {
   CustomTime t(2026, 12, 22, 13, 45, 7);
   PlayerData::SetTime("SpinTime", t);
