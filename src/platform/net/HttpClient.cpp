@@ -163,18 +163,19 @@ HttpClient::~HttpClient() {
   curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
-std::shared_ptr<Request> HttpClient::GetText(const std::string& url, const UrlOrigin& origin) {
-  return World::Get().Service<HttpClient>().Start(url, Request::Kind::Text, origin);
+std::shared_ptr<Request> HttpClient::GetText(const std::string& url, const UrlOrigin& origin, size_t maxBodyBytes) {
+  return World::Get().Service<HttpClient>().Start(url, Request::Kind::Text, origin, maxBodyBytes);
 }
 
 std::shared_ptr<Request> HttpClient::GetTexture(const std::string& url, const UrlOrigin& origin) {
   return World::Get().Service<HttpClient>().Start(url, Request::Kind::Image, origin);
 }
 
-std::shared_ptr<Request> HttpClient::Start(const std::string& url, Request::Kind kind, const UrlOrigin& origin) {
+std::shared_ptr<Request> HttpClient::Start(const std::string& url, Request::Kind kind, const UrlOrigin& origin,
+                                           size_t maxBodyBytes) {
   auto request = std::make_shared<Request>(url, kind);
   request->from_ = origin.from();
-  request->maxBodyBytes_ = limits_.maxBodyBytes;
+  request->maxBodyBytes_ = maxBodyBytes == 0 ? limits_.maxBodyBytes : std::min(maxBodyBytes, limits_.maxBodyBytes);
   request->sentFrame_ = Time::frameCount();
   if (HasScheme(url, "file://")) {
     std::string path, why;
@@ -220,7 +221,7 @@ std::shared_ptr<Request> HttpClient::Start(const std::string& url, Request::Kind
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, request->curlError_);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, ms));
-  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxBodyBytes));
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request->maxBodyBytes_));
   // Local files never go through libcurl: its file reader would open a FIFO
   // and wait for a writer.
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -307,7 +308,10 @@ void HttpClient::ReadFile(Request& request) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return Fail(request, "cannot read " + path + ": " + std::strerror(errno));
   if (!S_ISREG(st.st_mode)) return Fail(request, "refused: " + path + " is not a regular file");
-  if (static_cast<uint64_t>(st.st_size) > request.maxBodyBytes_) return Fail(request, bound);
+  if (static_cast<uint64_t>(st.st_size) > request.maxBodyBytes_) {
+    request.overBound_ = true;
+    return Fail(request, bound);
+  }
   // Non-blocking, and checked again once open, in case the name was swapped
   // for something else in between.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -315,8 +319,10 @@ void HttpClient::ReadFile(Request& request) {
   std::string why;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
     why = "refused: " + path + " is not a regular file";
-  else if (static_cast<uint64_t>(st.st_size) > request.maxBodyBytes_)
+  else if (static_cast<uint64_t>(st.st_size) > request.maxBodyBytes_) {
     why = bound;
+    request.overBound_ = true;
+  }
   char buffer[64 * 1024];
   while (why.empty()) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -335,9 +341,10 @@ void HttpClient::ApplyTransfer(Request& request) {
   const int code = request.transferCode_;
   if (code != CURLE_OK) {
     std::string why;
-    if (request.overBound_ || code == CURLE_FILESIZE_EXCEEDED)
+    if (request.overBound_ || code == CURLE_FILESIZE_EXCEEDED) {
+      request.overBound_ = true;
       why = "the body exceeds " + std::to_string(request.maxBodyBytes_) + " bytes";
-    else if (code == CURLE_OPERATION_TIMEDOUT)
+    } else if (code == CURLE_OPERATION_TIMEDOUT)
       why = "timed out after " + Seconds(limits_.timeoutSeconds) + " s";
     else if (request.curlError_[0])
       why = request.curlError_;

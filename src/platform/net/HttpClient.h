@@ -104,6 +104,9 @@ class Request : public AsyncOperation {
   bool isHttpError() const { return result_ == Result::HttpError; }
   /// What went wrong, for the log ("" on success).
   const std::string& error() const { return error_; }
+  /// The body was larger than this request's bound (a network error).
+  bool overBound() const { return overBound_; }
+  size_t maxBodyBytes() const { return maxBodyBytes_; }
   /// HTTP status (0 for file URLs and for transfers that got no answer).
   long status() const { return status_; }
   /// The body as bytes and as text (as received; no charset conversion). An
@@ -155,13 +158,17 @@ class HttpClient : public Subsystem {
 
   /// Starts a GET of `url` whose body is kept as text. `origin` says where the
   /// address came from; there is no default, since only the caller knows.
-  static std::shared_ptr<Request> GetText(const std::string& url, const UrlOrigin& origin);
+  /// `maxBodyBytes` (0: the client's limit) bounds this body below the
+  /// client's limit, for documents far smaller than a picture.
+  static std::shared_ptr<Request> GetText(const std::string& url, const UrlOrigin& origin, size_t maxBodyBytes = 0);
   /// Starts a GET of `url` whose body is decoded to a texture when it arrives.
   static std::shared_ptr<Request> GetTexture(const std::string& url, const UrlOrigin& origin);
 
   /// Starts a request on this client. A URL that is not http, https or file,
   /// or a file URL its origin may not name, ends at once as a network error.
-  std::shared_ptr<Request> Start(const std::string& url, Request::Kind kind, const UrlOrigin& origin);
+  /// `maxBodyBytes` as for GetText.
+  std::shared_ptr<Request> Start(const std::string& url, Request::Kind kind, const UrlOrigin& origin,
+                                 size_t maxBodyBytes = 0);
 
   /// Bounds for requests started from now on.
   void limits(const HttpLimits& value) { limits_ = value; }
