@@ -19,6 +19,7 @@
 #include <filesystem>
 
 #include "platform/core/Error.h"
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/media/Texture.h"
@@ -47,6 +48,12 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
   auto* request = static_cast<Request*>(user);
   size_t n = size * count;
   return request->Append(data, n) ? n : 0;  // a short count aborts the transfer
+}
+
+size_t ReadHeader(char* data, size_t size, size_t count, void* user) {
+  auto* request = static_cast<Request*>(user);
+  size_t n = size * count;
+  return request->HeaderLine(data, n) ? n : 0;  // a short count aborts the transfer
 }
 
 std::string Seconds(double s) {
@@ -131,6 +138,23 @@ bool Request::Append(const char* data, size_t n) {
   }
   body_.insert(body_.end(), data, data + n);
   return true;
+}
+
+bool Request::HeaderLine(const char* data, size_t n) {
+  std::string line(data, n);
+  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+  constexpr size_t kName = 9;  // "location:"
+  if (line.size() < kName || !HasScheme(line, "location:")) return true;
+  size_t at = line.find_first_not_of(" \t", kName);
+  const std::string target = at == std::string::npos ? "" : line.substr(at);
+  // Only an absolute http address leaves TLS: a relative one keeps the scheme.
+  if (!HasScheme(target, "http://")) return true;
+  char* current = nullptr;
+  if (curl_easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_EFFECTIVE_URL, &current) != CURLE_OK || !current ||
+      !HasScheme(current, "https://"))
+    return true;
+  refusedRedirect_ = target;
+  return false;
 }
 
 void Request::Finish(Result result, std::string error) {
@@ -218,6 +242,8 @@ std::shared_ptr<Request> HttpClient::Start(const std::string& url, Request::Kind
   curl_easy_setopt(easy, CURLOPT_PRIVATE, request.get());
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
+  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &ReadHeader);
+  curl_easy_setopt(easy, CURLOPT_HEADERDATA, request.get());
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, request->curlError_);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, ms));
@@ -230,6 +256,10 @@ std::shared_ptr<Request> HttpClient::Start(const std::string& url, Request::Kind
   curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!trustedRoots_.empty()) {
+    curl_blob roots{trustedRoots_.data(), trustedRoots_.size(), CURL_BLOB_COPY};
+    curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &roots);
+  }
   curl_easy_setopt(easy, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
   curl_easy_setopt(easy, CURLOPT_USERAGENT, BLINGROAD_DISPLAY_NAME "/" BLINGROAD_VERSION_STRING);
   // Compressed bodies are counted after decoding, so the bound also stops a
@@ -341,7 +371,9 @@ void HttpClient::ApplyTransfer(Request& request) {
   const int code = request.transferCode_;
   if (code != CURLE_OK) {
     std::string why;
-    if (request.overBound_ || code == CURLE_FILESIZE_EXCEEDED) {
+    if (!request.refusedRedirect_.empty()) {
+      why = "refused: a redirect from https to plain http (" + Format::Shortened(request.refusedRedirect_, 200) + ")";
+    } else if (request.overBound_ || code == CURLE_FILESIZE_EXCEEDED) {
       request.overBound_ = true;
       why = "the body exceeds " + std::to_string(request.maxBodyBytes_) + " bytes";
     } else if (code == CURLE_OPERATION_TIMEDOUT)

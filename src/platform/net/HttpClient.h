@@ -25,12 +25,12 @@
 // speed. Without it (the window) the pump never waits.
 //
 // TLS peers are verified against the system's roots; a self-signed server is
-// refused. Every transfer is bounded in time and in body size; the size bound
-// is enforced in the write callback as well, since a body sent without a
-// Content-Length slips past libcurl's own limit. A proxy is never used for
-// loopback addresses.
-// Dependencies: libcurl, platform/core, platform/media (Texture, PictureWorker).
-// Threading: main thread only; pictures are decoded on PictureWorker's thread,
+// refused. Redirects are followed (at most five) to any http or https host,
+// except from https to plain http: a body that left TLS on the way could be
+// anybody's, so such a redirect ends the request before it is followed. Every transfer is bounded in time and in body
+// size; the size bound is enforced in the write callback as well, since a body sent without a Content-Length slips past
+// libcurl's own limit. A proxy is never used for loopback addresses. Dependencies: libcurl, platform/core,
+// platform/media (Texture, PictureWorker). Threading: main thread only; pictures are decoded on PictureWorker's thread,
 // which sees nothing but the bytes handed to it.
 #pragma once
 
@@ -122,6 +122,9 @@ class Request : public AsyncOperation {
 
   /// Write callback's entry: appends or refuses bytes beyond the bound.
   bool Append(const char* data, size_t n);
+  /// Header callback's entry, one header line of any response on the way:
+  /// false (ending the transfer) for a redirect from https to plain http.
+  bool HeaderLine(const char* data, size_t n);
 
  private:
   friend class HttpClient;
@@ -138,6 +141,7 @@ class Request : public AsyncOperation {
   std::shared_ptr<Texture> texture_;
   size_t maxBodyBytes_ = 0;
   bool overBound_ = false;
+  std::string refusedRedirect_;  // the http address an https response sent us to
   char curlError_[256] = {};
   int64_t sentFrame_ = 0;                   // Time::frameCount() when started
   std::string filePath_;                    // a local file to read, for file URLs
@@ -169,6 +173,11 @@ class HttpClient : public Subsystem {
   /// `maxBodyBytes` as for GetText.
   std::shared_ptr<Request> Start(const std::string& url, Request::Kind kind, const UrlOrigin& origin,
                                  size_t maxBodyBytes = 0);
+
+  /// Roots (PEM) that TLS peers may also be vouched for by, for requests
+  /// started from now on; "" for the system's alone. Tests vouch for their
+  /// own loopback servers with it.
+  void trustedRoots(std::string pem) { trustedRoots_ = std::move(pem); }
 
   /// Bounds for requests started from now on.
   void limits(const HttpLimits& value) { limits_ = value; }
@@ -202,6 +211,7 @@ class HttpClient : public Subsystem {
 
   void* multi_ = nullptr;  // CURLM*
   HttpLimits limits_;
+  std::string trustedRoots_;
   bool lockstep_ = false;
   std::vector<std::shared_ptr<Request>> active_;
   PictureWorker pictures_;  // its thread is joined once the destructor has ended every request
