@@ -78,8 +78,17 @@ int PlayerData::SaturatingAdd(int value, int amount, int lo, int hi) {
   return static_cast<int>(std::clamp<int64_t>(int64_t{value} + amount, lo, hi));
 }
 
-void PlayerData::AddCoins(int amount) { Coins(SaturatingAdd(Coins(), amount, 0, INT_MAX)); }
-void PlayerData::AddSpins(int amount) { Spins(SaturatingAdd(Spins(), amount, 0, GameConstants::totalSpins)); }
+// The read and the write of an addition are one transaction, which holds the
+// store's write lock from the read: another game on the same save adding at
+// the same moment waits for it instead of having its payment written over.
+void PlayerData::AddCoins(int amount) {
+  platform::PrefsTransaction addition;
+  Coins(SaturatingAdd(Coins(), amount, 0, INT_MAX));
+}
+void PlayerData::AddSpins(int amount) {
+  platform::PrefsTransaction addition;
+  Spins(SaturatingAdd(Spins(), amount, 0, GameConstants::totalSpins));
+}
 
 int PlayerData::Level() { return ReadInRange("Level", 0, kMaxLevel); }
 void PlayerData::Level(int value) { Prefs::SetInt("Level", value); }

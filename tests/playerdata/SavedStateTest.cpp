@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include "platform/store/PreferencesStore.h"
 #include "playerdata/GameConstants.h"
 #include "playerdata/PlayerData.h"
 #include "playerdata/PlayerInfo.h"
@@ -167,6 +170,47 @@ TEST_F(SavedState, ASelectedLevelBeyondTheLevelsUnlockedReadsAsTheLevelToPlay) {
     EXPECT_EQ(Prefs::GetInt("Level", 0), c.level);
     EXPECT_EQ(Prefs::GetInt("coins", 0), 70);
   }
+}
+
+// Two games on one save, both paying: an addition read the balance and
+// wrote the sum as two steps, so a payment the other game made in between
+// was written over and lost.
+TEST_F(SavedState, TwoGamesPayingAtOnceLoseNoCoinAndNoSpin) {
+  constexpr int kPayments = 400;
+  const std::string file = tw.dataDir() + "/prefs.sqlite";
+  Prefs::SetInt("coins", 0);
+  Prefs::SetInt("spins", 0);
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The other game: its own connection to the same file.
+    auto store = platform::PreferencesStore::Open(file);
+    Prefs::Install(*store);
+    close(ready[0]);
+    (void)!write(ready[1], "g", 1);
+    for (int i = 0; i < kPayments; ++i) {
+      PlayerData::AddCoins(1);
+      PlayerData::AddSpins(i % 2 == 0 ? 1 : -1);
+    }
+    Prefs::Uninstall();
+    store.reset();
+    _exit(0);
+  }
+  close(ready[1]);
+  char go = 0;
+  ASSERT_EQ(read(ready[0], &go, 1), 1);
+  close(ready[0]);
+  for (int i = 0; i < kPayments; ++i) {
+    PlayerData::AddCoins(1);
+    PlayerData::AddSpins(i % 2 == 0 ? 1 : -1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(PlayerData::Coins(), 2 * kPayments);
+  EXPECT_EQ(PlayerData::Spins(), 0);
 }
 
 TEST_F(SavedState, TimeStampsUseSixSuffixedKeys) {
