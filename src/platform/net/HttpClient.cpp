@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -143,6 +144,13 @@ bool Request::Append(const char* data, size_t n) {
 bool Request::HeaderLine(const char* data, size_t n) {
   std::string line(data, n);
   while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+  if (HasScheme(line, "http/")) {  // the status line that opens each response: "HTTP/1.1 302 Found"
+    const size_t code = line.find(' ');
+    responseStatus_ = code == std::string::npos ? 0 : std::atoi(line.c_str() + code + 1);
+    return true;
+  }
+  // Only a redirect is followed; a Location on any other answer is a header like another.
+  if (responseStatus_ < 300 || responseStatus_ > 399) return true;
   constexpr size_t kName = 9;  // "location:"
   if (line.size() < kName || !HasScheme(line, "location:")) return true;
   size_t at = line.find_first_not_of(" \t", kName);

@@ -142,6 +142,7 @@ class Request : public AsyncOperation {
   size_t maxBodyBytes_ = 0;
   bool overBound_ = false;
   std::string refusedRedirect_;  // the http address an https response sent us to
+  int responseStatus_ = 0;       // of the response whose headers are arriving
   char curlError_[256] = {};
   int64_t sentFrame_ = 0;                   // Time::frameCount() when started
   std::string filePath_;                    // a local file to read, for file URLs

@@ -431,6 +431,10 @@ TEST_F(HttpClientTest, ARedirectFromHttpsToPlainHttpIsRefusedAndOthersAreFollowe
     res.set_header("LOCATION", "HTTP://127.0.0.1:" + std::to_string(plain.port) + "/page");
     res.status = 302;
   });
+  tls.server.Get("/created", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_header("Location", plain.Url("/page"));  // not a redirect: nothing is followed
+    res.set_content("tls page", "text/plain");
+  });
   tls.server.Get("/to-tls",
                  [&](const httplib::Request&, httplib::Response& res) { res.set_redirect(tls.Url("/page", "https")); });
   // One request per connection: the servers stop before the client, which
@@ -450,6 +454,7 @@ TEST_F(HttpClientTest, ARedirectFromHttpsToPlainHttpIsRefusedAndOthersAreFollowe
       {plain.Url("/chain"), ""},
       {plain.Url("/to-tls"), "tls page"},
       {tls.Url("/to-tls", "https"), "tls page"},
+      {tls.Url("/created", "https"), "tls page"},
       {plain.Url("/page"), "plain page"},
   };
   for (const Case& c : cases) {
