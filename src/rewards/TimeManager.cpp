@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <optional>
 
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
@@ -50,15 +51,24 @@ std::map<std::string, HeldWait> heldWaits;
 /// again as soon as the clock is set right; so the wait is counted on the
 /// game's running time instead, one wait at most from when it is first seen,
 /// and each wait paid so moves the stamp on by one wait: setting the clock
-/// right afterwards finds those waits already paid.
-std::string CheckHeldWait(bool& canGiveReward, int& totalReward, const std::string& key, const CustomTime& stamp,
-                          int64_t waitSeconds, int64_t ahead) {
+/// right afterwards finds those waits already paid. Such a wait goes on
+/// until the wall clock's own wait is as short (so the countdown never jumps
+/// up); none: the wall clock's wait is the one that counts.
+std::optional<std::string> CheckHeldWait(bool& canGiveReward, int& totalReward, const std::string& key,
+                                         const CustomTime& stamp, int64_t waitSeconds, int64_t passed) {
   const double now = platform::Time::preciseUnscaledTime();
+  auto found = heldWaits.find(key);
+  const bool running =
+      found != heldWaits.end() && found->second.store == platform::Prefs::generation() && now >= found->second.since;
+  if (!running && passed >= -waitSeconds) {
+    heldWaits.erase(key);
+    return std::nullopt;
+  }
   HeldWait& held = heldWaits[key];
-  if (held.store != platform::Prefs::generation() || now < held.since) {
+  if (!running) {
     held = {platform::Prefs::generation(), stamp, now};
     platform::Log::Warning("The saved time under " + key + " is " +
-                           TimeManager::GetTimeSpanDifranceInString(TimeManager::Duration(ahead)) +
+                           TimeManager::GetTimeSpanDifranceInString(TimeManager::Duration(-passed)) +
                            " ahead of the clock (set back, or edited); the wait counts " +
                            TimeManager::GetTimeSpanDifranceInString(TimeManager::Duration(waitSeconds)) +
                            " of play from now");
@@ -67,11 +77,12 @@ std::string CheckHeldWait(bool& canGiveReward, int& totalReward, const std::stri
     held.stamp = stamp;
     held.since = now;
   }
-  const double elapsed = now - held.since;
-  if (elapsed < static_cast<double>(waitSeconds)) {
-    const auto left = static_cast<int64_t>(std::ceil(static_cast<double>(waitSeconds) - elapsed));
-    return TimeManager::GetTimeSpanDifranceInString(TimeManager::Duration(left));
+  const double left = static_cast<double>(waitSeconds) - (now - held.since);
+  if (static_cast<double>(waitSeconds - passed) <= left) {
+    heldWaits.erase(key);
+    return std::nullopt;
   }
+  if (left > 0) return TimeManager::GetTimeSpanDifranceInString(TimeManager::Duration(std::llround(std::ceil(left))));
   totalReward = PlayerData::SaturatingAdd(totalReward, 1);
   canGiveReward = true;
   const int64_t movedOn = AsLocal(stamp).ToEpochSeconds() + waitSeconds;
@@ -80,7 +91,7 @@ std::string CheckHeldWait(bool& canGiveReward, int& totalReward, const std::stri
     PlayerData::SetTime(key, held.stamp);
   }
   held.since = now;
-  return "";
+  return std::string();
 }
 
 }  // namespace
@@ -117,9 +128,9 @@ std::string TimeManager::GetTimeDifrance(bool& canGiveReward, int& totalReward, 
     return "";
   }
   const Duration passed = TimePassed(stamp);
-  if (stamp.date != 0 && passed.count() < -w)
-    return CheckHeldWait(canGiveReward, totalReward, key, stamp, w, -passed.count());
-  heldWaits.erase(key);
+  if (stamp.date != 0)
+    if (std::optional<std::string> held = CheckHeldWait(canGiveReward, totalReward, key, stamp, w, passed.count()))
+      return *held;
   // Whole seconds as a 32-bit number, its size limited to 2147483647 either way.
   constexpr int64_t kLimit = 2147483647;
   const int64_t s = std::clamp<int64_t>(passed.count(), -kLimit, kLimit);

@@ -1,6 +1,7 @@
 // The reward clock: waits measured from saved stamps against the local clock.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "platform/core/Error.h"
@@ -84,6 +85,14 @@ TEST_F(RewardClock, AKeyNeverStampedIsNeverAvailableAndIsNotWritten) {
   EXPECT_EQ(TimeManager::TimeRemaining(CustomTime(), 300), Duration(0));
 }
 
+/// What one check gave: rewards added and the text.
+struct Check {
+  int rewards;
+  std::string text;
+  bool operator==(const Check&) const = default;
+};
+void PrintTo(const Check& c, std::ostream* os) { *os << c.rewards << " '" << c.text << "'"; }
+
 // A stamp far ahead of the clock (the clock set back, or a stamp edited into
 // year 9999) held the spins and the daily reward until the clock passed it,
 // and the spin button read 2912085.07:10:33 over its label. It is waited for
@@ -91,11 +100,6 @@ TEST_F(RewardClock, AKeyNeverStampedIsNeverAvailableAndIsNotWritten) {
 // right again nor moved back and forth pays a wait twice.
 TEST_F(RewardClock, AStampMoreThanOneWaitAheadIsWaitedForOnPlayTimeAndNothingIsPaidTwice) {
   const std::string key = GameConstants::spinTimeKey;
-  struct Check {
-    int rewards;
-    std::string text;
-    bool operator==(const Check&) const = default;
-  };
   auto check = [&] {
     bool canGiveReward = false;
     int totalReward = 0;
@@ -141,6 +145,17 @@ TEST_F(RewardClock, AStampMoreThanOneWaitAheadIsWaitedForOnPlayTimeAndNothingIsP
   tw.StepSeconds(200);
   PlayerData::SetTime(key, CustomTime(2026, 12, 22, 12, 10, 0));
   EXPECT_EQ(check(), (Check{0, "00:05:00"}));
+
+  // Set back by a little more than one wait: as the stamp comes within one
+  // wait of the clock, the countdown on play time goes on down; it does not
+  // jump up to the wall clock's longer one.
+  PlayerData::SetTime(key, TimeManager::GetCurrentTime());
+  WallClock::Advance(-310);
+  EXPECT_EQ(check(), (Check{0, "00:05:00"}));
+  tw.StepSeconds(20.5);
+  EXPECT_EQ(check(), (Check{0, "00:04:40"}));
+  tw.StepSeconds(280);
+  EXPECT_EQ(check(), (Check{1, ""}));
 }
 
 TEST_F(RewardClock, AStampThatIsNotADateCountsAsOneFinishedWaitAndIsReplaced) {
