@@ -110,17 +110,26 @@ void SpinScene::OnSpinButtonCLick() {
   // A press while the wheel turns is the player waiting for the prize: the
   // wheel ignores it, and so does the stock, even when that spin was the last.
   if (spinWheel && spinWheel->spinning) return;
-  if (PlayerData::Spins() <= 0) {
-    if (!InsuficientPanel) return;
-    const bool video = isRvAvialable();
-    if (InsuficientPanel->text)
-      InsuficientPanel->text->text = video ? "Insufficient spins,\nwatch video ad to get a spin" : "Insufficient spins";
-    if (InsuficientPanel->watchVideoButton) InsuficientPanel->watchVideoButton->gameObject().SetActive(video);
-    InsuficientPanel->gameObject().SetActive(true);
-    return;
+  bool wasLast = false;
+  {
+    // The look at the stock and the spend are one batch, which holds the
+    // store's write lock from the look: the last spin, spent at the same
+    // moment by another game on this save, is not spent here a second time.
+    platform::PrefsTransaction spend;
+    if (PlayerData::Spins() <= 0) {
+      if (!InsuficientPanel) return;
+      const bool video = isRvAvialable();
+      if (InsuficientPanel->text)
+        InsuficientPanel->text->text =
+            video ? "Insufficient spins,\nwatch video ad to get a spin" : "Insufficient spins";
+      if (InsuficientPanel->watchVideoButton) InsuficientPanel->watchVideoButton->gameObject().SetActive(video);
+      InsuficientPanel->gameObject().SetActive(true);
+      return;
+    }
+    if (spinWheel) spinWheel->Spin();
+    wasLast = PlayerData::Spins() <= 0;
   }
-  if (spinWheel) spinWheel->Spin();
-  if (PlayerData::Spins() <= 0) {
+  if (wasLast) {
     if (NotificationReciveChecking* checking = NotificationReciveChecking::Instance())
       for (const Reminder& r : kSpinReminders) checking->RemoveNotification(r.id);
     Invoke("SecheualRV", 0.1f, [this] { SecheualRV(); });

@@ -22,6 +22,7 @@
 #include "rewards/SpinScene.h"
 #include "rewards/SpinWheel.h"
 #include "rewards/TimeManager.h"
+#include "support/StoreFaults.h"
 #include "support/TestWorld.h"
 
 using platform::UiSystem;
@@ -164,6 +165,23 @@ TEST_F(SpinScreen, LeavingJustAfterTheLastSpinStillPostsTheSpinReminders) {
   tw.StepSeconds(0.5);
   auto& service = tw.world().Service<platform::NotificationService>();
   for (int id = 9; id <= 12; ++id) EXPECT_TRUE(service.Find(id)) << id;
+}
+
+// Two games on one save with one spin left: the other spends it while this
+// one is tapped. The tap read "one left" before it took the store, so the
+// wheel turned and paid for a spin the stock no longer held.
+TEST_F(SpinScreen, TheLastSpinTheOtherGameIsSpendingIsNotSpentTwice) {
+  Stock(1, 0);
+  Open();
+  {
+    testing_support::AnotherGameWriting other(tw.dataDir() + "/prefs.sqlite",
+                                              "UPDATE prefs SET value = 0 WHERE key = 'spins';", 300);
+    ASSERT_TRUE(UiSystem::ClickButtonAtPath("Canvas/SpinButton"));
+  }
+  tw.StepSeconds(0.1);
+  EXPECT_FALSE(Wheel().spinning);
+  EXPECT_EQ(PlayerData::Spins(), 0);
+  EXPECT_TRUE(At("Canvas/InsuficientPanel")->activeSelf());
 }
 
 TEST_F(SpinScreen, AWatchedVideoGivesASpinWhenNoneIsLeft) {
