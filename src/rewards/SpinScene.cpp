@@ -91,9 +91,15 @@ void SpinScene::PayFinishedVideo() {
 void SpinScene::ApplyUi() {
   bool canGiveReward = false;
   int totalReward = 0;
-  const std::string left =
-      TimeManager::GetTimeDifrance(canGiveReward, totalReward, GameConstants::spinTimeKey, kWaitMinutes);
-  if (canGiveReward && totalReward > 0) PlayerData::AddSpins(totalReward);
+  std::string left;
+  {
+    // The look at the clock's stamp, its restart and the spins it gives are
+    // one batch, which holds the store's write lock from the look: a refill
+    // another game on this save is giving at that moment is not given twice.
+    platform::PrefsTransaction refill;
+    left = TimeManager::GetTimeDifrance(canGiveReward, totalReward, GameConstants::spinTimeKey, kWaitMinutes);
+    if (canGiveReward && totalReward > 0) PlayerData::AddSpins(totalReward);
+  }
   const int spins = PlayerData::Spins();
   if (platform::Text* t = FirstChildText(spinsParent.get())) t->text = std::to_string(spins);
   if (platform::Text* t = FirstChildText(coinsParent.get())) t->text = platform::Format::Grouped(PlayerData::Coins());

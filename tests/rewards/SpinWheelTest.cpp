@@ -184,6 +184,29 @@ TEST_F(SpinScreen, TheLastSpinTheOtherGameIsSpendingIsNotSpentTwice) {
   EXPECT_TRUE(At("Canvas/InsuficientPanel")->activeSelf());
 }
 
+// Two games on one save, both on the wheel as five minutes end: the other
+// gives the spin back and restarts the clock while this one checks. The
+// check read the old stamp before it took the store, and gave the spin again.
+TEST_F(SpinScreen, ASpinTheOtherGameIsGivingBackIsNotGivenTwice) {
+  Stock(0, 5 * 60);
+  const CustomTime now = TimeManager::GetCurrentTime();
+  std::string restart = "UPDATE prefs SET value = 1 WHERE key = 'spins';";
+  for (auto [suffix, value] : {std::pair{"_date", now.date},
+                               {"_min", now.min},
+                               {"_year", now.year},
+                               {"_hour", now.hour},
+                               {"_month", now.month},
+                               {"_seconds", now.seconds}})
+    restart += "UPDATE prefs SET value = " + std::to_string(value) + " WHERE key = 'SpinTime" + suffix + "';";
+  tw.LoadScene("Spin");
+  {
+    testing_support::AnotherGameWriting other(tw.dataDir() + "/prefs.sqlite", restart, 300);
+    tw.StepSeconds(0.1);  // the screen's first check
+  }
+  EXPECT_EQ(PlayerData::Spins(), 1);
+  EXPECT_EQ(ButtonText(), "1");
+}
+
 TEST_F(SpinScreen, AWatchedVideoGivesASpinWhenNoneIsLeft) {
   platform::ads::ScriptFill(platform::ads::Network::Both, true);
   platform::ads::ScriptOutcome(platform::ads::AdOutcome::Finish);
