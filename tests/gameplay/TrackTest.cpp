@@ -7,6 +7,7 @@
 #include "gameplay/Item.h"
 #include "gameplay/MoverItem.h"
 #include "platform/core/Random.h"
+#include "playerdata/PlayerData.h"
 #include "support/TestWorld.h"
 
 using platform::GameObject;
@@ -42,6 +43,8 @@ class Track : public ::testing::Test {
     for (auto& item : patch.Get<GroundPatch>()->allItems) n += item->gameObject().activeInHierarchy() ? 1 : 0;
     return n;
   }
+  // Every level is unlocked, so the index chosen is the one played.
+  Track() { Prefs::SetInt("Level", PlayerData::kMaxLevel); }
   testing_support::TestWorld tw;
 };
 

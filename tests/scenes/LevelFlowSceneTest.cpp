@@ -76,6 +76,7 @@ TEST_F(LevelFlowScene, AFreshPlayerWinsTheFirstLevelAndCollectsItsReward) {
 }
 
 TEST_F(LevelFlowScene, ALostRunShowsTheLoseFormAndItsCollectPaysTheLevelsLossPay) {
+  Prefs::SetInt("Level", 8);
   Prefs::SetInt("SelectedLevel", 8);
   tw.LoadScene("Game");
   At("Battle")->SetActive(false);  // only the walk decides this run

@@ -56,6 +56,7 @@ TEST(LevelTuning, TheLevelSceneAppliesItsAmountsAtTheStart) {
   testing_support::TestWorld tw;
   content::RegisterScenes(tw.world());
   GameManager::amountPerItem = 50;
+  platform::Prefs::SetInt("Level", 20);
   platform::Prefs::SetInt("SelectedLevel", 20);
   tw.LoadScene("Game");
   const content::LevelTuning& t = content::Tuning();
