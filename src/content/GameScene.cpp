@@ -156,6 +156,7 @@ void BuildGameScene(Scene&) {
   ground.levelOffset = tuning.trackLevelOffset;
   ground.patchesAtStart = tuning.patchesAtStart;
   ground.changePatchAfterLevel = tuning.levelsPerNewPatch;
+  ground.patchesInPlayAtMost = tuning.patchesInPlayAtMost;
 
   // The battle of giants runs beside the track, from near the start to near the finish.
   // Its length follows the level's track, so walking and fighting race each
