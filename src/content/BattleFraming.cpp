@@ -13,20 +13,11 @@ namespace content {
 
 using namespace platform;
 
-namespace {
-
-float Aspect() {
-  const int w = Input::screenWidth(), h = Input::screenHeight();
-  return w > 0 && h > 0 ? static_cast<float>(w) / static_cast<float>(h) : 1;
-}
-
-}  // namespace
-
 bool BattleFraming::BoxInView() const {
   const Camera* camera = Get<Camera>();
   if (!camera) return false;
   const float tanY = std::tan(camera->fieldOfView * 0.5f * kDeg2Rad) * (1 - margin);
-  const float tanX = tanY * Aspect();
+  const float tanX = tanY * Input::screenAspect();
   const Transform& t = transform();
   const Quat inverse = t.rotation().Inverse();
   for (int k = 0; k < 8; ++k) {
@@ -38,7 +29,7 @@ bool BattleFraming::BoxInView() const {
 }
 
 void BattleFraming::Frame() {
-  framedAspect_ = Aspect();
+  framedAspect_ = Input::screenAspect();
   // A wide window looks at the stretch from its side, cannon at the left.
   transform().eulerAngles({pitch, framedAspect_ > 1 ? -90.0f : 0.0f, 0});
   const Vec3 centre = (boxMin + boxMax) * 0.5f;
@@ -53,7 +44,7 @@ void BattleFraming::Frame() {
 void BattleFraming::OnStart() { Frame(); }
 
 void BattleFraming::LateEveryFrame() {
-  if (std::fabs(Aspect() - framedAspect_) > 1e-3f) Frame();
+  if (std::fabs(Input::screenAspect() - framedAspect_) > 1e-3f) Frame();
 }
 
 }  // namespace content

@@ -16,15 +16,6 @@ namespace content {
 
 using namespace platform;
 
-namespace {
-
-float Aspect() {
-  const int w = Input::screenWidth(), h = Input::screenHeight();
-  return w > 0 && h > 0 ? static_cast<float>(w) / static_cast<float>(h) : 1;
-}
-
-}  // namespace
-
 float TrackFraming::FieldOfViewFor(float aspect) const {
   const Transform& t = transform();
   const Quat inverse = t.rotation().Inverse();
@@ -42,14 +33,14 @@ float TrackFraming::FieldOfViewFor(float aspect) const {
 }
 
 void TrackFraming::Frame() {
-  framedAspect_ = Aspect();
+  framedAspect_ = Input::screenAspect();
   if (Camera* camera = Get<Camera>()) camera->fieldOfView = FieldOfViewFor(framedAspect_);
 }
 
 void TrackFraming::OnStart() { Frame(); }
 
 void TrackFraming::LateEveryFrame() {
-  if (std::fabs(Aspect() - framedAspect_) > 1e-3f) Frame();
+  if (std::fabs(Input::screenAspect() - framedAspect_) > 1e-3f) Frame();
 }
 
 }  // namespace content

@@ -47,6 +47,10 @@ int Input::touchCount() { return Read().now.held ? 1 : 0; }
 bool Input::KeyPressed(Key key) { return Read().keys[static_cast<size_t>(key)]; }
 int Input::screenWidth() { return Read().width; }
 int Input::screenHeight() { return Read().height; }
+float Input::screenAspect() {
+  const int w = screenWidth(), h = screenHeight();
+  return w > 0 && h > 0 ? static_cast<float>(w) / static_cast<float>(h) : 1;
+}
 bool Input::KeyHeld(Key key) { return Read().held[static_cast<size_t>(key)]; }
 float Input::gamepadStickX() { return Read().pad.stickX; }
 bool Input::gamepadAHeld() { return Read().pad.a; }

@@ -46,6 +46,8 @@ struct Input {
   static bool focusLost();
   static int screenWidth();
   static int screenHeight();
+  /// Width over height; 1 before the screen's size is known.
+  static float screenAspect();
 };
 
 }  // namespace platform
