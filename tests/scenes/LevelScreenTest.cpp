@@ -328,6 +328,25 @@ TEST(BattleFraming, TheCameraHoldsCannonGatesLabelsAndBaseInBothShapes) {
       EXPECT_NEAR(behind.y, label.y, 0.01f);
       EXPECT_GT(behind.z, label.z + 0.05f);
     }
+    // The signs (the delete gate's mark among them) stand clearly apart on the screen: side by side in a
+    // tall window; in a wide one, seen from the side, one above the next, at least half a sign apart.
+    const float apart = window.width > window.height ? 0.5f : 0.3f;
+    std::vector<std::pair<std::string, platform::Rect>> signs;
+    for (auto* plate : platform::World::Get().FindAll<platform::SpriteRenderer>()) {
+      const platform::Transform* label = plate->transform().parent();
+      if (!label || plate->color.a <= 0) continue;
+      auto at = content::WholeLabelsOnly::ScreenRect(plate->transform().position(), plate->size * 0.5f);
+      ASSERT_TRUE(at) << label->gameObject().name();
+      signs.emplace_back(label->gameObject().Get<platform::Text3D>()->text, *at);
+    }
+    ASSERT_EQ(signs.size(), 3u);
+    for (size_t i = 0; i < signs.size(); ++i)
+      for (size_t j = i + 1; j < signs.size(); ++j) {
+        const platform::Rect &a = signs[i].second, &b = signs[j].second;
+        const float gap = std::max(std::max(a.xMin() - b.xMax(), b.xMin() - a.xMax()),
+                                   std::max(a.yMin() - b.yMax(), b.yMin() - a.yMax()));
+        EXPECT_GE(gap, apart * std::min(a.height, b.height)) << signs[i].first << " and " << signs[j].first;
+      }
     for (const char* part : {"Battle/Cannon/Carriage/Barrel", "Battle/Rail", "Battle/Enemy Base/Roof"}) {
       platform::GameObject* o = At(part);
       ASSERT_NE(o, nullptr) << part;
