@@ -34,8 +34,8 @@ namespace {
 constexpr Color kCaptionGold = Color::Hex(0xffd23f);
 
 struct HudStyle {
-  // Nearly opaque: the finish banner's big letters behind the result card must not show through its reward line.
-  Color card = Color(0.1f, 0.06f, 0.25f, 0.97f);
+  // Opaque: the finish banner's big letters behind the result card must not show through its reward line.
+  Color card = Color(0.1f, 0.06f, 0.25f, 1);
   Color plate = Color(0.08f, 0.05f, 0.2f, 0.7f);
   Color barPlate = Color(0.08f, 0.05f, 0.2f, 0.78f);
   Color pauseShade = Color(0, 0, 0, 0.55f);
@@ -269,22 +269,31 @@ GameHudParts BuildGameHud(const BattleSection* battle) {
                          .raycastTarget = true});
   result.TitleTxt =
       UiText("Title", b, {.place = {.size = {860, 150}, .offset = {0, 500}}, .text = "", .style = kStyle.resultTitle});
-  controller.LevelPanelscoreText =
+  Text& scoreLine =
       UiText("ScoreLine", b, {.place = {.size = {800, 70}, .offset = {0, 380}}, .text = "", .style = kStyle.scoreLine});
+  controller.LevelPanelscoreText = scoreLine;
+  // A lost run has no score: its line goes, and the rows below close up.
+  auto& scoreLineShown = hud.Add<ShownWhileTextSet>();
+  scoreLineShown.text = scoreLine;
+  scoreLineShown.targets = {scoreLine.gameObject()};
   // The reward row: coin, amount, and the x2 badge clear of the longest amount.
-  UiImage("RewardCoin", b, {.place = {.size = {90, 90}, .offset = {-385, 260}}, .sprite = CoinSprite()});
-  result.rewardTxt = UiText("RewardLine", b,
+  Image& rewardCoin =
+      UiImage("RewardCoin", b, {.place = {.size = {90, 90}, .offset = {-385, 260}}, .sprite = CoinSprite()});
+  Text& rewardLine = UiText("RewardLine", b,
                             {.place = {.size = {620, 100}, .offset = {-25, 260}}, .text = "", .style = kStyle.reward});
+  result.rewardTxt = rewardLine;
+  // The doubling section; what shows of it, the x2 badge, belongs to the video offer below (a panel
+  // with no video ready has no way to double).
   GameObject& x2 = Panel("X2Panel", b);
   result.X2Panel = x2;
-  // A gold badge beside the reward while it can still be doubled.
-  UiImage("Badge", x2.transform(),
-          {.place = {.size = {100, 100}, .offset = {355, 260}}, .color = kStyle.gold, .sprite = DiscSprite()});
-  result.reward2XTxt =
-      UiText("Times", x2.transform(),
-             {.place = {.size = {100, 100}, .offset = {355, 260}}, .text = "x2", .style = kStyle.badge});
   GameObject& rv = Panel("RvButtons", b);
   result.RvButtons = rv;
+  // A gold badge beside the reward while it can be doubled.
+  UiImage("Badge", rv.transform(),
+          {.place = {.size = {100, 100}, .offset = {355, 260}}, .color = kStyle.gold, .sprite = DiscSprite()});
+  result.reward2XTxt =
+      UiText("Times", rv.transform(),
+             {.place = {.size = {100, 100}, .offset = {355, 260}}, .text = "x2", .style = kStyle.badge});
   UiText(
       "Offer", rv.transform(),
       {.place = {.size = {800, 70}, .offset = {0, 140}}, .text = "Watch a video to double it!", .style = kStyle.offer});
@@ -297,9 +306,10 @@ GameHudParts BuildGameHud(const BattleSection* battle) {
                                .color = kStyle.grey,
                                .fontSize = kStyle.smallButtonFont});
   result.nothanksBTN = noThanks.gameObject();
+  // Collect stands where the offer would, between the reward and the next level, with the offer's room closed up.
   Button& collect =
       UiButton("CollectButton", b,
-               {.place = {.size = {560, 140}, .offset = {0, 10}}, .label = "Collect", .color = kStyle.green});
+               {.place = {.size = {560, 140}, .offset = {0, 70}}, .label = "Collect", .color = kStyle.green});
   result.collectButton = collect.gameObject();
   result.collectLabel = FirstChildText(&collect.gameObject());
   Button& next =
@@ -322,11 +332,20 @@ GameHudParts BuildGameHud(const BattleSection* battle) {
                              .label = "Home",
                              .color = kStyle.red,
                              .fontSize = kStyle.wayOutFont});
-  // A run that opens no next level (a loss): the ways out move up into its place and the card ends under them.
+  // Rows a run may not show close up, and the card ends under the last: no score (a loss), no video
+  // offer (none ready, or the reward taken), no next level (a loss).
   auto& closeUp = card.gameObject().Add<ClosesUpWhenHidden>();
-  closeUp.row = next.gameObject();
-  closeUp.below = {RectOf(levels), RectOf(again), RectOf(toHome)};
-  closeUp.by = 160;
+  const std::vector<Ref<RectTransform>> waysOut = {RectOf(levels), RectOf(again), RectOf(toHome)};
+  std::vector<Ref<RectTransform>> belowOffer = waysOut;
+  belowOffer.push_back(RectOf(next));
+  std::vector<Ref<RectTransform>> belowScore = belowOffer;
+  for (Component* row : std::initializer_list<Component*>{&rewardCoin, &rewardLine, &collect})
+    belowScore.push_back(RectOf(*row));
+  belowScore.push_back(*rv.Get<RectTransform>());
+  closeUp.folds = {{.row = scoreLine.gameObject(), .below = belowScore, .by = 100},
+                   {.row = rv, .below = belowOffer, .by = 140},
+                   {.row = next.gameObject(), .below = waysOut, .by = 160}};
+  closeUp.container = *body.Get<RectTransform>();
   doubleIt.onClick.AddPersistentListener(Action<>(&result, &GameCompleteUIPanel::ButtonClick2X));
   // Taking the reward without the video closes the offer (the panel shows the collected reward).
   noThanks.onClick.AddPersistentListener(Action<>(&result, &GameCompleteUIPanel::OnCollectButtonClick));

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "content/BattleMap.h"
+#include "content/OrientationLayout.h"
 #include "content/Scenes.h"
 #include "content/WealthFeedback.h"
 #include "content/WholeLabelsOnly.h"
@@ -29,6 +30,8 @@
 #include "platform/media/Camera.h"
 #include "platform/media/SpriteRenderer.h"
 #include "platform/services/AdNetworks.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Text3D.h"
 #include "platform/ui/UiSystem.h"
@@ -50,6 +53,33 @@ GameCompleteUIPanel& ResultPanel() {
     EXPECT_TRUE(platform::UiSystem::ClickButtonAtPath("Canvas/StartOffer/RvButton/PlayButton"));
   }
   return *At("Canvas/CompletePanel")->Get<GameCompleteUIPanel>();
+}
+
+// The result card reads as one composed card in each of its forms: opaque
+// (nothing of the scene shows through it), centred in a tall window, its
+// rows from the title down to its bottom edge with no gap as tall as a
+// button, where a row the run does not show has closed up.
+void ExpectAComposedResultCard() {
+  auto rect = [](const std::string& path) {
+    return At("Canvas/CompletePanel/Body/" + path)->Get<platform::RectTransform>()->CanvasRect();
+  };
+  platform::GameObject* card = At("Canvas/CompletePanel/Body/Card");
+  EXPECT_EQ(card->Get<platform::Image>()->color.a, 1.0f);
+  const platform::Rect plate = rect("Card");
+  const platform::Vec2 canvas = card->Get<platform::RectTransform>()->canvas()->size();
+  if (!content::IsLandscapeCanvas(canvas)) {
+    EXPECT_NEAR(plate.center().y, canvas.y / 2, 0.02f * canvas.y);
+  }
+  std::vector<std::pair<std::string, platform::Rect>> rows;
+  for (const char* path : {"Title", "ScoreLine", "RewardLine", "RvButtons/Offer", "RvButtons/VideoButton",
+                           "RvButtons/NoThanksButton", "CollectButton", "NextButton", "BackButton"})
+    if (At(std::string("Canvas/CompletePanel/Body/") + path)->activeInHierarchy()) rows.emplace_back(path, rect(path));
+  std::sort(rows.begin(), rows.end(), [](auto& a, auto& b) { return a.second.yMax() > b.second.yMax(); });
+  rows.emplace_back("the card's bottom", platform::Rect(plate.x, plate.y - 1, plate.width, 1));
+  const float button = 0.9f * rect("CollectButton").height;
+  for (size_t i = 1; i < rows.size(); ++i)
+    EXPECT_LT(rows[i - 1].second.yMin() - rows[i].second.yMax(), button)
+        << "between " << rows[i - 1].first << " and " << rows[i].first;
 }
 
 class LevelScreen : public ::testing::Test {
@@ -84,23 +114,31 @@ TEST_F(LevelScreen, EveryScreenKeepsItsTextsApartAndInsideTheirPlatesInBothShape
   const Screen screens[] = {
       {"HUD", false, [] {}},
       {"pause menu", false, [] { ASSERT_TRUE(platform::UiSystem::ClickButtonAtPath("Canvas/HUD/PauseButton")); }},
+      // Before any video is ready: the networks keep what they once cached.
+      {"won, the largest reward, no video", false,
+       [] {
+         ResultPanel().SetReward(INT_MAX);
+         ResultPanel().gameObject().SetActive(true);
+       },
+       [] {
+         EXPECT_TRUE(At("Canvas/CompletePanel/Body/CollectButton")->activeInHierarchy());
+         ExpectAComposedResultCard();
+       }},
       {"won, the largest reward, video offered", true,
        [] {
          ResultPanel().SetReward(INT_MAX);
          ResultPanel().gameObject().SetActive(true);
-       }},
+       },
+       ExpectAComposedResultCard},
       {"lost", false,
        [] {
          ResultPanel().isLose = true;
          ResultPanel().gameObject().SetActive(true);
        },
        [] {
-         // No next level is offered: the ways out follow Collect, with no hole where it would be.
-         auto rect = [](const char* path) { return At(path)->Get<platform::RectTransform>()->CanvasRect(); };
-         const platform::Rect collect = rect("Canvas/CompletePanel/Body/CollectButton");
-         const platform::Rect levels = rect("Canvas/CompletePanel/Body/BackButton");
+         // No next level is offered: the ways out follow the row above, with no hole where it would be.
          EXPECT_FALSE(At("Canvas/CompletePanel/Body/NextButton")->activeSelf());
-         EXPECT_LT(collect.yMin() - levels.yMax(), 1.5f * collect.height);
+         ExpectAComposedResultCard();
        }},
       {"start offer", true,
        [] {
