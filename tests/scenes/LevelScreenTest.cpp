@@ -302,6 +302,21 @@ TEST_F(LevelScreen, APickUpRisesAsTheAmountItMovedAndAStatusChangePops) {
   EXPECT_GT(At("Canvas/HUD/StatusName")->transform().localScale().x, 1.1f);
   tw.StepSeconds(1);
   EXPECT_FLOAT_EQ(At("Canvas/HUD/StatusName")->transform().localScale().x, 1.0f);
+  // In a wide window the strip is larger, and the name with it, popping on top of that.
+  testing_support::SetWindowSize(testing_support::kLandscape);
+  tw.StepFrames(2);
+  const float strip = At("Canvas/HUD/WealthCaption")->transform().localScale().x;
+  ASSERT_GT(strip, 1.1f);
+  EXPECT_FLOAT_EQ(At("Canvas/HUD/StatusName")->transform().localScale().x, strip);
+  for (int i = 0; i < 100 && feedback->sinceStatusChange() > 0.1f; ++i) {
+    player.moneyLose();
+    tw.StepFrames(1);
+  }
+  ASSERT_LT(feedback->sinceStatusChange(), 0.1f) << "the status never changed";
+  tw.StepSeconds(0.2);
+  EXPECT_GT(At("Canvas/HUD/StatusName")->transform().localScale().x, 1.1f * strip);
+  tw.StepSeconds(1);
+  EXPECT_FLOAT_EQ(At("Canvas/HUD/StatusName")->transform().localScale().x, strip);
 }
 
 TEST_F(LevelScreen, ADoublingVideoShowsTheDoubledRewardAtOnceAndIsOfferedNoMore) {
