@@ -76,6 +76,8 @@ constexpr float kWealthCaptionRow = -165, kWealthRow = -225;
 // In a wide window everything sits in row one, this much larger.
 constexpr float kWideScale = 1.5f;
 constexpr float kWideCaptionRow = -40, kWideBarRow = -100;
+// Captions there, larger still: 28-unit type at 1.9 is 15 px high in a 960x540 window.
+constexpr float kWideCaptionScale = 1.9f;
 // Canvas units across that the wide row needs at kWideScale.
 constexpr float kWideRowWidth = 3460;
 // The panels in a wide window: larger, as the screen is no taller.
@@ -101,6 +103,16 @@ void Strip(OrientationLayout& layout, Component& element, UiPlace tall, UiPlace 
 }
 // The same in both shapes (the row-one elements).
 void Strip(OrientationLayout& layout, Component& element, UiPlace place) { Strip(layout, element, place, place); }
+
+// A caption on the strip: in a wide window it is drawn larger than the rest of the strip, since a
+// wide window of the usual size scales the strip's type down to a size too small to read (its
+// canvas is no taller); its box keeps its width on the screen, so its edges stay where they were.
+void Caption(OrientationLayout& layout, Component& element, UiPlace tall, UiPlace wide) {
+  wide.offset = wide.offset * kWideScale;
+  wide.size.x *= kWideScale / kWideCaptionScale;
+  layout.Add(RectOf(element), tall, wide, kWideCaptionScale);
+}
+void Caption(OrientationLayout& layout, Component& element, UiPlace place) { Caption(layout, element, place, place); }
 
 // A centred panel element: the same place, larger in a wide window.
 void Centred(OrientationLayout& layout, Component& element) {
@@ -157,8 +169,8 @@ GameHudParts BuildGameHud(const BattleSection* battle) {
   Strip(layout, pause, {.anchor = kTopLeft, .size = {110, 110}, .offset = {75, kRowOne}});
   Image& levelPlate = UiImage("LevelPlate", h, {.color = kStyle.plate, .sprite = RoundedRectSprite({190, 120})});
   Strip(layout, levelPlate, {.anchor = kTopLeft, .size = {190, 120}, .offset = {235, kRowOne}});
-  Strip(layout, UiText("LevelCaption", h, {.text = "LEVEL", .style = kStyle.caption}),
-        {.anchor = kTopLeft, .size = {180, 34}, .offset = {235, kCaptionRow}});
+  Caption(layout, UiText("LevelCaption", h, {.text = "LEVEL", .style = kStyle.caption}),
+          {.anchor = kTopLeft, .size = {180, 34}, .offset = {235, kCaptionRow}});
   Text& levelText = UiText("LevelText", h, {.text = "1", .style = kStyle.levelNumber});
   Strip(layout, levelText, {.anchor = kTopLeft, .size = {180, 60}, .offset = {235, kValueRow}});
   controller.LevelText = levelText;
@@ -166,7 +178,7 @@ GameHudParts BuildGameHud(const BattleSection* battle) {
   Image& scorePlate = UiImage("ScorePlate", h, {.color = kStyle.plate, .sprite = RoundedRectSprite({240, 120})});
   Strip(layout, scorePlate, {.anchor = kTopLeft, .size = {240, 120}, .offset = {475, kRowOne}});
   Text& scoreCaption = UiText("ScoreCaption", h, {.text = "SCORE", .style = kStyle.caption});
-  Strip(layout, scoreCaption, {.anchor = kTopLeft, .size = {230, 34}, .offset = {475, kCaptionRow}});
+  Caption(layout, scoreCaption, {.anchor = kTopLeft, .size = {230, 34}, .offset = {475, kCaptionRow}});
   Text& score = UiText("ScoreText", h, {.text = "", .style = kStyle.score});
   Strip(layout, score, {.anchor = kTopLeft, .size = {230, 60}, .offset = {475, kValueRow}});
   controller.scoreText = score;
@@ -176,8 +188,8 @@ GameHudParts BuildGameHud(const BattleSection* battle) {
 
   Image& coinPlate = UiImage("CoinPlate", h, {.color = kStyle.plate, .sprite = RoundedRectSprite({440, 120})});
   Strip(layout, coinPlate, {.anchor = kTopRight, .size = {440, 120}, .offset = {-240, kRowOne}});
-  Strip(layout, UiText("CoinCaption", h, {.text = "COINS", .style = kStyle.leftCaption}),
-        {.anchor = kTopRight, .size = {340, 34}, .offset = {-195, kCaptionRow}});
+  Caption(layout, UiText("CoinCaption", h, {.text = "COINS", .style = kStyle.leftCaption}),
+          {.anchor = kTopRight, .size = {340, 34}, .offset = {-195, kCaptionRow}});
   Strip(layout, UiImage("CoinIcon", h, {.sprite = CoinSprite()}),
         {.anchor = kTopRight, .size = {64, 64}, .offset = {-415, kRowOne}});
   Text& coins = UiText("CoinText", h, {.text = "00", .style = kStyle.coins});
@@ -189,9 +201,9 @@ GameHudParts BuildGameHud(const BattleSection* battle) {
   Image& wealthPlate = UiImage("WealthPlate", h, {.color = kStyle.plate, .sprite = RoundedRectSprite({1060, 125})});
   Strip(layout, wealthPlate, {.anchor = kTop, .size = {1060, 125}, .offset = {0, -202}},
         {.anchor = kTop, .size = {1060, 125}, .offset = {0, -78}});
-  Strip(layout, UiText("WealthCaption", h, {.text = "WEALTH", .style = kStyle.leftCaption}),
-        {.anchor = kTop, .size = {300, 34}, .offset = {-370, kWealthCaptionRow}},
-        {.anchor = kTop, .size = {300, 34}, .offset = {-370, kWideCaptionRow}});
+  Caption(layout, UiText("WealthCaption", h, {.text = "WEALTH", .style = kStyle.leftCaption}),
+          {.anchor = kTop, .size = {300, 34}, .offset = {-370, kWealthCaptionRow}},
+          {.anchor = kTop, .size = {300, 34}, .offset = {-370, kWideCaptionRow}});
   Text& statusName = UiText("StatusName", h, {.text = "", .style = kStyle.statusName});
   Strip(layout, statusName, {.anchor = kTop, .size = {300, 44}, .offset = {-50, kWealthCaptionRow}},
         {.anchor = kTop, .size = {300, 44}, .offset = {-50, kWideCaptionRow}});

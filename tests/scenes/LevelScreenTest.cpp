@@ -179,6 +179,25 @@ TEST_F(LevelScreen, EveryScreenKeepsItsTextsApartAndInsideTheirPlatesInBothShape
   }
 }
 
+// The HUD's captions read at the sizes a window opens at: their type is
+// drawn at least 13.5 px high, in a tall window and in a wide one, whose
+// canvas is no taller.
+TEST_F(LevelScreen, TheHudsCaptionsAreDrawnLargeEnoughToReadInBothShapes) {
+  for (testing_support::WindowSize window : {testing_support::kPortrait, testing_support::kLandscape}) {
+    SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height));
+    testing_support::SetWindowSize(window);
+    tw.LoadScene("Game");
+    tw.StepFrames(2);
+    for (const char* caption : {"LevelCaption", "CoinCaption", "WealthCaption", "StatusName"}) {
+      platform::GameObject* o = At(std::string("Canvas/HUD/") + caption);
+      const auto& rt = *o->Get<platform::RectTransform>();
+      const float pixels =
+          static_cast<float>(o->Get<platform::Text>()->fontSize) * rt.CanvasScale().y * rt.canvas()->scaleFactor();
+      EXPECT_GE(pixels, 13.5f) << caption;
+    }
+  }
+}
+
 TEST_F(LevelScreen, TheBattleMapShowsEveryGateWithItsFactorAndEveryGiant) {
   tw.LoadScene("Game");
   tw.Hold(0.5f);  // the cannon fires while the screen is held
@@ -305,7 +324,7 @@ TEST_F(LevelScreen, APickUpRisesAsTheAmountItMovedAndAStatusChangePops) {
   // In a wide window the strip is larger, and the name with it, popping on top of that.
   testing_support::SetWindowSize(testing_support::kLandscape);
   tw.StepFrames(2);
-  const float strip = At("Canvas/HUD/WealthCaption")->transform().localScale().x;
+  const float strip = At("Canvas/HUD/Points")->transform().localScale().x;
   ASSERT_GT(strip, 1.1f);
   EXPECT_FLOAT_EQ(At("Canvas/HUD/StatusName")->transform().localScale().x, strip);
   for (int i = 0; i < 100 && feedback->sinceStatusChange() > 0.1f; ++i) {
