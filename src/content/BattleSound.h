@@ -15,8 +15,8 @@
 #include "content/GameAudio.h"
 #include "gameplay/battle/Spawner.h"
 #include "gameplay/battle/multiplaier.h"
-#include "platform/media/AudioClip.h"
 #include "platform/core/Component.h"
+#include "platform/media/AudioClip.h"
 
 namespace content {
 

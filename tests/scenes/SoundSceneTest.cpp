@@ -11,6 +11,7 @@
 
 #include "content/GameAudio.h"
 #include "content/GameMusic.h"
+#include "content/PickupSounds.h"
 #include "content/Scenes.h"
 #include "content/SoundEffects.h"
 #include "gameplay/GameManager.h"
@@ -169,6 +170,18 @@ TEST_F(SceneSounds, TheLevelsPickUpsAndTheBattlesMomentsPlayTheirSounds) {
   player.moneyLose();
   tw.StepFrames(1);
   EXPECT_TRUE(Hears("Junk pick-up"));
+  // The decorative ball beside the track knocks on its case twice a second all through the level:
+  // it sits well under the cues, at a third of a pick-up's loudness at most.
+  auto loudest = [&](const AudioSource& source) {
+    float peak = 0;
+    for (float v : source.clip->samples) peak = std::max(peak, std::fabs(v));
+    return peak * mixer.GainOf(source);
+  };
+  const AudioSource* ball = nullptr;
+  for (AudioSource* source : World::Get().FindAll<AudioSource>())
+    if (source->clip && source->clip->name.rfind("Ball impact", 0) == 0) ball = source;
+  ASSERT_NE(ball, nullptr);
+  EXPECT_LE(loudest(*ball), loudest(*player.Get<content::PickupSounds>()->gain) / 3);
 
   // The battle on its own, the cannon firing while the screen is held.
   tw.LoadScene("Battle");
