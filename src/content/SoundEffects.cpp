@@ -142,8 +142,9 @@ Score JunkPickupScore() {
 
 Score GateScore(int factor) {
   // A giant through a gate: a quick run up, one note per copy up to five,
-  // ending the higher the more copies the gate makes.
-  Score s = Seconds(0.3f);
+  // ending the higher the more copies the gate makes. Every giant of the
+  // cannon's passes a gate, up to five a second: it sits under the pick-ups.
+  Score s = Seconds(0.22f);
   Instrument pluck = Ping(0.08f);
   pluck.detuneCents = 8;
   s.instruments = {pluck};
@@ -157,7 +158,7 @@ Score GateScore(int factor) {
 
 Score DeleteGateScore() {
   // A giant lost to the delete gate: a short zap falling away.
-  Score s = Seconds(0.28f);
+  Score s = Seconds(0.22f);
   Instrument zap;
   zap.harmonics = {1, 0.8f, 0.6f, 0.45f};
   zap.attack = 0.003f;
@@ -172,8 +173,8 @@ Score DeleteGateScore() {
 }
 
 Score ClashScore() {
-  // Two giants meeting: a punchy thump with a slap of noise.
-  Score s = Seconds(0.34f);
+  // Two giants meeting: a punchy thump with a slap of noise (a crowd of them: under the pick-ups).
+  Score s = Seconds(0.26f);
   Instrument thump;
   thump.attack = 0.003f;
   thump.decay = 0.05f;
