@@ -31,13 +31,20 @@ void AdFileDownloader::OnStart() { StartRoutine("GetText", GetText()); }
 
 platform::Routine AdFileDownloader::GetText() {
   if (settingsUrl.empty()) co_return;  // no address configured: nothing to fetch, and already said once
-  std::shared_ptr<platform::Request> request = platform::HttpClient::GetText(settingsUrl, settingsOrigin);
+  std::shared_ptr<platform::Request> request =
+      platform::HttpClient::GetText(settingsUrl, settingsOrigin, kMaxAdSettingsBytes);
   co_await request;
+  const std::string from = settingsUrl + (settingsOrigin.from().empty() ? "" : " (" + settingsOrigin.from() + ")");
+  if (request->overBound()) {
+    platform::Log::Info("the ad settings " + from + " are not read: they are larger than the " +
+                        std::to_string(kMaxAdSettingsBytes) + " bytes the settings may have (" + request->error() +
+                        ")");
+    co_return;
+  }
   if (request->isNetworkError() || request->isHttpError()) {
     platform::Log::Info(request->error());
     co_return;
   }
-  const std::string from = settingsUrl + (settingsOrigin.from().empty() ? "" : " (" + settingsOrigin.from() + ")");
   try {
     Processjson(request->text());
     platform::Log::Info("ad settings read from " + from + ": network " +

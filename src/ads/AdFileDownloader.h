@@ -4,6 +4,7 @@
 // review. Sits on the ad object next to AdManager.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -11,6 +12,10 @@
 #include "platform/net/HttpClient.h"
 
 namespace CoustomAdsScriptsByQZ {
+
+/// The largest settings document read, in bytes: the five numbers take about
+/// 120; anything near this bound is not the settings.
+constexpr size_t kMaxAdSettingsBytes = 16 * 1024;
 
 struct parseJSON_AdManager {
   int frequency = 0;

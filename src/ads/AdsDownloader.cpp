@@ -69,9 +69,14 @@ void AdsDownloader::StartStep() {
 platform::Routine AdsDownloader::GetText() {
   const std::string catalogueUrl = isQuorvex ? firstCatalogueUrl : secondCatalogueUrl;
   if (catalogueUrl.empty()) co_return;  // no address configured: nothing to fetch, and already said once
-  std::shared_ptr<platform::Request> request =
-      platform::HttpClient::GetText(catalogueUrl, isQuorvex ? firstCatalogueOrigin : secondCatalogueOrigin);
+  std::shared_ptr<platform::Request> request = platform::HttpClient::GetText(
+      catalogueUrl, isQuorvex ? firstCatalogueOrigin : secondCatalogueOrigin, kMaxCatalogueBytes);
   co_await request;
+  if (request->overBound()) {
+    platform::Log::Info("the house-ad catalogue " + catalogueUrl + " is not read: it is larger than the " +
+                        std::to_string(kMaxCatalogueBytes) + " bytes a catalogue may have (" + request->error() + ")");
+    co_return;
+  }
   if (request->isNetworkError() || request->isHttpError()) {
     platform::Log::Info(request->error());
     co_return;

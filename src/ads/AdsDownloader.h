@@ -5,6 +5,7 @@
 // once per run and kept in downloadedCatalogue.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,11 @@ std::string PictureAddress(const std::string& catalogueUrl, const std::string& a
 /// minutes a frame and covered the hub.
 constexpr size_t kShownNameLength = 32;
 std::string ShownName(const std::string& name);
+
+/// The largest catalogue read, in bytes. A real one names a handful of games
+/// in a few hundred bytes; this leaves room for hundreds. Parsed on the main
+/// thread, an 8 MB body held a frame for about 100 ms.
+constexpr size_t kMaxCatalogueBytes = 128 * 1024;
 
 class AdsDownloader : public platform::Component {
  public:

@@ -17,6 +17,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "app/GameFolders.h"
@@ -399,6 +401,7 @@ std::optional<Stop> OpenOutput(const Options& options, const std::string& config
 int64_t RunFrames(const Options& options, platform::World& world, Output& out, const platform::ScriptRunner* script,
                   const PlayerBot* bot) {
   int64_t frames = 0;
+  bool toShow = false;  // a frame is drawn in the window and not shown yet
   for (;;) {
     if (StopSignals::Received()) break;  // like the close button, in the window or not
     if (options.frames && frames >= *options.frames) break;
@@ -418,12 +421,18 @@ int64_t RunFrames(const Options& options, platform::World& world, Output& out, c
       ++frames;
     }
     if (out.window) {
+      // Last frame is shown only now, after this frame's game logic: a GL
+      // driver that works on a thread of its own has drawn it meanwhile, so
+      // the two run side by side instead of in turn. What is shown lags the
+      // game by this frame's logic, not by a frame.
+      if (toShow) out.Present();
       out.Render(world, out.window->screenWidth(), out.window->screenHeight());
-      out.Present();
+      toShow = true;
     }
     if (script && script->quitRequested()) break;
     if (bot && bot->finished()) break;
   }
+  if (toShow) out.Present();
   return frames;
 }
 
@@ -489,7 +498,11 @@ int Run(const Options& options) {
     if (!scriptFile.error.empty()) return Fail({kExitBadInput, scriptFile.error});
   }
 
-  platform::Session session({.dataDir = dataDir, .seed = options.seed, .clock = options.clock});
+  // A run without --seed draws its own, so that every start of the game lays new tracks (the
+  // generator's fixed start made each launch play the same level the same way); the log names it
+  // once the run is sure to start, so that any run can be played again.
+  const uint64_t seed = options.seed ? *options.seed : std::random_device{}();
+  platform::Session session({.dataDir = dataDir, .seed = seed, .clock = options.clock});
   platform::World& world = session.world();
   // Addresses are read by scene content as it builds: set them before the first scene.
   // A broken settings file is said once and left as it is; the run goes on without it.
@@ -516,13 +529,15 @@ int Run(const Options& options) {
         &input.AddSource(std::make_unique<platform::ScriptRunner>(std::move(scriptLines), std::move(scriptCommands)));
   PlayerBot* bot = nullptr;
   if (!options.bot.empty())
-    if (auto profile = BotByName(options.bot))
-      bot = &input.AddSource(std::make_unique<PlayerBot>(*profile, options.seed.value_or(0)));
+    if (auto profile = BotByName(options.bot)) bot = &input.AddSource(std::make_unique<PlayerBot>(*profile, seed));
 
   StopSignals signals;           // before SDL starts, so that SDL keeps ours
   std::optional<Output> output;  // ended before the World, as the end of this scope would
   Output& out = output.emplace();
   if (auto stop = OpenOutput(options, configDir, world, out)) return Fail(*stop);
+  if (!options.seed)
+    platform::Log::Info("random seed: " + std::to_string(seed) + " (--seed " + std::to_string(seed) +
+                        " plays this run again)");
 
   world.LoadSceneNow(first);
   const int64_t frames = RunFrames(options, world, out, script, bot);

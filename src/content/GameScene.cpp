@@ -15,6 +15,7 @@
 #include "content/LevelTuning.h"
 #include "content/NotificationObject.h"
 #include "content/PickupSounds.h"
+#include "content/TrackFraming.h"
 #include "content/TrackPieces.h"
 #include "content/WealthFeedback.h"
 #include "content/WholeLabelsOnly.h"
@@ -131,6 +132,11 @@ void BuildGameScene(Scene&) {
   auto& camera = camObj.Add<Camera>();
   camera.fieldOfView = 70;
   camera.farClipPlane = 220;
+  // A window narrower than 540 by 960 widens the field, so the character at
+  // either end of its reach across the track stays in view.
+  auto& framing = camObj.Add<TrackFraming>();
+  framing.baseFieldOfView = camera.fieldOfView;
+  framing.ahead = kCameraBehind;
   camera.backgroundColor = Color::Hex(0x7fd3ff);
   // The ball selected in the shop, bouncing beside the track as the level goes.
   BuildLevelBall(camObj);
@@ -150,6 +156,7 @@ void BuildGameScene(Scene&) {
   ground.levelOffset = tuning.trackLevelOffset;
   ground.patchesAtStart = tuning.patchesAtStart;
   ground.changePatchAfterLevel = tuning.levelsPerNewPatch;
+  ground.patchesInPlayAtMost = tuning.patchesInPlayAtMost;
 
   // The battle of giants runs beside the track, from near the start to near the finish.
   // Its length follows the level's track, so walking and fighting race each

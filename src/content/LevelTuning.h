@@ -52,6 +52,10 @@ struct LevelTuning {
   /// the next template each.
   int patchesAtStart = 3;
   int levelsPerNewPatch = 6;
+  /// The most templates a track draws from: past that, each new template
+  /// takes the place of the oldest, so a late track is not half made of the
+  /// first levels' patches.
+  int patchesInPlayAtMost = 6;
   /// Metres per forward step, by wealth status (Poor first): the richer, the faster.
   std::array<float, 7> speedWalk{1.0f, 1.1f, 1.2f, 1.3f, 1.45f, 1.65f, 1.9f};
   /// Half a step's duration at the start of a run, seconds.

@@ -95,7 +95,15 @@ Routine GameCompleteUIPanel::PayDoubled() {
   if (AdManager* ads = AdManager::Instance()) ads->LoadRewardedVideoAd();
 }
 
-void GameCompleteUIPanel::OnCollectButtonClick() { Pay(); }
+void GameCompleteUIPanel::OnCollectButtonClick() {
+  // A doubling video already watched to its end (tapped in the same frame,
+  // before this) is what the player chose: it doubles, and pays after it.
+  if (TakeFinishedVideo()) {
+    OnDoublingVideoFinished();
+    return;
+  }
+  Pay();
+}
 
 void GameCompleteUIPanel::PayBeforeLeaving() {
   if (TakeFinishedVideo()) OnDoublingVideoFinished();

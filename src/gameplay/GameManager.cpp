@@ -57,6 +57,8 @@ void GameManager::BeginLevel(const LevelStart& level) {
   CurrentMoney = level.startMoney;
 }
 
+bool GameManager::RunWaits() { return outcome == RunOutcome::Open && !isControllerOn && !isGameOver; }
+
 bool GameManager::SettleOutcome(RunOutcome result) {
   if (outcome == RunOutcome::Open) outcome = result;
   return outcome == result;

@@ -56,6 +56,11 @@ class GameManager {
   /// over, outcome open, the level's values); no other field changes.
   static void BeginLevel(const LevelStart& level);
 
+  /// True while the run waits for the player: paused, or the level-start
+  /// offer on show (control off, the run neither decided nor ending). The
+  /// battle beside the track holds still then, as the walk does.
+  static bool RunWaits();
+
   /// Records `result` as the run's outcome unless another outcome came first.
   /// True when the run's outcome is `result` (now or already).
   static bool SettleOutcome(RunOutcome result);

@@ -27,6 +27,11 @@ int GroundManager::PatchesInPlay() const {
   return std::clamp(patchesAtStart + unlocked, std::min(all, 1), all);
 }
 
+int GroundManager::OldestPatchInPlay() const {
+  const int unlocked = PatchesInPlay();
+  return patchesInPlayAtMost > 0 ? std::max(0, unlocked - patchesInPlayAtMost) : 0;
+}
+
 void GroundManager::OnStart() { StartRoutine(BuildTrack()); }
 
 Routine GroundManager::BuildTrack() {
@@ -40,7 +45,8 @@ Routine GroundManager::BuildTrack() {
     co_await WaitFrame();
     if (Patches.empty()) break;
     int r = platform::Random::Range(0, 100);
-    const platform::Prefab& patch = Patches[static_cast<size_t>(r % PatchesInPlay())];
+    const int oldest = OldestPatchInPlay();
+    const platform::Prefab& patch = Patches[static_cast<size_t>(oldest + r % (PatchesInPlay() - oldest))];
     platform::Instantiate(patch, {0, 0, patchLength * static_cast<float>(p)}, platform::Quat::identity(), parent());
     ++p;
   }

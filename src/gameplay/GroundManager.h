@@ -25,14 +25,21 @@ class GroundManager : public platform::Component {
   /// unlocked; each step of unlockedPatch adds the next one. 0 draws from all
   /// of them at every level.
   int patchesAtStart = 0;
+  /// The most templates a track draws from: once more are unlocked, the
+  /// oldest (easiest) leave the draw as newer ones come in, so that a late
+  /// track is made of the late templates. 0 keeps every unlocked one.
+  int patchesInPlayAtMost = 0;
 
   /// The level the track is laid for: the zero-based index under
   /// "SelectedLevel" plus levelOffset.
   int CurrentLevel() const;
   /// Patches for the current level: trunc((L + 1) * 1.2), clamped to 1..maxNumberOfPatches.
   int PatchPerLevel() const;
-  /// How many templates, from the first of `Patches`, the current level draws from.
+  /// How many templates, from the first of `Patches`, the current level has unlocked.
   int PatchesInPlay() const;
+  /// The first template the current level draws from: it draws from this one
+  /// to the last unlocked.
+  int OldestPatchInPlay() const;
 
   void OnStart() override;
 

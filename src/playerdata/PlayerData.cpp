@@ -38,8 +38,8 @@ void ReportOnce(const std::string& key, const std::string& what) {
 /// to `lo` ... `hi`; a value outside is reported once and read as the
 /// nearest end, and one that is no whole number at all is reported once,
 /// with what it is, and read as 0. The store keeps either until play writes
-/// a new value.
-int ReadInRange(const std::string& key, int lo, int hi) {
+/// a new value. `hiWhy`, when given, says in the report what sets `hi`.
+int ReadInRange(const std::string& key, int lo, int hi, const std::string& hiWhy = "") {
   const std::optional<int64_t> saved = Prefs::Store().GetWholeNumber(key, true);
   if (!saved) {
     const std::string described = Prefs::Store().Describe(key);
@@ -51,6 +51,11 @@ int ReadInRange(const std::string& key, int lo, int hi) {
   }
   if (*saved >= lo && *saved <= hi) return static_cast<int>(*saved);
   const int used = static_cast<int>(std::clamp<int64_t>(*saved, lo, hi));
+  if (*saved > hi && !hiWhy.empty()) {
+    ReportOnce(key, "Saved value '" + key + "' = " + std::to_string(*saved) + " is beyond " + hiWhy + "; using " +
+                        std::to_string(used));
+    return used;
+  }
   ReportOnce(key, "Saved value '" + key + "' = " + std::to_string(*saved) + " is out of range (" + std::to_string(lo) +
                       " to " + std::to_string(hi) + "); using " + std::to_string(used));
   return used;
@@ -73,12 +78,26 @@ int PlayerData::SaturatingAdd(int value, int amount, int lo, int hi) {
   return static_cast<int>(std::clamp<int64_t>(int64_t{value} + amount, lo, hi));
 }
 
-void PlayerData::AddCoins(int amount) { Coins(SaturatingAdd(Coins(), amount, 0, INT_MAX)); }
-void PlayerData::AddSpins(int amount) { Spins(SaturatingAdd(Spins(), amount, 0, GameConstants::totalSpins)); }
+// The read and the write of an addition are one transaction, which holds the
+// store's write lock from the read: another game on the same save adding at
+// the same moment waits for it instead of having its payment written over.
+void PlayerData::AddCoins(int amount) {
+  platform::PrefsTransaction addition;
+  Coins(SaturatingAdd(Coins(), amount, 0, INT_MAX));
+}
+void PlayerData::AddSpins(int amount) {
+  platform::PrefsTransaction addition;
+  Spins(SaturatingAdd(Spins(), amount, 0, GameConstants::totalSpins));
+}
 
 int PlayerData::Level() { return ReadInRange("Level", 0, kMaxLevel); }
 void PlayerData::Level(int value) { Prefs::SetInt("Level", value); }
-int PlayerData::SelectedLevel() { return ReadInRange("SelectedLevel", 0, kMaxLevel); }
+int PlayerData::SelectedLevel() {
+  // Only a level already unlocked can be chosen in play; a hand edit beyond
+  // them would play a locked level and pay its (far larger) reward.
+  const int unlocked = Level();
+  return ReadInRange("SelectedLevel", 0, unlocked, "the levels unlocked ('Level' = " + std::to_string(unlocked) + ")");
+}
 void PlayerData::SelectedLevel(int value) { Prefs::SetInt("SelectedLevel", value); }
 
 int PlayerData::Coins() { return ReadInRange("coins", 0, INT_MAX); }

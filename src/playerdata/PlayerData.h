@@ -33,7 +33,9 @@ struct PlayerData {
   /// first level not yet completed; 0 when absent.
   static int Level();
   static void Level(int value);
-  /// "SelectedLevel": the zero-based index of the level chosen to play; 0 when absent.
+  /// "SelectedLevel": the zero-based index of the level chosen to play; 0
+  /// when absent. Held to 0 ... Level(): a saved value beyond the levels
+  /// unlocked reads as Level(), with one warning line naming it.
   static int SelectedLevel();
   static void SelectedLevel(int value);
 

@@ -106,16 +106,18 @@ void DailyRewardScene::ApplyUi() {
 }
 
 void DailyRewardScene::onClamButtonClick() {
-  if (PlayerData::AvilableDailyReward() <= 0) {
-    if (haptics) haptics->FailureButton();
-    if (InsuficientPanel) InsuficientPanel->SetActive(true);
-    return;
-  }
-  if (haptics) haptics->SuccessButton();
   {
-    // Taken and paid together: a process that dies between the two writes
-    // must not leave the present taken and the coins unpaid.
+    // Looked at, taken and paid together: a process that dies between the
+    // writes must not leave the present taken and the coins unpaid, and the
+    // batch holds the store's write lock from the look, so a present another
+    // game on this save is claiming at the same moment is not paid twice.
     platform::PrefsTransaction claim;
+    if (PlayerData::AvilableDailyReward() <= 0) {
+      if (haptics) haptics->FailureButton();
+      if (InsuficientPanel) InsuficientPanel->SetActive(true);
+      return;
+    }
+    if (haptics) haptics->SuccessButton();
     PlayerData::AvilableDailyReward(0);
     if (ps) ps->Play();
     if (rewardImage) rewardImage->SetActive(false);

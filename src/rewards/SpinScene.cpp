@@ -91,9 +91,15 @@ void SpinScene::PayFinishedVideo() {
 void SpinScene::ApplyUi() {
   bool canGiveReward = false;
   int totalReward = 0;
-  const std::string left =
-      TimeManager::GetTimeDifrance(canGiveReward, totalReward, GameConstants::spinTimeKey, kWaitMinutes);
-  if (canGiveReward && totalReward > 0) PlayerData::AddSpins(totalReward);
+  std::string left;
+  {
+    // The look at the clock's stamp, its restart and the spins it gives are
+    // one batch, which holds the store's write lock from the look: a refill
+    // another game on this save is giving at that moment is not given twice.
+    platform::PrefsTransaction refill;
+    left = TimeManager::GetTimeDifrance(canGiveReward, totalReward, GameConstants::spinTimeKey, kWaitMinutes);
+    if (canGiveReward && totalReward > 0) PlayerData::AddSpins(totalReward);
+  }
   const int spins = PlayerData::Spins();
   if (platform::Text* t = FirstChildText(spinsParent.get())) t->text = std::to_string(spins);
   if (platform::Text* t = FirstChildText(coinsParent.get())) t->text = platform::Format::Grouped(PlayerData::Coins());
@@ -110,17 +116,26 @@ void SpinScene::OnSpinButtonCLick() {
   // A press while the wheel turns is the player waiting for the prize: the
   // wheel ignores it, and so does the stock, even when that spin was the last.
   if (spinWheel && spinWheel->spinning) return;
-  if (PlayerData::Spins() <= 0) {
-    if (!InsuficientPanel) return;
-    const bool video = isRvAvialable();
-    if (InsuficientPanel->text)
-      InsuficientPanel->text->text = video ? "Insufficient spins,\nwatch video ad to get a spin" : "Insufficient spins";
-    if (InsuficientPanel->watchVideoButton) InsuficientPanel->watchVideoButton->gameObject().SetActive(video);
-    InsuficientPanel->gameObject().SetActive(true);
-    return;
+  bool wasLast = false;
+  {
+    // The look at the stock and the spend are one batch, which holds the
+    // store's write lock from the look: the last spin, spent at the same
+    // moment by another game on this save, is not spent here a second time.
+    platform::PrefsTransaction spend;
+    if (PlayerData::Spins() <= 0) {
+      if (!InsuficientPanel) return;
+      const bool video = isRvAvialable();
+      if (InsuficientPanel->text)
+        InsuficientPanel->text->text =
+            video ? "Insufficient spins,\nwatch video ad to get a spin" : "Insufficient spins";
+      if (InsuficientPanel->watchVideoButton) InsuficientPanel->watchVideoButton->gameObject().SetActive(video);
+      InsuficientPanel->gameObject().SetActive(true);
+      return;
+    }
+    if (spinWheel) spinWheel->Spin();
+    wasLast = PlayerData::Spins() <= 0;
   }
-  if (spinWheel) spinWheel->Spin();
-  if (PlayerData::Spins() <= 0) {
+  if (wasLast) {
     if (NotificationReciveChecking* checking = NotificationReciveChecking::Instance())
       for (const Reminder& r : kSpinReminders) checking->RemoveNotification(r.id);
     Invoke("SecheualRV", 0.1f, [this] { SecheualRV(); });

@@ -5,12 +5,17 @@
 
 #include <algorithm>
 #include <cinttypes>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <map>
+#include <optional>
 
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/core/WallClock.h"
+#include "platform/store/PreferencesStore.h"
 #include "playerdata/PlayerData.h"
 
 namespace {
@@ -25,6 +30,70 @@ bool Measurable(const CustomTime& t) { return t.date != 0 && AsLocal(t).IsValid(
 
 int64_t NowSeconds() { return platform::WallClock::Now().ToEpochSeconds(); }
 
+CustomTime FromEpoch(int64_t seconds) {
+  const LocalDateTime t = LocalDateTime::FromEpochSeconds(seconds);
+  return CustomTime(t.year, t.month, t.day, t.hour, t.minute, t.second);
+}
+
+/// A wait held on the game's own running time, for a stamp more than one
+/// wait ahead of the clock, by key. Kept in memory: running time means
+/// nothing to another run, and the wall clock is what cannot be trusted.
+struct HeldWait {
+  uint64_t store = 0;  // Prefs::generation() it was started for
+  CustomTime stamp;    // the saved stamp when it last started over
+  double since = 0;    // Time::preciseUnscaledTime() then, seconds
+};
+std::map<std::string, HeldWait> heldWaits;
+
+/// The check of a key whose stamp lies more than one wait ahead of the clock:
+/// only a clock set back (or a hand edit) puts it there. Waiting for the clock
+/// to pass it could take years, and a stamp rewritten to the clock would pay
+/// again as soon as the clock is set right; so the wait is counted on the
+/// game's running time instead, one wait at most from when it is first seen,
+/// and each wait paid so moves the stamp on by one wait: setting the clock
+/// right afterwards finds those waits already paid. Such a wait goes on
+/// until the wall clock's own wait is as short (so the countdown never jumps
+/// up); none: the wall clock's wait is the one that counts.
+std::optional<std::string> CheckHeldWait(bool& canGiveReward, int& totalReward, const std::string& key,
+                                         const CustomTime& stamp, int64_t waitSeconds, int64_t passed) {
+  const double now = platform::Time::preciseUnscaledTime();
+  auto found = heldWaits.find(key);
+  const bool running =
+      found != heldWaits.end() && found->second.store == platform::Prefs::generation() && now >= found->second.since;
+  if (!running && passed >= -waitSeconds) {
+    heldWaits.erase(key);
+    return std::nullopt;
+  }
+  HeldWait& held = heldWaits[key];
+  if (!running) {
+    held = {platform::Prefs::generation(), stamp, now};
+    platform::Log::Warning("The saved time under " + key + " is " +
+                           TimeManager::GetTimeSpanDifranceInString(TimeManager::Duration(-passed)) +
+                           " ahead of the clock (set back, or edited); the wait counts " +
+                           TimeManager::GetTimeSpanDifranceInString(TimeManager::Duration(waitSeconds)) +
+                           " of play from now");
+  } else if (!(held.stamp == stamp)) {
+    // Another game on this save was paid a wait: this one starts over.
+    held.stamp = stamp;
+    held.since = now;
+  }
+  const double left = static_cast<double>(waitSeconds) - (now - held.since);
+  if (static_cast<double>(waitSeconds - passed) <= left) {
+    heldWaits.erase(key);
+    return std::nullopt;
+  }
+  if (left > 0) return TimeManager::GetTimeSpanDifranceInString(TimeManager::Duration(std::llround(std::ceil(left))));
+  totalReward = PlayerData::SaturatingAdd(totalReward, 1);
+  canGiveReward = true;
+  const int64_t movedOn = AsLocal(stamp).ToEpochSeconds() + waitSeconds;
+  if (movedOn <= platform::kLastEpochSecond) {
+    held.stamp = FromEpoch(movedOn);
+    PlayerData::SetTime(key, held.stamp);
+  }
+  held.since = now;
+  return std::string();
+}
+
 }  // namespace
 
 CustomTime TimeManager::GetCurrentTime() {
@@ -32,10 +101,7 @@ CustomTime TimeManager::GetCurrentTime() {
   return CustomTime(now.year, now.month, now.day, now.hour, now.minute, now.second);
 }
 
-CustomTime TimeManager::GetTimeBefore(int seconds) {
-  LocalDateTime then = LocalDateTime::FromEpochSeconds(NowSeconds() - seconds);
-  return CustomTime(then.year, then.month, then.day, then.hour, then.minute, then.second);
-}
+CustomTime TimeManager::GetTimeBefore(int seconds) { return FromEpoch(NowSeconds() - seconds); }
 
 TimeManager::Duration TimeManager::TimePassed(const CustomTime& LastTime) {
   if (!Measurable(LastTime)) return Duration(0);
@@ -62,6 +128,9 @@ std::string TimeManager::GetTimeDifrance(bool& canGiveReward, int& totalReward, 
     return "";
   }
   const Duration passed = TimePassed(stamp);
+  if (stamp.date != 0)
+    if (std::optional<std::string> held = CheckHeldWait(canGiveReward, totalReward, key, stamp, w, passed.count()))
+      return *held;
   // Whole seconds as a 32-bit number, its size limited to 2147483647 either way.
   constexpr int64_t kLimit = 2147483647;
   const int64_t s = std::clamp<int64_t>(passed.count(), -kLimit, kLimit);

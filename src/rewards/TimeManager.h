@@ -29,6 +29,11 @@ class TimeManager {
   /// `key`: adds the number of whole waits to `totalReward`, sets
   /// `canGiveReward`, stamps now under `key` and returns "". Otherwise leaves
   /// everything as it is and returns the time left as text.
+  /// A stamp more than one wait ahead of the clock (the clock set back, or a
+  /// hand edit) is waited for on the game's running time instead: one wait
+  /// from the check that first sees it, one reward, and the stamp moved on by
+  /// one wait, so that the clock set right again pays nothing twice. So the
+  /// text is never longer than two waits (HH:MM:SS for the game's waits).
   static std::string GetTimeDifrance(bool& canGiveReward, int& totalReward, const std::string& key, int totalWaitInmin);
   static double TimePassedInSeconds(const CustomTime& LastTime);
   /// Seconds divided by 86400: 36 hours give 1.5.

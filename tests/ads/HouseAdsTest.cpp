@@ -150,9 +150,9 @@ TEST_F(Remote, ALongNameIsShownCutToOneShortLine) {
   for (int i = 0; i < 32; ++i) e32 += e;
   for (int i = 0; i < 31; ++i) e31 += e;
   const Case cases[] = {
-      {std::string(2000000, 'W'), std::string(31, 'W') + "\u2026"},
-      {e32, e32},                   // exactly 32 characters: whole
-      {e32 + "x", e31 + "\u2026"},  // cut between characters, never inside one
+      {std::string(50000, 'W'), std::string(31, 'W') + "\u2026"},  // far more than a line, within the catalogue bound
+      {e32, e32},                                                  // exactly 32 characters: whole
+      {e32 + "x", e31 + "\u2026"},                                 // cut between characters, never inside one
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
@@ -337,6 +337,62 @@ TEST_F(Remote, SettingsThatFailOrAreNotJsonAreLoggedAndChangeNothing) {
     EXPECT_EQ(manager->priority[0], Sequence::LocationNetwork);  // the default order stays
     EXPECT_EQ(settings->Frequency(), 0);
     Destroy(settings->gameObject());
+    tw.StepFrames(1);
+  }
+}
+
+// A catalogue or settings document far larger than any real one (a few
+// hundred bytes) is refused by its size, before the main thread parses it:
+// an 8 MB catalogue held a frame for about 100 ms. Padding keeps it valid
+// JSON, so only the size can refuse it.
+TEST_F(Remote, ACatalogueOrSettingsFarLargerThanARealOneIsRefusedWithOneLine) {
+  const std::string padding(200 * 1024, ' ');
+  const std::string catalogue = CatalogueNaming(Picture("big.png")) + padding;
+  const std::string settings = std::string(R"({"isLocationNetworkFirst":0})") + padding;
+  testing_support::Loopback<> web;
+  web.server.Get(R"(/(catalogue|settings))", [&](const httplib::Request& req, httplib::Response& res) {
+    res.set_header("Connection", "close");
+    const std::string body = req.matches[1] == "catalogue" ? catalogue : settings;
+    res.set_chunked_content_provider("application/json", [body](size_t offset, httplib::DataSink& sink) {
+      if (offset >= body.size()) {
+        sink.done();
+        return true;
+      }
+      return sink.write(body.data() + offset, std::min<size_t>(4096, body.size() - offset));
+    });
+  });
+  web.Start();
+  for (const std::string& url : {Write("big.json", catalogue), web.Url("/catalogue")}) {
+    SCOPED_TRACE(url);
+    GameManager::JsonData.reset();
+    tw.log().Clear();
+    AdsDownloader& ads = Screen(url);
+    EXPECT_TRUE(StepUntil([&] { return !tw.log().Texts().empty(); }));
+    tw.StepFrames(30);
+    ASSERT_EQ(tw.log().Texts().size(), 1u);
+    EXPECT_NE(tw.log().Texts()[0].find("the house-ad catalogue " + url + " is not read: it is larger than the "),
+              std::string::npos)
+        << tw.log().Texts()[0];
+    EXPECT_FALSE(GameManager::JsonData.has_value());
+    EXPECT_FALSE(ads.houseAd->activeSelf());
+  }
+  for (const std::string& url : {Write("big-settings.json", settings), web.Url("/settings")}) {
+    SCOPED_TRACE(url);
+    AdFileDownloader* downloader = nullptr;
+    AdManager* manager = nullptr;
+    World::Get().Build([&] {
+      GameObject& o = CreateObject("AdObject");
+      manager = &o.Add<AdManager>();
+      downloader = &o.Add<AdFileDownloader>();
+      downloader->settingsUrl = url;
+    });
+    tw.log().Clear();
+    ASSERT_TRUE(StepUntil([&] { return !tw.log().Texts().empty(); }));
+    EXPECT_NE(tw.log().Texts().back().find("the ad settings " + url + " are not read: they are larger than the "),
+              std::string::npos)
+        << tw.log().Texts().back();
+    EXPECT_EQ(manager->priority[0], Sequence::LocationNetwork);  // the default order stays
+    Destroy(downloader->gameObject());
     tw.StepFrames(1);
   }
 }

@@ -1,6 +1,7 @@
 // Headless runs repeat when remote settings come over HTTP: the real program,
 // against a loopback server this test starts on 127.0.0.1 that answers at
-// once or only after a pause, applies them at the same frame.
+// once or only after a pause, applies them at the same frame. A run without
+// --seed lays a track of its own, and the seed it names plays it again.
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -8,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -59,6 +61,32 @@ TEST(HeadlessRepeat, SettingsThatArriveLateApplyAtTheSameFrame) {
     EXPECT_GE(Occurrences(log, "didCacheRewardedVideo"), 1u) << log;
     EXPECT_EQ(Occurrences(log, "didDisplayRewardedVideo"), 0u) << log;
   }
+}
+
+// Each start of the game used to draw from the same fixed seed, so the first
+// level played after a launch had the same track, gates and scenery every time.
+TEST(HeadlessRepeat, ARunWithoutASeedLaysItsOwnTrackAndNamesTheSeedThatPlaysItAgain) {
+  testing_support::TempDir dir;
+  auto play = [&](const std::string& name, const std::string& seed) {
+    const std::string base = dir.str() + "/" + name;
+    const std::string command = std::string(BLINGROAD_BINARY) + " --headless --scene Game --seconds 1" + seed +
+                                " --data-dir " + base + ".data --log " + base + ".log --screenshot " + base +
+                                ".png >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+    return std::pair{ReadAll(base + ".png"), ReadAll(base + ".log")};
+  };
+  const auto [first, firstLog] = play("first", "");
+  const auto [second, secondLog] = play("second", "");
+  ASSERT_FALSE(first.empty());
+  EXPECT_NE(first, second) << "two starts of the game showed the same level";
+  std::smatch named;
+  ASSERT_TRUE(
+      std::regex_search(firstLog, named, std::regex("random seed: (\\d+) \\(--seed \\1 plays this run again\\)")))
+      << firstLog;
+  const auto [again, againLog] = play("again", " --seed " + named[1].str());
+  EXPECT_EQ(again, first);
+  EXPECT_EQ(againLog.find("random seed"), std::string::npos);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ TEST(LevelParameters, FollowTheLevelIndex) {
   };
   for (const Case& c : cases) {
     testing_support::TestWorld tw;
+    Prefs::SetInt("Level", c.level);
     Prefs::SetInt("SelectedLevel", c.level);
     LevelManager* level = nullptr;
     AnemySpawner* enemy = nullptr;

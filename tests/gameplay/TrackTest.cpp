@@ -7,6 +7,7 @@
 #include "gameplay/Item.h"
 #include "gameplay/MoverItem.h"
 #include "platform/core/Random.h"
+#include "playerdata/PlayerData.h"
 #include "support/TestWorld.h"
 
 using platform::GameObject;
@@ -42,6 +43,8 @@ class Track : public ::testing::Test {
     for (auto& item : patch.Get<GroundPatch>()->allItems) n += item->gameObject().activeInHierarchy() ? 1 : 0;
     return n;
   }
+  // Every level is unlocked, so the index chosen is the one played.
+  Track() { Prefs::SetInt("Level", PlayerData::kMaxLevel); }
   testing_support::TestWorld tw;
 };
 
@@ -65,15 +68,21 @@ TEST_F(Track, LevelOffsetAndUnlockedTemplatesFollowTheLevel) {
   manager.maxNumberOfPatches = 7;
   manager.levelOffset = 3;
   manager.changePatchAfterLevel = 6;
+  // With at most four drawn from, the oldest leaves as the fifth comes in.
   struct Case {
-    int selected, patches, inPlay;
-  } cases[] = {{0, 4, 3}, {1, 6, 3}, {2, 7, 4}, {7, 7, 4}, {8, 7, 5}, {29, 7, 5}};
+    int selected, patches, inPlay, oldestAtMostFour;
+  } cases[] = {{0, 4, 3, 0}, {1, 6, 3, 0}, {2, 7, 4, 0}, {7, 7, 4, 0}, {8, 7, 5, 1}, {29, 7, 5, 1}};
   for (const Case& c : cases) {
     Prefs::SetInt("SelectedLevel", c.selected);
     manager.patchesAtStart = 3;
+    manager.patchesInPlayAtMost = 0;
     EXPECT_EQ(manager.PatchPerLevel(), c.patches) << "level " << c.selected;
     EXPECT_EQ(manager.PatchesInPlay(), c.inPlay) << "level " << c.selected;
+    EXPECT_EQ(manager.OldestPatchInPlay(), 0) << "level " << c.selected;
+    manager.patchesInPlayAtMost = 4;
+    EXPECT_EQ(manager.OldestPatchInPlay(), c.oldestAtMostFour) << "level " << c.selected;
     manager.patchesAtStart = 0;  // every template at every level
+    manager.patchesInPlayAtMost = 0;
     EXPECT_EQ(manager.PatchesInPlay(), 5) << "level " << c.selected;
   }
 }
@@ -91,6 +100,31 @@ TEST_F(Track, OnlyTheTemplatesInPlayAreDrawn) {
   tw.StepFrames(12);
   ASSERT_EQ(parent.transform().childCount(), 9);
   for (int i = 0; i < 9; ++i) EXPECT_NE(parent.transform().GetChild(i).gameObject().name(), "Late") << i;
+}
+
+// Past the most a track draws from, the oldest templates leave the draw.
+TEST_F(Track, TheOldestTemplatesLeaveTheDrawPastTheMostInPlay) {
+  Prefs::SetInt("SelectedLevel", 0);
+  auto& parent = platform::CreateObject("Patches");
+  auto& manager = platform::CreateObject("Ground").Add<GroundManager>();
+  manager.PatchParent = parent;
+  manager.maxNumberOfPatches = 10;
+  manager.levelOffset = 7;  // nine patches
+  manager.patchesAtStart = 3;
+  manager.changePatchAfterLevel = 100;
+  manager.patchesInPlayAtMost = 2;
+  manager.Patches = {PatchWithSlots(0, "First"), PatchWithSlots(0, "B"), PatchWithSlots(0, "C"),
+                     PatchWithSlots(0, "Locked")};
+  tw.StepFrames(12);
+  ASSERT_EQ(parent.transform().childCount(), 9);
+  int b = 0;
+  for (int i = 0; i < 9; ++i) {
+    const std::string name = parent.transform().GetChild(i).gameObject().name();
+    EXPECT_TRUE(name == "B" || name == "C") << i << ": " << name;
+    b += name == "B" ? 1 : 0;
+  }
+  EXPECT_GT(b, 0);
+  EXPECT_LT(b, 9);
 }
 
 TEST_F(Track, TrackIsLaidOnePatchPerFrameThenTheFinish) {

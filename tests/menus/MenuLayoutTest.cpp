@@ -15,6 +15,7 @@
 #include "platform/core/World.h"
 #include "platform/store/PreferencesStore.h"
 #include "platform/ui/Text.h"
+#include "playerdata/GameConstants.h"
 #include "playerdata/PlayerData.h"
 #include "support/LayoutFacts.h"
 #include "support/TestWorld.h"
@@ -96,6 +97,32 @@ TEST_P(MenuLayout, EveryScreenReadsWithTheLargestBalance) {
     platform::Prefs::SetInt("Level", PlayerData::kMaxLevel);
     const auto faults = FaultsOf(screen);
     EXPECT_TRUE(faults.empty()) << screen.scene << ":" << Describe(faults);
+  }
+}
+
+// A stamp saved far ahead of the clock (the clock set back, or year 9999 edited
+// in) once showed its whole wait on the button, 2912085.07:10:33, over the
+// button's label and out of its plate.
+TEST_P(MenuLayout, ACountdownFromAStampFarAheadFitsItsButton) {
+  struct Timer {
+    const char* scene;
+    std::string stampKey;
+    const char* label;
+  };
+  const Timer timers[] = {{"Spin", GameConstants::spinTimeKey, "Canvas/SpinButton/Label"},
+                          {"DailyReward", GameConstants::DailyRewardTimeKey, "Canvas/ClaimButton/Label"}};
+  for (const Timer& t : timers) {
+    SCOPED_TRACE(t.scene);
+    PlayerData::IsSpinsNotFirstTime(1);
+    PlayerData::IsDailyNotFirstTime(1);
+    PlayerData::Spins(0);
+    PlayerData::AvilableDailyReward(0);
+    PlayerData::SetTime(t.stampKey, CustomTime(9999, 12, 31, 23, 59, 59));
+    const auto faults = FaultsOf({t.scene});
+    EXPECT_TRUE(faults.empty()) << Describe(faults);
+    platform::GameObject* label = platform::World::Get().FindByPath(t.label);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->Get<platform::Text>()->text.size(), 8u) << label->Get<platform::Text>()->text;  // HH:MM:SS
   }
 }
 

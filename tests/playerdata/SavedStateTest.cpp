@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include "platform/store/PreferencesStore.h"
 #include "playerdata/GameConstants.h"
 #include "playerdata/PlayerData.h"
 #include "playerdata/PlayerInfo.h"
@@ -129,6 +132,85 @@ TEST_F(SavedState, ABalanceEditedInAsAnotherTypeIsReadOrReportedNeverQuietlyZero
       EXPECT_TRUE(tw.log().Texts().empty()) << tw.log().Texts()[0];
     }
   }
+}
+
+// A "SelectedLevel" edited above "Level" played a locked level, and the
+// reward grows with the level (about 1.5 million coins at 9999).
+TEST_F(SavedState, ASelectedLevelBeyondTheLevelsUnlockedReadsAsTheLevelToPlay) {
+  struct Case {
+    int level;
+    int selected;  // as saved
+    int read;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {3, 2, 2, nullptr},
+      {3, 3, 3, nullptr},
+      {3, 9999, 3, "Saved value 'SelectedLevel' = 9999 is beyond the levels unlocked ('Level' = 3); using 3"},
+      {0, 2147483647, 0,
+       "Saved value 'SelectedLevel' = 2147483647 is beyond the levels unlocked ('Level' = 0); using 0"},
+      {3, -1, 0, "Saved value 'SelectedLevel' = -1 is out of range (0 to 3); using 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.level) + " " + std::to_string(c.selected));
+    Prefs::SetInt("coins", 70);
+    Prefs::SetInt("Level", c.level);
+    Prefs::SetInt("SelectedLevel", c.selected);
+    tw.log().Clear();
+    EXPECT_EQ(PlayerData::SelectedLevel(), c.read);
+    EXPECT_EQ(PlayerData::SelectedLevel(), c.read);  // read again: still one line
+    if (c.warning) {
+      ASSERT_EQ(tw.log().Texts().size(), 1u);
+      EXPECT_EQ(tw.log().Texts()[0], c.warning);
+    } else {
+      EXPECT_TRUE(tw.log().Texts().empty()) << tw.log().Texts()[0];
+    }
+    // Nothing else of the save moves, and the saved choice stays until play writes one.
+    EXPECT_EQ(Prefs::GetInt("SelectedLevel", 0), c.selected);
+    EXPECT_EQ(Prefs::GetInt("Level", 0), c.level);
+    EXPECT_EQ(Prefs::GetInt("coins", 0), 70);
+  }
+}
+
+// Two games on one save, both paying: an addition read the balance and
+// wrote the sum as two steps, so a payment the other game made in between
+// was written over and lost.
+TEST_F(SavedState, TwoGamesPayingAtOnceLoseNoCoinAndNoSpin) {
+  constexpr int kPayments = 400;
+  const std::string file = tw.dataDir() + "/prefs.sqlite";
+  Prefs::SetInt("coins", 0);
+  Prefs::SetInt("spins", 0);
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The other game: its own connection to the same file.
+    auto store = platform::PreferencesStore::Open(file);
+    Prefs::Install(*store);
+    close(ready[0]);
+    (void)!write(ready[1], "g", 1);
+    for (int i = 0; i < kPayments; ++i) {
+      PlayerData::AddCoins(1);
+      PlayerData::AddSpins(i % 2 == 0 ? 1 : -1);
+    }
+    Prefs::Uninstall();
+    store.reset();
+    _exit(0);
+  }
+  close(ready[1]);
+  char go = 0;
+  ASSERT_EQ(read(ready[0], &go, 1), 1);
+  close(ready[0]);
+  for (int i = 0; i < kPayments; ++i) {
+    PlayerData::AddCoins(1);
+    PlayerData::AddSpins(i % 2 == 0 ? 1 : -1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(PlayerData::Coins(), 2 * kPayments);
+  EXPECT_EQ(PlayerData::Spins(), 0);
 }
 
 TEST_F(SavedState, TimeStampsUseSixSuffixedKeys) {

@@ -130,6 +130,25 @@ TEST_F(DailyReward, AClaimCutShortLeavesThePresentWaiting) {
   EXPECT_EQ(PlayerData::AvilableDailyReward(), 0);
 }
 
+// Two games on one save, both showing the present: the other claims it while
+// this one is tapped. The claim read "a present waits" before it took the
+// store, so it paid the present a second time once the other had written.
+TEST_F(DailyReward, APresentTheOtherGameIsClaimingIsNotPaidTwice) {
+  Open();
+  PlayerData::Coins(0);
+  {
+    testing_support::AnotherGameWriting other(tw.dataDir() + "/prefs.sqlite",
+                                              "UPDATE prefs SET value = 0 WHERE key = 'AvilableDailyReward';"
+                                              "UPDATE prefs SET value = 50 WHERE key = 'coins';",
+                                              300);
+    ASSERT_TRUE(UiSystem::ClickButtonAtPath("Canvas/ClaimButton"));
+  }
+  tw.StepSeconds(0.2);
+  EXPECT_EQ(PlayerData::Coins(), 50);  // the other game's claim alone
+  EXPECT_EQ(PlayerData::AvilableDailyReward(), 0);
+  EXPECT_TRUE(At("Canvas/InsuficientPanel")->activeSelf());  // this one says nothing waits
+}
+
 // Back pressed within the 0.1 s after a claim: its reminders had been
 // withdrawn and the call that posts them again went with the screen.
 TEST_F(DailyReward, LeavingJustAfterAClaimStillPostsTheDailyReminders) {

@@ -22,6 +22,7 @@
 #include "rewards/SpinScene.h"
 #include "rewards/SpinWheel.h"
 #include "rewards/TimeManager.h"
+#include "support/StoreFaults.h"
 #include "support/TestWorld.h"
 
 using platform::UiSystem;
@@ -164,6 +165,46 @@ TEST_F(SpinScreen, LeavingJustAfterTheLastSpinStillPostsTheSpinReminders) {
   tw.StepSeconds(0.5);
   auto& service = tw.world().Service<platform::NotificationService>();
   for (int id = 9; id <= 12; ++id) EXPECT_TRUE(service.Find(id)) << id;
+}
+
+// Two games on one save with one spin left: the other spends it while this
+// one is tapped. The tap read "one left" before it took the store, so the
+// wheel turned and paid for a spin the stock no longer held.
+TEST_F(SpinScreen, TheLastSpinTheOtherGameIsSpendingIsNotSpentTwice) {
+  Stock(1, 0);
+  Open();
+  {
+    testing_support::AnotherGameWriting other(tw.dataDir() + "/prefs.sqlite",
+                                              "UPDATE prefs SET value = 0 WHERE key = 'spins';", 300);
+    ASSERT_TRUE(UiSystem::ClickButtonAtPath("Canvas/SpinButton"));
+  }
+  tw.StepSeconds(0.1);
+  EXPECT_FALSE(Wheel().spinning);
+  EXPECT_EQ(PlayerData::Spins(), 0);
+  EXPECT_TRUE(At("Canvas/InsuficientPanel")->activeSelf());
+}
+
+// Two games on one save, both on the wheel as five minutes end: the other
+// gives the spin back and restarts the clock while this one checks. The
+// check read the old stamp before it took the store, and gave the spin again.
+TEST_F(SpinScreen, ASpinTheOtherGameIsGivingBackIsNotGivenTwice) {
+  Stock(0, 5 * 60);
+  const CustomTime now = TimeManager::GetCurrentTime();
+  std::string restart = "UPDATE prefs SET value = 1 WHERE key = 'spins';";
+  for (auto [suffix, value] : {std::pair{"_date", now.date},
+                               {"_min", now.min},
+                               {"_year", now.year},
+                               {"_hour", now.hour},
+                               {"_month", now.month},
+                               {"_seconds", now.seconds}})
+    restart += "UPDATE prefs SET value = " + std::to_string(value) + " WHERE key = 'SpinTime" + suffix + "';";
+  tw.LoadScene("Spin");
+  {
+    testing_support::AnotherGameWriting other(tw.dataDir() + "/prefs.sqlite", restart, 300);
+    tw.StepSeconds(0.1);  // the screen's first check
+  }
+  EXPECT_EQ(PlayerData::Spins(), 1);
+  EXPECT_EQ(ButtonText(), "1");
 }
 
 TEST_F(SpinScreen, AWatchedVideoGivesASpinWhenNoneIsLeft) {

@@ -1,6 +1,7 @@
 // The reward clock: waits measured from saved stamps against the local clock.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "platform/core/Error.h"
@@ -35,8 +36,10 @@ TEST_F(RewardClock, TheCheckCountsWholeWaitsAndRestartsTheStampWhenTheWaitIsOver
       {"exactly one wait", {2026, 12, 22, 12, 0, 0}, 300, 5, true, 1, ""},
       {"a second short", {2026, 12, 22, 12, 0, 0}, 299, 5, false, 0, "00:00:01"},
       {"three waits and ten seconds", {2026, 12, 22, 12, 0, 0}, 910, 5, true, 3, ""},
-      {"clock turned back an hour", {2026, 12, 22, 12, 0, 0}, -3600, 5, false, 0, "01:05:00"},
-      {"stamp thirty hours ahead", {2026, 12, 22, 12, 0, 0}, -30 * 3600, 240, false, 0, "1.10:00:00"},
+      {"clock turned back three minutes", {2026, 12, 22, 12, 0, 0}, -180, 5, false, 0, "00:08:00"},
+      // More than one wait back: one wait, on the game's running time.
+      {"clock turned back an hour", {2026, 12, 22, 12, 0, 0}, -3600, 5, false, 0, "00:05:00"},
+      {"stamp thirty hours ahead", {2026, 12, 22, 12, 0, 0}, -30 * 3600, 240, false, 0, "04:00:00"},
       {"clock moved two days on", {2026, 12, 22, 12, 0, 0}, 2 * 86400, 240, true, 12, ""},
   };
   for (const Case& c : cases) {
@@ -80,6 +83,79 @@ TEST_F(RewardClock, AKeyNeverStampedIsNeverAvailableAndIsNotWritten) {
   EXPECT_EQ(PlayerData::GetInt(std::string(GameConstants::DailyRewardTimeKey) + "_date", -1), -1);
   EXPECT_EQ(TimeManager::TimePassed(CustomTime()), Duration(0));
   EXPECT_EQ(TimeManager::TimeRemaining(CustomTime(), 300), Duration(0));
+}
+
+/// What one check gave: rewards added and the text.
+struct Check {
+  int rewards;
+  std::string text;
+  bool operator==(const Check&) const = default;
+};
+void PrintTo(const Check& c, std::ostream* os) { *os << c.rewards << " '" << c.text << "'"; }
+
+// A stamp far ahead of the clock (the clock set back, or a stamp edited into
+// year 9999) held the spins and the daily reward until the clock passed it,
+// and the spin button read 2912085.07:10:33 over its label. It is waited for
+// on the game's running time, one wait at most, and neither the clock set
+// right again nor moved back and forth pays a wait twice.
+TEST_F(RewardClock, AStampMoreThanOneWaitAheadIsWaitedForOnPlayTimeAndNothingIsPaidTwice) {
+  const std::string key = GameConstants::spinTimeKey;
+  auto check = [&] {
+    bool canGiveReward = false;
+    int totalReward = 0;
+    std::string text = TimeManager::GetTimeDifrance(canGiveReward, totalReward, key, 5);
+    EXPECT_EQ(canGiveReward, totalReward > 0);
+    return Check{totalReward, text};
+  };
+  WallClock::SetFake({2026, 12, 22, 12, 0, 0});
+  const CustomTime stamp = TimeManager::GetCurrentTime();
+  PlayerData::SetTime(key, stamp);
+
+  WallClock::Advance(-86400);  // a day back
+  tw.log().Clear();
+  EXPECT_EQ(check(), (Check{0, "00:05:00"}));
+  tw.StepSeconds(299.5);
+  EXPECT_EQ(check(), (Check{0, "00:00:01"}));
+  ASSERT_EQ(tw.log().Texts().size(), 1u);  // said once, when first seen
+  EXPECT_EQ(tw.log().Texts()[0],
+            "The saved time under SpinTime is 1.00:00:00 ahead of the clock (set back, or edited); the wait counts "
+            "00:05:00 of play from now");
+  tw.StepSeconds(0.5);
+  EXPECT_EQ(check(), (Check{1, ""}));
+  EXPECT_EQ(PlayerData::GetTime(key), CustomTime(2026, 12, 22, 12, 5, 0));  // moved on by the wait paid
+  EXPECT_EQ(check(), (Check{0, "00:05:00"}));
+
+  // Set right, the clock finds the wait it was behind for already paid.
+  WallClock::Advance(86400);
+  EXPECT_EQ(TimeManager::GetCurrentTime(), CustomTime(2026, 12, 22, 12, 5, 0));
+  EXPECT_EQ(check(), (Check{0, "00:05:00"}));
+  // Back and forth pays nothing, and the text never runs past two waits.
+  for (int64_t jump : {-3600, 3600, -7 * 86400, 7 * 86400, -299, 299}) {
+    WallClock::Advance(jump);
+    const Check c = check();
+    EXPECT_EQ(c.rewards, 0) << jump;
+    EXPECT_LE(c.text, "00:10:00") << jump;
+    EXPECT_EQ(c.text.size(), 8u) << jump;
+  }
+
+  // Another game on this save is paid a held wait: this one starts over, so
+  // two games pay no faster than one.
+  WallClock::Advance(-86400);
+  EXPECT_EQ(check(), (Check{0, "00:05:00"}));
+  tw.StepSeconds(200);
+  PlayerData::SetTime(key, CustomTime(2026, 12, 22, 12, 10, 0));
+  EXPECT_EQ(check(), (Check{0, "00:05:00"}));
+
+  // Set back by a little more than one wait: as the stamp comes within one
+  // wait of the clock, the countdown on play time goes on down; it does not
+  // jump up to the wall clock's longer one.
+  PlayerData::SetTime(key, TimeManager::GetCurrentTime());
+  WallClock::Advance(-310);
+  EXPECT_EQ(check(), (Check{0, "00:05:00"}));
+  tw.StepSeconds(20.5);
+  EXPECT_EQ(check(), (Check{0, "00:04:40"}));
+  tw.StepSeconds(280);
+  EXPECT_EQ(check(), (Check{1, ""}));
 }
 
 TEST_F(RewardClock, AStampThatIsNotADateCountsAsOneFinishedWaitAndIsReplaced) {

@@ -35,6 +35,7 @@ class GameSceneTest : public ::testing::Test {
   }
   /// The walk alone: the battle beside the track would end runs on its own.
   void LoadLevelWithoutBattle(int level) {
+    platform::Prefs::SetInt("Level", level);
     platform::Prefs::SetInt("SelectedLevel", level);
     tw.LoadScene("Game");
     platform::World::Get().FindByPath("Battle")->SetActive(false);

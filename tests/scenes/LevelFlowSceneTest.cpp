@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "content/LevelTuning.h"
 #include "content/Scenes.h"
@@ -10,6 +12,7 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/PlayerBehaviorController.h"
 #include "gameplay/PlayerController.h"
+#include "gameplay/battle/Giant.h"
 #include "platform/core/Format.h"
 #include "platform/services/AdNetworks.h"
 #include "platform/ui/Text.h"
@@ -20,6 +23,10 @@
 namespace {
 
 using platform::Prefs;
+
+std::string Vec3Text(platform::Vec3 v) {
+  return std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z);
+}
 using platform::UiSystem;
 
 class LevelFlowScene : public ::testing::Test {
@@ -76,6 +83,7 @@ TEST_F(LevelFlowScene, AFreshPlayerWinsTheFirstLevelAndCollectsItsReward) {
 }
 
 TEST_F(LevelFlowScene, ALostRunShowsTheLoseFormAndItsCollectPaysTheLevelsLossPay) {
+  Prefs::SetInt("Level", 8);
   Prefs::SetInt("SelectedLevel", 8);
   tw.LoadScene("Game");
   At("Battle")->SetActive(false);  // only the walk decides this run
@@ -157,6 +165,37 @@ TEST_F(LevelFlowScene, PauseStopsTheRunAndResumeGivesItBack) {
   ASSERT_TRUE(UiSystem::ClickButtonAtPath("Canvas/PausePanel/ResumeButton"));
   EXPECT_TRUE(GameManager::isControllerOn);
   EXPECT_FALSE(At("Canvas/PausePanel")->activeInHierarchy());
+}
+
+// The battle beside the track waits with the run: a few seconds of play send
+// giants off, and then a pause of a minute (as when the window loses the
+// focus) used to let them reach the base and win the level behind the pause
+// menu, or the enemies reach the cannon and lose it.
+TEST_F(LevelFlowScene, ThePauseHoldsTheBattleAndResumeLetsItGoOn) {
+  tw.LoadScene("Game");
+  tw.Hold(0.5f);
+  tw.StepSeconds(3);
+  tw.Release();
+  tw.StepFrames(2);
+  ASSERT_TRUE(UiSystem::ClickButtonAtPath("Canvas/HUD/PauseButton"));
+  tw.StepFrames(1);
+  auto giants = [] {
+    std::vector<platform::Vec3> at;
+    for (Giant* g : platform::World::Get().FindAll<Giant>())
+      if (g->gameObject().activeInHierarchy()) at.push_back(g->transform().position());
+    return at;
+  };
+  const std::vector<platform::Vec3> before = giants();
+  ASSERT_GE(before.size(), 2u);  // the cannon's and the base's first giants are out
+  tw.StepSeconds(70);
+  EXPECT_EQ(GameManager::outcome, RunOutcome::Open);
+  EXPECT_FALSE(PanelShown());
+  const std::vector<platform::Vec3> after = giants();
+  ASSERT_EQ(after.size(), before.size());
+  for (size_t i = 0; i < after.size(); ++i) EXPECT_EQ(Vec3Text(after[i]), Vec3Text(before[i])) << "giant " << i;
+  ASSERT_TRUE(UiSystem::ClickButtonAtPath("Canvas/PausePanel/ResumeButton"));
+  // Left alone after resuming, the giants sent off before the pause decide the level.
+  EXPECT_TRUE(StepUntil([&] { return GameManager::outcome != RunOutcome::Open; }, 70));
 }
 
 TEST_F(LevelFlowScene, NextAfterIndexFourPlaysIndexFive) {

@@ -3,8 +3,9 @@
 // wide and a square window keeps its texts apart and inside their plates
 // even with every counter at the largest value the game holds; the battle
 // map shows each gate's factor, readable with a giant on it, and each giant;
-// a gate's label in the scene keeps clear of the HUD; a pick-up rises as the
-// amount it moved; a doubling video shows the doubled reward at once.
+// a gate's label in the scene keeps clear of the HUD; the character stays in
+// view wherever it is steered; a pick-up rises as the amount it moved; a
+// doubling video shows the doubled reward at once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -358,6 +359,35 @@ TEST_F(LevelScreen, ADoublingVideoShowsTheDoubledRewardAtOnceAndIsOfferedNoMore)
 }
 
 }  // namespace
+
+// The level camera keeps the character in view wherever it is steered:
+// steered to either end of its reach, its body lies wholly on the screen in
+// the window the level was framed for, in taller phone shapes and in a wide
+// window (a fixed field of view cut it in half at 540 by 1170).
+TEST_F(LevelScreen, TheCharacterStaysInViewAtEitherEndOfItsReachInEveryShape) {
+  for (testing_support::WindowSize window : {testing_support::kPortrait, testing_support::WindowSize{540, 1170},
+                                             testing_support::WindowSize{450, 1000}, testing_support::kLandscape}) {
+    SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height));
+    testing_support::SetWindowSize(window);
+    tw.LoadScene("Game");
+    platform::World::Get().FindByPath("Battle")->SetActive(false);
+    for (float edge : {0.0f, 1.0f}) {
+      tw.Hold(edge);
+      tw.StepSeconds(1.5);
+      const platform::Vec3 at = Player().transform().position();
+      EXPECT_NEAR(std::abs(at.x), 3.5f, 0.05f);
+      // The body: a sphere of 0.45 m about the middle of a character 1.8 m tall.
+      const auto body = content::WholeLabelsOnly::ScreenRect(at + platform::Vec3{0, 0.9f, 0}, {0.45f, 0.9f});
+      ASSERT_TRUE(body.has_value());
+      EXPECT_GE(body->xMin(), 0) << "at x " << at.x;
+      EXPECT_LE(body->xMax(), static_cast<float>(window.width)) << "at x " << at.x;
+      EXPECT_GE(body->yMin(), 0);
+      EXPECT_LE(body->yMax(), static_cast<float>(window.height));
+      tw.Release();
+      tw.StepFrames(2);
+    }
+  }
+}
 
 namespace {
 

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 
 #include "content/LevelTuning.h"
 #include "content/Scenes.h"
 #include "gameplay/GameCompleteUIPanel.h"
 #include "gameplay/GameManager.h"
+#include "platform/core/Random.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -52,10 +55,33 @@ TEST(LevelTuning, LateLevelsShowMorePickUps) {
   EXPECT_EQ(content::ItemsPerPatch(t, 29).max, 7);
 }
 
+// A late level is laid from the late templates: none of the patches of the
+// first two levels (two lanes, the near columns), which used to make up
+// three in eight of a level-30 track.
+TEST(LevelTuning, ALateTrackIsMadeOfTheLateTemplates) {
+  for (uint64_t seed : {1u, 2u, 3u}) {
+    testing_support::TestWorld tw;
+    content::RegisterScenes(tw.world());
+    platform::Random::Seed(seed);
+    platform::Prefs::SetInt("Level", 29);  // a selection beyond the levels unlocked is held to them
+    platform::Prefs::SetInt("SelectedLevel", 29);
+    tw.LoadScene("Game");
+    tw.StepFrames(10);
+    const platform::Transform& patches = tw.world().FindByPath("Track/Patches")->transform();
+    ASSERT_EQ(patches.childCount(), content::Tuning().maxNumberOfPatches + 1);
+    for (int i = 0; i < patches.childCount(); ++i) {
+      const std::string name = patches.GetChild(i).gameObject().name();
+      EXPECT_NE(name, "Patch_TwoLanes") << "seed " << seed << ", patch " << i;
+      EXPECT_NE(name, "Patch_Columns") << "seed " << seed << ", patch " << i;
+    }
+  }
+}
+
 TEST(LevelTuning, TheLevelSceneAppliesItsAmountsAtTheStart) {
   testing_support::TestWorld tw;
   content::RegisterScenes(tw.world());
   GameManager::amountPerItem = 50;
+  platform::Prefs::SetInt("Level", 20);
   platform::Prefs::SetInt("SelectedLevel", 20);
   tw.LoadScene("Game");
   const content::LevelTuning& t = content::Tuning();

@@ -47,6 +47,7 @@ class RunReportScene : public ::testing::Test {
 };
 
 TEST_F(RunReportScene, AWonLevelIsReportedAsThePanelAndTheStoreShowIt) {
+  Prefs::SetInt("Level", 2);
   Prefs::SetInt("SelectedLevel", 2);
   tw.LoadScene("Game");
   At("Battle")->SetActive(false);  // the walk decides, so the finish is reached
@@ -81,6 +82,7 @@ TEST_F(RunReportScene, AWonLevelIsReportedAsThePanelAndTheStoreShowIt) {
 }
 
 TEST_F(RunReportScene, ALostLevelIsReportedFromTheMomentItsPointsFellBelowZero) {
+  Prefs::SetInt("Level", 8);
   Prefs::SetInt("SelectedLevel", 8);
   Prefs::SetInt("levelStars8", 2);  // an earlier result stays as it was
   tw.LoadScene("Game");

@@ -30,6 +30,8 @@ void AnemySpawner::OnStart() {
 platform::Routine AnemySpawner::SpawnEnemies() {
   // Ends by itself when the base's object becomes inactive.
   while (true) {
+    // No enemy sets out while the run waits for the player (paused, or the start offer on show).
+    while (GameManager::RunWaits()) co_await platform::WaitFrame();
     if (isSpawning && spawner) spawner->SpawnObject();
     co_await platform::WaitSeconds(timeBetweenEnemySpawn);
   }

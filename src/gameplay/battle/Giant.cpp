@@ -1,8 +1,10 @@
 // Giant: health as scale, the walk on activation and the settling of a
 // contact between the two sides. Depends on platform/physics and platform/nav
-// (through its object) and on the battle's Spawner. Main thread.
+// (through its object), on the battle's Spawner and on GameManager's run
+// state (a waiting run holds it still). Main thread.
 #include "gameplay/battle/Giant.h"
 
+#include "gameplay/GameManager.h"
 #include "gameplay/battle/Spawner.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -23,6 +25,10 @@ void Giant::OnActivation() {
 
 void Giant::OnDeactivation() {
   if (pool) pool->GiantIdle(poolIndex);
+}
+
+void Giant::EveryFrame() {
+  if (nav) nav->isStopped = GameManager::RunWaits();
 }
 
 void Giant::OnTriggerEntry(Collider& other) {

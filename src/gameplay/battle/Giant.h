@@ -29,6 +29,8 @@ class Giant : public platform::Component {
   void OnCreation() override;
   void OnActivation() override;
   void OnDeactivation() override;
+  /// Stands still while the run waits for the player (paused, or the start offer on show).
+  void EveryFrame() override;
   void OnTriggerEntry(platform::Collider& other) override;
 
  private:

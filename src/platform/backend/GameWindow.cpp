@@ -18,9 +18,11 @@ GameWindow::GameWindow(int width, int height, const std::string& title, bool ope
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw Error(std::string("cannot open the window: ") + SDL_GetError());
   const Uint32 flags = SDL_WINDOW_RESIZABLE | (openGl ? GlContext::WindowFlags() : 0);
+  if (openGl) GlContext::AskForThreadedDriver();
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!window_ && openGl) {
     glError_ = std::string("cannot open a window for OpenGL: ") + SDL_GetError();
+    GlContext::WithdrawThreadedDriverRequest();
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE);
   } else if (openGl) {

@@ -14,6 +14,7 @@
 #include <link.h>
 #endif
 
+#include <cstdlib>
 #include <string>
 
 namespace platform {
@@ -44,6 +45,21 @@ std::string Text(GLenum name) {
 
 unsigned GlContext::WindowFlags() { return SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI; }
 
+namespace {
+bool askedForThreadedDriver = false;  // mesa_glthread is set by us, not by the player
+}  // namespace
+
+void GlContext::WithdrawThreadedDriverRequest() {
+  if (askedForThreadedDriver) unsetenv("mesa_glthread");
+  askedForThreadedDriver = false;
+}
+
+void GlContext::AskForThreadedDriver() {
+  if (getenv("mesa_glthread")) return;
+  setenv("mesa_glthread", "true", 0);
+  askedForThreadedDriver = true;
+}
+
 void GlContext::KeepDriverLoaded() {
 #if defined(__linux__)
   // A reference of our own to each, never given back: the loader then keeps
@@ -65,6 +81,8 @@ void GlContext::KeepDriverLoaded() {
 }
 
 std::unique_ptr<GlContext> GlContext::Create(SDL_Window* window, std::string& whyNot) {
+  // The driver has read its settings by now (as the window was made).
+  WithdrawThreadedDriverRequest();
   if (!window || !(SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL)) {
     whyNot = "the window was not made for OpenGL";
     return nullptr;
@@ -103,9 +121,11 @@ std::unique_ptr<GlContext> GlContext::CreateHidden(std::string& whyNot, int widt
     whyNot = std::string("cannot start SDL video: ") + SDL_GetError();
     return nullptr;
   }
+  AskForThreadedDriver();
   SDL_Window* window = SDL_CreateWindow("gl", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
                                         WindowFlags() | SDL_WINDOW_HIDDEN);
   if (!window) {
+    WithdrawThreadedDriverRequest();
     whyNot = std::string("cannot open a hidden OpenGL window: ") + SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;

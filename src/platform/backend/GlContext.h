@@ -16,6 +16,17 @@ class GlContext {
  public:
   /// The window flags a window needs before a context can be made on it.
   static unsigned WindowFlags();
+  /// Asks Mesa's GL drivers, which read it as the window is made, to run the
+  /// GL calls on a thread of their own: the main thread then only queues a
+  /// frame's calls, and the driver's work on them (for a software rasteriser:
+  /// the vertices, the triangles' setup and binning) overlaps the next
+  /// frame's game logic. A player's own mesa_glthread setting wins; other
+  /// drivers do not read it. Called just before a window for GL is created;
+  /// the request is withdrawn once the context is made (Create), so that
+  /// programs the game starts (a browser) do not inherit it.
+  static void AskForThreadedDriver();
+  /// Withdraws that request (Create does), where no context is made after all.
+  static void WithdrawThreadedDriverRequest();
   /// Keeps the GL driver's libraries that are loaded now (GL, EGL, GLX,
   /// Mesa's drivers and their LLVM) loaded until the process ends, though
   /// SDL lets go of them when its video stops. Reloading the driver for every

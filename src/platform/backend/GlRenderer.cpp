@@ -238,7 +238,14 @@ void Upload(GLenum target, unsigned buffer, size_t& capacity, const void* data, 
     // A fresh store each frame, so the driver need not wait for last frame's draws.
     glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
   }
-  if (bytes) glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+  // In pieces: a threaded GL front end (Mesa's glthread) copies a small piece
+  // into its command queue and returns, where a larger one makes the calling
+  // thread wait for the driver's thread and run the queued frame itself.
+  constexpr size_t kPiece = 4096;
+  const auto* bytesIn = static_cast<const uint8_t*>(data);
+  for (size_t at = 0; at < bytes; at += kPiece)
+    glBufferSubData(target, static_cast<GLintptr>(at), static_cast<GLsizeiptr>(std::min(kPiece, bytes - at)),
+                    bytesIn + at);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Random: the one mt19937_64 generator (a fixed seed until --seed) and its
-// draws. Main thread.
+// Random: the one mt19937_64 generator (a fixed seed until Seed: the game seeds
+// each run from --seed or a fresh draw, tests from their world) and its draws.
+// Main thread.
 #include "platform/core/Random.h"
 
 #include <random>

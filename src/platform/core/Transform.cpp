@@ -97,6 +97,18 @@ Quat Transform::ParentedRotation() const { return parent_->rotation() * localRot
 
 void Transform::SetParentedRotation(Quat q) { localRotation_ = parent_->rotation().Inverse() * q; }
 
+Transform::Pose Transform::WorldPose() const {
+  if (!parent_) return {localPosition_, localRotation_, localScale_};
+  return PoseUnder(parent_->WorldPose());
+}
+
+Transform::Pose Transform::PoseUnder(const Pose& parent) const {
+  // The same operations, in the same order, as ParentedPosition, ParentedRotation and ParentedScale, so that the
+  // values are the same to the bit.
+  return {parent.position + parent.rotation * Vec3::Scale(parent.scale, localPosition_),
+          parent.rotation * localRotation_, ParentedScale()};
+}
+
 Vec3 Transform::TransformPoint(Vec3 local) const { return position() + rotation() * Vec3::Scale(lossyScale(), local); }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {

@@ -69,6 +69,20 @@ class Transform {
   Vec3 right() const { return rotation() * Vec3{1, 0, 0}; }
   Vec3 up() const { return rotation() * Vec3{0, 1, 0}; }
 
+  /// The world position, rotation and lossy scale together, the same values
+  /// as position(), rotation() and lossyScale(), from one walk up the parents
+  /// (each of those walks them on its own, and position() walks them again
+  /// for every parent).
+  struct Pose {
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+  };
+  Pose WorldPose() const;
+  /// This child's world pose, given its parent's (as WorldPose gives it): for
+  /// callers that keep the poses of parents shared by many children.
+  Pose PoseUnder(const Pose& parent) const;
+
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
   void Translate(Vec3 worldDelta) { position(position() + worldDelta); }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
@@ -44,6 +45,38 @@ void FrameDescription::Clear() {
   ui.Clear();
 }
 
+MeshDetail DetailFor(PrimitiveType type, Vec3 scale, float viewHeightThere) {
+  if (type == PrimitiveType::Box || type == PrimitiveType::Plane || viewHeightThere <= 0) return MeshDetail::Full;
+  // The radius of the round outline: about the y axis, or every way for a sphere.
+  float radius = 0.5f * std::max(std::fabs(scale.x), std::fabs(scale.z));
+  if (type == PrimitiveType::Sphere) radius = std::max(radius, 0.5f * std::fabs(scale.y));
+  if (radius < kCoarseShare * viewHeightThere) return MeshDetail::Coarse;
+  return radius < kMediumShare * viewHeightThere ? MeshDetail::Medium : MeshDetail::Full;
+}
+
+namespace {
+
+/// World poses for one frame, each parent's worked out once: the shapes of a
+/// coin stack, a giant or a stretch of track share theirs.
+class FramePoses {
+ public:
+  Transform::Pose Of(const Transform& t) {
+    const Transform* parent = t.parent();
+    return parent ? t.PoseUnder(ParentPose(*parent)) : t.WorldPose();
+  }
+
+ private:
+  Transform::Pose ParentPose(const Transform& parent) {
+    if (auto it = known_.find(&parent); it != known_.end()) return it->second;
+    const Transform::Pose pose = Of(parent);
+    known_.emplace(&parent, pose);
+    return pose;
+  }
+  std::unordered_map<const Transform*, Transform::Pose> known_;
+};
+
+}  // namespace
+
 void DescribeFrame(World& world, FrameDescription& out) {
   out.Clear();
   // The painters first: they may create or wake what the 3D pass then shows.
@@ -56,21 +89,27 @@ void DescribeFrame(World& world, FrameDescription& out) {
   Renderables* r = Renderables::Find();
   if (!r || !out.camera) return;
 
+  const CameraView& view = *out.camera;
+  const Vec3 ahead = view.rotation * Vec3{0, 0, 1};
+  // Metres of view height at 1 m ahead; the same share of the view at every window size.
+  const float viewHeight = 2 * std::tan(std::clamp(view.fieldOfView, 1.0f, 179.0f) * 0.5f * kDeg2Rad);
+  FramePoses poses;
   for (MeshRenderer* mr : r->meshes.InCreationOrder()) {
-    Transform& t = mr->transform();
     MeshDraw d;
-    d.mesh = &mr->mesh();
-    d.position = t.position();
-    d.rotation = t.rotation();
-    d.scale = t.lossyScale();
+    const Transform::Pose pose = poses.Of(mr->transform());
+    d.position = pose.position;
+    d.rotation = pose.rotation;
+    d.scale = pose.scale;
+    d.mesh = &Mesh::Primitive(
+        mr->primitive, DetailFor(mr->primitive, d.scale, Vec3::Dot(d.position - view.position, ahead) * viewHeight));
     d.color = mr->material.color;
     // Planes that face up are ground without being marked.
     d.ground = mr->ground || (mr->primitive == PrimitiveType::Plane && (d.rotation * Vec3{0, 1, 0}).y > 0.7f);
     out.meshes.push_back(d);
   }
   for (SpriteRenderer* sr : r->sprites.InCreationOrder()) {
-    Transform& t = sr->transform();
-    out.sprites.push_back({sr->sprite.get(), t.position(), t.rotation(), t.lossyScale(), sr->size, sr->color});
+    const Transform::Pose pose = poses.Of(sr->transform());
+    out.sprites.push_back({sr->sprite.get(), pose.position, pose.rotation, pose.scale, sr->size, sr->color});
   }
   for (ParticleSystem* ps : r->particles.InCreationOrder()) {
     for (const Particle& p : ps->particles()) {

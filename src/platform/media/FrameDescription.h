@@ -73,6 +73,19 @@ struct ParticleDraw {
   Color color;     ///< with the fade of its age applied to alpha
 };
 
+/// Round shapes whose outline's radius is under these shares of the view's
+/// height where they stand are described with a coarser cut. A cut of n
+/// segments strays from the true circle by r (1 - cos(180°/n)); the shares
+/// hold that to a thousandth of the view's height (a pixel of a 960-pixel-high
+/// view, two of 2160): the medium cut (12 segments) under 2.9 % (28 pixels of
+/// 960), the coarse cut (8) under 1.3 % (12 pixels). The full cut's 16 would
+/// stray that far only above 5 %.
+constexpr float kMediumShare = 0.0205f;
+constexpr float kCoarseShare = 0.0092f;
+
+/// The cut of a `type` shape of `scale` where the view is `viewHeightThere` metres high.
+MeshDetail DetailFor(PrimitiveType type, Vec3 scale, float viewHeightThere);
+
 struct FrameDescription {
   /// None: no 3D pass, a black background under the UI.
   std::optional<CameraView> camera;

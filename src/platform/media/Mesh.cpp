@@ -6,8 +6,13 @@
 namespace platform {
 namespace {
 
-constexpr int kSegments = 16;  // around the y axis
-constexpr int kRings = 8;      // pole to pole of a sphere
+/// How a round shape is cut: segments around the y axis, rings from pole to pole (even, for the capsule's halves).
+struct Cut {
+  int segments, rings;
+};
+constexpr Cut kFull{16, 8};
+constexpr Cut kMedium{12, 6};
+constexpr Cut kCoarse{8, 4};
 
 void AddTriangle(Mesh& m, Vec3 a, Vec3 b, Vec3 c) {
   auto base = static_cast<uint32_t>(m.positions.size());
@@ -50,41 +55,44 @@ Mesh Box() {
 }
 
 /// A surface of revolution about y: profile points (radius, y) from bottom to top.
-Mesh Revolve(const std::vector<Vec2>& profile, bool capEnds) {
+Mesh Revolve(const std::vector<Vec2>& profile, bool capEnds, int segments) {
   Mesh m;
   auto at = [&](size_t i, int s) {
-    float a = 2 * kPi * static_cast<float>(s) / kSegments;
+    float a = 2 * kPi * static_cast<float>(s) / segments;
     return Vec3{profile[i].x * std::cos(a), profile[i].y, profile[i].x * std::sin(a)};
   };
   for (size_t i = 0; i + 1 < profile.size(); ++i) {
     Vec3 inside{0, (profile[i].y + profile[i + 1].y) / 2, 0};
-    for (int s = 0; s < kSegments; ++s)
+    for (int s = 0; s < segments; ++s)
       AddQuadOutward(m, at(i, s), at(i, s + 1), at(i + 1, s + 1), at(i + 1, s), inside);
   }
   if (capEnds) {
-    Vec3 bottom{0, profile.front().y, 0}, top{0, profile.back().y, 0};
-    for (int s = 0; s < kSegments; ++s) {
-      AddOutward(m, bottom, at(0, s), at(0, s + 1), bottom + Vec3{0, 1, 0});
-      AddOutward(m, top, at(profile.size() - 1, s), at(profile.size() - 1, s + 1), top - Vec3{0, 1, 0});
+    // Each end is a flat polygon, fanned from its first corner: two triangles fewer than a fan from the centre,
+    // the same face.
+    const size_t last = profile.size() - 1;
+    const Vec3 up{0, 1, 0};
+    for (int s = 1; s + 1 < segments; ++s) {
+      AddOutward(m, at(0, 0), at(0, s), at(0, s + 1), at(0, 0) + up);
+      AddOutward(m, at(last, 0), at(last, s), at(last, s + 1), at(last, 0) - up);
     }
   }
   return m;
 }
 
-Mesh Sphere() {
+Mesh Sphere(Cut cut) {
   std::vector<Vec2> profile;
-  for (int r = 0; r <= kRings; ++r) {
-    float a = -kPi / 2 + kPi * static_cast<float>(r) / kRings;
+  for (int r = 0; r <= cut.rings; ++r) {
+    float a = -kPi / 2 + kPi * static_cast<float>(r) / cut.rings;
     profile.push_back({0.5f * std::cos(a), 0.5f * std::sin(a)});
   }
-  return Revolve(profile, false);
+  return Revolve(profile, false, cut.segments);
 }
 
-Mesh Cylinder() { return Revolve({{0.5f, -1}, {0.5f, 1}}, true); }
+Mesh Cylinder(Cut cut) { return Revolve({{0.5f, -1}, {0.5f, 1}}, true, cut.segments); }
 
-Mesh Capsule() {
+Mesh Capsule(Cut cut) {
   std::vector<Vec2> profile;
-  const int half = kRings / 2;
+  const int half = cut.rings / 2;
   for (int r = 0; r <= half; ++r) {  // bottom hemisphere
     float a = -kPi / 2 + (kPi / 2) * static_cast<float>(r) / half;
     profile.push_back({0.5f * std::cos(a), -0.5f + 0.5f * std::sin(a)});
@@ -93,7 +101,7 @@ Mesh Capsule() {
     float a = (kPi / 2) * static_cast<float>(r) / half;
     profile.push_back({0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
   }
-  return Revolve(profile, false);
+  return Revolve(profile, false, cut.segments);
 }
 
 Mesh Plane() {
@@ -109,21 +117,26 @@ Mesh Finish(Mesh m) {
 
 }  // namespace
 
-const Mesh& Mesh::Primitive(PrimitiveType type) {
+const Mesh& Mesh::Primitive(PrimitiveType type, MeshDetail detail) {
+  // One of each round shape per cut, in MeshDetail's order.
+  struct RoundShapes {
+    Mesh sphere, cylinder, capsule;
+    explicit RoundShapes(Cut cut)
+        : sphere(Finish(Sphere(cut))), cylinder(Finish(Cylinder(cut))), capsule(Finish(Capsule(cut))) {}
+  };
   static const Mesh box = Finish(Box());
-  static const Mesh sphere = Finish(Sphere());
-  static const Mesh cylinder = Finish(Cylinder());
-  static const Mesh capsule = Finish(Capsule());
   static const Mesh plane = Finish(Plane());
+  static const RoundShapes cuts[] = {RoundShapes(kFull), RoundShapes(kMedium), RoundShapes(kCoarse)};
+  const RoundShapes& round = cuts[static_cast<int>(detail)];
   switch (type) {
     case PrimitiveType::Box:
       return box;
     case PrimitiveType::Sphere:
-      return sphere;
+      return round.sphere;
     case PrimitiveType::Cylinder:
-      return cylinder;
+      return round.cylinder;
     case PrimitiveType::Capsule:
-      return capsule;
+      return round.capsule;
     case PrimitiveType::Plane:
       return plane;
   }

@@ -14,6 +14,12 @@ namespace platform {
 
 enum class PrimitiveType { Box, Sphere, Cylinder, Capsule, Plane };
 
+/// How finely a round shape (sphere, cylinder, capsule) is cut: 16, 12 or 8
+/// segments around and 8, 6 or 4 rings from pole to pole. The coarser cuts are
+/// for shapes smaller in the view, where their outline stays within about a
+/// pixel of the full one; boxes and planes are the same at every cut.
+enum class MeshDetail { Full, Medium, Coarse };
+
 struct Mesh {
   std::vector<Vec3> positions;
   /// Three indices per triangle, wound so that Cross(b - a, c - a) points
@@ -23,7 +29,7 @@ struct Mesh {
   float radius = 0;
 
   size_t triangleCount() const { return indices.size() / 3; }
-  static const Mesh& Primitive(PrimitiveType type);
+  static const Mesh& Primitive(PrimitiveType type, MeshDetail detail = MeshDetail::Full);
 };
 
 }  // namespace platform

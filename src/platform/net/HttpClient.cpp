@@ -15,10 +15,12 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
 #include "platform/core/Error.h"
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/media/Texture.h"
@@ -47,6 +49,12 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
   auto* request = static_cast<Request*>(user);
   size_t n = size * count;
   return request->Append(data, n) ? n : 0;  // a short count aborts the transfer
+}
+
+size_t ReadHeader(char* data, size_t size, size_t count, void* user) {
+  auto* request = static_cast<Request*>(user);
+  size_t n = size * count;
+  return request->HeaderLine(data, n) ? n : 0;  // a short count aborts the transfer
 }
 
 std::string Seconds(double s) {
@@ -133,6 +141,30 @@ bool Request::Append(const char* data, size_t n) {
   return true;
 }
 
+bool Request::HeaderLine(const char* data, size_t n) {
+  std::string line(data, n);
+  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+  if (HasScheme(line, "http/")) {  // the status line that opens each response: "HTTP/1.1 302 Found"
+    const size_t code = line.find(' ');
+    responseStatus_ = code == std::string::npos ? 0 : std::atoi(line.c_str() + code + 1);
+    return true;
+  }
+  // Only a redirect is followed; a Location on any other answer is a header like another.
+  if (responseStatus_ < 300 || responseStatus_ > 399) return true;
+  constexpr size_t kName = 9;  // "location:"
+  if (line.size() < kName || !HasScheme(line, "location:")) return true;
+  size_t at = line.find_first_not_of(" \t", kName);
+  const std::string target = at == std::string::npos ? "" : line.substr(at);
+  // Only an absolute http address leaves TLS: a relative one keeps the scheme.
+  if (!HasScheme(target, "http://")) return true;
+  char* current = nullptr;
+  if (curl_easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_EFFECTIVE_URL, &current) != CURLE_OK || !current ||
+      !HasScheme(current, "https://"))
+    return true;
+  refusedRedirect_ = target;
+  return false;
+}
+
 void Request::Finish(Result result, std::string error) {
   result_ = result;
   error_ = std::move(error);
@@ -163,18 +195,19 @@ HttpClient::~HttpClient() {
   curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
-std::shared_ptr<Request> HttpClient::GetText(const std::string& url, const UrlOrigin& origin) {
-  return World::Get().Service<HttpClient>().Start(url, Request::Kind::Text, origin);
+std::shared_ptr<Request> HttpClient::GetText(const std::string& url, const UrlOrigin& origin, size_t maxBodyBytes) {
+  return World::Get().Service<HttpClient>().Start(url, Request::Kind::Text, origin, maxBodyBytes);
 }
 
 std::shared_ptr<Request> HttpClient::GetTexture(const std::string& url, const UrlOrigin& origin) {
   return World::Get().Service<HttpClient>().Start(url, Request::Kind::Image, origin);
 }
 
-std::shared_ptr<Request> HttpClient::Start(const std::string& url, Request::Kind kind, const UrlOrigin& origin) {
+std::shared_ptr<Request> HttpClient::Start(const std::string& url, Request::Kind kind, const UrlOrigin& origin,
+                                           size_t maxBodyBytes) {
   auto request = std::make_shared<Request>(url, kind);
   request->from_ = origin.from();
-  request->maxBodyBytes_ = limits_.maxBodyBytes;
+  request->maxBodyBytes_ = maxBodyBytes == 0 ? limits_.maxBodyBytes : std::min(maxBodyBytes, limits_.maxBodyBytes);
   request->sentFrame_ = Time::frameCount();
   if (HasScheme(url, "file://")) {
     std::string path, why;
@@ -217,10 +250,12 @@ std::shared_ptr<Request> HttpClient::Start(const std::string& url, Request::Kind
   curl_easy_setopt(easy, CURLOPT_PRIVATE, request.get());
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
+  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &ReadHeader);
+  curl_easy_setopt(easy, CURLOPT_HEADERDATA, request.get());
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, request->curlError_);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, ms));
-  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxBodyBytes));
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request->maxBodyBytes_));
   // Local files never go through libcurl: its file reader would open a FIFO
   // and wait for a writer.
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -229,6 +264,10 @@ std::shared_ptr<Request> HttpClient::Start(const std::string& url, Request::Kind
   curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!trustedRoots_.empty()) {
+    curl_blob roots{trustedRoots_.data(), trustedRoots_.size(), CURL_BLOB_COPY};
+    curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &roots);
+  }
   curl_easy_setopt(easy, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
   curl_easy_setopt(easy, CURLOPT_USERAGENT, BLINGROAD_DISPLAY_NAME "/" BLINGROAD_VERSION_STRING);
   // Compressed bodies are counted after decoding, so the bound also stops a
@@ -307,7 +346,10 @@ void HttpClient::ReadFile(Request& request) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return Fail(request, "cannot read " + path + ": " + std::strerror(errno));
   if (!S_ISREG(st.st_mode)) return Fail(request, "refused: " + path + " is not a regular file");
-  if (static_cast<uint64_t>(st.st_size) > request.maxBodyBytes_) return Fail(request, bound);
+  if (static_cast<uint64_t>(st.st_size) > request.maxBodyBytes_) {
+    request.overBound_ = true;
+    return Fail(request, bound);
+  }
   // Non-blocking, and checked again once open, in case the name was swapped
   // for something else in between.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -315,8 +357,10 @@ void HttpClient::ReadFile(Request& request) {
   std::string why;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
     why = "refused: " + path + " is not a regular file";
-  else if (static_cast<uint64_t>(st.st_size) > request.maxBodyBytes_)
+  else if (static_cast<uint64_t>(st.st_size) > request.maxBodyBytes_) {
     why = bound;
+    request.overBound_ = true;
+  }
   char buffer[64 * 1024];
   while (why.empty()) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -335,9 +379,12 @@ void HttpClient::ApplyTransfer(Request& request) {
   const int code = request.transferCode_;
   if (code != CURLE_OK) {
     std::string why;
-    if (request.overBound_ || code == CURLE_FILESIZE_EXCEEDED)
+    if (!request.refusedRedirect_.empty()) {
+      why = "refused: a redirect from https to plain http (" + Format::Shortened(request.refusedRedirect_, 200) + ")";
+    } else if (request.overBound_ || code == CURLE_FILESIZE_EXCEEDED) {
+      request.overBound_ = true;
       why = "the body exceeds " + std::to_string(request.maxBodyBytes_) + " bytes";
-    else if (code == CURLE_OPERATION_TIMEDOUT)
+    } else if (code == CURLE_OPERATION_TIMEDOUT)
       why = "timed out after " + Seconds(limits_.timeoutSeconds) + " s";
     else if (request.curlError_[0])
       why = request.curlError_;

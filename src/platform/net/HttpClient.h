@@ -25,12 +25,12 @@
 // speed. Without it (the window) the pump never waits.
 //
 // TLS peers are verified against the system's roots; a self-signed server is
-// refused. Every transfer is bounded in time and in body size; the size bound
-// is enforced in the write callback as well, since a body sent without a
-// Content-Length slips past libcurl's own limit. A proxy is never used for
-// loopback addresses.
-// Dependencies: libcurl, platform/core, platform/media (Texture, PictureWorker).
-// Threading: main thread only; pictures are decoded on PictureWorker's thread,
+// refused. Redirects are followed (at most five) to any http or https host,
+// except from https to plain http: a body that left TLS on the way could be
+// anybody's, so such a redirect ends the request before it is followed. Every transfer is bounded in time and in body
+// size; the size bound is enforced in the write callback as well, since a body sent without a Content-Length slips past
+// libcurl's own limit. A proxy is never used for loopback addresses. Dependencies: libcurl, platform/core,
+// platform/media (Texture, PictureWorker). Threading: main thread only; pictures are decoded on PictureWorker's thread,
 // which sees nothing but the bytes handed to it.
 #pragma once
 
@@ -104,6 +104,9 @@ class Request : public AsyncOperation {
   bool isHttpError() const { return result_ == Result::HttpError; }
   /// What went wrong, for the log ("" on success).
   const std::string& error() const { return error_; }
+  /// The body was larger than this request's bound (a network error).
+  bool overBound() const { return overBound_; }
+  size_t maxBodyBytes() const { return maxBodyBytes_; }
   /// HTTP status (0 for file URLs and for transfers that got no answer).
   long status() const { return status_; }
   /// The body as bytes and as text (as received; no charset conversion). An
@@ -119,6 +122,9 @@ class Request : public AsyncOperation {
 
   /// Write callback's entry: appends or refuses bytes beyond the bound.
   bool Append(const char* data, size_t n);
+  /// Header callback's entry, one header line of any response on the way:
+  /// false (ending the transfer) for a redirect from https to plain http.
+  bool HeaderLine(const char* data, size_t n);
 
  private:
   friend class HttpClient;
@@ -135,6 +141,8 @@ class Request : public AsyncOperation {
   std::shared_ptr<Texture> texture_;
   size_t maxBodyBytes_ = 0;
   bool overBound_ = false;
+  std::string refusedRedirect_;  // the http address an https response sent us to
+  int responseStatus_ = 0;       // of the response whose headers are arriving
   char curlError_[256] = {};
   int64_t sentFrame_ = 0;                   // Time::frameCount() when started
   std::string filePath_;                    // a local file to read, for file URLs
@@ -155,13 +163,22 @@ class HttpClient : public Subsystem {
 
   /// Starts a GET of `url` whose body is kept as text. `origin` says where the
   /// address came from; there is no default, since only the caller knows.
-  static std::shared_ptr<Request> GetText(const std::string& url, const UrlOrigin& origin);
+  /// `maxBodyBytes` (0: the client's limit) bounds this body below the
+  /// client's limit, for documents far smaller than a picture.
+  static std::shared_ptr<Request> GetText(const std::string& url, const UrlOrigin& origin, size_t maxBodyBytes = 0);
   /// Starts a GET of `url` whose body is decoded to a texture when it arrives.
   static std::shared_ptr<Request> GetTexture(const std::string& url, const UrlOrigin& origin);
 
   /// Starts a request on this client. A URL that is not http, https or file,
   /// or a file URL its origin may not name, ends at once as a network error.
-  std::shared_ptr<Request> Start(const std::string& url, Request::Kind kind, const UrlOrigin& origin);
+  /// `maxBodyBytes` as for GetText.
+  std::shared_ptr<Request> Start(const std::string& url, Request::Kind kind, const UrlOrigin& origin,
+                                 size_t maxBodyBytes = 0);
+
+  /// Roots (PEM) that TLS peers may also be vouched for by, for requests
+  /// started from now on; "" for the system's alone. Tests vouch for their
+  /// own loopback servers with it.
+  void trustedRoots(std::string pem) { trustedRoots_ = std::move(pem); }
 
   /// Bounds for requests started from now on.
   void limits(const HttpLimits& value) { limits_ = value; }
@@ -195,6 +212,7 @@ class HttpClient : public Subsystem {
 
   void* multi_ = nullptr;  // CURLM*
   HttpLimits limits_;
+  std::string trustedRoots_;
   bool lockstep_ = false;
   std::vector<std::shared_ptr<Request>> active_;
   PictureWorker pictures_;  // its thread is joined once the destructor has ended every request

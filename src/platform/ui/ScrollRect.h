@@ -20,6 +20,15 @@ class ScrollRect : public Component, public PointerHandler {
  public:
   enum class MovementType { Unrestricted, Elastic, Clamped };
 
+  ScrollRect() { ++alive_; }
+  ~ScrollRect() override { --alive_; }
+  ScrollRect(const ScrollRect&) = delete;
+  ScrollRect& operator=(const ScrollRect&) = delete;
+  /// Scroll views that exist (in any world, in any state). With none, no
+  /// element can lie in one, and the painter need not look for one above
+  /// every element it draws. Main thread only, as every component.
+  static int AliveCount() { return alive_; }
+
   Ref<RectTransform> content;
   /// The visible window; this object's own rectangle when unset.
   Ref<RectTransform> viewport;
@@ -81,6 +90,7 @@ class ScrollRect : public Component, public PointerHandler {
   Vec2 contentStart_{};
   Vec2 previousPosition_{};
   bool havePrevious_ = false;
+  static inline int alive_ = 0;
 };
 
 }  // namespace platform

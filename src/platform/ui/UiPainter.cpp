@@ -69,8 +69,8 @@ FillMethod ToFill(Image::FillMethod m) {
   return FillMethod::Horizontal;
 }
 
-void PaintImage(const Image& image, const CanvasToDrawList& toList, DrawList& list) {
-  Rect r = image.CanvasRect();
+void PaintImage(const Image& image, const UiFrame& frame, const CanvasToDrawList& toList, DrawList& list) {
+  Rect r = frame.CanvasRect();
   if (image.preserveAspect && image.sprite && image.sprite->width > 0 && image.sprite->height > 0) {
     float aspect = static_cast<float>(image.sprite->width) / static_cast<float>(image.sprite->height);
     float w = std::min(r.width, r.height * aspect);
@@ -94,11 +94,10 @@ void PaintImage(const Image& image, const CanvasToDrawList& toList, DrawList& li
   list.DrawImage(toList(r), image.sprite, tint, fill);
 }
 
-void PaintText(const Text& text, const CanvasToDrawList& toList, DrawList& list) {
+void PaintText(const Text& text, const UiFrame& frame, const CanvasToDrawList& toList, DrawList& list) {
   if (text.text.empty()) return;
   TextStyle style;
   // Glyphs grow and shrink with the element, as its box does (a panel scaled up for a wide window, a pulsing button).
-  const UiFrame frame = UiFrame::Of(text.gameObject());
   style.fontSize = static_cast<float>(text.fontSize) * toList.scale * std::fabs(frame.scale.y);
   style.color = text.color;
   style.bold = text.bold;
@@ -133,16 +132,18 @@ void UiPainter::Paint(DrawList& list) {
   const Canvas* canvas = nullptr;
   CanvasToDrawList toList;
   for (Graphic* g : ui->DrawList()) {
-    if (const Canvas* c = g->canvas(); c != canvas) {
+    // One walk up the element's parents gives its canvas and its rect.
+    const UiFrame frame = UiFrame::Of(g->gameObject());
+    if (const Canvas* c = frame.canvas; c != canvas) {
       canvas = c;
       toList = CanvasToDrawList::Of(c, ui->screenSize());
     }
-    const std::optional<Rect> clip = ScrollClipOf(*g);
+    const std::optional<Rect> clip = ScrollRect::AliveCount() > 0 ? ScrollClipOf(*g) : std::nullopt;
     if (clip) list.PushClip(toList(*clip));
     if (auto* image = dynamic_cast<Image*>(g))
-      PaintImage(*image, toList, list);
+      PaintImage(*image, frame, toList, list);
     else if (auto* text = dynamic_cast<Text*>(g))
-      PaintText(*text, toList, list);
+      PaintText(*text, frame, toList, list);
     if (clip) list.PopClip();
   }
 }

@@ -45,6 +45,7 @@ class BattleFixture : public ::testing::Test {
   void SetUp() override {
     platform::Physics::IgnoreLayerCollision(kMine, kMine);
     platform::Physics::IgnoreLayerCollision(kTheirs, kTheirs);
+    GameManager::isControllerOn = true;  // a level in play: the battle holds still while a run waits
   }
   void TearDown() override {
     // Deactivation hooks take the components' listeners off the static events.

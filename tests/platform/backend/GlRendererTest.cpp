@@ -274,3 +274,36 @@ TEST_F(GlFixture, MeshesOutsideTheViewAreNotSubmittedAndEdgeOnesStillShow) {
     }
   }
 }
+
+// The driver is asked to run GL on a thread of its own only while the window
+// and context are made: programs the game starts later do not inherit the
+// request, and a player's own setting of it is never changed.
+TEST(GlThreadedDriver, IsAskedForOnlyUntilTheContextIsMadeAndThePlayersSettingWins) {
+  testing_support::VideoDriver driver{"offscreen"};
+  const char* before = getenv("mesa_glthread");
+  const std::string kept = before ? before : "";
+  unsetenv("mesa_glthread");
+
+  GlContext::AskForThreadedDriver();
+  ASSERT_NE(getenv("mesa_glthread"), nullptr);
+  EXPECT_STREQ(getenv("mesa_glthread"), "true");
+  GlContext::WithdrawThreadedDriverRequest();
+  EXPECT_EQ(getenv("mesa_glthread"), nullptr);
+  std::string whyNot;
+  if (auto context = GlContext::CreateHidden(whyNot)) {
+    EXPECT_EQ(getenv("mesa_glthread"), nullptr) << "after a context";
+  }
+
+  setenv("mesa_glthread", "false", 1);  // the player's
+  GlContext::AskForThreadedDriver();
+  GlContext::WithdrawThreadedDriverRequest();
+  EXPECT_STREQ(getenv("mesa_glthread"), "false");
+  if (auto context = GlContext::CreateHidden(whyNot)) {
+    EXPECT_STREQ(getenv("mesa_glthread"), "false") << "after a context";
+  }
+
+  if (before)
+    setenv("mesa_glthread", kept.c_str(), 1);
+  else
+    unsetenv("mesa_glthread");
+}

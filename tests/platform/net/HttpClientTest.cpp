@@ -5,7 +5,9 @@
 #include <httplib.h>
 #include <netinet/in.h>
 #include <openssl/evp.h>
+#include <openssl/pem.h>
 #include <openssl/x509.h>
+#include <openssl/x509v3.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -377,6 +379,98 @@ TEST_F(HttpClientTest, SelfSignedHttpsServerIsRefused) {
   EXPECT_TRUE(r->body().empty());
   EXPECT_NE(r->error().find("certificate"), std::string::npos) << r->error();
   EXPECT_EQ(tls.hits, 0);
+}
+
+// A root of its own for 127.0.0.1, which the test makes the client trust.
+struct LoopbackRoot : SelfSigned {
+  LoopbackRoot() {
+    X509_set_version(cert, 2);
+    X509V3_CTX ctx;
+    X509V3_set_ctx_nodb(&ctx);
+    X509V3_set_ctx(&ctx, cert, cert, nullptr, nullptr, 0);
+    for (auto [nid, value] : {std::pair{NID_subject_alt_name, "IP:127.0.0.1"}, {NID_basic_constraints, "CA:TRUE"}}) {
+      X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value);
+      X509_add_ext(cert, ext, -1);
+      X509_EXTENSION_free(ext);
+    }
+    X509_sign(cert, key, EVP_sha256());
+  }
+  std::string Pem() const {
+    BIO* bio = BIO_new(BIO_s_mem());
+    PEM_write_bio_X509(bio, cert);
+    char* data = nullptr;
+    const long n = BIO_get_mem_data(bio, &data);
+    std::string pem(data, static_cast<size_t>(n));
+    BIO_free(bio);
+    return pem;
+  }
+};
+
+// A redirect from https to plain http is refused before it is followed (the
+// plain server never hears of it), also as a later hop of a chain; every
+// other redirect, across hosts and from http to https, is followed.
+TEST_F(HttpClientTest, ARedirectFromHttpsToPlainHttpIsRefusedAndOthersAreFollowed) {
+  LoopbackRoot root;
+  Loopback<httplib::SSLServer> tls(root.cert, root.key);
+  ASSERT_TRUE(tls.server.is_valid());
+  Loopback<> plain;
+  plain.server.Get("/page", [&](const httplib::Request&, httplib::Response& res) {
+    ++plain.hits;
+    res.set_content("plain page", "text/plain");
+  });
+  plain.server.Get(
+      "/to-tls", [&](const httplib::Request&, httplib::Response& res) { res.set_redirect(tls.Url("/page", "https")); });
+  plain.server.Get("/chain", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_redirect(tls.Url("/to-plain", "https"));
+  });
+  tls.server.Get("/page",
+                 [](const httplib::Request&, httplib::Response& res) { res.set_content("tls page", "text/plain"); });
+  tls.server.Get("/to-plain",
+                 [&](const httplib::Request&, httplib::Response& res) { res.set_redirect(plain.Url("/page")); });
+  tls.server.Get("/to-plain-shouting", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_header("LOCATION", "HTTP://127.0.0.1:" + std::to_string(plain.port) + "/page");
+    res.status = 302;
+  });
+  tls.server.Get("/created", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_header("Location", plain.Url("/page"));  // not a redirect: nothing is followed
+    res.set_content("tls page", "text/plain");
+  });
+  tls.server.Get("/to-tls",
+                 [&](const httplib::Request&, httplib::Response& res) { res.set_redirect(tls.Url("/page", "https")); });
+  // One request per connection: the servers stop before the client, which
+  // would otherwise hold them to their keep-alive time.
+  plain.server.set_keep_alive_max_count(1);
+  tls.server.set_keep_alive_max_count(1);
+  plain.Start();
+  tls.Start();
+  tw.world().Service<HttpClient>().trustedRoots(root.Pem());
+  struct Case {
+    std::string url;
+    std::string body;  // "" for refused
+  };
+  const Case cases[] = {
+      {tls.Url("/to-plain", "https"), ""},
+      {tls.Url("/to-plain-shouting", "https"), ""},
+      {plain.Url("/chain"), ""},
+      {plain.Url("/to-tls"), "tls page"},
+      {tls.Url("/to-tls", "https"), "tls page"},
+      {tls.Url("/created", "https"), "tls page"},
+      {plain.Url("/page"), "plain page"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    const int hitsBefore = plain.hits;
+    auto r = Fetch(tw, c.url);
+    if (c.body.empty()) {
+      EXPECT_TRUE(r->isNetworkError());
+      EXPECT_TRUE(r->body().empty());
+      EXPECT_NE(r->error().find("refused: a redirect from https to plain http ("), std::string::npos) << r->error();
+      EXPECT_EQ(plain.hits, hitsBefore);
+    } else {
+      EXPECT_EQ(r->result(), Request::Result::Success) << r->error();
+      EXPECT_EQ(r->text(), c.body);
+    }
+  }
 }
 
 class Downloader : public platform::Component {
