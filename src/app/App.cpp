@@ -27,6 +27,7 @@
 #include "content/Urls.h"
 #include "gameplay/PlayerBot.h"
 #include "gameplay/RunRecorder.h"
+#include "platform/backend/CoverPlayer.h"
 #include "platform/backend/DesktopUrlOpener.h"
 #include "platform/backend/GameWindow.h"
 #include "platform/backend/GamepadRumble.h"
@@ -251,6 +252,8 @@ struct Output {
   // window has none either: its script cannot close an overlay (no game time
   // passes while one covers the game), so it would wait for a player forever.
   std::unique_ptr<platform::WindowPresenters> presenters;
+  // A bot's hands at those covers (used only in a bot run).
+  platform::CoverPlayer coverPlayer;
   std::unique_ptr<platform::GlRenderer> gl;  // set only in a window with a GL context
   std::unique_ptr<platform::SoftwareRenderer> renderer;
   // The kept window placement (window.conf): where it is, what was read, and
@@ -405,6 +408,9 @@ int64_t RunFrames(const Options& options, platform::World& world, Output& out, c
     if (options.seconds && platform::Time::preciseTime() >= *options.seconds - 1e-9) break;
     if (out.window && !out.window->PumpEvents()) break;
     double frameTime = out.window ? out.window->NextFrameTime() : kHeadlessFrame;
+    // A bot gets past the covers as a player would; its own input feeds the game's frames only.
+    if (bot && out.presenters)
+      out.coverPlayer.Feed(*out.presenters, frameTime, out.window->screenWidth(), out.window->screenHeight());
     // While an ad or the review card covers the game it takes the pointer and
     // keys, and no frame runs.
     std::optional<double> gameFrame =

@@ -31,7 +31,8 @@ bool BattleFraming::BoxInView() const {
 void BattleFraming::Frame() {
   framedAspect_ = Input::screenAspect();
   // A wide window looks at the stretch from its side, cannon at the left.
-  transform().eulerAngles({pitch, framedAspect_ > 1 ? -90.0f : 0.0f, 0});
+  const bool wide = framedAspect_ > 1;
+  transform().eulerAngles({wide ? widePitch : pitch, wide ? -90.0f : 0.0f, 0});
   const Vec3 centre = (boxMin + boxMax) * 0.5f;
   // Back along the view direction from the box's centre until it all fits.
   const Vec3 back = transform().rotation() * Vec3{0, 0, -1};

@@ -1,7 +1,7 @@
 // BattleFraming: a camera that keeps the whole battle stretch in view, in a
 // tall window or a wide one: it looks down the stretch from behind the
-// cannon in a tall window and across it from its side in a wide one, at a
-// fixed pitch, and backs off until every corner of the stretch
+// cannon in a tall window and across it from its side (looking down more
+// steeply) in a wide one, and backs off until every corner of the stretch
 // (the field, the gates' labels and the base's roof) lies inside the view
 // with a margin. Re-frames when the screen changes shape. Main thread only.
 #pragma once
@@ -18,6 +18,10 @@ class BattleFraming : public platform::Component {
   platform::Vec3 boxMax{};
   /// Degrees the camera looks down.
   float pitch = 50;
+  /// Degrees it looks down in a wide window. From the side the row of gates
+  /// runs away from the camera and their signs stand one above the next: a
+  /// steeper look spreads them apart on the screen.
+  float widePitch = 62;
   /// Share of the view's half-size kept free at the edges.
   float margin = 0.06f;
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "content/BattleSound.h"
 #include "content/ContentKit.h"
 #include "content/WholeLabelsOnly.h"
 #include "gameplay/battle/AnemySpawner.h"
@@ -77,6 +78,8 @@ Prefab GiantTemplate(const char* name, const char* tag, int layer, Color body, C
         // 0.8 m wide and 1.5 m tall at scale 100, standing on the ground.
         box.size = {0.008f, 0.015f, 0.008f};
         box.center = {0, 0.0075f, 0};
+        // Its thump when it meets the other side, heard before its rules settle the contact.
+        if (tagName == "MyGiant") root.Add<BattleSound>().place = BattleSound::Place::PlayerGiant;
         root.Add<Giant>();
         // Metres at scale 100, written as hundredths.
         const float u = 0.01f;
@@ -186,6 +189,7 @@ BattleSection BuildBattleSection(Transform* parent, const BattleSectionOptions& 
   enemySpawner.giantRotation = {0, 180, 0};
   enemySpawner.isEnenmy = true;
   enemySpawner.BigGiantAfter = options.bigGiantAfter;
+  base.Add<BattleSound>().place = BattleSound::Place::EnemyBase;
   auto& enemyBase = base.Add<AnemySpawner>();
   enemyBase.spawner = enemySpawner;
   enemyBase.maxHealth = options.maxHealth;
@@ -210,7 +214,11 @@ BattleSection BuildBattleSection(Transform* parent, const BattleSectionOptions& 
     gate.transform().localScale({gateWidth - 0.15f, 2.4f, 0.25f});
     auto& volume = gate.Add<BoxCollider>();
     volume.isTrigger = true;
+    // Before the gate's rules: it hears a giant's gates as they were before the contact.
+    auto& gateSound = gate.Add<BattleSound>();
     auto& mul = gate.Add<multiplaier>();
+    gateSound.place = BattleSound::Place::Gate;
+    gateSound.gate = mul;
     mul.id = options.gateIds[i];
     mul.canDelete = i == options.deleteGate;
     // Children of the scaled gate live in a sibling holder so their sizes stay metres.

@@ -78,8 +78,17 @@ void GameAudio::PlayMusic(MusicTrack track) {
   }
 }
 
-void GameAudio::Play(Effect effect) {
-  auto clip = EffectClip(effect);
+void GameAudio::Play(Effect effect) { Play(EffectClip(effect)); }
+
+void GameAudio::Play(std::shared_ptr<AudioClip> clip, float minGapSeconds) {
+  if (!clip) return;
+  const double now = Time::preciseTime();
+  auto last = std::find_if(lastStarts_.begin(), lastStarts_.end(), [&](auto& e) { return e.first == clip.get(); });
+  if (last != lastStarts_.end() && now - last->second < minGapSeconds - 1e-6) return;
+  if (last != lastStarts_.end())
+    last->second = now;
+  else
+    lastStarts_.emplace_back(clip.get(), now);
   // A free source, or else the one next in turn (the oldest sound is cut).
   Ref<AudioSource> pick;
   for (Ref<AudioSource>& source : effects_)

@@ -3,12 +3,16 @@
 // plays the music of each scene (crossfading when the piece changes, going
 // on undisturbed when it does not), a tap for every button click, a burst of
 // coins whenever the balance grows (collecting, claiming, a paid video), and
-// the win jingle or the lose sound when a level's outcome is settled. The
+// the win jingle or the lose sound when a level's outcome is settled; the
+// level's own moments (BattleSound, PickupSounds) play through it too. The
 // volumes are the mixer's business (source volume x the player's volume of
 // its kind); this only picks what plays. Main thread only.
 #pragma once
 
 #include <array>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "content/GameMusic.h"
 #include "content/SoundEffects.h"
@@ -38,6 +42,9 @@ class GameAudio : public platform::Component {
   MusicTrack music() const { return track_; }
   /// Plays a short sound once.
   void Play(Effect effect);
+  /// Plays `clip` once, unless it started less than `minGapSeconds` of game
+  /// time ago: a crowd of giants meeting is a rattle of hits, not a wall of them.
+  void Play(std::shared_ptr<platform::AudioClip> clip, float minGapSeconds = 0);
 
   void OnActivation() override;
   void OnDeactivation() override;
@@ -57,6 +64,7 @@ class GameAudio : public platform::Component {
   float duck_ = 1;                  // the music's current level, kDuckLevel..1
   size_t nextEffect_ = 0;           // the source cut when all are busy
   int coins_ = 0;
+  std::vector<std::pair<const platform::AudioClip*, double>> lastStarts_;  // clip, game seconds
   RunOutcome outcome_ = RunOutcome::Open;
 };
 

@@ -34,8 +34,8 @@ namespace {
 constexpr Color kCaptionGold = Color::Hex(0xffd23f);
 
 struct HudStyle {
-  // Nearly opaque: the finish banner's big letters behind the result card must not show through its reward line.
-  Color card = Color(0.1f, 0.06f, 0.25f, 0.97f);
+  // Opaque: the finish banner's big letters behind the result card must not show through its reward line.
+  Color card = Color(0.1f, 0.06f, 0.25f, 1);
   Color plate = Color(0.08f, 0.05f, 0.2f, 0.7f);
   Color barPlate = Color(0.08f, 0.05f, 0.2f, 0.78f);
   Color pauseShade = Color(0, 0, 0, 0.55f);
@@ -76,6 +76,8 @@ constexpr float kWealthCaptionRow = -165, kWealthRow = -225;
 // In a wide window everything sits in row one, this much larger.
 constexpr float kWideScale = 1.5f;
 constexpr float kWideCaptionRow = -40, kWideBarRow = -100;
+// Captions there, larger still: 28-unit type at 1.9 is 15 px high in a 960x540 window.
+constexpr float kWideCaptionScale = 1.9f;
 // Canvas units across that the wide row needs at kWideScale.
 constexpr float kWideRowWidth = 3460;
 // The panels in a wide window: larger, as the screen is no taller.
@@ -101,6 +103,16 @@ void Strip(OrientationLayout& layout, Component& element, UiPlace tall, UiPlace 
 }
 // The same in both shapes (the row-one elements).
 void Strip(OrientationLayout& layout, Component& element, UiPlace place) { Strip(layout, element, place, place); }
+
+// A caption on the strip: in a wide window it is drawn larger than the rest of the strip, since a
+// wide window of the usual size scales the strip's type down to a size too small to read (its
+// canvas is no taller); its box keeps its width on the screen, so its edges stay where they were.
+void Caption(OrientationLayout& layout, Component& element, UiPlace tall, UiPlace wide) {
+  wide.offset = wide.offset * kWideScale;
+  wide.size.x *= kWideScale / kWideCaptionScale;
+  layout.Add(RectOf(element), tall, wide, kWideCaptionScale);
+}
+void Caption(OrientationLayout& layout, Component& element, UiPlace place) { Caption(layout, element, place, place); }
 
 // A centred panel element: the same place, larger in a wide window.
 void Centred(OrientationLayout& layout, Component& element) {
@@ -157,8 +169,8 @@ GameHudParts BuildGameHud(const BattleSection* battle) {
   Strip(layout, pause, {.anchor = kTopLeft, .size = {110, 110}, .offset = {75, kRowOne}});
   Image& levelPlate = UiImage("LevelPlate", h, {.color = kStyle.plate, .sprite = RoundedRectSprite({190, 120})});
   Strip(layout, levelPlate, {.anchor = kTopLeft, .size = {190, 120}, .offset = {235, kRowOne}});
-  Strip(layout, UiText("LevelCaption", h, {.text = "LEVEL", .style = kStyle.caption}),
-        {.anchor = kTopLeft, .size = {180, 34}, .offset = {235, kCaptionRow}});
+  Caption(layout, UiText("LevelCaption", h, {.text = "LEVEL", .style = kStyle.caption}),
+          {.anchor = kTopLeft, .size = {180, 34}, .offset = {235, kCaptionRow}});
   Text& levelText = UiText("LevelText", h, {.text = "1", .style = kStyle.levelNumber});
   Strip(layout, levelText, {.anchor = kTopLeft, .size = {180, 60}, .offset = {235, kValueRow}});
   controller.LevelText = levelText;
@@ -166,7 +178,7 @@ GameHudParts BuildGameHud(const BattleSection* battle) {
   Image& scorePlate = UiImage("ScorePlate", h, {.color = kStyle.plate, .sprite = RoundedRectSprite({240, 120})});
   Strip(layout, scorePlate, {.anchor = kTopLeft, .size = {240, 120}, .offset = {475, kRowOne}});
   Text& scoreCaption = UiText("ScoreCaption", h, {.text = "SCORE", .style = kStyle.caption});
-  Strip(layout, scoreCaption, {.anchor = kTopLeft, .size = {230, 34}, .offset = {475, kCaptionRow}});
+  Caption(layout, scoreCaption, {.anchor = kTopLeft, .size = {230, 34}, .offset = {475, kCaptionRow}});
   Text& score = UiText("ScoreText", h, {.text = "", .style = kStyle.score});
   Strip(layout, score, {.anchor = kTopLeft, .size = {230, 60}, .offset = {475, kValueRow}});
   controller.scoreText = score;
@@ -176,8 +188,8 @@ GameHudParts BuildGameHud(const BattleSection* battle) {
 
   Image& coinPlate = UiImage("CoinPlate", h, {.color = kStyle.plate, .sprite = RoundedRectSprite({440, 120})});
   Strip(layout, coinPlate, {.anchor = kTopRight, .size = {440, 120}, .offset = {-240, kRowOne}});
-  Strip(layout, UiText("CoinCaption", h, {.text = "COINS", .style = kStyle.leftCaption}),
-        {.anchor = kTopRight, .size = {340, 34}, .offset = {-195, kCaptionRow}});
+  Caption(layout, UiText("CoinCaption", h, {.text = "COINS", .style = kStyle.leftCaption}),
+          {.anchor = kTopRight, .size = {340, 34}, .offset = {-195, kCaptionRow}});
   Strip(layout, UiImage("CoinIcon", h, {.sprite = CoinSprite()}),
         {.anchor = kTopRight, .size = {64, 64}, .offset = {-415, kRowOne}});
   Text& coins = UiText("CoinText", h, {.text = "00", .style = kStyle.coins});
@@ -189,9 +201,9 @@ GameHudParts BuildGameHud(const BattleSection* battle) {
   Image& wealthPlate = UiImage("WealthPlate", h, {.color = kStyle.plate, .sprite = RoundedRectSprite({1060, 125})});
   Strip(layout, wealthPlate, {.anchor = kTop, .size = {1060, 125}, .offset = {0, -202}},
         {.anchor = kTop, .size = {1060, 125}, .offset = {0, -78}});
-  Strip(layout, UiText("WealthCaption", h, {.text = "WEALTH", .style = kStyle.leftCaption}),
-        {.anchor = kTop, .size = {300, 34}, .offset = {-370, kWealthCaptionRow}},
-        {.anchor = kTop, .size = {300, 34}, .offset = {-370, kWideCaptionRow}});
+  Caption(layout, UiText("WealthCaption", h, {.text = "WEALTH", .style = kStyle.leftCaption}),
+          {.anchor = kTop, .size = {300, 34}, .offset = {-370, kWealthCaptionRow}},
+          {.anchor = kTop, .size = {300, 34}, .offset = {-370, kWideCaptionRow}});
   Text& statusName = UiText("StatusName", h, {.text = "", .style = kStyle.statusName});
   Strip(layout, statusName, {.anchor = kTop, .size = {300, 44}, .offset = {-50, kWealthCaptionRow}},
         {.anchor = kTop, .size = {300, 44}, .offset = {-50, kWideCaptionRow}});
@@ -269,22 +281,31 @@ GameHudParts BuildGameHud(const BattleSection* battle) {
                          .raycastTarget = true});
   result.TitleTxt =
       UiText("Title", b, {.place = {.size = {860, 150}, .offset = {0, 500}}, .text = "", .style = kStyle.resultTitle});
-  controller.LevelPanelscoreText =
+  Text& scoreLine =
       UiText("ScoreLine", b, {.place = {.size = {800, 70}, .offset = {0, 380}}, .text = "", .style = kStyle.scoreLine});
+  controller.LevelPanelscoreText = scoreLine;
+  // A lost run has no score: its line goes, and the rows below close up.
+  auto& scoreLineShown = hud.Add<ShownWhileTextSet>();
+  scoreLineShown.text = scoreLine;
+  scoreLineShown.targets = {scoreLine.gameObject()};
   // The reward row: coin, amount, and the x2 badge clear of the longest amount.
-  UiImage("RewardCoin", b, {.place = {.size = {90, 90}, .offset = {-385, 260}}, .sprite = CoinSprite()});
-  result.rewardTxt = UiText("RewardLine", b,
+  Image& rewardCoin =
+      UiImage("RewardCoin", b, {.place = {.size = {90, 90}, .offset = {-385, 260}}, .sprite = CoinSprite()});
+  Text& rewardLine = UiText("RewardLine", b,
                             {.place = {.size = {620, 100}, .offset = {-25, 260}}, .text = "", .style = kStyle.reward});
+  result.rewardTxt = rewardLine;
+  // The doubling section; what shows of it, the x2 badge, belongs to the video offer below (a panel
+  // with no video ready has no way to double).
   GameObject& x2 = Panel("X2Panel", b);
   result.X2Panel = x2;
-  // A gold badge beside the reward while it can still be doubled.
-  UiImage("Badge", x2.transform(),
-          {.place = {.size = {100, 100}, .offset = {355, 260}}, .color = kStyle.gold, .sprite = DiscSprite()});
-  result.reward2XTxt =
-      UiText("Times", x2.transform(),
-             {.place = {.size = {100, 100}, .offset = {355, 260}}, .text = "x2", .style = kStyle.badge});
   GameObject& rv = Panel("RvButtons", b);
   result.RvButtons = rv;
+  // A gold badge beside the reward while it can be doubled.
+  UiImage("Badge", rv.transform(),
+          {.place = {.size = {100, 100}, .offset = {355, 260}}, .color = kStyle.gold, .sprite = DiscSprite()});
+  result.reward2XTxt =
+      UiText("Times", rv.transform(),
+             {.place = {.size = {100, 100}, .offset = {355, 260}}, .text = "x2", .style = kStyle.badge});
   UiText(
       "Offer", rv.transform(),
       {.place = {.size = {800, 70}, .offset = {0, 140}}, .text = "Watch a video to double it!", .style = kStyle.offer});
@@ -297,9 +318,10 @@ GameHudParts BuildGameHud(const BattleSection* battle) {
                                .color = kStyle.grey,
                                .fontSize = kStyle.smallButtonFont});
   result.nothanksBTN = noThanks.gameObject();
+  // Collect stands where the offer would, between the reward and the next level, with the offer's room closed up.
   Button& collect =
       UiButton("CollectButton", b,
-               {.place = {.size = {560, 140}, .offset = {0, 10}}, .label = "Collect", .color = kStyle.green});
+               {.place = {.size = {560, 140}, .offset = {0, 70}}, .label = "Collect", .color = kStyle.green});
   result.collectButton = collect.gameObject();
   result.collectLabel = FirstChildText(&collect.gameObject());
   Button& next =
@@ -322,11 +344,20 @@ GameHudParts BuildGameHud(const BattleSection* battle) {
                              .label = "Home",
                              .color = kStyle.red,
                              .fontSize = kStyle.wayOutFont});
-  // A run that opens no next level (a loss): the ways out move up into its place and the card ends under them.
+  // Rows a run may not show close up, and the card ends under the last: no score (a loss), no video
+  // offer (none ready, or the reward taken), no next level (a loss).
   auto& closeUp = card.gameObject().Add<ClosesUpWhenHidden>();
-  closeUp.row = next.gameObject();
-  closeUp.below = {RectOf(levels), RectOf(again), RectOf(toHome)};
-  closeUp.by = 160;
+  const std::vector<Ref<RectTransform>> waysOut = {RectOf(levels), RectOf(again), RectOf(toHome)};
+  std::vector<Ref<RectTransform>> belowOffer = waysOut;
+  belowOffer.push_back(RectOf(next));
+  std::vector<Ref<RectTransform>> belowScore = belowOffer;
+  for (Component* row : std::initializer_list<Component*>{&rewardCoin, &rewardLine, &collect})
+    belowScore.push_back(RectOf(*row));
+  belowScore.push_back(*rv.Get<RectTransform>());
+  closeUp.folds = {{.row = scoreLine.gameObject(), .below = belowScore, .by = 100},
+                   {.row = rv, .below = belowOffer, .by = 140},
+                   {.row = next.gameObject(), .below = waysOut, .by = 160}};
+  closeUp.container = *body.Get<RectTransform>();
   doubleIt.onClick.AddPersistentListener(Action<>(&result, &GameCompleteUIPanel::ButtonClick2X));
   // Taking the reward without the video closes the offer (the panel shows the collected reward).
   noThanks.onClick.AddPersistentListener(Action<>(&result, &GameCompleteUIPanel::OnCollectButtonClick));

@@ -87,7 +87,8 @@ GameObject& BuildLevelBall(GameObject& camera, const LevelBallPlace& place) {
   circle.friction = 0;
   auto& sound = ball.Add<AudioSource>();
   sound.clip = BallImpactClip(selected.weight);
-  sound.volume = 0.6f;
+  // A knock twice a second all through the level: well under the pick-ups and the battle.
+  sound.volume = 0.25f;
   auto& home = ball.Add<BallHome>();
   home.veocity = kSpeed;
   home.tint = 0.45f;

@@ -2,7 +2,7 @@
 // player's effects volume. Main thread.
 #include "content/PickupSounds.h"
 
-#include "platform/media/AudioClip.h"
+#include "content/SoundEffects.h"
 
 namespace content {
 
@@ -25,9 +25,9 @@ void AddPickupSounds(GameObject& object, PlayerBehaviorController& behaviour) {
   auto& sounds = object.Add<PickupSounds>();
   sounds.behaviour = behaviour;
   auto& gain = object.Add<AudioSource>();
-  gain.clip = AudioClip::Sweep("coin", 988, 1976, 0.14f, 0.35f);
+  gain.clip = EffectClip(Effect::MoneyPickup);
   auto& loss = object.Add<AudioSource>();
-  loss.clip = AudioClip::Sweep("junk", 330, 110, 0.28f, 0.4f);
+  loss.clip = EffectClip(Effect::JunkPickup);
   sounds.gain = gain;
   sounds.loss = loss;
 }

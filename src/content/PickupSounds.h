@@ -1,5 +1,5 @@
-// PickupSounds: the character's pick-up sounds: a rising chime when its
-// wealth points go up, a low slide when they go down. Content only: it
+// PickupSounds: the character's pick-up sounds: two bright pings when its
+// wealth points go up, a dull buzz stepping down when they go down. Content only: it
 // watches the behaviour's points; the mixer applies the effects volume.
 #pragma once
 

@@ -114,6 +114,96 @@ Score ImpactScore(float weightKg) {
   return s;
 }
 
+Score MoneyPickupScore() {
+  // Money in the hand: two bright pings a fourth apart, the second ringing on.
+  Score s = Seconds(0.36f);
+  Instrument ping = Ping(0.09f);
+  ping.harmonics = {1, 0.5f, 0.2f, 0.08f};
+  s.instruments = {ping};
+  s.notes = {{0, 0.05, 83, 0, 0.8f}, {0.06, 0.16, 88, 0, 1}, {0.06, 0.16, 100, 0, 0.18f}};
+  return s;
+}
+
+Score JunkPickupScore() {
+  // A poor pick-up: a dull, buzzy step down with a scrape of noise.
+  Score s = Seconds(0.36f);
+  Instrument buzz;
+  buzz.harmonics = {1, 0.7f, 0.5f, 0.35f};
+  buzz.attack = 0.004f;
+  buzz.decay = 0.09f;
+  buzz.sustain = 0.2f;
+  buzz.release = 0.06f;
+  buzz.damping = 3;
+  buzz.noise = 0.15f;
+  s.instruments = {buzz};
+  s.notes = {{0, 0.08, 50, 0, 1}, {0.09, 0.16, 45, 0, 0.9f}};
+  return s;
+}
+
+Score GateScore(int factor) {
+  // A giant through a gate: a quick run up, one note per copy up to five,
+  // ending the higher the more copies the gate makes. Every giant of the
+  // cannon's passes a gate, up to five a second: it sits under the pick-ups.
+  Score s = Seconds(0.22f);
+  Instrument pluck = Ping(0.08f);
+  pluck.detuneCents = 8;
+  s.instruments = {pluck};
+  const int steps[] = {0, 4, 7, 12, 16};
+  const int top = 74 + std::clamp(factor, 1, 12);
+  const int notes = std::clamp(factor, 2, 5);
+  for (int i = 0; i < notes; ++i)
+    s.notes.push_back({0.035 * i, 0.05, top - steps[notes - 1] + steps[i], 0, 0.7f + 0.3f * i / (notes - 1)});
+  return s;
+}
+
+Score DeleteGateScore() {
+  // A giant lost to the delete gate: a short zap falling away.
+  Score s = Seconds(0.22f);
+  Instrument zap;
+  zap.harmonics = {1, 0.8f, 0.6f, 0.45f};
+  zap.attack = 0.003f;
+  zap.decay = 0.07f;
+  zap.sustain = 0;
+  zap.release = 0.04f;
+  zap.pitchDrop = 1.5f;
+  zap.noise = 0.2f;
+  s.instruments = {zap};
+  s.notes = {{0, 0.1, 64, 0, 1}};
+  return s;
+}
+
+Score ClashScore() {
+  // Two giants meeting: a punchy thump with a slap of noise (a crowd of them: under the pick-ups).
+  Score s = Seconds(0.26f);
+  Instrument thump;
+  thump.attack = 0.003f;
+  thump.decay = 0.05f;
+  thump.sustain = 0;
+  thump.release = 0.03f;
+  thump.pitchDrop = 1.2f;
+  thump.noise = 0.35f;
+  s.instruments = {thump};
+  s.notes = {{0, 0.05, 47, 0, 1}};
+  return s;
+}
+
+Score BaseHitScore() {
+  // A giant into the enemy base: a deep boom and a crack.
+  Score s = Seconds(0.45f);
+  Instrument boom;
+  boom.harmonics = {1, 0.4f, 0.15f, 0};
+  boom.attack = 0.003f;
+  boom.decay = 0.18f;
+  boom.sustain = 0;
+  boom.release = 0.1f;
+  boom.pitchDrop = 1.6f;
+  Instrument crack = Ping(0.03f);
+  crack.noise = 0.6f;
+  s.instruments = {boom, crack};
+  s.notes = {{0, 0.2, 36, 0, 1}, {0, 0.03, 72, 1, 0.5f}};
+  return s;
+}
+
 std::shared_ptr<AudioClip> Cached(const std::string& name, Score (*score)()) {
   return AssetCache::Of().Get<AudioClip>("sound/" + name, [&] { return RenderScore(name, score(), false); });
 }
@@ -134,8 +224,24 @@ std::shared_ptr<AudioClip> EffectClip(Effect effect) {
       return Cached("Lose sound", LoseScore);
     case Effect::BallImpact:
       return BallImpactClip(1);
+    case Effect::MoneyPickup:
+      return Cached("Money pick-up", MoneyPickupScore);
+    case Effect::JunkPickup:
+      return Cached("Junk pick-up", JunkPickupScore);
+    case Effect::DeleteGate:
+      return Cached("Delete gate", DeleteGateScore);
+    case Effect::GiantClash:
+      return Cached("Giant clash", ClashScore);
+    case Effect::BaseHit:
+      return Cached("Base hit", BaseHitScore);
   }
   return nullptr;
+}
+
+std::shared_ptr<AudioClip> GateClip(int factor) {
+  const int shown = std::clamp(factor, 1, 12);
+  const std::string name = "Gate x" + std::to_string(shown);
+  return AssetCache::Of().Get<AudioClip>("sound/" + name, [&] { return RenderScore(name, GateScore(shown), false); });
 }
 
 std::shared_ptr<AudioClip> BallImpactClip(float weightKg) {

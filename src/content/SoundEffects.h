@@ -1,7 +1,9 @@
 // SoundEffects: the game's short sounds, synthesised in code on first use
 // and kept in the World's AssetCache: a button tap, a tick of the spin
-// wheel, a burst of coins, the win jingle, the lose sound and the
-// decorative ball's impact.
+// wheel, a burst of coins, the win jingle, the lose sound, the decorative
+// ball's impact, the level's pick-ups (money and junk) and the battle's
+// moments (a gate's copies, the delete gate, two giants meeting, a hit on
+// the enemy base).
 #pragma once
 
 #include <memory>
@@ -10,10 +12,26 @@
 
 namespace content {
 
-enum class Effect { Tap, WheelTick, CoinBurst, WinJingle, LoseSound, BallImpact };
+enum class Effect {
+  Tap,
+  WheelTick,
+  CoinBurst,
+  WinJingle,
+  LoseSound,
+  BallImpact,
+  MoneyPickup,
+  JunkPickup,
+  DeleteGate,
+  GiantClash,
+  BaseHit,
+};
 
 /// The clip of `effect`, made once per World.
 std::shared_ptr<platform::AudioClip> EffectClip(Effect effect);
+
+/// A giant through a gate that makes `factor` giants of it (the "X" it
+/// shows): the more, the higher the run ends.
+std::shared_ptr<platform::AudioClip> GateClip(int factor);
 
 /// The decorative ball's impact, pitched by its weight in kilograms: the
 /// heavier, the lower and duller.

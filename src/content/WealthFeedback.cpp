@@ -73,7 +73,12 @@ void WealthFeedback::LateEveryFrame() {
   Color settled = behaviour->fill ? behaviour->fill->color : Color::white();
   float k = popSeconds > 0 ? std::clamp(sinceChange_ / popSeconds, 0.0f, 1.0f) : 1.0f;
   float swell = 1 + popGrowth * std::sin(kPi * k);
-  statusName->transform().localScale({swell, swell, 1});
+  // The swell is on top of the scale the screen's layout gives the name (larger in a wide window); a
+  // scale this did not write is the layout's new one.
+  Transform& t = statusName->transform();
+  if (t.localScale() != written_) settled_ = t.localScale();
+  written_ = {settled_.x * swell, settled_.y * swell, settled_.z};
+  t.localScale(written_);
   statusName->color = Color::Lerp(Color::white(), settled, k);
 }
 

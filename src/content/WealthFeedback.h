@@ -44,6 +44,8 @@ class WealthFeedback : public platform::Component {
   int lastPoints_ = 0;
   ::welthStatus lastStatus_ = ::welthStatus::Rich;
   float sinceChange_ = 1e9f;
+  platform::Vec3 settled_{1, 1, 1};  // the name's scale without the pop
+  platform::Vec3 written_{1, 1, 1};  // the scale this last gave it
 };
 
 }  // namespace content

@@ -30,6 +30,8 @@ constexpr float kReach = 0.95f;
 constexpr const char* kPanel = "Canvas/CompletePanel";
 constexpr const char* kCollect = "Canvas/CompletePanel/Body/CollectButton";
 constexpr const char* kNoThanks = "Canvas/CompletePanel/Body/RvButtons/NoThanksButton";
+constexpr const char* kStartOffer = "Canvas/StartOffer/RvButton";
+constexpr const char* kJustPlay = "Canvas/StartOffer/RvButton/PlayButton";
 // A player reads the panel before pressing, and the run ends a moment after.
 constexpr double kReadPanel = 1.0;
 constexpr double kAfterCollect = 0.5;
@@ -135,11 +137,24 @@ void PlayerBot::HandleResultPanel() {
   if (collected_ && now >= *panelSeenAt_ + kAfterCollect) finished_ = true;
 }
 
+void PlayerBot::HandleStartOffer() {
+  platform::GameObject* offer = platform::World::Get().FindByPath(kStartOffer);
+  if (!offer || !offer->activeInHierarchy()) {
+    offerSeenAt_.reset();
+    return;
+  }
+  const double now = platform::Time::preciseTime();
+  if (!offerSeenAt_) offerSeenAt_ = now;
+  // The run waits on the offer; a bot plays on without the head start, which is no part of its play.
+  if (now >= *offerSeenAt_ + kReadPanel) platform::UiSystem::ClickButtonAtPath(kJustPlay);
+}
+
 void PlayerBot::Feed() {
   const double now = platform::Time::preciseTime();
   const double dt = lastTime_ < 0 ? 0 : now - lastTime_;
   lastTime_ = now;
   if (!platform::World::Exists()) return;
+  HandleStartOffer();
   HandleResultPanel();
   if (!profile_.holds) return;
 

@@ -4,8 +4,10 @@
 // pointer, held at a screen x). It sees only what is on screen: the
 // character, and the pick-ups inside the camera's view within its sight
 // distance, as they were one reaction delay ago. Its finger moves at a capped
-// speed. When the result panel opens it presses Collect once (No thanks when
-// a video is offered instead), then reports itself finished.
+// speed. A level-start offer of a video it declines ("Just play"); when the
+// result panel opens it presses Collect once (No thanks when a video is
+// offered instead), then reports itself finished. Each a second after it
+// shows, as a player reads it first.
 // Main thread only.
 #pragma once
 
@@ -69,6 +71,7 @@ class PlayerBot final : public platform::InputSource {
  private:
   std::optional<Snapshot> Look() const;
   void Steer(float wantedLane, double dt);  // dt: seconds since the last feed
+  void HandleStartOffer();
   void HandleResultPanel();
 
   BotProfile profile_;
@@ -78,6 +81,7 @@ class PlayerBot final : public platform::InputSource {
   float wantedLane_ = 0;
   double nextRetarget_ = 0;            // game seconds
   double lastTime_ = -1;               // game seconds of the last feed
+  std::optional<double> offerSeenAt_;  // game seconds
   std::optional<double> panelSeenAt_;  // game seconds
   bool collected_ = false;
   bool finished_ = false;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "content/BattleMap.h"
+#include "content/OrientationLayout.h"
 #include "content/Scenes.h"
 #include "content/WealthFeedback.h"
 #include "content/WholeLabelsOnly.h"
@@ -30,6 +31,8 @@
 #include "platform/media/Camera.h"
 #include "platform/media/SpriteRenderer.h"
 #include "platform/services/AdNetworks.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Text3D.h"
 #include "platform/ui/UiSystem.h"
@@ -51,6 +54,33 @@ GameCompleteUIPanel& ResultPanel() {
     EXPECT_TRUE(platform::UiSystem::ClickButtonAtPath("Canvas/StartOffer/RvButton/PlayButton"));
   }
   return *At("Canvas/CompletePanel")->Get<GameCompleteUIPanel>();
+}
+
+// The result card reads as one composed card in each of its forms: opaque
+// (nothing of the scene shows through it), centred in a tall window, its
+// rows from the title down to its bottom edge with no gap as tall as a
+// button, where a row the run does not show has closed up.
+void ExpectAComposedResultCard() {
+  auto rect = [](const std::string& path) {
+    return At("Canvas/CompletePanel/Body/" + path)->Get<platform::RectTransform>()->CanvasRect();
+  };
+  platform::GameObject* card = At("Canvas/CompletePanel/Body/Card");
+  EXPECT_EQ(card->Get<platform::Image>()->color.a, 1.0f);
+  const platform::Rect plate = rect("Card");
+  const platform::Vec2 canvas = card->Get<platform::RectTransform>()->canvas()->size();
+  if (!content::IsLandscapeCanvas(canvas)) {
+    EXPECT_NEAR(plate.center().y, canvas.y / 2, 0.02f * canvas.y);
+  }
+  std::vector<std::pair<std::string, platform::Rect>> rows;
+  for (const char* path : {"Title", "ScoreLine", "RewardLine", "RvButtons/Offer", "RvButtons/VideoButton",
+                           "RvButtons/NoThanksButton", "CollectButton", "NextButton", "BackButton"})
+    if (At(std::string("Canvas/CompletePanel/Body/") + path)->activeInHierarchy()) rows.emplace_back(path, rect(path));
+  std::sort(rows.begin(), rows.end(), [](auto& a, auto& b) { return a.second.yMax() > b.second.yMax(); });
+  rows.emplace_back("the card's bottom", platform::Rect(plate.x, plate.y - 1, plate.width, 1));
+  const float button = 0.9f * rect("CollectButton").height;
+  for (size_t i = 1; i < rows.size(); ++i)
+    EXPECT_LT(rows[i - 1].second.yMin() - rows[i].second.yMax(), button)
+        << "between " << rows[i - 1].first << " and " << rows[i].first;
 }
 
 class LevelScreen : public ::testing::Test {
@@ -85,23 +115,31 @@ TEST_F(LevelScreen, EveryScreenKeepsItsTextsApartAndInsideTheirPlatesInBothShape
   const Screen screens[] = {
       {"HUD", false, [] {}},
       {"pause menu", false, [] { ASSERT_TRUE(platform::UiSystem::ClickButtonAtPath("Canvas/HUD/PauseButton")); }},
+      // Before any video is ready: the networks keep what they once cached.
+      {"won, the largest reward, no video", false,
+       [] {
+         ResultPanel().SetReward(INT_MAX);
+         ResultPanel().gameObject().SetActive(true);
+       },
+       [] {
+         EXPECT_TRUE(At("Canvas/CompletePanel/Body/CollectButton")->activeInHierarchy());
+         ExpectAComposedResultCard();
+       }},
       {"won, the largest reward, video offered", true,
        [] {
          ResultPanel().SetReward(INT_MAX);
          ResultPanel().gameObject().SetActive(true);
-       }},
+       },
+       ExpectAComposedResultCard},
       {"lost", false,
        [] {
          ResultPanel().isLose = true;
          ResultPanel().gameObject().SetActive(true);
        },
        [] {
-         // No next level is offered: the ways out follow Collect, with no hole where it would be.
-         auto rect = [](const char* path) { return At(path)->Get<platform::RectTransform>()->CanvasRect(); };
-         const platform::Rect collect = rect("Canvas/CompletePanel/Body/CollectButton");
-         const platform::Rect levels = rect("Canvas/CompletePanel/Body/BackButton");
+         // No next level is offered: the ways out follow the row above, with no hole where it would be.
          EXPECT_FALSE(At("Canvas/CompletePanel/Body/NextButton")->activeSelf());
-         EXPECT_LT(collect.yMin() - levels.yMax(), 1.5f * collect.height);
+         ExpectAComposedResultCard();
        }},
       {"start offer", true,
        [] {
@@ -138,6 +176,25 @@ TEST_F(LevelScreen, EveryScreenKeepsItsTextsApartAndInsideTheirPlatesInBothShape
       // The floating amounts belong to the scene, not to a screen.
       const auto faults = LayoutFaults();
       EXPECT_TRUE(faults.empty()) << Describe(faults);
+    }
+  }
+}
+
+// The HUD's captions read at the sizes a window opens at: their type is
+// drawn at least 13.5 px high, in a tall window and in a wide one, whose
+// canvas is no taller.
+TEST_F(LevelScreen, TheHudsCaptionsAreDrawnLargeEnoughToReadInBothShapes) {
+  for (testing_support::WindowSize window : {testing_support::kPortrait, testing_support::kLandscape}) {
+    SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height));
+    testing_support::SetWindowSize(window);
+    tw.LoadScene("Game");
+    tw.StepFrames(2);
+    for (const char* caption : {"LevelCaption", "CoinCaption", "WealthCaption", "StatusName"}) {
+      platform::GameObject* o = At(std::string("Canvas/HUD/") + caption);
+      const auto& rt = *o->Get<platform::RectTransform>();
+      const float pixels =
+          static_cast<float>(o->Get<platform::Text>()->fontSize) * rt.CanvasScale().y * rt.canvas()->scaleFactor();
+      EXPECT_GE(pixels, 13.5f) << caption;
     }
   }
 }
@@ -265,6 +322,21 @@ TEST_F(LevelScreen, APickUpRisesAsTheAmountItMovedAndAStatusChangePops) {
   EXPECT_GT(At("Canvas/HUD/StatusName")->transform().localScale().x, 1.1f);
   tw.StepSeconds(1);
   EXPECT_FLOAT_EQ(At("Canvas/HUD/StatusName")->transform().localScale().x, 1.0f);
+  // In a wide window the strip is larger, and the name with it, popping on top of that.
+  testing_support::SetWindowSize(testing_support::kLandscape);
+  tw.StepFrames(2);
+  const float strip = At("Canvas/HUD/Points")->transform().localScale().x;
+  ASSERT_GT(strip, 1.1f);
+  EXPECT_FLOAT_EQ(At("Canvas/HUD/StatusName")->transform().localScale().x, strip);
+  for (int i = 0; i < 100 && feedback->sinceStatusChange() > 0.1f; ++i) {
+    player.moneyLose();
+    tw.StepFrames(1);
+  }
+  ASSERT_LT(feedback->sinceStatusChange(), 0.1f) << "the status never changed";
+  tw.StepSeconds(0.2);
+  EXPECT_GT(At("Canvas/HUD/StatusName")->transform().localScale().x, 1.1f * strip);
+  tw.StepSeconds(1);
+  EXPECT_FLOAT_EQ(At("Canvas/HUD/StatusName")->transform().localScale().x, strip);
 }
 
 TEST_F(LevelScreen, ADoublingVideoShowsTheDoubledRewardAtOnceAndIsOfferedNoMore) {
@@ -358,6 +430,25 @@ TEST(BattleFraming, TheCameraHoldsCannonGatesLabelsAndBaseInBothShapes) {
       EXPECT_NEAR(behind.y, label.y, 0.01f);
       EXPECT_GT(behind.z, label.z + 0.05f);
     }
+    // The signs (the delete gate's mark among them) stand clearly apart on the screen: side by side in a
+    // tall window; in a wide one, seen from the side, one above the next, at least half a sign apart.
+    const float apart = window.width > window.height ? 0.5f : 0.3f;
+    std::vector<std::pair<std::string, platform::Rect>> signs;
+    for (auto* plate : platform::World::Get().FindAll<platform::SpriteRenderer>()) {
+      const platform::Transform* label = plate->transform().parent();
+      if (!label || plate->color.a <= 0) continue;
+      auto at = content::WholeLabelsOnly::ScreenRect(plate->transform().position(), plate->size * 0.5f);
+      ASSERT_TRUE(at) << label->gameObject().name();
+      signs.emplace_back(label->gameObject().Get<platform::Text3D>()->text, *at);
+    }
+    ASSERT_EQ(signs.size(), 3u);
+    for (size_t i = 0; i < signs.size(); ++i)
+      for (size_t j = i + 1; j < signs.size(); ++j) {
+        const platform::Rect &a = signs[i].second, &b = signs[j].second;
+        const float gap = std::max(std::max(a.xMin() - b.xMax(), b.xMin() - a.xMax()),
+                                   std::max(a.yMin() - b.yMax(), b.yMin() - a.yMax()));
+        EXPECT_GE(gap, apart * std::min(a.height, b.height)) << signs[i].first << " and " << signs[j].first;
+      }
     for (const char* part : {"Battle/Cannon/Carriage/Barrel", "Battle/Rail", "Battle/Enemy Base/Roof"}) {
       platform::GameObject* o = At(part);
       ASSERT_NE(o, nullptr) << part;

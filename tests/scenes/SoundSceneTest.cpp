@@ -1,17 +1,23 @@
 // What the game's scenes play, heard through the mixer: each scene's music
 // and its seamless loop, the change of music between scenes, and the sounds
-// of the game's events.
+// of the game's events: the menus', the pick-ups', the battle's, the outcome's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "content/GameAudio.h"
 #include "content/GameMusic.h"
+#include "content/PickupSounds.h"
 #include "content/Scenes.h"
+#include "content/SoundEffects.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/PlayerBehaviorController.h"
+#include "gameplay/battle/Spawner.h"
+#include "gameplay/battle/multiplaier.h"
 #include "platform/core/World.h"
 #include "platform/media/AudioMixer.h"
 #include "platform/ui/Button.h"
@@ -144,6 +150,66 @@ TEST_F(SceneSounds, EventsPlayTheirSounds) {
     EXPECT_EQ(Hears("Lose sound"), outcome == RunOutcome::Lost);
     tw.StepSeconds(3);  // the sound ends
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The level's moments a player cares about each sound: money taken and a
+// poor pick-up, a giant through a gate (the higher the more giants it makes),
+// one lost to the delete gate, giants meeting, a hit on the enemy base.
+TEST_F(SceneSounds, TheLevelsPickUpsAndTheBattlesMomentsPlayTheirSounds) {
+  tw.LoadScene("Game");
+  tw.StepSeconds(0.5);
+  auto& player = *FindFirst<PlayerBehaviorController>();
+  player.moneyCollect();
+  tw.StepFrames(1);
+  EXPECT_TRUE(Hears("Money pick-up"));
+  tw.StepSeconds(0.5);
+  player.moneyLose();
+  tw.StepFrames(1);
+  EXPECT_TRUE(Hears("Junk pick-up"));
+  // The decorative ball beside the track knocks on its case twice a second all through the level:
+  // it sits well under the cues, at a third of a pick-up's loudness at most.
+  auto loudest = [&](const AudioSource& source) {
+    float peak = 0;
+    for (float v : source.clip->samples) peak = std::max(peak, std::fabs(v));
+    return peak * mixer.GainOf(source);
+  };
+  const AudioSource* ball = nullptr;
+  for (AudioSource* source : World::Get().FindAll<AudioSource>())
+    if (source->clip && source->clip->name.rfind("Ball impact", 0) == 0) ball = source;
+  ASSERT_NE(ball, nullptr);
+  EXPECT_LE(loudest(*ball), loudest(*player.Get<content::PickupSounds>()->gain) / 3);
+
+  // The battle on its own, the cannon firing while the screen is held.
+  tw.LoadScene("Battle");
+  tw.StepFrames(1);  // the gates draw their factors
+  std::set<std::string> gates;
+  for (auto* gate : World::Get().FindAll<multiplaier>())
+    if (!gate->canDelete) gates.insert("Gate x" + std::to_string(gate->numberToMul + 1));
+  tw.Hold(0.5f);
+  std::set<std::string> heard;
+  int clashesAtOnce = 0;
+  for (int f = 0; f < 60 * 40; ++f) {
+    tw.StepFrames(1);
+    int clashes = 0;
+    for (const std::string& name : Heard()) heard.insert(name), clashes += name == "Giant clash";
+    clashesAtOnce = std::max(clashesAtOnce, clashes);
+  }
+  for (const std::string& name : gates) EXPECT_TRUE(heard.count(name)) << name;
+  for (const char* name : {"Delete gate", "Giant clash", "Base hit"}) EXPECT_TRUE(heard.count(name)) << name;
+  EXPECT_LE(clashesAtOnce, 2);  // a crowd's hits are spaced, not piled up
+
+  // The run a gate's notes make ends higher the more giants it makes: its last note has more zero crossings.
+  auto crossingsAtTheEnd = [](int factor) {
+    const std::vector<float>& s = content::GateClip(factor)->samples;
+    int n = 0;
+    for (size_t i = s.size() * 2 / 3; i + 1 < s.size(); ++i) n += (s[i] < 0) != (s[i + 1] < 0);
+    return n;
+  };
+  EXPECT_GT(crossingsAtTheEnd(9), crossingsAtTheEnd(3));
 }
 
 }  // namespace

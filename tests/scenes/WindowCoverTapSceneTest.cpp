@@ -2,7 +2,8 @@
 // belongs to it for its whole length: the game underneath never sees the
 // press, its hold or its release. A toast takes no input and blocks none. Played on the real level with synthetic
 // SDL mouse events through SDL's dummy video driver (no display needed), one
-// pass at a time as the app's loop runs them.
+// pass at a time as the app's loop runs them. A bot in the window gets past
+// those covers as a player would, and finishes its run.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -10,8 +11,12 @@
 
 #include "content/Scenes.h"
 #include "gameplay/GameCompleteUIPanel.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/PlayerBot.h"
+#include "platform/backend/CoverPlayer.h"
 #include "platform/backend/GameWindow.h"
 #include "platform/backend/WindowPresenters.h"
+#include "platform/input/InputSystem.h"
 #include "platform/services/AdNetworks.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
@@ -136,6 +141,68 @@ TEST(WindowCoverTap, ATapOnTheReviewCardOrAnAdNeverReachesTheLevelUnderIt) {
   w.Mouse(false, close);
   for (int i = 0; i < 10; ++i) w.Pass();
   EXPECT_EQ(PlayerData::Coins(), 2 * reward);  // the doubled reward, paid once
+}
+
+}  // namespace
+
+namespace {
+
+// With no game time passing under a cover, a bot that only played the game
+// would wait under the review card of its result panel for ever.
+TEST(WindowCoverTap, ABotGetsPastTheCoversAsAPlayerWouldAndFinishesItsRun) {
+  WindowedLevel w;
+  CoverPlayer hands;
+  const PlayerBot& bot =
+      w.tw.world().Service<InputSystem>().AddSource(std::make_unique<PlayerBot>(*BotByName("hold-centre"), 1));
+  auto pass = [&] {
+    w.window->PumpEvents();
+    hands.Feed(w.presenters, kPass, w.window->screenWidth(), w.window->screenHeight());
+    if (auto dt = w.presenters.Pass(kPass, w.window->screenWidth(), w.window->screenHeight())) w.tw.world().Frame(*dt);
+  };
+  auto passUntil = [&](auto done, int passes) {
+    for (int i = 0; i < passes && !done(); ++i) pass();
+    return done();
+  };
+
+  // A video ready at the level's start: the bot plays on without the head start the offer holds the run for.
+  for (int i = 0; i < 2 * 60; ++i) pass();  // the networks cache their ads
+  w.tw.LoadScene("Game");
+  w.tw.StepFrames(2);
+  ASSERT_TRUE(w.Shown("Canvas/StartOffer/RvButton"));
+  const int videosShown = w.tw.world().Service<ads::AdNetworkA>().shownCount();
+  EXPECT_TRUE(passUntil([&] { return !w.Shown("Canvas/StartOffer/RvButton"); }, 2 * 60));
+  EXPECT_TRUE(GameManager::isControllerOn);
+  EXPECT_EQ(w.tw.world().Service<ads::AdNetworkA>().shownCount(), videosShown);
+
+  // Ads shown over the level: a video is watched to its end, an interstitial closed once it can be.
+  struct Case {
+    ads::AdKind kind;
+    double closesAfter;  // real seconds, at the earliest
+  };
+  for (Case c : {Case{ads::AdKind::RewardedVideo, AdOverlay::kRewardedSeconds},
+                 Case{ads::AdKind::Interstitial, AdOverlay::kInterstitialLockSeconds}}) {
+    std::optional<ads::AdResult> result;
+    int passes = 0;
+    w.presenters.ads().Present({ads::Network::A, c.kind, "Game Screen"}, [&](ads::AdResult r) { result = r; });
+    ASSERT_TRUE(passUntil(
+        [&] {
+          ++passes;
+          return result.has_value();
+        },
+        20 * 60));
+    EXPECT_EQ(result->outcome, ads::AdOutcome::Finish);
+    EXPECT_FALSE(result->clicked);  // the tap was on the close button
+    EXPECT_GE(passes * kPass, c.closesAfter);
+    EXPECT_LE(passes * kPass, c.closesAfter + 2 * CoverPlayer::kReactionSeconds);
+  }
+
+  // The level, to its result panel and the review card over it: "Not now", then the bot collects.
+  ASSERT_TRUE(passUntil([&] { return w.presenters.review().showing(); }, 90 * 60));
+  ASSERT_TRUE(passUntil([&] { return bot.finished(); }, 10 * 60));
+  EXPECT_EQ(w.presenters.review().shownCount(), 1);
+  EXPECT_EQ(w.presenters.review().rating(), 0);
+  EXPECT_FALSE(w.presenters.covering());
+  EXPECT_GT(PlayerData::Coins(), 0);
 }
 
 }  // namespace

@@ -104,4 +104,10 @@ Vec2 WindowPresenters::ScreenToCanvas(float x, float y, int width, int height) {
   return {(x - offsetX) / scale, (y - offsetY) / scale};
 }
 
+Vec2 WindowPresenters::CanvasToScreen(Vec2 canvas, int width, int height) {
+  float scale = std::min(width / kCanvasWidth, height / kCanvasHeight);
+  float offsetX = (width - kCanvasWidth * scale) / 2, offsetY = (height - kCanvasHeight * scale) / 2;
+  return {offsetX + canvas.x * scale, offsetY + canvas.y * scale};
+}
+
 }  // namespace platform

@@ -62,6 +62,8 @@ class WindowPresenters {
   /// Screen pixels (origin bottom-left) of a `width`×`height` screen to
   /// canvas units, with the renderer's letterboxing.
   static Vec2 ScreenToCanvas(float x, float y, int width, int height);
+  /// The other way: canvas units to screen pixels (origin bottom-left).
+  static Vec2 CanvasToScreen(Vec2 canvas, int width, int height);
 
   AdOverlay& ads() { return ads_; }
   ToastPresenter& toasts() { return toasts_; }

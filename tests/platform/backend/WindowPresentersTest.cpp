@@ -288,6 +288,13 @@ TEST(WindowPresenters, ScreenPixelsMapToTheCanvasWithLetterboxing) {
   Vec2 c = WindowPresenters::ScreenToCanvas(100 + 270, 480, 740, 960);
   EXPECT_NEAR(c.x, 540, 1e-3);
   EXPECT_NEAR(c.y, 960, 1e-3);
+  // And back, where a stand-in player taps a cover's button: a wide window's canvas reaches past 0..1080.
+  for (Vec2 canvas : {Vec2{540, 960}, Vec2{-600, 100}, Vec2{1700, 1800}}) {
+    const Vec2 screen = WindowPresenters::CanvasToScreen(canvas, 1920, 1080);
+    const Vec2 again = WindowPresenters::ScreenToCanvas(screen.x, screen.y, 1920, 1080);
+    EXPECT_NEAR(again.x, canvas.x, 1e-3);
+    EXPECT_NEAR(again.y, canvas.y, 1e-3);
+  }
 }
 
 // Toast, review card and ad at once, in a tall window and in wide ones: each
