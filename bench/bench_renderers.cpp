@@ -11,6 +11,11 @@
 // meshes and mesh_triangles submitted per frame (GL), triangles painted
 // (software).
 //
+// The contexts ask Mesa's drivers for their own GL thread, as the game's
+// window does (GlContext::AskForThreadedDriver): the GL rows are then the
+// main thread's share, and the driver's thread does the rest. Run with
+// mesa_glthread=false for the same work done on the calling thread.
+//
 // Needs a GL context: SDL's offscreen video driver (set here unless
 // SDL_VIDEODRIVER is) with whatever GL the system has (Mesa's llvmpipe on a
 // machine without a GPU). Without one, only the software rows run.
