@@ -231,13 +231,9 @@ WeldedMesh Weld(const Mesh& mesh) {
 /// Grows a stream buffer to hold `bytes` and fills it.
 void Upload(GLenum target, unsigned buffer, size_t& capacity, const void* data, size_t bytes) {
   glBindBuffer(target, buffer);
-  if (bytes > capacity) {
-    capacity = std::max(bytes, capacity * 2);
-    glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
-  } else {
-    // A fresh store each frame, so the driver need not wait for last frame's draws.
-    glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
-  }
+  if (bytes > capacity) capacity = std::max(bytes, capacity * 2);
+  // A fresh store each frame, so the driver need not wait for last frame's draws.
+  glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
   // In pieces: a threaded GL front end (Mesa's glthread) copies a small piece
   // into its command queue and returns, where a larger one makes the calling
   // thread wait for the driver's thread and run the queued frame itself.
