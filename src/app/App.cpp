@@ -56,6 +56,7 @@
 #include "platform/services/ServiceScriptCommands.h"
 #include "platform/services/Session.h"
 #include "platform/ui/UiScriptCommands.h"
+#include "playerdata/CoinsInFlight.h"
 #include "playerdata/PlayerData.h"
 
 namespace app {
@@ -538,6 +539,9 @@ int Run(const Options& options) {
     platform::Log::Info("random seed: " + std::to_string(seed) + " (--seed " + std::to_string(seed) +
                         " plays this run again)");
 
+  // What a run that died left owed (an uncollected result, a spin cut off
+  // mid-turn) is paid before anything is played, once, with one line each.
+  CoinsInFlight::PayWhatAnEndedRunOwed();
   world.LoadSceneNow(first);
   const int64_t frames = RunFrames(options, world, out, script, bot);
   KeepPlacement(options, out);
