@@ -111,7 +111,12 @@ void DailyRewardScene::onClamButtonClick() {
     // writes must not leave the present taken and the coins unpaid, and the
     // batch holds the store's write lock from the look, so a present another
     // game on this save is claiming at the same moment is not paid twice.
-    platform::PrefsTransaction claim;
+    // While another program holds that lock the claim is refused (one line).
+    auto claim = platform::PrefsTransaction::Claim("Daily present");
+    if (claim.refused()) {
+      if (haptics) haptics->FailureButton();
+      return;
+    }
     if (PlayerData::AvilableDailyReward() <= 0) {
       if (haptics) haptics->FailureButton();
       if (InsuficientPanel) InsuficientPanel->SetActive(true);
