@@ -398,8 +398,9 @@ std::optional<Stop> OpenOutput(const Options& options, const std::string& config
 
 /// Runs frames until --frames or --seconds is reached, the window closes, the
 /// script quits or a stop signal arrives. Returns the frames run.
-int64_t RunFrames(const Options& options, platform::World& world, Output& out, const platform::ScriptRunner* script,
+int64_t RunFrames(const Options& options, platform::Session& session, Output& out, const platform::ScriptRunner* script,
                   const PlayerBot* bot) {
+  platform::World& world = session.world();
   int64_t frames = 0;
   bool toShow = false;  // a frame is drawn in the window and not shown yet
   for (;;) {
@@ -417,7 +418,7 @@ int64_t RunFrames(const Options& options, platform::World& world, Output& out, c
         out.presenters ? out.presenters->Pass(frameTime, out.window->screenWidth(), out.window->screenHeight())
                        : std::optional<double>(frameTime);
     if (gameFrame) {
-      world.Frame(*gameFrame);
+      session.Frame(*gameFrame);
       ++frames;
     }
     if (out.window) {
@@ -506,12 +507,10 @@ int Run(const Options& options) {
   platform::World& world = session.world();
   // Addresses are read by scene content as it builds: set them before the first scene.
   // A broken settings file is said once and left as it is; the run goes on without it.
-  content::Urls::ResetToDefaults();
   content::Urls::GameFilesFolder(FindGameFiles());
   if (std::string error = content::Urls::LoadSettingsFile(configDir + "/addresses.conf"); !error.empty())
     platform::Log::Warning(error);
   for (const auto& [name, url] : options.urls) content::Urls::Set(name, url);
-  session.AtEnd(&content::Urls::ResetToDefaults);
   content::RegisterScenes(world);
   RunRecorder* recorder = options.reportFile.empty() ? nullptr : &world.Service<RunRecorder>();
   const std::string first = options.scene.empty() ? content::kFirstScene : options.scene;
@@ -540,7 +539,7 @@ int Run(const Options& options) {
                         " plays this run again)");
 
   world.LoadSceneNow(first);
-  const int64_t frames = RunFrames(options, world, out, script, bot);
+  const int64_t frames = RunFrames(options, session, out, script, bot);
   KeepPlacement(options, out);
 
   int exitCode = 0;
