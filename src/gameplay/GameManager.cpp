@@ -10,6 +10,7 @@ RunState& Run() { return platform::World::Get().Service<RunState>(); }
 
 void GameManager::BeginLevel(const LevelStart& start) {
   RunState& run = Run();
+  run.level = start;
   run.isControllerOn = true;
   run.isGameOver = false;
   run.outcome = RunOutcome::Open;
@@ -17,8 +18,13 @@ void GameManager::BeginLevel(const LevelStart& start) {
   run.probablity = start.richOdds;
   run.HideProbablity = start.richOdds;
   run.canStartHidePath = start.hidePaths;
+  run.amountPerItem = start.pickupPoints;
+  run.minItemsPerPatch = start.minItemsPerPatch;
+  run.maxItemsPerPatch = start.maxItemsPerPatch;
   run.CurrentMoney = start.startMoney;
 }
+
+const LevelStart& GameManager::level() { return Run().level; }
 
 std::optional<houseAds::parseJSON>& GameManager::JsonData() { return houseAds::DownloadedCatalogue(); }
 

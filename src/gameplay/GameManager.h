@@ -51,17 +51,12 @@ class GameManager {
   /// whoever settles a result asks SettleOutcome first.
   static constexpr Field<&RunState::outcome> outcome{};
   /// The level this run plays, fixed when it starts (see RunState::level).
-  static constexpr Field<&RunState::level> level{};
+  static const ::LevelStart& level();
 
-  /// The values a level start derives from the level number.
-  struct LevelStart {
-    int winningThreshold = 0;
-    int richOdds = 0;  // both the rich pick-up and the lane-hiding odds
-    bool hidePaths = false;
-    int startMoney = 0;
-  };
+  using LevelStart = ::LevelStart;
   /// A level starts: the run's own fields are set afresh (control on, not
-  /// over, outcome open, the level's values); no other field changes.
+  /// over, outcome open, the level's values, money at the level's start);
+  /// the weight and bounce keep theirs.
   static void BeginLevel(const LevelStart& level);
 
   /// True while the run waits for the player: paused, or the level-start

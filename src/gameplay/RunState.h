@@ -14,6 +14,33 @@
 /// How the current run ended, as far as it is decided.
 enum class RunOutcome { Open, Won, Lost };
 
+/// What a level is, as its run plays it: made by the scene content's level
+/// definition (content::DefineLevel) when the level scene is built, from the
+/// level index read then, and fixed for the run. Points are wealth points.
+struct LevelStart {
+  /// The level played: "SelectedLevel" when the level started (0 first).
+  int index = 0;
+  /// Wealth points for the Rich status.
+  int winningThreshold = 0;
+  /// Both the rich pick-up odds and the lane-hiding odds.
+  int richOdds = 0;
+  bool hidePaths = false;
+  /// Wealth points (and so the score) a run starts with.
+  int startMoney = 0;
+  /// Points one pick-up gains or loses.
+  int pickupPoints = 50;
+  /// Pick-ups shown per patch: min inclusive, max exclusive.
+  int minItemsPerPatch = 3;
+  int maxItemsPerPatch = 8;
+  /// A win pays its score and this share of it on top.
+  float winBonusShare = 0.2f;
+  /// Coins a lost level pays on collect.
+  int lossPay = 500;
+  /// The enemy base: seconds between two enemies, and its health.
+  float enemySpawnSeconds = 3.0f;
+  int enemyHealth = 0;
+};
+
 struct RunState final : platform::Subsystem {
   static constexpr platform::FrameSlot kFrameSlot = platform::FrameSlot::State;
 
@@ -31,10 +58,10 @@ struct RunState final : platform::Subsystem {
   bool canStartHidePath = false;
   int HideProbablity = 2;
   RunOutcome outcome = RunOutcome::Open;
-  /// The level being played: "SelectedLevel" as it was when the level
-  /// started. Whatever another game on the same save selects later, this
-  /// run's stars, unlock and report go to this level.
-  int level = 0;
+  /// The level being played, as it was defined when it started. Whatever
+  /// another game on the same save selects later, this run's stars, unlock
+  /// and report go to this level.
+  LevelStart level;
 
   platform::Event<> OnGameOver;
   platform::Event<> OnGameWin;

@@ -15,7 +15,7 @@ namespace {
 
 // A won level opens the next one, once: replaying an earlier level opens nothing.
 void OpenNextLevel() {
-  if (PlayerData::SelectedLevel() >= PlayerData::Level())
+  if (GameManager::level().index >= PlayerData::Level())
     PlayerData::Level(PlayerData::SaturatingAdd(PlayerData::Level(), 1, 0, PlayerData::kMaxLevel));
 }
 
@@ -50,7 +50,7 @@ void ScoreUpdate::CompleteWin() {
     int score = cc->score;
     if (cc->scoreText) cc->scoreText->text = std::to_string(score);
     if (cc->LevelPanelscoreText) cc->LevelPanelscoreText->text = "Score : " + platform::Format::Grouped(score);
-    int bonus = static_cast<int>(static_cast<float>(score) * 0.2f);
+    int bonus = static_cast<int>(static_cast<float>(score) * GameManager::level().winBonusShare);
     owed_ = std::max(0, score + bonus);
     if (cc->CompletePanel)
       if (auto* panel = cc->CompletePanel->Get<GameCompleteUIPanel>()) panel->SetReward(score + bonus);
@@ -58,7 +58,7 @@ void ScoreUpdate::CompleteWin() {
   Invoke("LevelComplete", 3, [this] { LevelComplete(); });
   const int stars = LevelStars(GameManager::welthStatus);
   // A level keeps the best result it was ever played with.
-  const std::string key = "levelStars" + std::to_string(PlayerData::SelectedLevel());
+  const std::string key = "levelStars" + std::to_string(GameManager::level().index);
   if (!Prefs::HasKey(key) || Prefs::GetInt(key, 0) < stars) Prefs::SetInt(key, stars);
 }
 
