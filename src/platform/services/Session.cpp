@@ -74,6 +74,7 @@ Session::Session(const SessionOptions& options) : options_(options), savedSepara
 Session::~Session() { TearDown(); }
 
 void Session::EndWorld() {
+  Scope ending(*this);  // what ends on the way out reaches this Session's store
   while (!atEnd_.empty()) {
     auto fn = std::move(atEnd_.back());
     atEnd_.pop_back();
