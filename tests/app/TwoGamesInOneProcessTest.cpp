@@ -80,9 +80,9 @@ TEST(TwoGamesInOneProcess, EachPlaysItsLevelAsASeparateRunWouldWithTheSameSeed) 
   for (int i = 0; i < 2; ++i) {
     const std::string data = dir.str() + "/alone" + std::to_string(i), report = data + ".json";
     std::filesystem::create_directories(data);
-    const auto run = testing_support::RunProgram("--headless --scene Game --seed " + std::to_string(seeds[i]) +
-                                                 " --bot " + kBot + " --clock '" + kClock + "' --data-dir " + data +
-                                                 " --report " + report);
+    const auto run =
+        testing_support::RunProgram("--headless --scene Game --seed " + std::to_string(seeds[i]) + " --bot " + kBot +
+                                    " --clock '" + kClock + "' --data-dir " + data + " --report " + report);
     ASSERT_EQ(run.exit, 0) << run.output;
     separate[i] = testing_support::ReadFile(report);
   }
