@@ -58,6 +58,7 @@
 #include "platform/services/ServiceScriptCommands.h"
 #include "platform/services/Session.h"
 #include "platform/ui/UiScriptCommands.h"
+#include "playerdata/CoinsInFlight.h"
 #include "playerdata/PlayerData.h"
 
 namespace app {
@@ -547,7 +548,6 @@ int Run(const Options& options) {
   if (!options.bot.empty())
     if (auto profile = BotByName(options.bot)) bot = &input.AddSource(std::make_unique<PlayerBot>(*profile, seed));
 
-  StopSignals signals;           // before SDL starts, so that SDL keeps ours
   std::optional<Output> output;  // ended before the World, as the end of this scope would
   Output& out = output.emplace();
   if (auto stop = OpenOutput(options, configDir, world, out)) return Fail(*stop);
@@ -555,6 +555,9 @@ int Run(const Options& options) {
     platform::Log::Info("random seed: " + std::to_string(seed) + " (--seed " + std::to_string(seed) +
                         " plays this run again)");
 
+  // What a run that died left owed (an uncollected result, a spin cut off
+  // mid-turn) is paid before anything is played, once, with one line each.
+  CoinsInFlight::PayWhatAnEndedRunOwed();
   world.LoadSceneNow(first);
   const FramesRun ran = RunFrames(options, world, out, script, bot);
   const int64_t frames = ran.frames;

@@ -38,13 +38,22 @@ constexpr Reminder kDailyReminders[] = {
 }  // namespace
 
 void DailyRewardScene::OnActivation() {
-  if (PlayerData::IsDailyNotFirstTime() == 0) {
-    // The flag promises the stamp: a process that dies half-way must leave neither.
-    platform::PrefsTransaction firstVisit;
-    PlayerData::IsDailyNotFirstTime(1);
-    PlayerData::AvilableDailyReward(1);
-    PlayerData::SetTime(GameConstants::DailyRewardTimeKey, TimeManager::GetCurrentTime());
-  } else if (!PlayerData::HasTime(GameConstants::DailyRewardTimeKey)) {
+  {
+    // The flag promises the stamp: a process that dies half-way must leave
+    // neither. And the look at the flag is inside the batch, which holds the
+    // store's write lock from the look: another game on this save making its
+    // first visit (and claiming its present) at this moment is seen, instead
+    // of a second first visit arming a second present. While another program
+    // holds that lock nothing is looked at (the clock's check arms a present
+    // once the lock goes).
+    auto firstVisit = platform::PrefsTransaction::Claim("");
+    if (!firstVisit.refused() && PlayerData::IsDailyNotFirstTime() == 0) {
+      PlayerData::IsDailyNotFirstTime(1);
+      PlayerData::AvilableDailyReward(1);
+      PlayerData::SetTime(GameConstants::DailyRewardTimeKey, TimeManager::GetCurrentTime());
+    }
+  }
+  if (PlayerData::IsDailyNotFirstTime() != 0 && !PlayerData::HasTime(GameConstants::DailyRewardTimeKey)) {
     // A save cut short between the flag and its stamp (older builds wrote them
     // apart) would show 00:00:00 for good: count it as one finished wait.
     platform::Log::Warning("The daily reward clock has no complete stamp; counting one finished wait");
@@ -89,14 +98,28 @@ platform::Text* DailyRewardScene::DialogText() const {
   return FirstChildText(&InsuficientPanel->transform().GetChild(0).gameObject());
 }
 
-void DailyRewardScene::ApplyUi() {
+std::optional<std::string> DailyRewardScene::ArmIfDue() {
+  // The look at the clock's stamp, its restart and the present it arms are
+  // one batch (or part of the claim's), which holds the store's write lock
+  // from the look: a wait another game on this save is ending at that moment
+  // arms no second present. While another program holds the lock the look
+  // waits for the next check.
+  auto check = platform::PrefsTransaction::Claim("");
+  if (check.refused()) return std::nullopt;
   bool canGiveReward = false;
   int totalReward = 0;
-  const std::string left =
+  std::string left =
       TimeManager::GetTimeDifrance(canGiveReward, totalReward, GameConstants::DailyRewardTimeKey, kWaitMinutes);
   // However long the player stayed away, one reward waits.
   if (canGiveReward && totalReward > 0) PlayerData::AvilableDailyReward(std::clamp(totalReward, 0, 1));
+  return left;
+}
+
+void DailyRewardScene::ApplyUi() {
+  const std::optional<std::string> looked = ArmIfDue();
   if (coinTxt) coinTxt->text = platform::Format::Grouped(PlayerData::Coins());
+  if (!looked) return;  // the labels keep what the last look found
+  const std::string& left = *looked;
   if (PlayerData::AvilableDailyReward() > 0) {
     if (platform::Text* label = ClaimLabel()) label->text = "CLAIM";
   } else {
@@ -117,6 +140,11 @@ void DailyRewardScene::onClamButtonClick() {
       if (haptics) haptics->FailureButton();
       return;
     }
+    // The check first, whether or not the screen's own has run yet: a wait
+    // that is over arms the present this claim then takes. A claim before
+    // the screen's first check took the present, and that check then armed a
+    // second one for the same wait.
+    ArmIfDue();
     if (PlayerData::AvilableDailyReward() <= 0) {
       if (haptics) haptics->FailureButton();
       if (InsuficientPanel) InsuficientPanel->SetActive(true);

@@ -67,7 +67,7 @@ TEST_F(StoreLock, AnAmountThatWaitsIsAddedToWhatTheOtherProgramSavedMeanwhile) {
   store->SetInt("spins", 4);
   OtherProgram other(File(), "BEGIN IMMEDIATE", "UPDATE prefs SET value = 130 WHERE key = 'coins'");
   store->AddInt("coins", 50, 0, INT_MAX);
-  store->AddInt("spins", 3, 0, 5);  // held to the stock's end
+  store->AddInt("spins", 3, 0, 5);         // held to the stock's end
   EXPECT_EQ(store->GetInt("coins"), 150);  // what this game knows of: 100 + 50
   EXPECT_EQ(store->GetInt("spins"), 5);
   other.Release();
