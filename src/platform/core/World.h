@@ -65,6 +65,9 @@ enum class FrameSlot : uint8_t {
   // Step 9, after destroyed objects are freed.
   Device,
   Audio,
+  // Saves that wait for another program's lock on the store, retried once
+  // the frame's own saves are made.
+  WaitingSaves,
   // Registries and caches without a step of their own.
   Renderables,
   Assets,
