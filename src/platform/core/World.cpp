@@ -67,7 +67,13 @@ World::~World() {
   for (auto& list : steps_) list.services.clear();
   liveSteps_ = 0;
   serviceByIndex_.clear();
-  services_.clear();
+  // Latest slot first, one at a time, so that a service that looks another up
+  // as it ends finds the list whole.
+  while (!services_.empty()) {
+    std::unique_ptr<Subsystem> last = std::move(services_.back().service);
+    services_.pop_back();
+    last.reset();
+  }
   auto& live = LiveWorlds();
   live.erase(std::find(live.begin(), live.end(), this));
   if (current == this) current = live.empty() ? nullptr : live.back();
