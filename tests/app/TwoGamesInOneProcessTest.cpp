@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <regex>
 #include <string>
 
 #include "app/GameFolders.h"
@@ -28,6 +29,12 @@ namespace {
 
 constexpr const char* kClock = "2026-12-22 12:00:00";
 constexpr const char* kBot = "random";
+
+/// A report without its wall-clock figure (the longest gap between frames),
+/// which no two runs share.
+std::string GameTimeOnly(const std::string& report) {
+  return std::regex_replace(report, std::regex(R"("maxFrameGap":[0-9.eE+-]+,)"), "");
+}
 
 /// One game as `blingroad --headless --scene Game --seed S --bot random` plays
 /// it, on a Session of its own, stepped from outside one frame at a time.
@@ -98,8 +105,8 @@ TEST(TwoGamesInOneProcess, EachPlaysItsLevelAsASeparateRunWouldWithTheSameSeed) 
     if (!second.finished()) second.Frame();
   }
   ASSERT_TRUE(first.finished() && second.finished());
-  EXPECT_EQ(second.End(), separate[1]);  // the later one ends first: any order works
-  EXPECT_EQ(first.End(), separate[0]);
+  EXPECT_EQ(GameTimeOnly(second.End()), GameTimeOnly(separate[1]));  // the later one ends first: any order works
+  EXPECT_EQ(GameTimeOnly(first.End()), GameTimeOnly(separate[0]));
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ World::World() {
 }
 
 World::~World() {
+  closing_ = true;
   // The last hooks of this World's objects reach this World's services and
   // run state, whichever World was stepping.
   CurrentWorld ending(*this);
