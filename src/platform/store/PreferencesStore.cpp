@@ -317,6 +317,10 @@ struct PreferencesStore::Impl {
     const double waited = std::chrono::duration<double>(SteadyClock::now() - blockedSince).count();
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.1f", waited);
+    if (changes == 0) {
+      Log::Warning("PreferencesStore: " + Name() + " is free again after " + seconds + " s; nothing was waiting");
+      return;
+    }
     Log::Warning("PreferencesStore: " + Name() + " is free again; the " + std::to_string(changes) +
                  (changes == 1 ? " waiting change was" : " waiting changes were") + " saved after " + seconds + " s");
   }
@@ -514,10 +518,8 @@ struct PreferencesStore::Impl {
 
   void Retry() {
     if (batchDepth > 0 || (saving != Saving::Blocked && !fileLocked)) return;
-    if (waiting.empty() && !fileLocked) {
-      saving = Saving::Now;
-      return;
-    }
+    // Also with nothing waiting (a refused claim, a batch rolled back): the
+    // lock is only known to be gone once a try takes it.
     BeginBatch();
     EndBatch(true);
   }
