@@ -39,9 +39,9 @@ TEST(SaveUnderLock, ALevelWonWhileAnotherProgramHoldsTheLockIsSavedOnceItGoes) {
   PreferencesStore::Open(file)->SetInt("Level", 0);
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO prefs VALUES('other', 'int', 1);", nullptr, nullptr,
-                         nullptr),
-            SQLITE_OK);
+  ASSERT_EQ(
+      sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO prefs VALUES('other', 'int', 1);", nullptr, nullptr, nullptr),
+      SQLITE_OK);
 
   ChildProcess child(BLINGROAD_BINARY, {"--headless", "--scene", "Game", "--seed", "3", "--seconds", "180", "--bot",
                                         "money", "--data-dir", data, "--report", dir.str() + "/report.json"});
@@ -83,13 +83,13 @@ TEST(SaveUnderLock, AFileSizeLimitIsAFullDiskNotTheGamesDeath) {
   ASSERT_LT(before.size(), 4096u);
 
   // 8 blocks of 512 bytes: the store and the report fit, the -shm (32 KiB) does not.
-  ChildProcess child("/bin/sh", {"-c", "ulimit -f 8 && exec \"$0\" \"$@\"", BLINGROAD_BINARY, "--headless",
-                                 "--frames", "30", "--data-dir", data, "--report", dir.str() + "/report.json"});
+  ChildProcess child("/bin/sh", {"-c", "ulimit -f 8 && exec \"$0\" \"$@\"", BLINGROAD_BINARY, "--headless", "--frames",
+                                 "30", "--data-dir", data, "--report", dir.str() + "/report.json"});
   ASSERT_TRUE(child.Wait(60));
   EXPECT_EQ(child.termSignal(), 0) << child.output();
   EXPECT_EQ(child.exitCode(), 0) << child.output();
-  EXPECT_EQ(Occurrences(child.output(), "prefs.sqlite cannot be written: the disk is full and progress cannot be saved"),
-            1u)
+  EXPECT_EQ(
+      Occurrences(child.output(), "prefs.sqlite cannot be written: the disk is full and progress cannot be saved"), 1u)
       << child.output();
   EXPECT_NE(child.output().find("kept all its 1 row"), std::string::npos) << child.output();
   EXPECT_NE(ReadFile(dir.str() + "/report.json").find("\"coins\":1500"), std::string::npos) << child.output();

@@ -106,8 +106,9 @@ TEST_F(StoreLock, AClaimIsRefusedWhileTheLockHoldsAndAPlainBatchWaits) {
   EXPECT_EQ(store->GetInt("stamp"), 7);
   EXPECT_FALSE(store->HasKey("half"));
   const std::vector<std::string> warnings = log.Texts(LogLevel::Warning);
-  ASSERT_EQ(warnings.size(), 2u);  // saves wait; the refusal
-  EXPECT_EQ(warnings[1], "Daily present: saving is blocked, try again");
+  ASSERT_EQ(warnings.size(), 2u);  // the refusal; then, once a change waits, that saves wait
+  EXPECT_EQ(warnings[0], "Daily present: saving is blocked, try again");
+  EXPECT_NE(warnings[1].find("saves wait and are retried"), std::string::npos) << warnings[1];
 
   other.Release();
   {
