@@ -404,7 +404,7 @@ std::optional<Stop> OpenOutput(const Options& options, const std::string& config
 struct FramesRun {
   int64_t frames = 0;
   double maxGap = 0;
-  int64_t maxGapPass = 0;  // the pass of the loop that came after it (1 = the second)
+  int64_t maxGapPass = 0;  // the pass of the loop that came after it (2 = the third)
 };
 
 /// Runs frames until --frames or --seconds is reached, the window closes, the
@@ -425,7 +425,9 @@ FramesRun RunFrames(const Options& options, platform::World& world, Output& out,
     // Each pass is a frame on screen (in a window also while a cover holds
     // the game's frames back): the gap between two is what a player sees.
     const auto start = std::chrono::steady_clock::now();
-    if (lastStart) {
+    // The first interval is the start's, not play's: the first frame drawn
+    // in a window also readies the renderer (GL compiles its shaders then).
+    if (lastStart && passes >= 2) {
       const double gap = std::chrono::duration<double>(start - *lastStart).count();
       if (gap > run.maxGap) {
         run.maxGap = gap;

@@ -542,7 +542,9 @@ struct PreferencesStore::Impl {
 PreferencesStore::PreferencesStore(std::unique_ptr<Impl> impl, std::string path)
     : impl_(std::move(impl)), path_(std::move(path)) {}
 
-PreferencesStore::~PreferencesStore() { FinishSaving(0); }
+// A store closed with changes still waiting (a test's, a second copy's)
+// waits as the game's close does: another game's commit takes milliseconds.
+PreferencesStore::~PreferencesStore() { FinishSaving(kWaitAtCloseSeconds); }
 
 std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::string& path) {
   StoreFile file = OpenStoreFile(path, FileSetup());
