@@ -76,7 +76,7 @@ void DailyRewardScene::OnDeactivation() {
 }
 
 void DailyRewardScene::OnStart() {
-  reward_ = std::clamp(PendingReward::coins, kLeastReward, kMostReward);
+  reward_ = std::clamp(PendingReward::coins(), kLeastReward, kMostReward);
   if (rvtxt) rvtxt->text = std::to_string(reward_);
   StartRoutine("DailyCheker", DailyCheker());
 }

@@ -85,7 +85,19 @@ TEST(StopSignal, ASignalAtTheVeryStartStillEndsTheRunWithItsSummary) {
     EXPECT_EQ(child.exitCode(), 128 + signal) << child.output();
     EXPECT_NE(child.output().find("frames=0 time=0.000"), std::string::npos) << child.output();
   }
-  // The look and the folder race by a millisecond at most; one start in three
-  // seen first is enough to show the order, and without it none ever is.
+  // The look and the folder race by a millisecond at most, and a loaded
+  // machine can lose every look of the three starts above: more starts, until
+  // one is seen first (without the early handlers none ever is).
+  for (int start = 0; start < 40 && !seenBeforeTheDataFolder; ++start) {
+    testing_support::TempDir dir;
+    const std::string data = dir.str() + "/data";
+    testing_support::ChildProcess child(BLINGROAD_BINARY, {"--headless", "--seconds", "1e12", "--data-dir", data});
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!CatchesSignal(child.pid(), SIGTERM) && std::chrono::steady_clock::now() < deadline) {
+    }
+    seenBeforeTheDataFolder = !std::filesystem::exists(data);
+    child.Signal(SIGTERM);
+    ASSERT_TRUE(child.Wait(60)) << "the run went on after the signal";
+  }
   EXPECT_TRUE(seenBeforeTheDataFolder) << "the handlers were set only after the data folder was made";
 }
