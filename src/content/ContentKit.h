@@ -107,6 +107,10 @@ std::shared_ptr<platform::Sprite> DotSprite();
 std::shared_ptr<platform::Sprite> CoinSprite();
 /// Two star places side by side, the first `filled` of them (0 to 2) gold.
 std::shared_ptr<platform::Sprite> StarsSprite(int filled);
+/// One star of StarsSprite's picture, gold when `earned` ("star-earned", "star-empty").
+std::shared_ptr<platform::Sprite> StarSprite(bool earned);
+/// A white pointing hand with a dark rim, the index finger up (the hint in the level).
+std::shared_ptr<platform::Sprite> HandSprite();
 /// A wrapped present: a red box with a gold ribbon and bow.
 std::shared_ptr<platform::Sprite> GiftSprite();
 /// A white loudspeaker with sound waves (`on`) or struck through.

@@ -14,6 +14,7 @@
 #include "content/LevelPalette.h"
 #include "content/LevelTuning.h"
 #include "content/NotificationObject.h"
+#include "content/PickupAmounts.h"
 #include "content/PickupSounds.h"
 #include "content/TrackFraming.h"
 #include "content/TrackPieces.h"
@@ -198,10 +199,9 @@ void BuildGameScene(Scene&) {
   behaviour.statusTxt = hud.statusText;
   // Created after the behaviour, so its start reads the first status drawn.
   GameObject& feedbackObj = CreateObject("WealthFeedback");
-  auto& numbers = CreateObject("PickupAmounts").Add<FloatingNumbers>();
   auto& feedback = feedbackObj.Add<WealthFeedback>();
   feedback.behaviour = behaviour;
-  feedback.numbers = numbers;
+  feedback.amounts = hud.amounts;
   feedback.statusName = *hud.statusName;
   behaviour.gradient.SetKeys({{Color::Hex(0xe03131), 0}, {Color::Hex(0xfab005), 0.5f}, {Color::Hex(0x2fbf4a), 1}},
                              {{1, 0}, {1, 1}});

@@ -50,7 +50,7 @@ void ScoreUpdate::CompleteWin() {
     int score = cc->score;
     if (cc->scoreText) cc->scoreText->text = std::to_string(score);
     if (cc->LevelPanelscoreText) cc->LevelPanelscoreText->text = "Score : " + platform::Format::Grouped(score);
-    int bonus = static_cast<int>(static_cast<float>(score) * 0.2f);
+    int bonus = Bonus(score);
     owed_ = std::max(0, score + bonus);
     if (cc->CompletePanel)
       if (auto* panel = cc->CompletePanel->Get<GameCompleteUIPanel>()) panel->SetReward(score + bonus);

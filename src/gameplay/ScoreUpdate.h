@@ -12,6 +12,9 @@ class ScoreUpdate : public platform::Component {
  public:
   platform::Ref<CanvasController> cc;
 
+  /// The bonus a win adds to its score: a fifth of it, in whole coins.
+  static int Bonus(int score) { return static_cast<int>(static_cast<float>(score) * 0.2f); }
+
   void CompleteWin();
   void LevelComplete();
 

@@ -83,7 +83,10 @@ std::string UiDumpJson(const std::vector<UiDumpElement>& elements, Vec2 window, 
   j["window"] = {{"width", window.x}, {"height", window.y}};
   j["elements"] = nlohmann::json::array();
   for (const UiDumpElement& e : elements) {
-    nlohmann::json o{{"path", e.path}, {"kind", e.kind}, {"rect", rect(e.rect)}, {"alpha", std::round(static_cast<double>(e.alpha) * 100) / 100}};
+    nlohmann::json o{{"path", e.path},
+                     {"kind", e.kind},
+                     {"rect", rect(e.rect)},
+                     {"alpha", std::round(static_cast<double>(e.alpha) * 100) / 100}};
     if (!e.text.empty()) o["text"] = e.text;
     if (!e.sprite.empty()) o["sprite"] = e.sprite;
     if (e.button) {

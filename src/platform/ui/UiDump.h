@@ -20,13 +20,13 @@ struct PixelRect {
 
 /// One visible UI element.
 struct UiDumpElement {
-  std::string path;  ///< '/'-separated object names from the scene root
-  std::string kind;  ///< "image" or "text"
-  std::string text;  ///< a text's string; empty for an image
+  std::string path;    ///< '/'-separated object names from the scene root
+  std::string kind;    ///< "image" or "text"
+  std::string text;    ///< a text's string; empty for an image
   std::string sprite;  ///< an image's sprite name, when it has one
   PixelRect rect;
-  float alpha = 1;  ///< as drawn: a button that cannot be used is faded
-  bool button = false;  ///< the element is the plate of a button
+  float alpha = 1;            ///< as drawn: a button that cannot be used is faded
+  bool button = false;        ///< the element is the plate of a button
   bool interactable = false;  ///< the button takes clicks
 };
 
