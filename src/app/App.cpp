@@ -542,7 +542,6 @@ int Run(const Options& options) {
   if (!options.bot.empty())
     if (auto profile = BotByName(options.bot)) bot = &input.AddSource(std::make_unique<PlayerBot>(*profile, seed));
 
-  StopSignals signals;           // before SDL starts, so that SDL keeps ours
   std::optional<Output> output;  // ended before the World, as the end of this scope would
   Output& out = output.emplace();
   if (auto stop = OpenOutput(options, configDir, world, out)) return Fail(*stop);

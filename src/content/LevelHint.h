@@ -40,9 +40,9 @@ class LevelHint : public platform::Component {
   void Animate();
   bool Steered() const;
   Step step_ = Step::Waiting;
-  float movable_ = 0;   // seconds the character could move so far
+  float movable_ = 0;    // seconds the character could move so far
   float animation_ = 0;  // seconds the current step has been on show
-  float holdX_ = 0;     // pointer x (pixels) when the hold began
+  float holdX_ = 0;      // pointer x (pixels) when the hold began
   platform::Vec2 handHome_{};
 };
 

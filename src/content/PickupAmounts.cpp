@@ -32,7 +32,8 @@ void PickupAmounts::Show(int amount) {
   if (slot == numbers.end())  // all in use: the oldest gives way
     slot = std::max_element(numbers.begin(), numbers.end(), [](const Slot& a, const Slot& b) { return a.age < b.age; });
   if (slot == numbers.end() || !slot->plate || !slot->text) return;
-  slot->text->text = (amount > 0 ? "+" : kMinus) + std::to_string(amount > 0 ? amount : -static_cast<long long>(amount));
+  slot->text->text =
+      (amount > 0 ? "+" : kMinus) + std::to_string(amount > 0 ? amount : -static_cast<long long>(amount));
   slot->text->color = amount > 0 ? gainColor : lossColor;
   slot->age = 0;
   slot->live = true;
@@ -63,7 +64,8 @@ void PickupAmounts::Place(Slot& slot) const {
   Vec2 at{body.center().x, body.yMax() + gapUnits + halfH};
   if (at.y + riseUnits + halfH > size.y - topStripUnits) {
     const bool right = size.x - body.xMax() >= body.xMin();
-    at = {right ? body.xMax() + halfW : body.xMin() - halfW, std::min(body.center().y, size.y - topStripUnits - riseUnits - halfH)};
+    at = {right ? body.xMax() + halfW : body.xMin() - halfW,
+          std::min(body.center().y, size.y - topStripUnits - riseUnits - halfH)};
   }
   at.x = std::clamp(at.x, halfW, std::max(halfW, size.x - halfW));
   at.y = std::clamp(at.y, halfH + gapUnits, std::max(halfH + gapUnits, size.y - riseUnits - halfH));
@@ -136,8 +138,9 @@ PickupAmounts& AddPickupAmounts(Transform& canvas, int count) {
                            {.place = {.anchor = {0, 0}, .size = kPlate},
                             .color = Color(0.06f, 0.03f, 0.16f, 0.55f),
                             .sprite = RoundedRectSprite(kPlate)});
-    Text& text = UiText("Text", plate.transform(),
-                        {.place = {.size = kPlate}, .text = "", .style = {.fontSize = kFont, .bold = true, .shrinkToFit = true}});
+    Text& text = UiText(
+        "Text", plate.transform(),
+        {.place = {.size = kPlate}, .text = "", .style = {.fontSize = kFont, .bold = true, .shrinkToFit = true}});
     text.Get<RectTransform>()->Stretch();
     plate.gameObject().SetActive(false);
     amounts.numbers.push_back({.plate = *plate.rectTransform(), .text = text});

@@ -86,8 +86,10 @@ void ResultCard::StepBackCollected() {
   if (mainReplay && mainReplay->activeSelf() != replayLeads) mainReplay->SetActive(replayLeads);
   if (wayOutReplay && wayOutReplay->activeSelf() == replayLeads) wayOutReplay->SetActive(!replayLeads);
   // With the small Replay gone, the two ways left stand closer, about the middle.
-  if (wayOutLevels) wayOutLevels->anchoredPosition = {replayLeads ? levelsAt_.x / 2 : levelsAt_.x, wayOutLevels->anchoredPosition.y};
-  if (wayOutHome) wayOutHome->anchoredPosition = {replayLeads ? homeAt_.x / 2 : homeAt_.x, wayOutHome->anchoredPosition.y};
+  if (wayOutLevels)
+    wayOutLevels->anchoredPosition = {replayLeads ? levelsAt_.x / 2 : levelsAt_.x, wayOutLevels->anchoredPosition.y};
+  if (wayOutHome)
+    wayOutHome->anchoredPosition = {replayLeads ? homeAt_.x / 2 : homeAt_.x, wayOutHome->anchoredPosition.y};
   if (!collectButton) return;
   if (replayLeads) {
     if (collectButton->activeSelf()) collectButton->SetActive(false);

@@ -43,8 +43,10 @@ void GameCompleteUIPanel::OnActivation() {
   if (paid_) {
     ShowCollected();
   } else {
+    // A lost level offers no doubling: its form shows Collect whether or not
+    // a video is ready (a video would double a loss).
     AdManager* ads = AdManager::Instance();
-    bool videoReady = ads && ads->isRewardedVideoReady();
+    const bool videoReady = !isLose && ads && ads->isRewardedVideoReady();
     if (collectButton) collectButton->SetActive(!videoReady);
     if (RvButtons) RvButtons->SetActive(videoReady);
   }
@@ -52,7 +54,7 @@ void GameCompleteUIPanel::OnActivation() {
 }
 
 void GameCompleteUIPanel::ButtonClick2X() {
-  if (paid_ || doubled_) return;
+  if (paid_ || doubled_ || isLose) return;
   // The video is owed to this panel alone: no other screen's flag pays here.
   if (AdManager* ads = AdManager::Instance()) ads->ShowRewardedVideoAd(*this);
 }

@@ -1,5 +1,6 @@
 // GameCompleteUIPanel: the result panel of a level. Shows a title and a coin
-// reward; collect pays it, a watched video first doubles it. A result pays
+// reward; collect pays it, a watched video first doubles it (a won level
+// only: the lose form keeps the video controls hidden and shows Collect). A result pays
 // once: after that the collect control reads as collected and pays nothing,
 // and leaving the panel pays a reward not yet collected.
 #pragma once
