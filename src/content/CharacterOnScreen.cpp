@@ -16,6 +16,17 @@ namespace content {
 
 using namespace platform;
 
+std::optional<Vec2> ScreenPointOf(Vec3 world) {
+  Camera* camera = Camera::main();
+  const float w = static_cast<float>(Input::screenWidth()), h = static_cast<float>(Input::screenHeight());
+  if (!camera || w <= 0 || h <= 0) return std::nullopt;
+  const Transform& eye = camera->transform();
+  const Vec3 v = eye.rotation().Inverse() * (world - eye.position());
+  if (v.z <= camera->nearClipPlane) return std::nullopt;
+  const float focal = 0.5f * h / std::tan(camera->fieldOfView * 0.5f * kDeg2Rad);  // pixels per metre at 1 m
+  return Vec2{0.5f * w + v.x * focal / v.z, 0.5f * h - v.y * focal / v.z};
+}
+
 std::optional<PixelRect> CharacterScreenRect() {
   auto* controller = FindFirst<PlayerController>();
   Camera* camera = Camera::main();

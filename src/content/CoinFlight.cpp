@@ -4,7 +4,9 @@
 #include "content/CoinFlight.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <string>
 
 #include "content/ContentKit.h"
 #include "content/GameAudio.h"
@@ -19,7 +21,8 @@ using namespace platform;
 
 namespace {
 constexpr float kPopSeconds = 0.18f, kPopGrowth = 0.25f;
-constexpr float kCoinUnits = 90;  // a flying coin's size on the canvas
+constexpr float kCoinUnits = 90;    // a flying coin's size on the canvas
+constexpr float kAmountRise = 230;  // canvas units "+N" rises while the coins fly, from a little above their start
 float EaseInOut(float t) { return t * t * (3 - 2 * t); }
 }  // namespace
 
@@ -52,6 +55,12 @@ void CoinFlight::Launch(long long before, long long after) {
   age_ = 0;
   landed_ = 0;
   flying_ = true;
+  if (amount) {
+    // Grouped as the counter is, without the pattern's leading zero on a single digit.
+    const int gained = static_cast<int>(std::clamp<long long>(after - before, 0, INT32_MAX));
+    amount->text = "+" + (gained < 10 ? std::to_string(gained) : Format::Grouped(gained));
+    amount->gameObject().SetActive(true);
+  }
 }
 
 void CoinFlight::Land(int index) {
@@ -91,9 +100,17 @@ void CoinFlight::LateEveryFrame() {
       const float size = kCoinUnits * (1 - 0.35f * e);
       rt->sizeDelta = {size, size};
     }
+    if (amount) {
+      // Up from the prize through the flight, fading over its last third.
+      const float total = flightSeconds + staggerSeconds * static_cast<float>(std::max(0, n - 1));
+      const float t = std::clamp(age_ / total, 0.0f, 1.0f);
+      amount->rectTransform()->anchoredPosition = start_ + Vec2{0, 60 + kAmountRise * (1 - (1 - t) * (1 - t))};
+      amount->color.a = std::clamp((1 - t) * 3, 0.0f, 1.0f);
+    }
     if (n == 0 || landed_ >= n) {
       flying_ = false;
       shown_ = endAt_;
+      if (amount) amount->gameObject().SetActive(false);
     }
   } else {
     shown_ = now;
@@ -106,7 +123,7 @@ void CoinFlight::LateEveryFrame() {
   t.localScale({counterScale_.x * swell, counterScale_.y * swell, counterScale_.z});
 }
 
-CoinFlight& AddCoinFlight(Transform& canvas, int count) {
+CoinFlight& AddCoinFlight(Transform& canvas, bool withAmount, int count) {
   GameObject& o = CreateObject("CoinFlight", &canvas);
   o.Add<RectTransform>().Stretch();
   auto& flight = o.Add<CoinFlight>();
@@ -117,6 +134,13 @@ CoinFlight& AddCoinFlight(Transform& canvas, int count) {
     coin.gameObject().SetActive(false);
     flight.coins.emplace_back(coin);
   }
+  if (!withAmount) return flight;
+  Text& amount = UiText("Amount", o.transform(),
+                        {.place = {.anchor = {0, 0}, .size = {420, 120}},
+                         .text = "",
+                         .style = {.fontSize = 96, .color = Color::Hex(0xffd23f), .bold = true, .shrinkToFit = true}});
+  amount.gameObject().SetActive(false);
+  flight.amount = amount;
   return flight;
 }
 

@@ -1,8 +1,8 @@
 // CoinFlight: coins that come in are seen arriving. When the player's coins
-// grow, a handful of coin pictures fly from where they were won (the result
-// card's reward, the wheel's winning segment, the daily present) to the coin
-// counter, which counts up as they land and swells a little at each one,
-// with a tick. The coins are pooled images under this object, which fills
+// grow, "+N" rises from where they were won (the result card's reward, the
+// wheel's winning segment, the daily present) and a handful of coin pictures
+// fly from there to the coin counter, which counts up as they land and
+// swells a little at each one, with a tick. The coins are pooled images under this object, which fills
 // its canvas; main thread only.
 #pragma once
 
@@ -26,6 +26,8 @@ class CoinFlight : public platform::Component {
   platform::Ref<platform::Text> counter;
   /// The flying pictures, built inactive under this object.
   std::vector<platform::Ref<platform::Image>> coins;
+  /// "+N", rising from where the coins start while they fly (built inactive under this object).
+  platform::Ref<platform::Text> amount;
   /// Seconds from the start to the landing of one coin, and between two coins' starts.
   float flightSeconds = 0.6f;
   float staggerSeconds = 0.07f;
@@ -60,7 +62,8 @@ class CoinFlight : public platform::Component {
   platform::Vec3 counterScale_{1, 1, 1};
 };
 
-/// Builds a flight of `count` coins over `canvas` (last, so they fly over everything on it).
-CoinFlight& AddCoinFlight(platform::Transform& canvas, int count = 8);
+/// Builds a flight of `count` coins over `canvas` (last, so they fly over everything on it), with its "+N"
+/// unless the screen shows the amount itself.
+CoinFlight& AddCoinFlight(platform::Transform& canvas, bool withAmount = true, int count = 8);
 
 }  // namespace content
