@@ -242,7 +242,34 @@ Color HandShade(float px, float py, int w, int) {
                white.b + (dark.b - white.b) * ink, Coverage(d * k));
 }
 
+/// A small standing figure seen from the front, white to be tinted: a head, a body with arms, two legs.
+Color GiantShade(float px, float py, int w, int) {
+  const float k = static_cast<float>(w) / 32;  // the design is on a 32 x 40 grid, y down
+  const float x = px / k, y = py / k;
+  const float head = std::hypot(x - 16, y - 7) - 6;
+  const float body = RoundedBoxDistance(x, y, 16, 20, 9, 8, 4);
+  const float legs = std::min(RoundedBoxDistance(x, y, 12, 32, 3, 7, 3), RoundedBoxDistance(x, y, 20, 32, 3, 7, 3));
+  return Color(1, 1, 1, Coverage(std::min({head, body, legs}) * k));
+}
+
+/// A no-entry sign: a red disc with a white bar across, ringed in white.
+Color NoEntryShade(float x, float y, int w, int h) {
+  const float r = std::hypot(x - w / 2.0f, y - h / 2.0f), outer = w / 2.0f - 1;
+  const float bar = RoundedBoxDistance(x, y, w / 2.0f, h / 2.0f, outer * 0.62f, outer * 0.17f, 2);
+  Color c = r > outer * 0.86f || bar < 0 ? Color::white() : Color::Hex(0xd6202f);
+  c.a = Coverage(r - outer);
+  return c;
+}
+
 }  // namespace
+
+std::shared_ptr<Sprite> GiantFigureSprite() {
+  return AssetCache::Of().Get<Sprite>("giant", [] { return Draw(64, 80, "giant", GiantShade); });
+}
+
+std::shared_ptr<Sprite> NoEntrySprite() {
+  return AssetCache::Of().Get<Sprite>("no-entry", [] { return Draw(64, 64, "no-entry", NoEntryShade); });
+}
 
 std::shared_ptr<Sprite> StarSprite(bool earned) {
   const char* name = earned ? "star-earned" : "star-empty";

@@ -111,6 +111,10 @@ std::shared_ptr<platform::Sprite> StarsSprite(int filled);
 std::shared_ptr<platform::Sprite> StarSprite(bool earned);
 /// A white pointing hand with a dark rim, the index finger up (the hint in the level).
 std::shared_ptr<platform::Sprite> HandSprite();
+/// A small standing figure, white to be tinted (a giant on the battle map).
+std::shared_ptr<platform::Sprite> GiantFigureSprite();
+/// A red no-entry sign (the delete gate on the battle map).
+std::shared_ptr<platform::Sprite> NoEntrySprite();
 /// A wrapped present: a red box with a gold ribbon and bow.
 std::shared_ptr<platform::Sprite> GiftSprite();
 /// A white loudspeaker with sound waves (`on`) or struck through.

@@ -41,8 +41,9 @@ constexpr Color kCaptionGold = Color::Hex(0xffd23f);
 struct HudStyle {
   // Opaque: the finish banner's big letters behind the result card must not show through its reward line.
   Color card = Color(0.1f, 0.06f, 0.25f, 1);
-  Color plate = Color(0.08f, 0.05f, 0.2f, 0.7f);
-  Color barPlate = Color(0.08f, 0.05f, 0.2f, 0.78f);
+  // Nearly opaque: the finish banner and the gates' signs pass under the strip, and must not show through it.
+  Color plate = Color(0.08f, 0.05f, 0.2f, 0.94f);
+  Color barPlate = Color(0.08f, 0.05f, 0.2f, 0.96f);
   Color pauseShade = Color(0, 0, 0, 0.55f);
   Color resultShade = Color(0, 0, 0, 0.5f);
   Color wealthFill = Color::Hex(0x31d36b);
@@ -93,9 +94,11 @@ constexpr float kWideRowWidth = 3460;
 // The panels in a wide window: larger, as the screen is no taller.
 constexpr float kWidePanelScale = 1.4f;
 // The battle map: a band along the bottom, below the runner.
-constexpr UiPlace kMapTall{.anchor = {0.5f, 0}, .size = {1040, 270}, .offset = {0, 155}};
-constexpr float kMapWideScale = 1.6f;
-constexpr UiPlace kMapWide{.anchor = {0.5f, 0}, .size = {1040, 270}, .offset = {0, 155 * kMapWideScale}};
+constexpr UiPlace kMapTall{.anchor = {0.5f, 0}, .size = {1040, 300}, .offset = {0, 170}};
+// In a wide window it keeps the height it had at 270 units and 1.6 times, clear of the menus above it;
+// its larger type fills that.
+constexpr float kMapWideScale = 1.45f;
+constexpr UiPlace kMapWide{.anchor = {0.5f, 0}, .size = {1040, 300}, .offset = {0, 248}};
 // The hint: low in a tall window, between the character's feet and the battle map; in a wide one, larger,
 // beside the track on its left, as the character stands lower there.
 constexpr UiPlace kHintTall{.anchor = {0.5f, 0}, .size = {620, 330}, .offset = {0, 620}};

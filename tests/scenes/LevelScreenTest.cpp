@@ -209,9 +209,18 @@ TEST_F(LevelScreen, TheBattleMapShowsEveryGateWithItsFactorAndEveryGiant) {
   auto* map = platform::FindFirst<content::BattleMap>();
   ASSERT_NE(map, nullptr);
   ASSERT_EQ(map->gates.size(), 3u);
+  // A gate shows its factor; the delete gate a no-entry sign of its own, and no factor ("X0" read as one).
   for (const auto& mark : map->gates) {
     const std::string shown = mark.label->text;
-    EXPECT_EQ(shown, mark.gate->canDelete ? "X0" : "X" + std::to_string(mark.gate->numberToMul + 1));
+    platform::Transform* sign = mark.label->transform().parent()->Find("DeleteMark");
+    if (mark.gate->canDelete) {
+      EXPECT_EQ(shown, "");
+      ASSERT_NE(sign, nullptr);
+      EXPECT_EQ(sign->gameObject().Get<platform::Image>()->sprite->name, "no-entry");
+    } else {
+      EXPECT_EQ(shown, "X" + std::to_string(mark.gate->numberToMul + 1));
+      EXPECT_EQ(sign, nullptr);
+    }
   }
   int active = 0, players = 0;
   for (const Spawner* side : {map->playerSide.get(), map->enemySide.get()})
@@ -220,6 +229,18 @@ TEST_F(LevelScreen, TheBattleMapShowsEveryGateWithItsFactorAndEveryGiant) {
   EXPECT_GT(players, 0);
   EXPECT_LT(players, active);  // both sides are on the field
   EXPECT_EQ(map->markersShown(), active);
+  // The captions tell the battle: the cannon fires while the screen is held, who leads by how many, the base's health.
+  const int enemies = active - players;
+  EXPECT_EQ(map->cannonState->text, "CANNON FIRING");
+  const std::string lead = players > enemies ? "YOU LEAD " + std::to_string(players) + " : " + std::to_string(enemies)
+                           : enemies > players
+                               ? "ENEMY LEADS " + std::to_string(enemies) + " : " + std::to_string(players)
+                               : "EVEN " + std::to_string(players) + " : " + std::to_string(enemies);
+  EXPECT_EQ(map->standing->text, lead);
+  EXPECT_EQ(map->baseState->text.rfind("BASE ", 0), 0u);
+  tw.Release();
+  tw.StepFrames(2);
+  EXPECT_EQ(map->cannonState->text, "CANNON READY");
   // A giant where each factor is drawn: the crowd passing a gate leaves its factor readable.
   std::vector<platform::GameObject*> giants;
   for (const Spawner* side : {map->playerSide.get(), map->enemySide.get()})
