@@ -128,7 +128,12 @@ void DailyRewardScene::onClamButtonClick() {
     // writes must not leave the present taken and the coins unpaid, and the
     // batch holds the store's write lock from the look, so a present another
     // game on this save is claiming at the same moment is not paid twice.
-    platform::PrefsTransaction claim;
+    // While another program holds that lock the claim is refused (one line).
+    auto claim = platform::PrefsTransaction::Claim("Daily present");
+    if (claim.refused()) {
+      if (haptics) haptics->FailureButton();
+      return;
+    }
     // The check first, whether or not the screen's own has run yet: a wait
     // that is over arms the present this claim then takes. A claim before
     // the screen's first check took the present, and that check then armed a
