@@ -17,7 +17,7 @@ namespace {
 
 // A won level opens the next one, once: replaying an earlier level opens nothing.
 void OpenNextLevel() {
-  if (PlayerData::SelectedLevel() >= PlayerData::Level())
+  if (GameManager::level().index >= PlayerData::Level())
     PlayerData::Level(PlayerData::SaturatingAdd(PlayerData::Level(), 1, 0, PlayerData::kMaxLevel));
 }
 
@@ -46,6 +46,10 @@ GameCompleteUIPanel* ScoreUpdate::Panel() const {
   return cc && cc->CompletePanel ? cc->CompletePanel->Get<GameCompleteUIPanel>() : nullptr;
 }
 
+int ScoreUpdate::Bonus(int score) {
+  return static_cast<int>(static_cast<float>(score) * GameManager::level().winBonusShare);
+}
+
 void ScoreUpdate::BookWin() {
   // Every hit on the enemy base raises the win again; the first one books.
   if (booked_ || !GameManager::SettleOutcome(RunOutcome::Won)) return;
@@ -58,7 +62,7 @@ void ScoreUpdate::BookWin() {
   platform::PrefsTransaction outcome;
   const int stars = LevelStars(GameManager::welthStatus);
   // A level keeps the best result it was ever played with.
-  const std::string key = "levelStars" + std::to_string(PlayerData::SelectedLevel());
+  const std::string key = "levelStars" + std::to_string(GameManager::level().index);
   if (!Prefs::HasKey(key) || Prefs::GetInt(key, 0) < stars) Prefs::SetInt(key, stars);
   OpenNextLevel();
   if (GameCompleteUIPanel* panel = Panel())

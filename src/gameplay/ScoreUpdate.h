@@ -14,8 +14,8 @@ class ScoreUpdate : public platform::Component {
  public:
   platform::Ref<CanvasController> cc;
 
-  /// The bonus a win adds to its score: a fifth of it, in whole coins.
-  static int Bonus(int score) { return static_cast<int>(static_cast<float>(score) * 0.2f); }
+  /// The bonus a win of the level being played adds to its score (its share of it), in whole coins.
+  static int Bonus(int score);
 
   /// Books the win, once: the run's outcome settled as won, the stars, the
   /// unlock and the owed reward saved together. Called as the finish is
