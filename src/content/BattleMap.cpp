@@ -30,7 +30,14 @@ constexpr float kGateBarWidth = 14;
 // factor.
 constexpr Vec2 kGateLabelPlate{76, 50};
 
-std::string Count(int n) { return std::to_string(n); }
+// "LEAD 12 : 5": appended piece by piece, as GCC 12 at -O3 warns falsely about "..." + std::to_string(n).
+std::string Standing(const char* words, int first, int second) {
+  std::string s = words;
+  s += std::to_string(first);
+  s += " : ";
+  s += std::to_string(second);
+  return s;
+}
 
 }  // namespace
 
@@ -79,19 +86,22 @@ void BattleMap::TellState(int yours, int theirs) {
   if (standing) {
     // The leader's count first, in the leader's colour.
     if (yours > theirs) {
-      standing->text = "YOU LEAD " + Count(yours) + " : " + Count(theirs);
+      standing->text = Standing("YOU LEAD ", yours, theirs);
       standing->color = playerColor;
     } else if (theirs > yours) {
-      standing->text = "ENEMY LEADS " + Count(theirs) + " : " + Count(yours);
+      standing->text = Standing("ENEMY LEADS ", theirs, yours);
       standing->color = enemyColor;
     } else {
-      standing->text = "EVEN " + Count(yours) + " : " + Count(theirs);
+      standing->text = Standing("EVEN ", yours, theirs);
       standing->color = Color::white();
     }
   }
   if (baseState && enemyBase && enemyBase->maxHealth > 0) {
     const int left = std::clamp(enemyBase->health() * 100 / enemyBase->maxHealth, 0, 100);
-    baseState->text = "BASE " + Count(left) + "%";
+    std::string text = "BASE ";
+    text += std::to_string(left);
+    text += "%";
+    baseState->text = text;
   }
 }
 

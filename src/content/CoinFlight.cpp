@@ -58,7 +58,10 @@ void CoinFlight::Launch(long long before, long long after) {
   if (amount) {
     // Grouped as the counter is, without the pattern's leading zero on a single digit.
     const int gained = static_cast<int>(std::clamp<long long>(after - before, 0, INT32_MAX));
-    amount->text = "+" + (gained < 10 ? std::to_string(gained) : Format::Grouped(gained));
+    // Appended, not "+" + a temporary: GCC 12 at -O3 warns falsely about that pattern.
+    std::string text = "+";
+    text += gained < 10 ? std::to_string(gained) : Format::Grouped(gained);
+    amount->text = text;
     amount->gameObject().SetActive(true);
   }
 }

@@ -328,10 +328,11 @@ void BuildResultHead(Transform& card, GameCompleteUIPanel& result, ResultCard& s
   for (int i = 0; i < 2; ++i) {
     // A faint disc behind each place, so that a star still to earn reads on the dark card.
     const Vec2 at{i == 0 ? -80.0f : 80.0f, 30};
-    UiImage("Place" + std::to_string(i + 1), starsRow.transform(),
+    const std::string number(1, static_cast<char>('1' + i));
+    UiImage("Place" + number, starsRow.transform(),
             {.place = {.size = {140, 140}, .offset = at}, .color = kStyle.starPlace, .sprite = DiscSprite()});
     story.stars[static_cast<size_t>(i)] =
-        UiImage("Star" + std::to_string(i + 1), starsRow.transform(),
+        UiImage("Star" + number, starsRow.transform(),
                 {.place = {.size = {130, 130}, .offset = at}, .sprite = StarSprite(false)});
   }
   story.starLine = UiText("StarLine", starsRow.transform(),

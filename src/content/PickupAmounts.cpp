@@ -32,8 +32,9 @@ void PickupAmounts::Show(int amount) {
   if (slot == numbers.end())  // all in use: the oldest gives way
     slot = std::max_element(numbers.begin(), numbers.end(), [](const Slot& a, const Slot& b) { return a.age < b.age; });
   if (slot == numbers.end() || !slot->plate || !slot->text) return;
-  slot->text->text =
-      (amount > 0 ? "+" : kMinus) + std::to_string(amount > 0 ? amount : -static_cast<long long>(amount));
+  std::string text = amount > 0 ? "+" : kMinus;  // appended: GCC 12 at -O3 warns falsely about "+" + a temporary
+  text += std::to_string(amount > 0 ? amount : -static_cast<long long>(amount));
+  slot->text->text = text;
   slot->text->color = amount > 0 ? gainColor : lossColor;
   slot->age = 0;
   slot->live = true;

@@ -53,7 +53,9 @@ void ResultCard::SetUp() {
   if (bonusLine) {
     // Grouped as the reward is, without the pattern's leading zero on a single digit.
     const int bonus = ScoreUpdate::Bonus(score);
-    bonusLine->text = won ? "Bonus : +" + (bonus < 10 ? std::to_string(bonus) : Format::Grouped(bonus)) : "";
+    std::string line = "Bonus : +";  // appended: GCC 12 at -O3 warns falsely about "..." + a temporary
+    line += bonus < 10 ? std::to_string(bonus) : Format::Grouped(bonus);
+    bonusLine->text = won ? line : "";
     bonusLine->gameObject().SetActive(won);
   }
   if (collectButton)

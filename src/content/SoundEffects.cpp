@@ -274,7 +274,11 @@ std::shared_ptr<AudioClip> EffectClip(Effect effect) {
 
 std::shared_ptr<AudioClip> MoneyPickupClip(int step) {
   const int k = std::clamp(step, 0, 6);
-  const std::string name = k == 0 ? "Money pick-up" : "Money pick-up +" + std::to_string(k);
+  std::string name = "Money pick-up";
+  if (k > 0) {
+    name += " +";
+    name += std::to_string(k);
+  }
   return AssetCache::Of().Get<AudioClip>("sound/" + name,
                                          [&] { return RenderScore(name, MoneyPickupScore(k), false); });
 }
