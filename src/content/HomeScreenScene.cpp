@@ -131,10 +131,11 @@ void BuildHomeScreenScene(Scene&) {
   Button& play = HubButton(c, "PlayButton", "PLAY", {600, 170}, {0, 40}, {kWidePlayX, -50}, kMenuLook.go, 80);
   play.onClick.AddPersistentListener([self] { self->PlayButton(); });
   // The runner in bling beside the way into the levels, as the player wants to end a level.
-  constexpr float kRunnerWidth = 210;
+  // Clear of the window's left edge by a margin, and of PLAY's left end.
+  constexpr float kRunnerWidth = 190;
   constexpr Vec2 kRunner{kRunnerWidth, kRunnerWidth * kHubRunnerAspect.y / kHubRunnerAspect.x};
   UiImage("Runner", c,
-          {.place = {.size = kRunner, .offset = {-425, 130}},
+          {.place = {.size = kRunner, .offset = {-410, 130}},
            .landscape = UiPlace{.size = kRunner, .offset = {kWidePlayX - 440, 20}},
            .sprite = HubRunnerPicture(kRunnerWidth)});
   // The loading bar under it, filling while the level selection loads.

@@ -3,9 +3,11 @@
 #include "content/SpinSceneBuilder.h"
 
 #include "content/CentredWhenAlone.h"
+#include "content/CoinFlight.h"
 #include "content/ContentKit.h"
 #include "content/MenuKit.h"
 #include "content/Oriented.h"
+#include "content/WheelPrizeGlow.h"
 #include "content/WheelTicks.h"
 #include "platform/core/World.h"
 #include "platform/media/Camera.h"
@@ -54,7 +56,7 @@ GameObject& Disc(const std::string& name, Transform& parent, Vec3 at, float radi
   return o;
 }
 
-SpinWheel& BuildWheel() {
+SpinWheel& BuildWheel(std::vector<Ref<MeshRenderer>>& sectors) {
   GameObject& wheelObj = CreateObject("Wheel");
   wheelObj.transform().localPosition(kWheelCentre);
   Transform& w = wheelObj.transform();
@@ -66,7 +68,7 @@ SpinWheel& BuildWheel() {
     // Sector i sits where a turn of i sectors brings it under the pointer at the top.
     Quat at = Quat::Euler(0, 0, -step * static_cast<float>(i));
     Vec3 pad = at * Vec3{0, kWheelRadius * 0.66f, -0.12f};
-    Disc("Sector", w, pad, 0.62f, 0.1f, kStyle.sectors[i % 4]);
+    sectors.emplace_back(Disc("Sector", w, pad, 0.62f, 0.1f, kStyle.sectors[i % 4]).Get<MeshRenderer>());
     GameObject& spoke =
         Shape("Spoke", PrimitiveType::Box, &w,
               Quat::Euler(0, 0, -step * (static_cast<float>(i) + 0.5f)) * Vec3{0, kWheelRadius / 2, -0.12f},
@@ -97,7 +99,8 @@ void BuildSpinScene(Scene&) {
   scene.camera.transform().position(kTallView);
   scene.camera.Get<Camera>()->fieldOfView = 45;
 
-  SpinWheel& wheel = BuildWheel();
+  std::vector<Ref<MeshRenderer>> sectors;
+  SpinWheel& wheel = BuildWheel(sectors);
   // The pointer over the top of the wheel.
   GameObject& pointer = Shape("Pointer", PrimitiveType::Box, nullptr,
                               kWheelCentre + Vec3{0, kWheelRadius + 0.35f, -0.4f}, {0.5f, 0.5f, 0.2f}, kStyle.pointer);
@@ -183,6 +186,17 @@ void BuildSpinScene(Scene&) {
   panel.watchVideoButton = watch;
   ClosesDialog(close, dialog.panel);
   GameObject* dialogObject = &dialog.panel;
+
+  // The winning plate flashes, and its coins fly from over it to the coins' pill, "+N" rising from it.
+  auto& glow = wheel.gameObject().Add<WheelPrizeGlow>();
+  glow.wheel = wheel;
+  glow.sectors = sectors;
+  glow.winningPlace = kWheelCentre + Vec3{0, kWheelRadius * 0.66f, -0.3f};
+  glow.spot = UiElement("PrizeSpot", c, {.anchor = {0, 0}, .size = {10, 10}});
+  CoinFlight& flight = AddCoinFlight(c);
+  flight.from = glow.spot;
+  flight.to = coinsPill.transform().Find("CoinIcon")->gameObject().Get<RectTransform>();
+  flight.counter = coinsPill.transform().Find("Count")->gameObject().Get<Text>();
 
   auto& screen = canvas.Add<SpinScene>();
   screen.spinWheel = wheel;
