@@ -63,7 +63,11 @@ class GameCompleteUIPanel : public platform::Component {
 
  private:
   platform::Routine PayDoubled();
-  void Pay();
+  /// Pays the reward once. While another program holds the saved game
+  /// nothing is paid and the reward stays saved as owed: Collect can be tried
+  /// again when `canTryAgain` (the player is on the panel), else one line
+  /// says the next start pays it.
+  void Pay(bool canTryAgain);
   void ShowCollected();
   /// `amount` becomes the reward and what this panel has saved as owed.
   void Owe(int amount);
