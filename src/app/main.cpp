@@ -8,6 +8,12 @@
 #include "app/CommandLine.h"
 #include "platform/core/Log.h"
 
+#if defined(__EMSCRIPTEN__)
+#include "app/WebApp.h"
+
+// In the page the address is the command line, and the browser runs the frames.
+int main() { return app::RunInPage(); }
+#else
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   app::ParseResult parsed = app::ParseCommandLine(args);
@@ -18,3 +24,4 @@ int main(int argc, char** argv) {
   }
   return app::Run(parsed.options);
 }
+#endif

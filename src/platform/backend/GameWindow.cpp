@@ -185,6 +185,12 @@ double GameWindow::NextFrameTime() {
     lastTick_ = now;
     return 1.0 / 60.0;
   }
+#if defined(__EMSCRIPTEN__)
+  // The browser paces the page's frames (requestAnimationFrame): never wait.
+  const double elapsed = static_cast<double>(now - lastTick_) / static_cast<double>(freq);
+  lastTick_ = now;
+  return elapsed;
+#endif
   const uint64_t frame = freq / 60;
   // A swap that returns in under half a frame is not waiting for the display
   // (a virtual display accepts the swap interval and ignores it): pace it.
