@@ -60,6 +60,7 @@
 #include "platform/services/ServiceScriptCommands.h"
 #include "platform/services/Session.h"
 #include "platform/ui/UiScriptCommands.h"
+#include "playerdata/CoinsInFlight.h"
 #include "playerdata/PlayerData.h"
 
 namespace app {
@@ -499,7 +500,6 @@ struct Game::State {
   RunRecorder* recorder = nullptr;
   platform::ScriptRunner* script = nullptr;
   PlayerBot* bot = nullptr;
-  std::optional<StopSignals> signals;
   std::optional<Output> output;  // ended before the World, as the end of the run would
   int64_t frames = 0;
   bool toShow = false;  // a frame is drawn in the window and not shown yet
@@ -575,13 +575,15 @@ std::optional<int> Game::Start(const Options& options) {
   if (!options.bot.empty())
     if (auto profile = BotByName(options.bot)) st.bot = &input.AddSource(std::make_unique<PlayerBot>(*profile, seed));
 
-  st.signals.emplace();  // before SDL starts, so that SDL keeps ours
   Output& out = st.output.emplace();
   if (auto stop = OpenOutput(options, configDir, world, out)) return Fail(*stop);
   if (!options.seed)
     platform::Log::Info("random seed: " + std::to_string(seed) + " (--seed " + std::to_string(seed) +
                         " plays this run again)");
 
+  // What a run that died left owed (an uncollected result, a spin cut off
+  // mid-turn) is paid before anything is played, once, with one line each.
+  CoinsInFlight::PayWhatAnEndedRunOwed();
   world.LoadSceneNow(first);
   return std::nullopt;
 }

@@ -1,11 +1,13 @@
-// main: parses the command line and hands the options to app::Run; a bad
-// option is one line on stderr and exit status 2.
+// main: installs the stop signals' handlers, parses the command line and
+// hands the options to app::Run; a bad option is one line on stderr and exit
+// status 2.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "app/StopSignals.h"
 #include "platform/core/Log.h"
 
 #if defined(__EMSCRIPTEN__)
@@ -15,6 +17,9 @@
 int main() { return app::RunInPage(); }
 #else
 int main(int argc, char** argv) {
+  // First of all: a SIGTERM in the first milliseconds of a start must end the
+  // run with its summary line and status, not kill it the default way.
+  app::StopSignals signals;
   std::vector<std::string> args(argv + 1, argv + argc);
   app::ParseResult parsed = app::ParseCommandLine(args);
   if (!parsed.error.empty()) {

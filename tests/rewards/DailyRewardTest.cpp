@@ -149,6 +149,56 @@ TEST_F(DailyReward, APresentTheOtherGameIsClaimingIsNotPaidTwice) {
   EXPECT_TRUE(At("Canvas/InsuficientPanel")->activeSelf());  // this one says nothing waits
 }
 
+// A present waits and its next wait is over too. A claim in the screen's
+// first frame, before its once-a-second check had run, took the present, and
+// the check then armed a second one for the same wait (a tap at 0.02 s paid
+// 100). The claim now makes the check itself first.
+TEST_F(DailyReward, AClaimBeforeTheScreensFirstCheckTakesTheOnePresentThereIs) {
+  PlayerData::IsDailyNotFirstTime(1);
+  PlayerData::AvilableDailyReward(1);
+  PlayerData::SetTime(GameConstants::DailyRewardTimeKey, TimeManager::GetTimeBefore(5 * 3600));
+  PlayerData::Coins(0);
+  tw.LoadScene("DailyReward");
+  tw.StepFrames(1);  // started; its check waits for the next frame
+  ASSERT_TRUE(UiSystem::ClickButtonAtPath("Canvas/ClaimButton"));
+  tw.StepSeconds(2.5);
+  EXPECT_EQ(PlayerData::Coins(), 50);
+  EXPECT_EQ(PlayerData::AvilableDailyReward(), 0);
+  EXPECT_NE(ClaimLabel(), "CLAIM");
+  ASSERT_TRUE(UiSystem::ClickButtonAtPath("Canvas/ClaimButton"));
+  EXPECT_EQ(PlayerData::Coins(), 50);
+}
+
+// Two games on one fresh save open the daily screen together: the other makes
+// its first visit and claims its present while this one opens. This one read
+// "never visited" before it took the store, then armed a second present once
+// the other had written, and paid it (9 of 20 paired runs paid 100).
+TEST_F(DailyReward, AFirstVisitTheOtherGameIsMakingArmsNoSecondPresent) {
+  PlayerData::Coins(0);
+  const CustomTime now = TimeManager::GetCurrentTime();
+  std::string stamp;
+  for (auto [part, value] :
+       {std::pair{"_date", now.date}, std::pair{"_min", now.min}, std::pair{"_year", now.year},
+        std::pair{"_hour", now.hour}, std::pair{"_month", now.month}, std::pair{"_seconds", now.seconds}})
+    stamp += "INSERT OR REPLACE INTO prefs VALUES ('" + GameConstants::DailyRewardTimeKey + part + "', 'int', " +
+             std::to_string(value) + ");";
+  {
+    testing_support::AnotherGameWriting other(tw.dataDir() + "/prefs.sqlite",
+                                              "INSERT OR REPLACE INTO prefs VALUES ('DailyRewardFirst', 'int', 1);"
+                                              "INSERT OR REPLACE INTO prefs VALUES ('AvilableDailyReward', 'int', 0);"
+                                              "INSERT OR REPLACE INTO prefs VALUES ('coins', 'int', 50);" +
+                                                  stamp,
+                                              300);
+    tw.LoadScene("DailyReward");
+  }
+  tw.StepSeconds(0.1);
+  ASSERT_TRUE(UiSystem::ClickButtonAtPath("Canvas/ClaimButton"));
+  tw.StepSeconds(0.2);
+  EXPECT_EQ(PlayerData::Coins(), 50);  // the other game's claim alone
+  EXPECT_EQ(PlayerData::AvilableDailyReward(), 0);
+  EXPECT_TRUE(At("Canvas/InsuficientPanel")->activeSelf());
+}
+
 // Back pressed within the 0.1 s after a claim: its reminders had been
 // withdrawn and the call that posts them again went with the screen.
 TEST_F(DailyReward, LeavingJustAfterAClaimStillPostsTheDailyReminders) {
