@@ -8,6 +8,8 @@
 // as the desktop loop's is.
 // Dependencies: emscripten, app (Game), platform/backend (WebPage).
 // Threading: the page's one thread.
+#include "app/WebApp.h"
+
 #include <emscripten.h>
 
 #include <cstdio>
@@ -19,7 +21,6 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
-#include "app/WebApp.h"
 #include "platform/backend/WebPage.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -28,11 +29,17 @@ namespace app {
 namespace {
 
 // clang-format off
-/// What the page shows of the run for tools and tests: Module.blStatus = {frames, scene, ended}.
-EM_JS(void, bl_status, (double frames, const char* scene, int ended), {
-  const status = Module.blStatus || (Module.blStatus = {frames: 0, scene: "", ended: false});
+/// What the page shows of the run for tools and tests: Module.blStatus = {frames, scene, ended,
+/// busyMs (main-thread time inside the game's steps), firstFrameAt, hubAt (performance.now() of the
+/// first frame and of the first frame at the hub)}.
+EM_JS(void, bl_status, (double frames, const char* scene, int ended, double stepMs), {
+  const status = Module.blStatus ||
+                 (Module.blStatus = {frames: 0, scene: "", ended: false, busyMs: 0, firstFrameAt: 0, hubAt: 0});
   status.frames = frames;
+  status.busyMs += stepMs;
   if (scene) status.scene = UTF8ToString(scene);
+  if (frames >= 1 && !status.firstFrameAt) status.firstFrameAt = performance.now();
+  if (status.scene === "HomeScreen" && !status.hubAt) status.hubAt = performance.now();
   status.ended = ended != 0;
 });
 // clang-format on
@@ -89,19 +96,20 @@ void PrintReport() {
 void EndPage(Page& page, int exitCode) {
   page.saves.FlushNow();
   if (page.printReport) PrintReport();
-  if (exitCode != 0) platform::WriteToConsole(platform::LogLevel::Error, "the run ended with status " +
-                                                                              std::to_string(exitCode));
+  if (exitCode != 0)
+    platform::WriteToConsole(platform::LogLevel::Error, "the run ended with status " + std::to_string(exitCode));
   emscripten_cancel_main_loop();
 }
 
 void Frame(void* data) {
   Page& page = *static_cast<Page*>(data);
+  const double startedAt = emscripten_get_now();
   if (!page.started) {
     if (!page.saves.Ready()) return;  // IndexedDB is still handing the saves back
     page.started = true;
     if (std::optional<int> exitCode = page.game.Start(page.options)) {
       EndPage(page, *exitCode);
-      bl_status(0, nullptr, 1);
+      bl_status(0, nullptr, 1, 0);
       return;
     }
   }
@@ -111,10 +119,11 @@ void Frame(void* data) {
   const std::string& scene = platform::SceneManager::ActiveSceneName();
   const bool sceneChanged = scene != page.scene;
   if (sceneChanged) page.scene = scene;
-  bl_status(static_cast<double>(page.frames), sceneChanged ? scene.c_str() : nullptr, 0);
+  bl_status(static_cast<double>(page.frames), sceneChanged ? scene.c_str() : nullptr, 0,
+            emscripten_get_now() - startedAt);
   if (!goesOn) {
     EndPage(page, page.game.Finish());
-    bl_status(static_cast<double>(page.frames), nullptr, 1);
+    bl_status(static_cast<double>(page.frames), nullptr, 1, 0);
   }
 }
 
@@ -160,7 +169,8 @@ int RunInPage() {
   static Page page;  // the page lives as long as the tab
   PageOptions fromQuery = OptionsFromQuery(platform::PageQuery());
   if (!fromQuery.error.empty())
-    platform::WriteToConsole(platform::LogLevel::Error, "page address: " + fromQuery.error + "; the game starts at the hub");
+    platform::WriteToConsole(platform::LogLevel::Error,
+                             "page address: " + fromQuery.error + "; the game starts at the hub");
   page.options = fromQuery.options;
   page.printReport = fromQuery.printReport;
   if (page.printReport) page.options.reportFile = kReportFile;

@@ -96,7 +96,9 @@ bool GameWindow::PumpEvents() {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) Layout();
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        // A hidden window (in the browser: a hidden tab, whose frames stop until it is shown
+        // again) is a focus loss too: the level pauses.
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
           // A button let go in another program never comes back up here.
           mouseHeld_ = false;
           finger_ = -1;
