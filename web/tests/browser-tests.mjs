@@ -298,6 +298,34 @@ const tests = [
     }
   }],
 
+  ["after its first load the game starts with its server gone", async () => {
+    const own = await serveSite();
+    const address = "http://127.0.0.1:" + own.port + "/";
+    const profile = newProfile();
+    try {
+      const first = await openPage(profile);
+      try {
+        await first.page.goto(address + "?scene=HomeScreen");
+        await waitFor(first.page, (s) => s.frames > 2, "the first load", 60);
+        // The service worker has kept the build's files once it is active.
+        await first.page.evaluate(() => navigator.serviceWorker.ready);
+      } finally {
+        await first.browser.close();
+      }
+    } finally {
+      own.stop();
+    }
+    await new Promise((r) => setTimeout(r, 300));
+    const offline = await openPage(profile);
+    try {
+      await offline.page.goto(address + "?scene=HomeScreen&seconds=1&report=1");
+      await waitFor(offline.page, (s) => s.ended, "the run offline", 60);
+      check(reportOf(offline.lines), "no report offline");
+    } finally {
+      await offline.browser.close();
+    }
+  }],
+
   ["a bad page address is one error line and the hub", async (base) => {
     const {browser, page, lines} = await openPage(newProfile());
     try {

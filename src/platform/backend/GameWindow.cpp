@@ -94,17 +94,22 @@ bool GameWindow::PumpEvents() {
       case SDL_QUIT:
         open = false;
         break;
-      case SDL_WINDOWEVENT:
+      case SDL_WINDOWEVENT: {
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) Layout();
-        // A hidden window (in the browser: a hidden tab, whose frames stop until it is shown
-        // again) is a focus loss too: the level pauses.
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
+#if defined(__EMSCRIPTEN__)
+        // In the browser a hidden tab (its frames stop until it is shown again) is a focus loss too.
+        const bool lost = e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_HIDDEN;
+#else
+        const bool lost = e.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
+#endif
+        if (lost) {
           // A button let go in another program never comes back up here.
           mouseHeld_ = false;
           finger_ = -1;
           InputFeed::LoseFocus();
         }
         break;
+      }
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         // Touches arrive as finger events; SDL's mouse copies of them are skipped.
