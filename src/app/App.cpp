@@ -62,6 +62,7 @@
 #include "platform/ui/UiScriptCommands.h"
 #include "playerdata/CoinsInFlight.h"
 #include "playerdata/PlayerData.h"
+#include "playerdata/Settings.h"
 
 namespace app {
 
@@ -258,6 +259,11 @@ struct Output {
   // The window, or none: headless runs never touch SDL video, so they work
   // without a display (a screenshot needs only the software renderer).
   std::unique_ptr<platform::GameWindow> window;
+#if defined(__EMSCRIPTEN__)
+  // Reminders through the browser's notifications too, beside the toasts (declared before the
+  // presenters, whose end withdraws every presenter from the services).
+  std::unique_ptr<platform::WebNotifications> webNotifications;
+#endif
   // Ads, toasts and the review card in the window; headless runs have none
   // and the sandboxes apply scripted outcomes at once. A scripted run in the
   // window has none either: its script cannot close an overlay (no game time
@@ -407,6 +413,10 @@ std::optional<Stop> OpenOutput(const Options& options, const std::string& config
   if (options.scriptFile.empty()) {
     out.presenters = std::make_unique<platform::WindowPresenters>();
     out.presenters->Install(world);
+#if defined(__EMSCRIPTEN__)
+    out.webNotifications = std::make_unique<platform::WebNotifications>(out.presenters->toasts());
+    world.Service<platform::NotificationService>().presenter(out.webNotifications.get());
+#endif
   }
   platform::InputFeed::SetScreenSize(out.window->screenWidth(), out.window->screenHeight());
   world.Service<platform::AudioMixer>().SetOutput(platform::SdlAudioOutput::Open());
@@ -596,6 +606,9 @@ bool Game::Step() {
     st.over = true;
     return false;
   }
+#if defined(__EMSCRIPTEN__)
+  if (out.webNotifications) out.webNotifications->Watch(Settings::isNotifications());
+#endif
   const double frameTime = out.window ? out.window->NextFrameTime() : kHeadlessFrame;
   st.over = !StepFrame(st.session->world(), out, st.script, st.bot, frameTime, st.frames, st.toShow);
   return !st.over;

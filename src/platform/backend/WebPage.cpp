@@ -30,6 +30,24 @@ EM_JS(void, bl_vibrate, (int ms), {
   }
 });
 
+EM_JS(void, bl_notify, (const char* title, const char* text), {
+  try {
+    if (typeof Notification === "undefined" || Notification.permission !== "granted") return;
+    new Notification(UTF8ToString(title), {body: UTF8ToString(text), icon: "icons/blingroad-256.png"});
+  } catch (e) {
+  }
+});
+
+/// Asks for the permission to show notifications, where the browser has them and has not been told yet.
+EM_JS(void, bl_ask_notifications, (), {
+  try {
+    if (typeof Notification === "undefined" || Notification.permission !== "default") return;
+    const asked = Notification.requestPermission();
+    if (asked && asked.catch) asked.catch(function() {});
+  } catch (e) {
+  }
+});
+
 EM_JS(void, bl_console, (int level, const char* text), {
   const line = UTF8ToString(text);
   if (level == 2) console.error(line);
@@ -114,6 +132,18 @@ constexpr double kFlushDelay = 0.5;
 bool WebUrlOpener::Open(const std::string& url) { return bl_open_url(url.c_str()) != 0; }
 
 void WebVibration::Pulse() { bl_vibrate(40); }
+
+void WebNotifications::ShowToast(const ScheduledNotification& notification) {
+  toasts_.ShowToast(notification);
+  bl_notify(notification.notification.title.c_str(), notification.notification.text.c_str());
+}
+
+void WebNotifications::Watch(bool remindersOn) {
+  // Asked as they turn on, in the frame of the player's tap (the browser wants a gesture close by);
+  // never at the start, whatever the saved setting says.
+  if (wasOn_ && !*wasOn_ && remindersOn) bl_ask_notifications();
+  wasOn_ = remindersOn;
+}
 
 void WebSaves::BeginLoading(const std::string& folder) {
   folder_ = folder;

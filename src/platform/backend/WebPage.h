@@ -17,10 +17,12 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/core/Log.h"
 #include "platform/services/Device.h"
+#include "platform/services/Notifications.h"
 
 namespace platform {
 
@@ -34,6 +36,21 @@ class WebUrlOpener : public UrlOpener {
 class WebVibration : public VibrationOutput {
  public:
   void Pulse() override;
+};
+
+/// Reminders through the browser's notifications (the Notification API), beside the page's own toasts:
+/// one that falls due while the page is open is shown by the browser too, once the player allowed it. The
+/// permission is asked for only when the player turns reminders on.
+class WebNotifications : public NotificationPresenter {
+ public:
+  explicit WebNotifications(NotificationPresenter& toasts) : toasts_(toasts) {}
+  void ShowToast(const ScheduledNotification& notification) override;
+  /// Called once per frame with whether reminders are on: asks for the permission as they turn on.
+  void Watch(bool remindersOn);
+
+ private:
+  NotificationPresenter& toasts_;
+  std::optional<bool> wasOn_;
 };
 
 /// The saves' folder on IndexedDB.
