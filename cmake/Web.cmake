@@ -12,8 +12,9 @@ endif()
 set(web_prefix "${BLINGROAD_WEB_PREFIX}")
 
 # The C++ library of Debian's emscripten lacks <coroutine> and the
-# floating-point charconv functions: web/compat supplies both.
-add_compile_options(-fexceptions "SHELL:-isystem ${CMAKE_SOURCE_DIR}/web/compat"
+# floating-point charconv functions: web/compat supplies both (and the compiler's note that the
+# experimental names it then finds are going away is the shim's to know, not every file's).
+add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine "SHELL:-isystem ${CMAKE_SOURCE_DIR}/web/compat"
                     "SHELL:-include ${CMAKE_SOURCE_DIR}/web/compat/FloatCharconv.h")
 add_link_options(-fexceptions)
 
