@@ -210,6 +210,28 @@ const tests = [
     }
   }],
 
+  ["the canvas fills phone screens at device pixels, at most 1080 on its short side", async (base) => {
+    for (const [width, height, dpr] of [[360, 640, 1], [390, 844, 3], [430, 932, 3], [412, 915, 2.625]]) {
+      const {browser, page} = await openPage(newProfile(), {width, height, dpr});
+      try {
+        await page.goto(base + "?scene=HomeScreen");
+        await waitFor(page, (s) => s.frames > 3, "the hub at " + width + "x" + height, 60);
+        const c = await page.evaluate(() => {
+          const canvas = document.getElementById("canvas");
+          const box = canvas.getBoundingClientRect();
+          return {w: canvas.width, h: canvas.height, cssW: box.width, cssH: box.height, scrollY: window.scrollY};
+        });
+        const ratio = Math.min(dpr, 1080 / Math.min(width, height));
+        check(c.cssW === width && c.cssH === height, `at ${width}x${height} the canvas covers ${c.cssW}x${c.cssH}`);
+        check(Math.abs(c.w - width * ratio) <= 1 && Math.abs(c.h - height * ratio) <= 1,
+              `at ${width}x${height}@${dpr} the drawing buffer is ${c.w}x${c.h}, not ${width * ratio}x${height * ratio}`);
+        check(Math.min(c.w, c.h) <= 1080, `the short side is ${Math.min(c.w, c.h)} px`);
+      } finally {
+        await browser.close();
+      }
+    }
+  }],
+
   ["a touch tap on PLAY opens the level choice", async (base) => {
     const {browser, page} = await openPage(newProfile());
     try {
