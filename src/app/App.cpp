@@ -10,7 +10,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -437,7 +439,7 @@ bool RunIsOver(const Options& options, int64_t frames) {
 /// animation frame. `frameTime` is the frame's time in seconds; `frames`
 /// counts the game's frames. False when the run ends here (the window
 /// closed, the script quit, the bot finished).
-bool StepFrame(platform::World& world, Output& out, const platform::ScriptRunner* script, const PlayerBot* bot,
+bool StepFrame(platform::Session& session, Output& out, const platform::ScriptRunner* script, const PlayerBot* bot,
                double frameTime, int64_t& frames, bool& toShow) {
   // A bot gets past the covers as a player would; its own input feeds the game's frames only.
   if (bot && out.presenters)
@@ -448,7 +450,7 @@ bool StepFrame(platform::World& world, Output& out, const platform::ScriptRunner
       out.presenters ? out.presenters->Pass(frameTime, out.window->screenWidth(), out.window->screenHeight())
                      : std::optional<double>(frameTime);
   if (gameFrame) {
-    world.Frame(*gameFrame);
+    session.Frame(*gameFrame);
     ++frames;
   }
   if (out.window) {
@@ -457,7 +459,7 @@ bool StepFrame(platform::World& world, Output& out, const platform::ScriptRunner
     // the two run side by side instead of in turn. What is shown lags the
     // game by this frame's logic, not by a frame.
     if (toShow) out.Present();
-    out.Render(world, out.window->screenWidth(), out.window->screenHeight());
+    out.Render(session.world(), out.window->screenWidth(), out.window->screenHeight());
     toShow = true;
   }
   if (script && script->quitRequested()) return false;
@@ -514,6 +516,9 @@ struct Game::State {
   int64_t frames = 0;
   bool toShow = false;  // a frame is drawn in the window and not shown yet
   bool over = false;
+  // The longest wall-clock interval between two passes of the frame loop (seconds), and the last pass's start.
+  double maxGap = 0;
+  std::optional<std::chrono::steady_clock::time_point> lastStart;
 };
 
 Game::Game() = default;
@@ -562,12 +567,10 @@ std::optional<int> Game::Start(const Options& options) {
   platform::World& world = session.world();
   // Addresses are read by scene content as it builds: set them before the first scene.
   // A broken settings file is said once and left as it is; the run goes on without it.
-  content::Urls::ResetToDefaults();
   content::Urls::GameFilesFolder(FindGameFiles());
   if (std::string error = content::Urls::LoadSettingsFile(configDir + "/addresses.conf"); !error.empty())
     platform::Log::Warning(error);
   for (const auto& [name, url] : options.urls) content::Urls::Set(name, url);
-  session.AtEnd(&content::Urls::ResetToDefaults);
   content::RegisterScenes(world);
   st.recorder = options.reportFile.empty() ? nullptr : &world.Service<RunRecorder>();
   const std::string first = options.scene.empty() ? content::kFirstScene : options.scene;
@@ -610,7 +613,12 @@ bool Game::Step() {
   if (out.webNotifications) out.webNotifications->Watch(Settings::isNotifications());
 #endif
   const double frameTime = out.window ? out.window->NextFrameTime() : kHeadlessFrame;
-  st.over = !StepFrame(st.session->world(), out, st.script, st.bot, frameTime, st.frames, st.toShow);
+  // Each pass is a frame on screen (in a window also while a cover holds
+  // the game's frames back): the gap between two is what a player sees.
+  const auto start = std::chrono::steady_clock::now();
+  if (st.lastStart) st.maxGap = std::max(st.maxGap, std::chrono::duration<double>(start - *st.lastStart).count());
+  st.lastStart = start;
+  st.over = !StepFrame(*st.session, out, st.script, st.bot, frameTime, st.frames, st.toShow);
   return !st.over;
 }
 
@@ -620,6 +628,13 @@ int Game::Finish() {
   platform::World& world = st.session->world();
   Output& out = *st.output;
   if (st.toShow) out.Present();
+  // A window's stalls are what a player sees; a headless run's log stays the
+  // same from run to run (its figure is in the report).
+  if (out.window) {
+    char gap[48];
+    std::snprintf(gap, sizeof gap, "%.4f", st.maxGap);
+    platform::Log::Info(std::string("frames: the longest interval between two frames was ") + gap + " s");
+  }
   KeepPlacement(options, out);
 
   int exitCode = 0;
@@ -633,7 +648,8 @@ int Game::Finish() {
   st.output.reset();
   st.session->EndWorld();
   if (st.recorder) {
-    RunSummary summary{lastScene, options.seed, static_cast<long long>(st.frames), lastTime, PlayerData::Coins()};
+    RunSummary summary{lastScene, options.seed,        static_cast<long long>(st.frames),
+                       lastTime,  PlayerData::Coins(), st.maxGap};
     if (!WriteReport(options.reportFile, RunReportJson(summary, lastLevel))) exitCode = kExitFailure;
   }
   if (StopSignals::Received()) exitCode = StopSignals::ExitStatus();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/store/PreferencesStore.h"
 #include "playerdata/GameConstants.h"
 
@@ -19,15 +20,20 @@ namespace {
 
 /// The out-of-range or unreadable values already reported, by key, so that
 /// a screen reading a key every second says so once; forgotten when another
-/// store is installed (every run and every test starts with a clean slate).
-struct SavedRangeNotices {
+/// store is installed, and kept by the World (every run and every test
+/// starts with a clean slate).
+struct SavedRangeNotices final : platform::Subsystem {
+  static constexpr platform::FrameSlot kFrameSlot = platform::FrameSlot::State;
   uint64_t store = 0;  // Prefs::generation() they were made for
   std::map<std::string, std::string> reported;
 };
-SavedRangeNotices notices;
 
 void ReportOnce(const std::string& key, const std::string& what) {
-  if (notices.store != Prefs::generation()) notices = {Prefs::generation(), {}};
+  auto& notices = platform::World::Get().Service<SavedRangeNotices>();
+  if (notices.store != Prefs::generation()) {
+    notices.store = Prefs::generation();
+    notices.reported.clear();
+  }
   auto [at, isNew] = notices.reported.try_emplace(key, what);
   const bool report = isNew || at->second != what;
   at->second = what;
@@ -70,24 +76,25 @@ const std::string GameConstants::DailyRewardTimeKey = "DailyRewardTime";
 const std::string GameConstants::spinFirstTime = "spinFirstTime";
 const int GameConstants::totalSpins = 5;
 
-platform::Event<int> PlayerData::OnCoinsChange;
-platform::Event<int> PlayerData::OnSpinsChange;
-platform::Event<> PlayerData::OnSelectedBallChange;
-
 int PlayerData::SaturatingAdd(int value, int amount, int lo, int hi) {
   return static_cast<int>(std::clamp<int64_t>(int64_t{value} + amount, lo, hi));
 }
 
-// The read and the write of an addition are one transaction, which holds the
-// store's write lock from the read: another game on the same save adding at
-// the same moment waits for it instead of having its payment written over.
+// An addition is the store's: the read and the write are one transaction,
+// which holds the write lock from the read, so another game on the same save
+// adding at the same moment waits for it instead of having its payment
+// written over; and while another program holds the lock the amount waits
+// and is added to what the file holds once it is free. The balance is read
+// first so that a saved value out of range is reported as a read reports it.
 void PlayerData::AddCoins(int amount) {
-  platform::PrefsTransaction addition;
-  Coins(SaturatingAdd(Coins(), amount, 0, INT_MAX));
+  Coins();
+  Prefs::Store().AddInt("coins", amount, 0, INT_MAX);
+  if (!OnCoinsChange.Empty()) OnCoinsChange.Invoke(Coins());
 }
 void PlayerData::AddSpins(int amount) {
-  platform::PrefsTransaction addition;
-  Spins(SaturatingAdd(Spins(), amount, 0, GameConstants::totalSpins));
+  Spins();
+  Prefs::Store().AddInt("spins", amount, 0, GameConstants::totalSpins);
+  if (!OnSpinsChange.Empty()) OnSpinsChange.Invoke(Spins());
 }
 
 int PlayerData::Level() { return ReadInRange("Level", 0, kMaxLevel); }

@@ -1,6 +1,7 @@
 // The daily reward screen, in the game's own scene, on the fake clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "content/Scenes.h"
@@ -133,6 +134,8 @@ TEST_F(DailyReward, AClaimCutShortLeavesThePresentWaiting) {
 // Two games on one save, both showing the present: the other claims it while
 // this one is tapped. The claim read "a present waits" before it took the
 // store, so it paid the present a second time once the other had written.
+// A tap while the other holds the store is refused with one line and pays
+// nothing; the next tap, once the other has written, finds nothing waiting.
 TEST_F(DailyReward, APresentTheOtherGameIsClaimingIsNotPaidTwice) {
   Open();
   PlayerData::Coins(0);
@@ -142,8 +145,13 @@ TEST_F(DailyReward, APresentTheOtherGameIsClaimingIsNotPaidTwice) {
                                               "UPDATE prefs SET value = 50 WHERE key = 'coins';",
                                               300);
     ASSERT_TRUE(UiSystem::ClickButtonAtPath("Canvas/ClaimButton"));
+    EXPECT_EQ(PlayerData::Coins(), 0);
+    EXPECT_FALSE(At("Canvas/InsuficientPanel")->activeSelf());
+    const std::vector<std::string> said = tw.log().Texts();
+    EXPECT_EQ(std::count(said.begin(), said.end(), std::string("Daily present: saving is blocked, try again")), 1);
   }
   tw.StepSeconds(0.2);
+  ASSERT_TRUE(UiSystem::ClickButtonAtPath("Canvas/ClaimButton"));
   EXPECT_EQ(PlayerData::Coins(), 50);  // the other game's claim alone
   EXPECT_EQ(PlayerData::AvilableDailyReward(), 0);
   EXPECT_TRUE(At("Canvas/InsuficientPanel")->activeSelf());  // this one says nothing waits

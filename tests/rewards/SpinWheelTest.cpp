@@ -2,6 +2,7 @@
 // prizes, the dialog, videos and reminders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -198,7 +199,8 @@ TEST_F(SpinScreen, LeavingJustAfterTheLastSpinStillPostsTheSpinReminders) {
 
 // Two games on one save with one spin left: the other spends it while this
 // one is tapped. The tap read "one left" before it took the store, so the
-// wheel turned and paid for a spin the stock no longer held.
+// wheel turned and paid for a spin the stock no longer held. A tap while the
+// other holds the store is refused with one line; the next finds none left.
 TEST_F(SpinScreen, TheLastSpinTheOtherGameIsSpendingIsNotSpentTwice) {
   Stock(1, 0);
   Open();
@@ -206,8 +208,12 @@ TEST_F(SpinScreen, TheLastSpinTheOtherGameIsSpendingIsNotSpentTwice) {
     testing_support::AnotherGameWriting other(tw.dataDir() + "/prefs.sqlite",
                                               "UPDATE prefs SET value = 0 WHERE key = 'spins';", 300);
     ASSERT_TRUE(UiSystem::ClickButtonAtPath("Canvas/SpinButton"));
+    EXPECT_FALSE(Wheel().spinning);
+    const std::vector<std::string> said = tw.log().Texts();
+    EXPECT_EQ(std::count(said.begin(), said.end(), std::string("Spin: saving is blocked, try again")), 1);
   }
   tw.StepSeconds(0.1);
+  ASSERT_TRUE(UiSystem::ClickButtonAtPath("Canvas/SpinButton"));
   EXPECT_FALSE(Wheel().spinning);
   EXPECT_EQ(PlayerData::Spins(), 0);
   EXPECT_TRUE(At("Canvas/InsuficientPanel")->activeSelf());
@@ -230,8 +236,9 @@ TEST_F(SpinScreen, ASpinTheOtherGameIsGivingBackIsNotGivenTwice) {
   tw.LoadScene("Spin");
   {
     testing_support::AnotherGameWriting other(tw.dataDir() + "/prefs.sqlite", restart, 300);
-    tw.StepSeconds(0.1);  // the screen's first check
+    tw.StepSeconds(0.1);  // the screen's first check: the store is held, so it waits
   }
+  tw.StepSeconds(1.1);  // the next check
   EXPECT_EQ(PlayerData::Spins(), 1);
   EXPECT_EQ(ButtonText(), "1");
 }
