@@ -257,9 +257,15 @@ const tests = [
     try {
       await page.goto(base + "?scene=Game&seed=3&seconds=8&report=1");
       await waitFor(page, (s) => s.scene === "Game" && s.frames > 10, "the level", 60);
-      // Left of the middle, where seed 3's first coins lie (the middle of the track has none).
-      await page.touchscreen.touchStart(120, 600);
-      await waitFor(page, (s) => s.ended, "the end of the held run", 120);
+      // One finger held, swept slowly across the track and back, as a player steers: the walk meets the
+      // money and the junk of whichever lanes the track has.
+      await page.touchscreen.touchStart(60, 600);
+      for (let step = 0; !(await status(page)).ended; step++) {
+        check(step < 1200, "the held run did not end within two minutes");
+        const x = 60 + Math.abs(((step * 15) % 540) - 270);
+        await page.touchscreen.touchMove(x, 600);
+        await new Promise((r) => setTimeout(r, 100));
+      }
       await page.touchscreen.touchEnd();
       await new Promise((r) => setTimeout(r, 300));
     } finally {
