@@ -9,14 +9,13 @@
 // Threading: main thread, with the context current.
 #include "platform/backend/GlRenderer.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <map>
 
+#include "platform/backend/GlApi.h"
 #include "platform/backend/GlContext.h"
 #include "platform/core/Error.h"
 
