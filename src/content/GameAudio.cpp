@@ -60,6 +60,11 @@ GameAudio& GameAudio::Ensure() {
   return *audio;
 }
 
+GameAudio* GameAudio::Awake() {
+  auto* place = World::Get().FindService<SoundDeskPlace>();
+  return place ? place->desk.get() : nullptr;
+}
+
 void GameAudio::PlayMusic(MusicTrack track) {
   if (track == track_) return;
   track_ = track;
@@ -107,11 +112,14 @@ void GameAudio::OnActivation() {
   PlayerData::ResigterOnCoinsChange({this, &GameAudio::OnCoinsChange});
   coins_ = PlayerData::Coins();
   outcome_ = GameManager::outcome;
+  World::Get().Service<SoundDeskPlace>().desk = *this;
 }
 
 void GameAudio::OnDeactivation() {
   World::Get().Service<UiSystem>().buttonClicked.Remove({this, &GameAudio::OnButtonClicked});
   PlayerData::DeResigterOnCoinsChange({this, &GameAudio::OnCoinsChange});
+  auto& place = World::Get().Service<SoundDeskPlace>();
+  if (place.desk.get() == this) place.desk = {};
 }
 
 void GameAudio::OnButtonClicked(Button&) {

@@ -103,6 +103,22 @@ TEST_F(SceneSounds, MusicLoopsWithoutASeamAndChangesBetweenScenesWithoutAGap) {
   EXPECT_LT(biggestStep, 0.2f);  // no click
 }
 
+TEST_F(SceneSounds, TheDeskIsHeldByTheWorldWhileAwake) {
+  // The battle's crowd reaches the desk through the World, so the place must
+  // follow the desk's life: none before it, none while asleep or gone.
+  EXPECT_EQ(content::GameAudio::Awake(), nullptr);
+  content::GameAudio& desk = content::GameAudio::Ensure();
+  EXPECT_EQ(content::GameAudio::Awake(), &desk);
+  desk.gameObject().SetActive(false);
+  EXPECT_EQ(content::GameAudio::Awake(), nullptr);
+  desk.gameObject().SetActive(true);
+  EXPECT_EQ(content::GameAudio::Awake(), &desk);
+  World::Get().Destroy(desk.gameObject());
+  EXPECT_EQ(content::GameAudio::Awake(), nullptr);
+  EXPECT_NE(&content::GameAudio::Ensure(), nullptr);
+  EXPECT_NE(content::GameAudio::Awake(), nullptr);
+}
+
 TEST_F(SceneSounds, EventsPlayTheirSounds) {
   tw.LoadScene("HomeScreen");
   tw.StepSeconds(0.5);

@@ -70,6 +70,7 @@ enum class FrameSlot : uint8_t {
   Assets,
   DrawSources,
   UiPainter,
+  SoundDesk,
   // The run report: reads the level's objects once the frame's work is done.
   RunReport,
   // Sees every step after the engine's services (tests and tools).
