@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -240,6 +241,10 @@ void OpenServices(const Options& options, platform::World& world) {
   world.Service<platform::HttpClient>().lockstep(options.headless);
 }
 
+/// When the program's own code began (static initialisation, just after the
+/// dynamic linker): the first frame shown in a window is logged against it.
+const std::chrono::steady_clock::time_point kProgramStart = std::chrono::steady_clock::now();
+
 /// What the frame loop drives: the window (or none), its overlays, and the
 /// renderer that draws frames for the window and the screenshot: the GL
 /// renderer in a window that got a GL context, else the software renderer.
@@ -264,6 +269,8 @@ struct Output {
   platform::Texture frame{0, 0};
   platform::DrawList overlay;
   bool drawn = false;         // a frame was drawn (none with --frames 0)
+  bool shown = false;         // a frame was presented in the window
+  bool audioToOpen = false;   // the window's sound device, opened after the first frame is shown
   bool failedToDraw = false;  // the GL renderer said why once
 
   /// Draws a frame of `world`: in the window at its own size, headless at width × height.
@@ -294,6 +301,19 @@ struct Output {
       window->Present(*gl);
     else
       window->Present(frame);
+    if (!shown) {
+      // How long a player looks at nothing: the start-up's one figure.
+      shown = true;
+      const auto ms =
+          std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - kProgramStart);
+      platform::Log::Info("first frame shown " + std::to_string(ms.count()) + " ms after start");
+    }
+  }
+  /// Opens the window's sound device once a frame has been shown.
+  void OpenPendingAudio(platform::World& world) {
+    if (!audioToOpen || !shown) return;
+    audioToOpen = false;
+    world.Service<platform::AudioMixer>().SetOutput(platform::SdlAudioOutput::Open());
   }
   /// The last frame drawn, as it was presented: read back from the renderer that drew it.
   const platform::Texture& LastFrame() {
@@ -392,7 +412,9 @@ std::optional<Stop> OpenOutput(const Options& options, const std::string& config
     out.presenters->Install(world);
   }
   platform::InputFeed::SetScreenSize(out.window->screenWidth(), out.window->screenHeight());
-  world.Service<platform::AudioMixer>().SetOutput(platform::SdlAudioOutput::Open());
+  // The sound device opens once the first frame is shown (OpenPendingAudio):
+  // finding one (a sound server, else ALSA) can take a tenth of a second.
+  out.audioToOpen = true;
   return std::nullopt;
 }
 
@@ -426,6 +448,7 @@ int64_t RunFrames(const Options& options, platform::World& world, Output& out, c
       // the two run side by side instead of in turn. What is shown lags the
       // game by this frame's logic, not by a frame.
       if (toShow) out.Present();
+      out.OpenPendingAudio(world);
       out.Render(world, out.window->screenWidth(), out.window->screenHeight());
       toShow = true;
     }

@@ -68,7 +68,7 @@ TEST_F(SceneSounds, MusicLoopsWithoutASeamAndChangesBetweenScenesWithoutAGap) {
   for (content::MusicTrack track : {content::MusicTrack::Menu, content::MusicTrack::Level}) {
     auto clip = content::MusicClip(track);
     ASSERT_TRUE(clip);
-    const std::vector<float>& s = clip->samples;
+    const std::vector<float>& s = clip->MakeAll().samples;
     ASSERT_GT(clip->length(), 10.0f);
     float beside = 0;
     for (size_t i = 1; i < 400; ++i)
@@ -81,10 +81,12 @@ TEST_F(SceneSounds, MusicLoopsWithoutASeamAndChangesBetweenScenesWithoutAGap) {
   EXPECT_EQ(Heard(), std::vector<std::string>{"Menu music"});
   // The menus share one piece: another menu scene leaves it playing on.
   const AudioSource* menu = mixer.playing().front();
+  const float before = menu->time();
+  EXPECT_GT(before, 0.2f);  // made within the first second, and playing
   tw.LoadScene("SkinSelection");
   tw.StepFrames(2);
   EXPECT_EQ(mixer.playing().front(), menu);
-  EXPECT_GT(menu->time(), 1.0f);
+  EXPECT_GT(menu->time(), before);
 
   // Into a level: the level's piece comes in as the menus' goes, with no
   // silence and no jump in between, and then plays alone.
@@ -190,7 +192,7 @@ TEST_F(SceneSounds, TheLevelsPickUpsAndTheBattlesMomentsPlayTheirSounds) {
   // it sits well under the cues, at a third of a pick-up's loudness at most.
   auto loudest = [&](const AudioSource& source) {
     float peak = 0;
-    for (float v : source.clip->samples) peak = std::max(peak, std::fabs(v));
+    for (float v : source.clip->MakeAll().samples) peak = std::max(peak, std::fabs(v));
     return peak * mixer.GainOf(source);
   };
   const AudioSource* ball = nullptr;
@@ -220,7 +222,7 @@ TEST_F(SceneSounds, TheLevelsPickUpsAndTheBattlesMomentsPlayTheirSounds) {
 
   // The run a gate's notes make ends higher the more giants it makes: its last note has more zero crossings.
   auto crossingsAtTheEnd = [](int factor) {
-    const std::vector<float>& s = content::GateClip(factor)->samples;
+    const std::vector<float>& s = content::GateClip(factor)->MakeAll().samples;
     int n = 0;
     for (size_t i = s.size() * 2 / 3; i + 1 < s.size(); ++i) n += (s[i] < 0) != (s[i + 1] < 0);
     return n;
