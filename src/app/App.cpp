@@ -383,7 +383,7 @@ std::optional<Stop> OpenWindow(const Options& options, const platform::WindowPla
     platform::Log::Info("renderer: gl (" + out.window->gl()->description() + ", " +
                         (out.gl->samples() > 0 ? std::to_string(out.gl->samples()) + "x multisampling"
                                                : std::string("no multisampling")) +
-                        ")");
+                        " for " + out.gl->samplesChosenBy() + ")");
     return std::nullopt;
   }
   if (options.renderer == RendererChoice::Gl) return Stop{kExitBadInput, "--renderer gl: " + whyNot};
