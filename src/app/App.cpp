@@ -268,10 +268,11 @@ struct Output {
   bool mayKeepPlacement = false;
   platform::Texture frame{0, 0};
   platform::DrawList overlay;
-  bool drawn = false;         // a frame was drawn (none with --frames 0)
-  bool shown = false;         // a frame was presented in the window
-  bool audioToOpen = false;   // the window's sound device, opened after the first frame is shown
-  bool failedToDraw = false;  // the GL renderer said why once
+  bool drawn = false;          // a frame was drawn (none with --frames 0)
+  bool shown = false;          // a frame was presented in the window
+  bool drawnInWindow = false;  // the last software frame went into the window's own pixels
+  bool audioToOpen = false;    // the window's sound device, opened after the first frame is shown
+  bool failedToDraw = false;   // the GL renderer said why once
 
   /// Draws a frame of `world`: in the window at its own size, headless at width × height.
   void Render(platform::World& world, int width, int height) {
@@ -292,6 +293,15 @@ struct Output {
       return;
     }
     if (!renderer) renderer = std::make_unique<platform::SoftwareRenderer>();
+    // In a window, straight into the window's pixels: showing them is then one hand-over.
+    const platform::PixelTarget target = window ? window->BeginDrawing() : platform::PixelTarget{};
+    drawnInWindow = target.pixels != nullptr;
+    if (drawnInWindow) {
+      renderer->RenderFrame(world, target);
+      if (presenters) renderer->DrawUi(overlay);
+      window->EndDrawing();
+      return;
+    }
     if (frame.width() != width || frame.height() != height) frame = platform::Texture(width, height);
     renderer->RenderFrame(world, frame);
     if (presenters) renderer->DrawUi(overlay);
@@ -299,6 +309,8 @@ struct Output {
   void Present() {
     if (gl)
       window->Present(*gl);
+    else if (drawnInWindow)
+      window->PresentDrawn();
     else
       window->Present(frame);
     if (!shown) {
@@ -318,6 +330,7 @@ struct Output {
   /// The last frame drawn, as it was presented: read back from the renderer that drew it.
   const platform::Texture& LastFrame() {
     if (gl) gl->ReadFrame(frame);
+    if (!gl && drawnInWindow) window->ReadDrawn(frame);
     return frame;
   }
 };
