@@ -48,8 +48,14 @@ class DailyRewardScene : public platform::Component {
   /// long the wait) and restarts the clock, in one batch. Returns the time left
   /// as text ("" when the wait is over).
   std::string ArmIfDue();
+  /// The first visit's flag, its stamp and the present it arms, looked at and
+  /// set as one claim. False while another program holds the store's lock:
+  /// nothing is set then, and the availability check tries again.
+  bool MakeFirstVisit();
   platform::Text* ClaimLabel() const;
   platform::Text* DialogText() const;
   platform::Ref<Haptics> haptics;
   int reward_ = 0;
+  bool firstVisitDone_ = false;  // the first-visit look has been made on the file
+  std::string lastLeft_;         // the countdown of the last check that looked at the file
 };
