@@ -42,7 +42,6 @@ void BM_BattleFrame(benchmark::State& state) {
   World world;
   Random::Seed(7);
   // A run under way: while it waits for the player the battle holds still.
-  GameManager::RestoreInitialValues();
   GameManager::isControllerOn = true;
   content::BattleSectionOptions options;
   options.origin = {0, 0, 0};
@@ -68,7 +67,6 @@ void BM_BattleFrame(benchmark::State& state) {
     sent += TopUp(theirs, n / 2, 150, 298, 5.5f);
     world.Frame(1.0 / 60);
   }
-  GameManager::RestoreInitialValues();
   // Giants that fell and were replaced, per frame: the armies do meet.
   state.counters["replaced"] = benchmark::Counter(sent, benchmark::Counter::kAvgIterations);
   // The cost of one giant for one frame (shown in seconds: "45n" is 45 ns).

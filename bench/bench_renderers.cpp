@@ -28,9 +28,11 @@
 #include <utility>
 
 #include "content/Scenes.h"
+#include "platform/backend/GameWindow.h"
 #include "platform/backend/GlContext.h"
 #include "platform/backend/GlRenderer.h"
 #include "platform/backend/SoftwareRenderer.h"
+#include "platform/core/Error.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
@@ -170,6 +172,44 @@ void BM_GlPresent(benchmark::State& state) {
   }
 }
 
+/// A software window of this row's size: the frame drawn into its own
+/// surface, then shown. Draw and show are timed apart, on the wall clock (the
+/// display server's copy of a shown frame is part of showing it). Meaningful
+/// in a real window: run under Xvfb with SDL_VIDEODRIVER=x11 (the offscreen
+/// driver shows nothing).
+void SoftwareWindow(benchmark::State& state, bool timeShow) {
+  Level& level = TheLevel();
+  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+  std::unique_ptr<GameWindow> window;
+  try {
+    window = std::make_unique<GameWindow>(width, height, "bench", false);
+  } catch (const Error& e) {
+    state.SkipWithError(e.what());
+    return;
+  }
+  auto draw = [&] {
+    const PixelTarget target = window->BeginDrawing();
+    if (target.pixels) level.software.RenderFrame(*level.world, target);
+    window->EndDrawing();
+    return target.pixels != nullptr;
+  };
+  if (!draw()) {
+    state.SkipWithError("the window's surface is not one the renderer draws into");
+    return;
+  }
+  for (auto _ : state) {
+    if (timeShow) state.PauseTiming();
+    draw();
+    if (timeShow) state.ResumeTiming();
+    if (!timeShow) state.PauseTiming();
+    window->PresentDrawn();
+    window->PumpEvents();
+    if (!timeShow) state.ResumeTiming();
+  }
+}
+void BM_SoftwareWindowDraw(benchmark::State& state) { SoftwareWindow(state, false); }
+void BM_SoftwareWindowShow(benchmark::State& state) { SoftwareWindow(state, true); }
+
 void Sizes(benchmark::internal::Benchmark* b) {
   b->Args({540, 960})->Args({1080, 1920})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 }
@@ -179,6 +219,8 @@ BENCHMARK(BM_GlSubmit)->Apply(Sizes);
 // A fixed count: the untimed frame drawn before each present would otherwise be run for as long as the
 // short timed part takes to add up.
 BENCHMARK(BM_GlPresent)->Apply(Sizes)->Iterations(300);
+BENCHMARK(BM_SoftwareWindowDraw)->Apply(Sizes)->UseRealTime();
+BENCHMARK(BM_SoftwareWindowShow)->Apply(Sizes)->UseRealTime();
 
 }  // namespace
 
