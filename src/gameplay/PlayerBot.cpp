@@ -74,13 +74,15 @@ std::string BotNames() { return "idle, hold-centre, random, money, junk"; }
 PlayerBot::PlayerBot(BotProfile profile, uint64_t seed) : profile_(profile), rng_(seed ^ 0x9e3779b97f4a7c15ull) {}
 
 std::optional<PlayerBot::Snapshot> PlayerBot::Look() const {
-  auto* controller = platform::FindFirst<PlayerController>();
+  if (!controller_ || !controller_->gameObject().activeInHierarchy())
+    controller_ = platform::FindFirst<PlayerController>();
+  PlayerController* controller = controller_.get();
   auto* camera = platform::Camera::main();
   if (!controller || !controller->playerParent || !camera) return std::nullopt;
   Snapshot s;
   s.time = platform::Time::preciseTime();
   s.character = controller->playerParent->transform().position();
-  for (CollectableItem* item : platform::World::Get().FindAll<CollectableItem>()) {
+  for (CollectableItem* item : platform::World::Get().Service<CollectableItems>().items.InCreationOrder()) {
     const platform::GameObject& o = item->gameObject();
     bool money = o.CompareTag("MakeRich");
     if (!money && !o.CompareTag("MakePoor")) continue;

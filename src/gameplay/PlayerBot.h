@@ -19,7 +19,10 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/core/Object.h"
 #include "platform/input/InputSystem.h"
+
+class PlayerController;
 
 /// How a bot plays. The values are the bot's, never the game's: balance
 /// work changes the level content, not these.
@@ -85,4 +88,6 @@ class PlayerBot final : public platform::InputSource {
   std::optional<double> panelSeenAt_;  // game seconds
   bool collected_ = false;
   bool finished_ = false;
+  // The level's controller, found once (a search each frame walked the whole track at a high level).
+  mutable platform::Ref<PlayerController> controller_;
 };

@@ -36,6 +36,8 @@ void RunRecorder::OnSceneLoaded(platform::Scene& scene) {
   if (!inLevel_) return;
   // A new level: what came before is replaced, the report is about the last one.
   level_.emplace();
+  player_ = nullptr;
+  hud_ = nullptr;
   level_->index = GameManager::level().index;
   level_->status = GameManager::welthStatus;
 }
@@ -61,12 +63,14 @@ void RunRecorder::EndFrame() {
   if (!inLevel_ || !level_) return;
   LevelRecord& r = *level_;
   TakeSettledOutcome();
-  if (auto* player = platform::FindFirst<PlayerBehaviorController>()) {
+  if (!player_) player_ = platform::FindFirst<PlayerBehaviorController>();
+  if (!hud_) hud_ = platform::FindFirst<CanvasController>();
+  if (PlayerBehaviorController* player = player_.get()) {
     r.wealth = player->currentPoint;
     r.peakWealth = std::max(r.peakWealth, r.wealth);
     r.status = GameManager::welthStatus;
   }
-  if (auto* hud = platform::FindFirst<CanvasController>()) {
+  if (CanvasController* hud = hud_.get()) {
     r.score = hud->score;
     // Read once, in the frame the panel opens: a collect draws a new amount.
     if (!r.panelAt && hud->CompletePanel && hud->CompletePanel->activeInHierarchy()) {

@@ -32,6 +32,9 @@ struct LevelRecord {
   std::optional<double> panelAt;
 };
 
+class PlayerBehaviorController;
+class CanvasController;
+
 class RunRecorder final : public platform::Subsystem {
  public:
   static constexpr platform::FrameSlot kFrameSlot = platform::FrameSlot::RunReport;
@@ -54,6 +57,10 @@ class RunRecorder final : public platform::Subsystem {
 
   std::optional<LevelRecord> level_;
   bool inLevel_ = false;
+  // The level's character and HUD, found once per level (a search of the
+  // whole world each frame grew with the level's length).
+  platform::Ref<PlayerBehaviorController> player_;
+  platform::Ref<CanvasController> hud_;
   platform::Action<> win_;
   platform::Action<> lose_;
 };

@@ -75,6 +75,7 @@ enum class FrameSlot : uint8_t {
   DrawSources,
   UiPainter,
   SoundDesk,
+  Collectables,
   // The run report: reads the level's objects once the frame's work is done.
   RunReport,
   // Sees every step after the engine's services (tests and tools).
