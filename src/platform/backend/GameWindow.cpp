@@ -44,6 +44,8 @@ GameWindow::GameWindow(int width, int height, const std::string& title, bool ope
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     throw Error("cannot draw in the window: " + reason);
+  } else {
+    GlContext::KeepDriverLoaded();  // a video driver may have loaded the GL stack (EGL) all the same
   }
   state_.Apply(window_, WindowPlacement{.width = width, .height = height});
   Layout();
