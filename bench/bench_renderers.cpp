@@ -37,6 +37,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/media/FrameDescription.h"
+#include "platform/services/Session.h"
 #include "platform/store/PreferencesStore.h"
 
 namespace {
@@ -49,22 +50,31 @@ struct GlAtSize {
   std::unique_ptr<GlRenderer> renderer;
 };
 
+/// A fresh folder for the session's saves, made once.
+std::string ScratchFolder() {
+  char path[] = "/tmp/bench-renderers-XXXXXX";
+  return mkdtemp(path) ? path : "/tmp";
+}
+
 struct Level {
   LogCapture quiet;
-  std::unique_ptr<PreferencesStore> store = PreferencesStore::InMemory();
-  std::unique_ptr<World> world;
+  std::unique_ptr<Session> session;  // the run's state, as the game's own run has it
+  World* world = nullptr;
   std::map<std::pair<int, int>, GlAtSize> gl;
   SoftwareRenderer software;
   std::string whyNoGl;
 
   Level() {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    Prefs::Install(*store);
-    world = std::make_unique<World>();
-    Random::Seed(1);
+    SessionOptions options;
+    options.dataDir = ScratchFolder();
+    options.seed = 1;
+    session = std::make_unique<Session>(options);
+    session->ReplaceStore(PreferencesStore::InMemory());
+    world = &session->world();
     content::RegisterScenes(*world);
     world->LoadSceneNow("Game");
-    for (int i = 0; i < 60; ++i) world->Frame(1.0 / 60);
+    for (int i = 0; i < 60; ++i) session->Frame(1.0 / 60);
   }
 
   /// The renderer for frames of width × height, its framebuffers, shaders and atlas made and warmed up; null without
