@@ -29,7 +29,7 @@ class GameAudio;
 /// Where a World keeps its awake sound desk (GameAudio::Awake).
 class SoundDeskPlace final : public platform::Subsystem {
  public:
-  static constexpr platform::FrameSlot kFrameSlot = platform::FrameSlot::SoundDesk;
+  static constexpr platform::FrameSlot kFrameSlot = platform::FrameSlot::State;
   platform::Ref<GameAudio> desk;
 };
 

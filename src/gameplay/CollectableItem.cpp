@@ -1,7 +1,7 @@
-// CollectableItem: in the World's list while awake. Depends on platform/core.
+// CollectableItem: joins and leaves the World's list of active pick-ups.
 // Main thread.
 #include "gameplay/CollectableItem.h"
 
-void CollectableItem::OnActivation() { platform::World::Get().Service<CollectableItems>().items.Add(*this); }
+void CollectableItem::OnActivation() { platform::World::Get().Service<Pickups>().active.Add(*this); }
 
-void CollectableItem::OnDeactivation() { platform::World::Get().Service<CollectableItems>().items.Remove(*this); }
+void CollectableItem::OnDeactivation() { platform::World::Get().Service<Pickups>().active.Remove(*this); }

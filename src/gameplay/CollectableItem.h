@@ -1,8 +1,6 @@
 // CollectableItem: marks a pick-up's trigger volume; `parent` is what
-// disappears when the character takes it. The awake ones are listed in the
-// World's CollectableItems, so that whoever looks at the track ahead (a bot)
-// walks the pick-ups, not the whole world: a level of 300 has thousands of
-// objects. Main thread only.
+// disappears when the character takes it. The active ones are listed in the
+// World's Pickups, so that a reader of every pick-up (a bot) scans no world.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -18,9 +16,8 @@ class CollectableItem : public platform::Component, public platform::RegistryEnt
   void OnDeactivation() override;
 };
 
-/// This World's awake pick-ups, in creation order.
-class CollectableItems final : public platform::Subsystem {
- public:
-  static constexpr platform::FrameSlot kFrameSlot = platform::FrameSlot::Collectables;
-  platform::ComponentRegistry<CollectableItem> items;
+/// The pick-ups active in a World, in creation order.
+struct Pickups final : platform::Subsystem {
+  static constexpr platform::FrameSlot kFrameSlot = platform::FrameSlot::State;
+  platform::ComponentRegistry<CollectableItem> active;
 };

@@ -91,7 +91,8 @@ class PreferencesStore {
   bool sessionOnly() const;
   /// True while changes wait for another program's lock on the file.
   bool savesWaiting() const;
-  /// The keys whose changes are not yet in the file, in the order first changed.
+  /// The keys whose changes are not yet in the file, in the order of their
+  /// last change.
   std::vector<std::string> WaitingKeys() const;
   /// Saves the waiting changes if the lock has gone; tries at most every
   /// kRetryIntervalMs (wall clock), and never inside a batch. Called once a frame.
@@ -99,7 +100,9 @@ class PreferencesStore {
   static constexpr int kRetryIntervalMs = 50;
   /// As the game closes: tries to save waiting changes for up to
   /// `waitSeconds`; whatever is still not written is named in one error line.
+  /// The destructor does it with kWaitAtCloseSeconds.
   void FinishSaving(double waitSeconds);
+  static constexpr double kWaitAtCloseSeconds = 10;
 
   /// Batches: the sets made between BeginBatch and the matching EndBatch
   /// commit together, or none of them does (a set that fails inside, or

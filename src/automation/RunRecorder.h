@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "gameplay/CanvasController.h"
+#include "gameplay/GameCompleteUIPanel.h"
 #include "gameplay/welthStatus.h"
 #include "platform/core/Event.h"
 #include "platform/core/World.h"
@@ -32,15 +34,13 @@ struct LevelRecord {
   std::optional<double> panelAt;
 };
 
-class PlayerBehaviorController;
-class CanvasController;
-
 class RunRecorder final : public platform::Subsystem {
  public:
   static constexpr platform::FrameSlot kFrameSlot = platform::FrameSlot::RunReport;
 
+  /// Joins the run's events of the current World for the World's life (the
+  /// events end with it, so it never leaves them).
   RunRecorder();
-  ~RunRecorder() override;
   RunRecorder(const RunRecorder&) = delete;
   RunRecorder& operator=(const RunRecorder&) = delete;
 
@@ -53,16 +53,16 @@ class RunRecorder final : public platform::Subsystem {
  private:
   void OnWin();
   void OnLose();
+  void OnResultShown(GameCompleteUIPanel& panel);
   void TakeSettledOutcome();
 
   std::optional<LevelRecord> level_;
   bool inLevel_ = false;
-  // The level's character and HUD, found once per level (a search of the
-  // whole world each frame grew with the level's length).
-  platform::Ref<PlayerBehaviorController> player_;
-  platform::Ref<CanvasController> hud_;
+  platform::Ref<CanvasController> hud_;        // the level's HUD, found once as the level loads
+  platform::Ref<GameCompleteUIPanel> opened_;  // the panel that came up this frame, read at its end
   platform::Action<> win_;
   platform::Action<> lose_;
+  platform::Action<GameCompleteUIPanel&> shown_;
 };
 
 /// The status's name as the code spells it ("BelewRich", ...).
@@ -74,8 +74,8 @@ struct RunSummary {
   long long frames = 0;
   double time = 0;  // game seconds run
   int coins = 0;
-  /// The longest wall-clock interval between the starts of two frames, in
-  /// seconds (0 with fewer than two frames): a stall the player would see.
+  /// The longest wall-clock interval between two passes of the frame loop
+  /// from the second frame on, in seconds: a stall the player would see.
   double maxFrameGap = 0;
 };
 

@@ -18,11 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "automation/LevelView.h"
 #include "platform/core/Math.h"
-#include "platform/core/Object.h"
 #include "platform/input/InputSystem.h"
-
-class PlayerController;
 
 /// How a bot plays. The values are the bot's, never the game's: balance
 /// work changes the level content, not these.
@@ -72,10 +70,10 @@ class PlayerBot final : public platform::InputSource {
   static float ChooseLane(const BotProfile& profile, const Snapshot& view, float currentLane);
 
  private:
-  std::optional<Snapshot> Look() const;
+  static std::optional<Snapshot> SnapshotOf(const LevelView& view);
   void Steer(float wantedLane, double dt);  // dt: seconds since the last feed
-  void HandleStartOffer();
-  void HandleResultPanel();
+  void HandleStartOffer(const LevelView& view);
+  void HandleResultPanel(const LevelView& view);
 
   BotProfile profile_;
   std::mt19937_64 rng_;
@@ -88,6 +86,4 @@ class PlayerBot final : public platform::InputSource {
   std::optional<double> panelSeenAt_;  // game seconds
   bool collected_ = false;
   bool finished_ = false;
-  // The level's controller, found once (a search each frame walked the whole track at a high level).
-  mutable platform::Ref<PlayerController> controller_;
 };
