@@ -4,6 +4,8 @@
 // ("Sound").
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -30,6 +32,30 @@ void BM_RenderLevelMusic(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderLevelMusic)->Unit(benchmark::kMillisecond);
 
+/// A piece made when first played, one share a frame: what the longest
+/// share stalls its frame by, and how many frames the making takes.
+void MakeInShares(benchmark::State& state, const platform::Score& score) {
+  double longest = 0, shares = 0;
+  for (auto _ : state) {
+    auto clip = platform::ScoreClip("piece", score, true);
+    shares = 0;
+    while (!clip->ready()) {
+      const auto from = std::chrono::steady_clock::now();
+      clip->MakeMore();
+      longest =
+          std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count());
+      ++shares;
+    }
+    benchmark::DoNotOptimize(clip->samples.data());
+  }
+  state.counters["longest_share_ms"] = longest;
+  state.counters["shares"] = shares;
+}
+void BM_MakeMenuMusicInShares(benchmark::State& state) { MakeInShares(state, content::MenuScore()); }
+void BM_MakeLevelMusicInShares(benchmark::State& state) { MakeInShares(state, content::LevelScore()); }
+BENCHMARK(BM_MakeMenuMusicInShares)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MakeLevelMusicInShares)->Unit(benchmark::kMillisecond);
+
 /// One frame's mix (735 samples): two pieces crossfading and four effects.
 void BM_MixFrame(benchmark::State& state) {
   platform::World world;
@@ -52,7 +78,10 @@ void BM_MixFrame(benchmark::State& state) {
       sources.push_back(&s);
     }
   });
-  for (platform::AudioSource* s : sources) s->Play();
+  for (platform::AudioSource* s : sources) {
+    s->clip->MakeAll();
+    s->Play();
+  }
   auto& mixer = world.Service<platform::AudioMixer>();
   std::vector<float> out(735);
   for (auto _ : state) {

@@ -28,13 +28,16 @@
 #include <utility>
 
 #include "content/Scenes.h"
+#include "platform/backend/GameWindow.h"
 #include "platform/backend/GlContext.h"
 #include "platform/backend/GlRenderer.h"
 #include "platform/backend/SoftwareRenderer.h"
+#include "platform/core/Error.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/media/FrameDescription.h"
+#include "platform/services/Session.h"
 #include "platform/store/PreferencesStore.h"
 
 namespace {
@@ -47,22 +50,31 @@ struct GlAtSize {
   std::unique_ptr<GlRenderer> renderer;
 };
 
+/// A fresh folder for the session's saves, made once.
+std::string ScratchFolder() {
+  char path[] = "/tmp/bench-renderers-XXXXXX";
+  return mkdtemp(path) ? path : "/tmp";
+}
+
 struct Level {
   LogCapture quiet;
-  std::unique_ptr<PreferencesStore> store = PreferencesStore::InMemory();
-  std::unique_ptr<World> world;
+  std::unique_ptr<Session> session;  // the run's state, as the game's own run has it
+  World* world = nullptr;
   std::map<std::pair<int, int>, GlAtSize> gl;
   SoftwareRenderer software;
   std::string whyNoGl;
 
   Level() {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    Prefs::Install(*store);
-    world = std::make_unique<World>();
-    Random::Seed(1);
+    SessionOptions options;
+    options.dataDir = ScratchFolder();
+    options.seed = 1;
+    session = std::make_unique<Session>(options);
+    session->ReplaceStore(PreferencesStore::InMemory());
+    world = &session->world();
     content::RegisterScenes(*world);
     world->LoadSceneNow("Game");
-    for (int i = 0; i < 60; ++i) world->Frame(1.0 / 60);
+    for (int i = 0; i < 60; ++i) session->Frame(1.0 / 60);
   }
 
   /// The renderer for frames of width × height, its framebuffers, shaders and atlas made and warmed up; null without
@@ -170,6 +182,44 @@ void BM_GlPresent(benchmark::State& state) {
   }
 }
 
+/// A software window of this row's size: the frame drawn into its own
+/// surface, then shown. Draw and show are timed apart, on the wall clock (the
+/// display server's copy of a shown frame is part of showing it). Meaningful
+/// in a real window: run under Xvfb with SDL_VIDEODRIVER=x11 (the offscreen
+/// driver shows nothing).
+void SoftwareWindow(benchmark::State& state, bool timeShow) {
+  Level& level = TheLevel();
+  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+  std::unique_ptr<GameWindow> window;
+  try {
+    window = std::make_unique<GameWindow>(width, height, "bench", false);
+  } catch (const Error& e) {
+    state.SkipWithError(e.what());
+    return;
+  }
+  auto draw = [&] {
+    const PixelTarget target = window->BeginDrawing();
+    if (target.pixels) level.software.RenderFrame(*level.world, target);
+    window->EndDrawing();
+    return target.pixels != nullptr;
+  };
+  if (!draw()) {
+    state.SkipWithError("the window's surface is not one the renderer draws into");
+    return;
+  }
+  for (auto _ : state) {
+    if (timeShow) state.PauseTiming();
+    draw();
+    if (timeShow) state.ResumeTiming();
+    if (!timeShow) state.PauseTiming();
+    window->PresentDrawn();
+    window->PumpEvents();
+    if (!timeShow) state.ResumeTiming();
+  }
+}
+void BM_SoftwareWindowDraw(benchmark::State& state) { SoftwareWindow(state, false); }
+void BM_SoftwareWindowShow(benchmark::State& state) { SoftwareWindow(state, true); }
+
 void Sizes(benchmark::internal::Benchmark* b) {
   b->Args({540, 960})->Args({1080, 1920})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 }
@@ -179,6 +229,8 @@ BENCHMARK(BM_GlSubmit)->Apply(Sizes);
 // A fixed count: the untimed frame drawn before each present would otherwise be run for as long as the
 // short timed part takes to add up.
 BENCHMARK(BM_GlPresent)->Apply(Sizes)->Iterations(300);
+BENCHMARK(BM_SoftwareWindowDraw)->Apply(Sizes)->UseRealTime();
+BENCHMARK(BM_SoftwareWindowShow)->Apply(Sizes)->UseRealTime();
 
 }  // namespace
 

@@ -257,6 +257,10 @@ void OpenServices(const Options& options, platform::World& world) {
   world.Service<platform::HttpClient>().lockstep(options.headless);
 }
 
+/// When the program's own code began (static initialisation, just after the
+/// dynamic linker): the first frame shown in a window is logged against it.
+const std::chrono::steady_clock::time_point kProgramStart = std::chrono::steady_clock::now();
+
 /// What the frame loop drives: the window (or none), its overlays, and the
 /// renderer that draws frames for the window and the screenshot: the GL
 /// renderer in a window that got a GL context, else the software renderer.
@@ -285,8 +289,11 @@ struct Output {
   bool mayKeepPlacement = false;
   platform::Texture frame{0, 0};
   platform::DrawList overlay;
-  bool drawn = false;         // a frame was drawn (none with --frames 0)
-  bool failedToDraw = false;  // the GL renderer said why once
+  bool drawn = false;          // a frame was drawn (none with --frames 0)
+  bool shown = false;          // a frame was presented in the window
+  bool drawnInWindow = false;  // the last software frame went into the window's own pixels
+  bool audioToOpen = false;    // the window's sound device, opened after the first frame is shown
+  bool failedToDraw = false;   // the GL renderer said why once
 
   /// Draws a frame of `world`: in the window at its own size, headless at width × height.
   void Render(platform::World& world, int width, int height) {
@@ -307,6 +314,15 @@ struct Output {
       return;
     }
     if (!renderer) renderer = std::make_unique<platform::SoftwareRenderer>();
+    // In a window, straight into the window's pixels: showing them is then one hand-over.
+    const platform::PixelTarget target = window ? window->BeginDrawing() : platform::PixelTarget{};
+    drawnInWindow = target.pixels != nullptr;
+    if (drawnInWindow) {
+      renderer->RenderFrame(world, target);
+      if (presenters) renderer->DrawUi(overlay);
+      window->EndDrawing();
+      return;
+    }
     if (frame.width() != width || frame.height() != height) frame = platform::Texture(width, height);
     renderer->RenderFrame(world, frame);
     if (presenters) renderer->DrawUi(overlay);
@@ -314,12 +330,28 @@ struct Output {
   void Present() {
     if (gl)
       window->Present(*gl);
+    else if (drawnInWindow)
+      window->PresentDrawn();
     else
       window->Present(frame);
+    if (!shown) {
+      // How long a player looks at nothing: the start-up's one figure.
+      shown = true;
+      const auto ms =
+          std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - kProgramStart);
+      platform::Log::Info("first frame shown " + std::to_string(ms.count()) + " ms after start");
+    }
+  }
+  /// Opens the window's sound device once a frame has been shown.
+  void OpenPendingAudio(platform::World& world) {
+    if (!audioToOpen || !shown) return;
+    audioToOpen = false;
+    world.Service<platform::AudioMixer>().SetOutput(platform::SdlAudioOutput::Open());
   }
   /// The last frame drawn, as it was presented: read back from the renderer that drew it.
   const platform::Texture& LastFrame() {
     if (gl) gl->ReadFrame(frame);
+    if (!gl && drawnInWindow) window->ReadDrawn(frame);
     return frame;
   }
 };
@@ -385,7 +417,7 @@ std::optional<Stop> OpenWindow(const Options& options, const platform::WindowPla
     platform::Log::Info("renderer: gl (" + out.window->gl()->description() + ", " +
                         (out.gl->samples() > 0 ? std::to_string(out.gl->samples()) + "x multisampling"
                                                : std::string("no multisampling")) +
-                        ")");
+                        " for " + out.gl->samplesChosenBy() + ")");
     return std::nullopt;
   }
   if (options.renderer == RendererChoice::Gl) return Stop{kExitBadInput, "--renderer gl: " + whyNot};
@@ -424,7 +456,9 @@ std::optional<Stop> OpenOutput(const Options& options, const std::string& config
 #endif
   }
   platform::InputFeed::SetScreenSize(out.window->screenWidth(), out.window->screenHeight());
-  world.Service<platform::AudioMixer>().SetOutput(platform::SdlAudioOutput::Open());
+  // The sound device opens once the first frame is shown (OpenPendingAudio):
+  // finding one (a sound server, else ALSA) can take a tenth of a second.
+  out.audioToOpen = true;
   return std::nullopt;
 }
 
@@ -462,6 +496,7 @@ bool StepFrame(platform::Session& session, Output& out, const platform::ScriptRu
     // the two run side by side instead of in turn. What is shown lags the
     // game by this frame's logic, not by a frame.
     if (toShow) out.Present();
+    out.OpenPendingAudio(session.world());
     out.Render(session.world(), out.window->screenWidth(), out.window->screenHeight());
     toShow = true;
   }

@@ -17,8 +17,7 @@ namespace content {
 using namespace platform;
 
 void BattleSound::Play(std::shared_ptr<AudioClip> clip) {
-  if (!desk_) desk_ = FindFirst<GameAudio>();
-  if (desk_) desk_->Play(std::move(clip), kRepeatSeconds);
+  if (GameAudio* desk = GameAudio::Awake()) desk->Play(std::move(clip), kRepeatSeconds);
 }
 
 void BattleSound::OnActivation() {

@@ -36,7 +36,6 @@ class BattleSound : public platform::Component {
  private:
   void OnBaseHit(int maxHealth, int health);
   void Play(std::shared_ptr<platform::AudioClip> clip);
-  platform::Ref<GameAudio> desk_;
 };
 
 }  // namespace content

@@ -9,7 +9,6 @@
 #include "platform/core/Math.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
-#include "platform/media/AudioMixer.h"
 #include "platform/ui/UiSystem.h"
 #include "playerdata/PlayerData.h"
 #include "playerdata/SoundVolumes.h"
@@ -46,18 +45,18 @@ GameAudio& GameAudio::Ensure() {
     tap.clip = EffectClip(Effect::Tap);
     audio->tap_ = tap;
     for (Ref<AudioSource>& effect : audio->effects_) effect = o.Add<AudioSource>();
-    // With a device to feed, make both pieces now, before anything plays:
-    // making one takes longer than the device's lead (docs/benchmarks.md,
-    // "Sound"), so doing it at the first level would leave a gap in the
-    // menus' music. Without a device (headless, tests) each is made when
-    // it is first played.
-    if (world.Service<AudioMixer>().output()) {
-      MusicClip(MusicTrack::Menu);
-      MusicClip(MusicTrack::Level);
-    }
+    // Nothing is made here: each clip is made when it is first played, a
+    // share a frame (docs/benchmarks.md, "Sound"), and a new piece of music
+    // fades in only once it is whole (LateEveryFrame), so the start costs
+    // no synthesis and a scene change leaves no gap.
   }
   ApplySavedVolumes();
   return *audio;
+}
+
+GameAudio* GameAudio::Awake() {
+  auto* place = World::Get().FindService<SoundDeskPlace>();
+  return place ? place->desk.get() : nullptr;
 }
 
 void GameAudio::PlayMusic(MusicTrack track) {
@@ -107,11 +106,14 @@ void GameAudio::OnActivation() {
   PlayerData::ResigterOnCoinsChange({this, &GameAudio::OnCoinsChange});
   coins_ = PlayerData::Coins();
   outcome_ = GameManager::outcome;
+  World::Get().Service<SoundDeskPlace>().desk = *this;
 }
 
 void GameAudio::OnDeactivation() {
   World::Get().Service<UiSystem>().buttonClicked.Remove({this, &GameAudio::OnButtonClicked});
   PlayerData::DeResigterOnCoinsChange({this, &GameAudio::OnCoinsChange});
+  auto& place = World::Get().Service<SoundDeskPlace>();
+  if (place.desk.get() == this) place.desk = {};
 }
 
 void GameAudio::OnButtonClicked(Button&) {
@@ -138,8 +140,13 @@ void GameAudio::LateEveryFrame() {
   const float duckStep = dt / 0.3f;  // 0.3 s down or up
   duck_ = duck_ < duckTarget ? std::min(duckTarget, duck_ + duckStep) : std::max(duckTarget, duck_ - duckStep);
 
-  fadeIn_ = std::min(1.0f, fadeIn_ + dt / kCrossfadeSeconds);
-  fadeOut_ = std::max(0.0f, fadeOut_ - dt / kCrossfadeSeconds);
+  // A piece still being made holds the crossfade: the one before it plays
+  // on at its level meanwhile, so there is no silence between them.
+  const bool making = musicIn_ && musicIn_->clip && !musicIn_->clip->ready();
+  if (!making) {
+    fadeIn_ = std::min(1.0f, fadeIn_ + dt / kCrossfadeSeconds);
+    fadeOut_ = std::max(0.0f, fadeOut_ - dt / kCrossfadeSeconds);
+  }
   if (musicIn_) musicIn_->volume = EqualPower(fadeIn_) * duck_;
   if (musicOut_) {
     musicOut_->volume = EqualPower(fadeOut_) * duck_;

@@ -18,10 +18,20 @@
 #include "content/SoundEffects.h"
 #include "gameplay/GameManager.h"
 #include "platform/core/Component.h"
+#include "platform/core/World.h"
 #include "platform/media/AudioSource.h"
 #include "platform/ui/Button.h"
 
 namespace content {
+
+class GameAudio;
+
+/// Where a World keeps its awake sound desk (GameAudio::Awake).
+class SoundDeskPlace final : public platform::Subsystem {
+ public:
+  static constexpr platform::FrameSlot kFrameSlot = platform::FrameSlot::State;
+  platform::Ref<GameAudio> desk;
+};
 
 class GameAudio : public platform::Component {
  public:
@@ -35,6 +45,10 @@ class GameAudio : public platform::Component {
   /// This World's sound desk, made (persistent) on the first call. Also puts
   /// the player's saved volumes in force.
   static GameAudio& Ensure();
+  /// This World's desk while it is awake, else none. Never searches: the
+  /// desk leaves its place with the World when it wakes, so that a crowd of
+  /// giants, each sounding its first contact, costs no walk of the world.
+  static GameAudio* Awake();
 
   /// Plays `track` from now on: a different piece crossfades in over
   /// kCrossfadeSeconds; the piece already playing goes on as it is.

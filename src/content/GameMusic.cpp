@@ -220,10 +220,10 @@ Score LevelScore() {
 std::shared_ptr<AudioClip> MusicClip(MusicTrack track) {
   switch (track) {
     case MusicTrack::Menu:
-      return AssetCache::Of().Get<AudioClip>("music/menu", [] { return RenderScore("Menu music", MenuScore(), true); });
+      return AssetCache::Of().Get<AudioClip>("music/menu", [] { return ScoreClip("Menu music", MenuScore(), true); });
     case MusicTrack::Level:
       return AssetCache::Of().Get<AudioClip>("music/level",
-                                             [] { return RenderScore("Level music", LevelScore(), true); });
+                                             [] { return ScoreClip("Level music", LevelScore(), true); });
     case MusicTrack::None:
       break;
   }

@@ -1,6 +1,7 @@
 // GameMusic: the game's two pieces of music, composed here as scores and
-// synthesised on first use: a gentle loop for the menus and a livelier one
-// for a level. Each is made once per World and kept in its AssetCache.
+// synthesised when first played (a share a frame, by the mixer): a gentle
+// loop for the menus and a livelier one for a level. Each is made once per
+// World and kept in its AssetCache.
 #pragma once
 
 #include <memory>
@@ -16,7 +17,8 @@ enum class MusicTrack { None, Menu, Level };
 platform::Score MenuScore();
 platform::Score LevelScore();
 
-/// The loop of `track` (none for MusicTrack::None), rendered once per World.
+/// The loop of `track` (none for MusicTrack::None), once per World; made
+/// when first played (AudioClip::MakeAll to read it at once).
 std::shared_ptr<platform::AudioClip> MusicClip(MusicTrack track);
 
 /// The music a scene plays: the level's in a level, the menus' elsewhere.

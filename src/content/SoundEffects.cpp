@@ -235,7 +235,7 @@ Score StarFillScore() {
 }
 
 std::shared_ptr<AudioClip> Cached(const std::string& name, Score (*score)()) {
-  return AssetCache::Of().Get<AudioClip>("sound/" + name, [&] { return RenderScore(name, score(), false); });
+  return AssetCache::Of().Get<AudioClip>("sound/" + name, [&] { return ScoreClip(name, score(), false); });
 }
 
 }  // namespace
@@ -286,13 +286,13 @@ std::shared_ptr<AudioClip> MoneyPickupClip(int step) {
 std::shared_ptr<AudioClip> GateClip(int factor) {
   const int shown = std::clamp(factor, 1, 12);
   const std::string name = "Gate x" + std::to_string(shown);
-  return AssetCache::Of().Get<AudioClip>("sound/" + name, [&] { return RenderScore(name, GateScore(shown), false); });
+  return AssetCache::Of().Get<AudioClip>("sound/" + name, [&] { return ScoreClip(name, GateScore(shown), false); });
 }
 
 std::shared_ptr<AudioClip> BallImpactClip(float weightKg) {
   const Score score = ImpactScore(weightKg);
   const std::string name = "Ball impact " + std::to_string(score.notes.front().midi);
-  return AssetCache::Of().Get<AudioClip>("sound/" + name, [&] { return RenderScore(name, score, false); });
+  return AssetCache::Of().Get<AudioClip>("sound/" + name, [&] { return ScoreClip(name, score, false); });
 }
 
 }  // namespace content

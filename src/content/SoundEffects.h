@@ -1,5 +1,5 @@
-// SoundEffects: the game's short sounds, synthesised in code on first use
-// and kept in the World's AssetCache: a button tap, a tick of the spin
+// SoundEffects: the game's short sounds, synthesised in code when first
+// played (AudioClip::maker) and kept in the World's AssetCache: a button tap, a tick of the spin
 // wheel, a burst of coins, the win jingle, the lose sound, the decorative
 // ball's impact, the level's pick-ups (money and junk) and the battle's
 // moments (a gate's copies, the delete gate, two giants meeting, a hit on

@@ -68,7 +68,7 @@ TEST_F(SceneSounds, MusicLoopsWithoutASeamAndChangesBetweenScenesWithoutAGap) {
   for (content::MusicTrack track : {content::MusicTrack::Menu, content::MusicTrack::Level}) {
     auto clip = content::MusicClip(track);
     ASSERT_TRUE(clip);
-    const std::vector<float>& s = clip->samples;
+    const std::vector<float>& s = clip->MakeAll().samples;
     ASSERT_GT(clip->length(), 10.0f);
     float beside = 0;
     for (size_t i = 1; i < 400; ++i)
@@ -81,10 +81,12 @@ TEST_F(SceneSounds, MusicLoopsWithoutASeamAndChangesBetweenScenesWithoutAGap) {
   EXPECT_EQ(Heard(), std::vector<std::string>{"Menu music"});
   // The menus share one piece: another menu scene leaves it playing on.
   const AudioSource* menu = mixer.playing().front();
+  const float before = menu->time();
+  EXPECT_GT(before, 0.2f);  // made within the first second, and playing
   tw.LoadScene("SkinSelection");
   tw.StepFrames(2);
   EXPECT_EQ(mixer.playing().front(), menu);
-  EXPECT_GT(menu->time(), 1.0f);
+  EXPECT_GT(menu->time(), before);
 
   // Into a level: the level's piece comes in as the menus' goes, with no
   // silence and no jump in between, and then plays alone.
@@ -101,6 +103,22 @@ TEST_F(SceneSounds, MusicLoopsWithoutASeamAndChangesBetweenScenesWithoutAGap) {
   for (size_t i = 1; i < played.size(); ++i) biggestStep = std::max(biggestStep, std::fabs(played[i] - played[i - 1]));
   EXPECT_GT(quietest, 0.01f);    // no 10 ms without music
   EXPECT_LT(biggestStep, 0.2f);  // no click
+}
+
+TEST_F(SceneSounds, TheDeskIsHeldByTheWorldWhileAwake) {
+  // The battle's crowd reaches the desk through the World, so the place must
+  // follow the desk's life: none before it, none while asleep or gone.
+  EXPECT_EQ(content::GameAudio::Awake(), nullptr);
+  content::GameAudio& desk = content::GameAudio::Ensure();
+  EXPECT_EQ(content::GameAudio::Awake(), &desk);
+  desk.gameObject().SetActive(false);
+  EXPECT_EQ(content::GameAudio::Awake(), nullptr);
+  desk.gameObject().SetActive(true);
+  EXPECT_EQ(content::GameAudio::Awake(), &desk);
+  World::Get().Destroy(desk.gameObject());
+  EXPECT_EQ(content::GameAudio::Awake(), nullptr);
+  EXPECT_NE(&content::GameAudio::Ensure(), nullptr);
+  EXPECT_NE(content::GameAudio::Awake(), nullptr);
 }
 
 TEST_F(SceneSounds, EventsPlayTheirSounds) {
@@ -212,7 +230,7 @@ TEST_F(SceneSounds, TheLevelsPickUpsAndTheBattlesMomentsPlayTheirSounds) {
   // it sits well under the cues, at a third of a pick-up's loudness at most.
   auto loudest = [&](const AudioSource& source) {
     float peak = 0;
-    for (float v : source.clip->samples) peak = std::max(peak, std::fabs(v));
+    for (float v : source.clip->MakeAll().samples) peak = std::max(peak, std::fabs(v));
     return peak * mixer.GainOf(source);
   };
   const AudioSource* ball = nullptr;
@@ -259,7 +277,7 @@ TEST_F(SceneSounds, TheLevelsPickUpsAndTheBattlesMomentsPlayTheirSounds) {
 
   // The run a gate's notes make ends higher the more giants it makes: its last note has more zero crossings.
   auto crossingsAtTheEnd = [](int factor) {
-    const std::vector<float>& s = content::GateClip(factor)->samples;
+    const std::vector<float>& s = content::GateClip(factor)->MakeAll().samples;
     int n = 0;
     for (size_t i = s.size() * 2 / 3; i + 1 < s.size(); ++i) n += (s[i] < 0) != (s[i + 1] < 0);
     return n;

@@ -17,18 +17,20 @@ Giant* Giant::Of(Collider& collider) {
   return body ? body->gameObject().Get<Giant>() : nullptr;
 }
 
-void Giant::OnCreation() { nav = Get<platform::NavAgent>(); }
+void Giant::OnCreation() {
+  nav = Get<platform::NavAgent>();
+  // The agent asks the run itself before each step: a hundred thousand giants
+  // each telling their agent every frame cost more than the walk.
+  if (nav) nav->holdWhile = &GameManager::RunWaits;
+}
 
 void Giant::OnActivation() {
+  if (pool) pool->GiantOut();
   if (nav && destination) nav->SetDestination(destination->transform().position());
 }
 
 void Giant::OnDeactivation() {
   if (pool) pool->GiantIdle(poolIndex);
-}
-
-void Giant::EveryFrame() {
-  if (nav) nav->isStopped = GameManager::RunWaits();
 }
 
 void Giant::OnTriggerEntry(Collider& other) {

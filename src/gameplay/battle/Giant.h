@@ -3,7 +3,9 @@
 // 100. On activation (also when reused from its spawner's pool) it walks to
 // where its destination stands at that moment. A player giant ("MyGiant")
 // settles each contact with an enemy giant ("Enemy"); the enemy's handler
-// leaves the same contact alone. Main thread only.
+// leaves the same contact alone. It stands still while the run waits for the
+// player (paused, or the start offer on show): its agent asks GameManager
+// before each step. Main thread only.
 #pragma once
 
 #include <vector>
@@ -29,8 +31,6 @@ class Giant : public platform::Component {
   void OnCreation() override;
   void OnActivation() override;
   void OnDeactivation() override;
-  /// Stands still while the run waits for the player (paused, or the start offer on show).
-  void EveryFrame() override;
   void OnTriggerEntry(platform::Collider& other) override;
 
  private:

@@ -13,6 +13,7 @@ using platform::Vec3;
 void Spawner::OnCreation() {
   giants.clear();
   idle.clear();
+  out = 0;
 }
 
 void Spawner::OnStart() { giantCount = BigGiantAfter; }

@@ -47,7 +47,14 @@ class Spawner : public platform::Component {
   const std::vector<platform::Ref<platform::GameObject>>& pool() const { return giants; }
 
   /// Called by a pooled giant that stopped being active: a candidate for reuse.
-  void GiantIdle(size_t index) { idle.insert(index); }
+  void GiantIdle(size_t index) {
+    idle.insert(index);
+    if (out > 0) --out;
+  }
+  /// Called by a pooled giant that became active.
+  void GiantOut() { ++out; }
+  /// Giants of this pool active now, without a walk of the pool.
+  size_t activeGiants() const { return out; }
 
   void OnCreation() override;
   void OnStart() override;
@@ -63,4 +70,5 @@ class Spawner : public platform::Component {
   // entry is checked when taken (the giant may be active again).
   std::set<size_t> idle;
   int giantCount = 0;
+  size_t out = 0;
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/backend/GlContext.h"
 #include "platform/backend/GlRenderer.h"
@@ -35,18 +36,16 @@ GameWindow::GameWindow(int width, int height, const std::string& title, bool ope
   }
   if (gl_) {
     vsync_ = gl_->EnableVsync();
+  } else if (!SDL_GetWindowSurface(window_)) {
+    // Software frames go straight into the window's own surface (no SDL
+    // renderer between: on a machine without a GPU that renderer is GL on
+    // the CPU, and showing a frame through it cost more than drawing it).
+    std::string reason = SDL_GetError();
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    throw Error("cannot draw in the window: " + reason);
   } else {
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    GlContext::KeepDriverLoaded();  // SDL's renderer may draw with GL too
-    if (!renderer_) {
-      std::string reason = SDL_GetError();
-      SDL_DestroyWindow(window_);
-      SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-      throw Error("cannot draw in the window: " + reason);
-    }
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    GlContext::KeepDriverLoaded();  // a video driver may have loaded the GL stack (EGL) all the same
   }
   state_.Apply(window_, WindowPlacement{.width = width, .height = height});
   Layout();
@@ -58,8 +57,6 @@ void GameWindow::Place(const WindowPlacement& placement) {
 }
 
 GameWindow::~GameWindow() {
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
   gl_.reset();
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -138,22 +135,64 @@ bool GameWindow::PumpEvents() {
   return open;
 }
 
+namespace {
+
+/// The order of a window surface's bytes, when the software renderer can draw it as it is.
+std::optional<PixelOrder> OrderOf(const SDL_Surface& surface) {
+  switch (surface.format->format) {
+    case SDL_PIXELFORMAT_ARGB8888:
+    case SDL_PIXELFORMAT_RGB888:
+      return SDL_BYTEORDER == SDL_LIL_ENDIAN ? std::optional(PixelOrder::Bgra) : std::nullopt;
+    case SDL_PIXELFORMAT_ABGR8888:
+    case SDL_PIXELFORMAT_BGR888:
+      return SDL_BYTEORDER == SDL_LIL_ENDIAN ? std::optional(PixelOrder::Rgba) : std::nullopt;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+PixelTarget GameWindow::BeginDrawing() {
+  drawnInto_ = nullptr;
+  if (gl_) return {};
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);  // anew each frame: a resize replaces it
+  if (!surface || surface->w != viewW_ || surface->h != viewH_) return {};
+  const std::optional<PixelOrder> order = OrderOf(*surface);
+  if (!order || (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0)) return {};
+  drawnInto_ = surface;
+  return {static_cast<uint8_t*>(surface->pixels), surface->w, surface->h, surface->pitch, *order};
+}
+
+void GameWindow::EndDrawing() {
+  if (drawnInto_ && SDL_MUSTLOCK(drawnInto_)) SDL_UnlockSurface(drawnInto_);
+}
+
+void GameWindow::PresentDrawn() {
+  // A window resized since the frame was drawn has a new surface: the next
+  // frame, drawn at the new size, is shown instead (SDL refuses this one).
+  if (drawnInto_) SDL_UpdateWindowSurface(window_);
+}
+
+void GameWindow::ReadDrawn(Texture& out) const {
+  if (!drawnInto_) return;
+  const SDL_Surface& s = *drawnInto_;
+  if (out.width() != s.w || out.height() != s.h) out = Texture(s.w, s.h);
+  SDL_ConvertPixels(s.w, s.h, s.format->format, s.pixels, s.pitch, SDL_PIXELFORMAT_ABGR8888, out.pixels().data(),
+                    s.w * 4);
+  for (size_t i = 3; i < out.pixels().size(); i += 4)
+    out.pixels()[i] = 255;  // an X8 surface's fourth byte is not alpha
+}
+
 void GameWindow::Present(const Texture& frame) {
-  if (!texture_ || textureW_ != frame.width() || textureH_ != frame.height()) {
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, frame.width(),
-                                 frame.height());
-    textureW_ = frame.width();
-    textureH_ = frame.height();
-  }
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  if (texture_) {
-    SDL_UpdateTexture(texture_, nullptr, frame.pixels().data(), frame.width() * 4);
-    SDL_Rect dst{viewX_, viewY_, viewW_, viewH_};
-    SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
-  }
-  SDL_RenderPresent(renderer_);
+  // A surface in a format the renderer cannot draw: converted as it goes in.
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface || surface->w != frame.width() || surface->h != frame.height()) return;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  SDL_ConvertPixels(frame.width(), frame.height(), SDL_PIXELFORMAT_ABGR8888, frame.pixels().data(), frame.width() * 4,
+                    surface->format->format, surface->pixels, surface->pitch);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  SDL_UpdateWindowSurface(window_);
 }
 
 void GameWindow::DrawableSize(int& width, int& height) const {

@@ -1,12 +1,12 @@
-// GameWindow: the desktop window. Opens a resizable SDL window, shows each
-// frame of the software renderer as a streaming texture over the whole
-// window (the game lays out for the window's shape), feeds pointer, touches,
+// GameWindow: the desktop window. Opens a resizable SDL window, has the
+// software renderer draw each frame straight into the window's own surface
+// over the whole window (the game lays out for the window's shape), feeds pointer, touches,
 // keys, gamepads, focus and resizes into platform::Input (keys and gamepads
 // through SdlInputEvents), keeps its placement and the fullscreen toggle in
 // WindowState, and paces frames (vsync where the renderer has it,
 // otherwise a 60 Hz limiter). Asked for OpenGL, it makes the window for it
 // and a GlContext on it, and shows GlRenderer frames instead (falling back to
-// the streaming texture when no context can be made). Main thread only.
+// the surface when no context can be made). Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -14,12 +14,12 @@
 #include <string>
 
 #include "platform/backend/SdlInputEvents.h"
+#include "platform/backend/SoftwareRenderer.h"
 #include "platform/backend/WindowState.h"
 #include "platform/media/Texture.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
 
 namespace platform {
 
@@ -40,7 +40,18 @@ class GameWindow {
   /// Size in pixels of the game's screen: the window's inside.
   int screenWidth() const { return viewW_; }
   int screenHeight() const { return viewH_; }
-  /// Shows `frame` (screenWidth × screenHeight).
+  /// The window's own pixels (screenWidth × screenHeight, in its format) for
+  /// the software renderer to draw the next frame into, so that showing it
+  /// copies and converts nothing on our side; no pixels when the window has a
+  /// GL context or a surface of a format the renderer cannot draw (then draw
+  /// into a Texture and Present it). Valid until EndDrawing.
+  PixelTarget BeginDrawing();
+  void EndDrawing();
+  /// Shows what was drawn between BeginDrawing and EndDrawing.
+  void PresentDrawn();
+  /// What was drawn there, as RGBA (a screenshot of the window): resized to it.
+  void ReadDrawn(Texture& out) const;
+  /// Shows `frame` (screenWidth × screenHeight), converting it into the window's format.
   void Present(const Texture& frame);
   /// The GL context, when the window was asked for one and got it.
   GlContext* gl() const { return gl_.get(); }
@@ -71,9 +82,7 @@ class GameWindow {
   SDL_Window* window_ = nullptr;
   std::unique_ptr<GlContext> gl_;
   std::string glError_;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  int textureW_ = 0, textureH_ = 0;
+  SDL_Surface* drawnInto_ = nullptr;  // the surface BeginDrawing handed out, SDL's own
   int windowW_ = 0, windowH_ = 0;
   int viewX_ = 0, viewY_ = 0, viewW_ = 0, viewH_ = 0;
   bool vsync_ = false;

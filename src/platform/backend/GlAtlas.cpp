@@ -14,6 +14,9 @@ namespace platform {
 namespace {
 
 constexpr int kPageSize = 4096;  // or the driver's largest texture, when smaller
+/// A page starts this tall (16 MB at 4096 wide, where a full page is 64 MB, which a software GL driver keeps in
+/// the game's own memory) and doubles in height when its shelves reach the bottom, up to kPageSize.
+constexpr int kFirstPageHeight = 1024;
 constexpr int kPadding = 2;
 constexpr int kWhiteSize = 4;  // the white block at each page's corner
 /// Pages that may be in use before everything is dropped at a frame's start.
@@ -54,7 +57,43 @@ void GlAtlas::BeginFrame() {
   std::erase_if(textures_, [](const auto& kv) { return kv.second.texture.expired(); });
   std::erase_if(texts_, [&](const auto& kv) { return frame_ - kv.second.lastUsed > kTextKeepFrames; });
   const int pageSize = std::min(kPageSize, maxTextureSize_);
-  if (pages_.empty()) NewPage(pageSize, pageSize);  // plain colour needs a white block from the start
+  if (pages_.empty())
+    NewPage(pageSize, std::min(kFirstPageHeight, pageSize));  // plain colour needs a white block from the start
+}
+
+void GlAtlas::Grow(Page& page, int atLeast) {
+  int height = page.height;
+  while (height < atLeast) height *= 2;
+  height = std::min({height, kPageSize, maxTextureSize_});
+  GLuint taller = 0;
+  glGenTextures(1, &taller);
+  glBindTexture(GL_TEXTURE_2D, taller);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, page.width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  // The texels so far go across on the GPU, to the same places: what was drawn
+  // from the page this frame and every place handed out stay right.
+  GLint read = 0, draw = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &draw);
+  const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+  glDisable(GL_SCISSOR_TEST);
+  GLuint fbos[2] = {0, 0};
+  glGenFramebuffers(2, fbos);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbos[0]);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, page.texture, 0);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbos[1]);
+  glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, taller, 0);
+  glBlitFramebuffer(0, 0, page.width, page.height, 0, 0, page.width, page.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read));
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(draw));
+  if (scissor) glEnable(GL_SCISSOR_TEST);
+  glDeleteFramebuffers(2, fbos);
+  glDeleteTextures(1, &page.texture);
+  page.texture = taller;
+  page.height = height;
 }
 
 int GlAtlas::NewPage(int width, int height) {
@@ -102,6 +141,9 @@ GlAtlas::Place GlAtlas::Upload(int width, int height, const uint8_t* rgba) {
       p.shelfX = 0;
       p.shelfHeight = 0;
     }
+    const int tallest = std::min(kPageSize, maxTextureSize_);
+    if (p.shelfX + paddedW <= p.width && p.shelfY + paddedH > p.height && p.shelfY + paddedH <= tallest)
+      Grow(p, p.shelfY + paddedH);
     if (p.shelfX + paddedW <= p.width && p.shelfY + paddedH <= p.height) {
       page = static_cast<int>(i);
       x = p.shelfX;
@@ -110,7 +152,7 @@ GlAtlas::Place GlAtlas::Upload(int width, int height, const uint8_t* rgba) {
   }
   if (page < 0) {
     const int pageSize = std::min(kPageSize, maxTextureSize_);
-    page = NewPage(std::max(pageSize, paddedW), std::max(pageSize, paddedH + kWhiteSize));
+    page = NewPage(std::max(pageSize, paddedW), std::max(std::min(kFirstPageHeight, pageSize), paddedH + kWhiteSize));
     Page& p = pages_[page];
     if (p.shelfX + paddedW > p.width) {
       p.shelfY += p.shelfHeight;

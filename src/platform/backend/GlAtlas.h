@@ -73,6 +73,8 @@ class GlAtlas {
   /// Room for a width × height picture (with its padding), uploads `rgba` there.
   Place Upload(int width, int height, const uint8_t* rgba);
   int NewPage(int width, int height);
+  /// Makes `page` at least `atLeast` texels tall (doubling), keeping its texels where they are.
+  void Grow(Page& page, int atLeast);
   void DropEverything();
 
   std::vector<Page> pages_;

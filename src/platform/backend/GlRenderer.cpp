@@ -12,17 +12,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 
 #include "platform/backend/GlApi.h"
 #include "platform/backend/GlContext.h"
+#include "platform/backend/MultisampleChoice.h"
 #include "platform/core/Error.h"
+#include "platform/core/Log.h"
 
 namespace platform {
 namespace {
 
-constexpr int kWantedSamples = 4;
 /// Depth steps (of a 24-bit buffer) between ground layers, and the push back of the whole ground layer.
 constexpr float kDepthStep = 2.0f / 16777216.0f;
 constexpr float kStepsPerLayer = 4;
@@ -73,13 +75,16 @@ layout(location = 3) in vec2 a_local;
 layout(location = 4) in vec4 a_clip;
 layout(location = 5) in vec4 a_fill;
 uniform mat4 u_matrix;
+uniform sampler2D u_atlas;
 out vec2 v_uv;
 out vec4 v_color;
 out vec2 v_local;
 flat out vec4 v_clip;
 flat out vec4 v_fill;
 void main() {
-  v_uv = a_uv;
+  // Texels of the page, whatever size it has now: a page that grew during the
+  // frame keeps every place where it was.
+  v_uv = a_uv / vec2(textureSize(u_atlas, 0));
   v_color = a_color;
   v_local = a_local;
   v_clip = a_clip;
@@ -289,7 +294,11 @@ GlRenderer::GlRenderer(GlContext& context) : context_(context) {
   glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxRenderbuffer);
   glGetIntegerv(GL_MAX_VIEWPORT_DIMS, maxViewport);
   maxSize_ = std::max(64, static_cast<int>(std::min({maxRenderbuffer, maxViewport[0], maxViewport[1]})));
-  samples_ = std::clamp(maxSamples_, 0, kWantedSamples);
+  const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  MultisampleChoice choice = ChooseMultisampling(renderer ? renderer : "", maxSamples_, std::getenv("BLINGROAD_MSAA"));
+  if (!choice.warning.empty()) Log::Warning("renderer: " + choice.warning);
+  wantedSamples_ = samples_ = choice.samples;
+  samplesWhy_ = choice.why;
 
   // The frame's colour buffers take the window's format where it is plain
   // 8-bit RGB or RGBA: a multisampled picture can then be resolved straight
@@ -337,7 +346,7 @@ void GlRenderer::MakeTargets(int width, int height) {
   }
   // Multisampling where the driver offers it; a driver that cannot make the
   // multisampled buffers at this size gets single-sampled ones.
-  for (int samples : {std::min(kWantedSamples, maxSamples_), 0}) {
+  for (int samples : {wantedSamples_, 0}) {
     if (samples < 0) continue;
     glGenRenderbuffers(1, &colorBuffer_);
     glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer_);
@@ -362,12 +371,16 @@ void GlRenderer::MakeTargets(int width, int height) {
       throw Error("the GL driver cannot make a framebuffer of " + std::to_string(width) + "x" + std::to_string(height) +
                   " pixels");
   }
-  glGenRenderbuffers(1, &resolveColor_);
-  glBindRenderbuffer(GL_RENDERBUFFER, resolveColor_);
-  glRenderbufferStorage(GL_RENDERBUFFER, colorFormat_, width, height);
-  glGenFramebuffers(1, &resolveFbo_);
-  glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor_);
+  // A single-sampled picture is read and shown from where it was drawn: it
+  // needs no resolve buffer (a frame's worth of memory fewer).
+  if (samples_ > 0) {
+    glGenRenderbuffers(1, &resolveColor_);
+    glBindRenderbuffer(GL_RENDERBUFFER, resolveColor_);
+    glRenderbufferStorage(GL_RENDERBUFFER, colorFormat_, width, height);
+    glGenFramebuffers(1, &resolveFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor_);
+  }
   width_ = width;
   height_ = height;
 }
@@ -762,9 +775,8 @@ void GlRenderer::DrawScene(const FrameDescription& frame) {
 void GlRenderer::AddQuad(std::vector<QuadVertex>& vertices, std::vector<QuadRun>& runs, const Vec3 (&corners)[4],
                          const GlAtlas::Place& place, float u0, float v0, float u1, float v1, Color color,
                          const float (&clip)[4], const float (&fill)[4]) {
-  // u0..u1, v0..v1 are texels of the picture placed at `place`, given from the quad's bottom-left to its top-right.
-  const float pw = static_cast<float>(atlas_.PageWidth(place.page)),
-              ph = static_cast<float>(atlas_.PageHeight(place.page));
+  // u0..u1, v0..v1 are texels of the picture placed at `place`, given from the quad's bottom-left to its top-right;
+  // the vertices carry page texels, which the shader divides by the page's size when it draws.
   const float tu[4] = {u0, u1, u1, u0}, tv[4] = {v0, v0, v1, v1};
   const float lu[4] = {0, 1, 1, 0}, lv[4] = {0, 0, 1, 1};
   const uint8_t rgba[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
@@ -776,8 +788,8 @@ void GlRenderer::AddQuad(std::vector<QuadVertex>& vertices, std::vector<QuadRun>
     q.position[0] = corners[k].x;
     q.position[1] = corners[k].y;
     q.position[2] = corners[k].z;
-    q.uv[0] = (place.x + tu[k]) / pw;
-    q.uv[1] = (place.y + tv[k]) / ph;
+    q.uv[0] = static_cast<float>(place.x) + tu[k];
+    q.uv[1] = static_cast<float>(place.y) + tv[k];
     std::memcpy(q.color, rgba, 4);
     q.local[0] = lu[k];
     q.local[1] = lv[k];

@@ -76,6 +76,8 @@ class GlRenderer {
   int height() const { return height_; }
   /// Samples per pixel of the frame's framebuffer (0: no multisampling).
   int samples() const { return samples_; }
+  /// What chose the sample count: "a software rasteriser", "a hardware driver", "BLINGROAD_MSAA=N".
+  const std::string& samplesChosenBy() const { return samplesWhy_; }
   const GlStats& stats() const { return stats_; }
   TextRasterizer& text() { return text_; }
 
@@ -140,6 +142,8 @@ class GlRenderer {
   unsigned drawFbo_ = 0, colorBuffer_ = 0, depthBuffer_ = 0;
   unsigned resolveFbo_ = 0, resolveColor_ = 0;
   int width_ = 0, height_ = 0, samples_ = 0, maxSamples_ = 0;
+  int wantedSamples_ = 0;                        // by the driver or BLINGROAD_MSAA (MultisampleChoice)
+  std::string samplesWhy_;                       // what chose it, for the log
   int maxSize_ = 4096;                           // the largest framebuffer side the driver takes
   bool pending_ = false;                         // a frame is begun and not finished
   bool resolved_ = false;                        // this frame's picture is in resolveFbo_

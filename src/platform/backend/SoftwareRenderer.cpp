@@ -5,20 +5,23 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
+
+#include "platform/core/Error.h"
 
 namespace platform {
 namespace {
 
 inline uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
-/// r, g, b bytes packed as they lie in memory (alpha byte left 0).
-inline uint32_t PackRgb(uint8_t r, uint8_t g, uint8_t b) {
+/// r, g, b bytes packed as they lie in memory in the target's order (alpha byte left 0).
+inline uint32_t PackRgb(uint8_t r, uint8_t g, uint8_t b, PixelOrder order) {
   uint8_t bytes[4] = {r, g, b, 0};
+  if (order == PixelOrder::Bgra) std::swap(bytes[0], bytes[2]);
   uint32_t v;
   std::memcpy(&v, bytes, 4);
   return v;
 }
-inline uint32_t PackRgb(Color c) { return PackRgb(ToByte(c.r), ToByte(c.g), ToByte(c.b)); }
 
 inline uint32_t Opaque(uint32_t rgb) {
   uint8_t bytes[4];
@@ -37,10 +40,16 @@ struct Basis {
 }  // namespace
 
 void SoftwareRenderer::Begin(Texture& target) {
-  target_ = &target;
-  width_ = target.width();
-  height_ = target.height();
-  pixels_ = reinterpret_cast<uint32_t*>(target.pixels().data());
+  Begin(PixelTarget{target.pixels().data(), target.width(), target.height(), target.width() * 4, PixelOrder::Rgba});
+}
+
+void SoftwareRenderer::Begin(const PixelTarget& target) {
+  BL_ASSERT(target.pitch % 4 == 0 && target.pitch >= target.width * 4, "a pixel target's rows hold whole pixels");
+  width_ = target.width;
+  height_ = target.height;
+  bytes_ = target.pixels;
+  pitch_ = static_cast<size_t>(target.pitch);
+  order_ = target.order;
   scale_ = std::min(width_ / kCanvasWidth, height_ / kCanvasHeight);
   offsetX_ = (width_ - kCanvasWidth * scale_) / 2;
   offsetY_ = (height_ - kCanvasHeight * scale_) / 2;
@@ -48,8 +57,8 @@ void SoftwareRenderer::Begin(Texture& target) {
 }
 
 void SoftwareRenderer::Clear(Color color) {
-  uint32_t v = Opaque(PackRgb(color));
-  std::fill(pixels_, pixels_ + static_cast<size_t>(width_) * height_, v);
+  uint32_t v = Opaque(Pack(color));
+  for (int y = 0; y < height_; ++y) std::fill(Row(y), Row(y) + width_, v);
 }
 
 void SoftwareRenderer::RenderFrame(World& world, Texture& target) {
@@ -57,13 +66,29 @@ void SoftwareRenderer::RenderFrame(World& world, Texture& target) {
   Draw(frame_, target);
 }
 
+void SoftwareRenderer::RenderFrame(World& world, const PixelTarget& target) {
+  DescribeFrame(world, frame_);
+  Draw(frame_, target);
+}
+
 void SoftwareRenderer::Draw(const FrameDescription& frame, Texture& target) {
+  Draw(frame,
+       PixelTarget{target.pixels().data(), target.width(), target.height(), target.width() * 4, PixelOrder::Rgba});
+}
+
+void SoftwareRenderer::Draw(const FrameDescription& frame, const PixelTarget& target) {
   Begin(target);
   Clear(frame.camera ? frame.camera->background : Color::black());
   // Texts placed in the scene (Text3D, through the UI's painter) are sorted in with the 3D picture.
   DrawScene(frame);
   DrawUi(frame.ui);
   text_.EndFrame();
+}
+
+inline uint32_t SoftwareRenderer::Pack(uint8_t r, uint8_t g, uint8_t b) const { return PackRgb(r, g, b, order_); }
+inline uint32_t SoftwareRenderer::Pack(Color c) const { return Pack(ToByte(c.r), ToByte(c.g), ToByte(c.b)); }
+inline uint32_t* SoftwareRenderer::Row(int y) const {
+  return reinterpret_cast<uint32_t*>(bytes_ + static_cast<size_t>(y) * pitch_);
 }
 
 inline void SoftwareRenderer::BlendPixel(uint32_t* p, uint32_t rgb, unsigned alpha) {
@@ -160,7 +185,7 @@ void SoftwareRenderer::DrawScene(const FrameDescription& frame) {
       if (v[0].z > farZ && v[1].z > farZ && v[2].z > farZ) continue;
       n = n.Normalized();
       float lit = ambient + (1 - ambient) * std::max(0.0f, -Vec3::Dot(n, light));
-      uint32_t color = PackRgb(base * lit);
+      uint32_t color = Pack(base * lit);
       float depth = (v[0].z + v[1].z + v[2].z) / 3;
 
       emitTriangle(v, color, alpha, depth, groundHeight, groundLayer);
@@ -199,7 +224,7 @@ void SoftwareRenderer::DrawScene(const FrameDescription& frame) {
         Vec3 p00 = origin + ax * u0 + ay * v0, p10 = origin + ax * u1 + ay * v0;
         Vec3 p01 = origin + ax * u0 + ay * v1, p11 = origin + ax * u1 + ay * v1;
         float depth = (p00.z + p11.z) / 2;
-        uint32_t color = PackRgb(c);
+        uint32_t color = Pack(c);
         Vec3 a[3] = {p00, p10, p11}, b[3] = {p00, p11, p01};
         emitTriangle(a, color, alpha, depth, 0, false);
         emitTriangle(b, color, alpha, depth, 0, false);
@@ -209,7 +234,7 @@ void SoftwareRenderer::DrawScene(const FrameDescription& frame) {
   for (const ParticleDraw& p : frame.particles) {
     Vec3 v = invCam * (p.position - camPos);
     if (v.z < nearZ || v.z > farZ) continue;
-    Dot d{halfW + v.x / v.z * focal, halfH - v.y / v.z * focal, 0.5f * p.size / v.z * focal, PackRgb(p.color),
+    Dot d{halfW + v.x / v.z * focal, halfH - v.y / v.z * focal, 0.5f * p.size / v.z * focal, Pack(p.color),
           ToByte(p.color.a)};
     if (d.alpha == 0 || d.x + d.radius < 0 || d.x - d.radius > width_ || d.y + d.radius < 0 || d.y - d.radius > height_)
       continue;
@@ -272,7 +297,7 @@ void SoftwareRenderer::FillTriangle(const ScreenTri& t) {
     if (xa > xb) std::swap(xa, xb);
     int xs = std::max(0, static_cast<int>(std::ceil(xa - 0.5f)));
     int xe = std::min(width_, static_cast<int>(std::ceil(xb - 0.5f)));
-    uint32_t* row = pixels_ + static_cast<size_t>(y) * width_;
+    uint32_t* row = Row(y);
     if (t.alpha == 255)
       std::fill(row + xs, row + std::max(xs, xe), opaque);
     else
@@ -289,7 +314,7 @@ void SoftwareRenderer::FillDisc(const Dot& d) {
     float half = std::sqrt(std::max(0.0f, r * r - dy * dy));
     int xs = std::max(0, static_cast<int>(std::ceil(d.x - half - 0.5f)));
     int xe = std::min(width_, static_cast<int>(std::ceil(d.x + half - 0.5f)));
-    uint32_t* row = pixels_ + static_cast<size_t>(y) * width_;
+    uint32_t* row = Row(y);
     for (int x = xs; x < xe; ++x) BlendPixel(row + x, d.color, d.alpha);
   }
 }
@@ -349,10 +374,10 @@ void SoftwareRenderer::DrawImage(const DrawCommand& c) {
     r.x0 = std::max(r.x0, clip.x0), r.x1 = std::min(r.x1, clip.x1);
     r.y0 = std::max(r.y0, clip.y0), r.y1 = std::min(r.y1, clip.y1);
     if (r.x0 >= r.x1 || r.y0 >= r.y1) return;
-    uint32_t rgb = PackRgb(c.color);
+    uint32_t rgb = Pack(c.color);
     unsigned alpha = ToByte(c.color.a);
     for (int y = r.y0; y < r.y1; ++y) {
-      uint32_t* row = pixels_ + static_cast<size_t>(y) * width_;
+      uint32_t* row = Row(y);
       if (alpha >= 255)
         std::fill(row + r.x0, row + r.x1, Opaque(rgb));
       else
@@ -377,12 +402,13 @@ void SoftwareRenderer::DrawImage(const DrawCommand& c) {
   box.y0 = std::max(box.y0, clip.y0), box.y1 = std::min(box.y1, clip.y1);
   if (box.x0 >= box.x1 || box.y0 >= box.y1) return;
 
-  const uint32_t tint = PackRgb(c.color);
+  const uint32_t tint = Pack(c.color);
+  const uint8_t tb[3] = {ToByte(c.color.r), ToByte(c.color.g), ToByte(c.color.b)};
   const unsigned tintA = ToByte(c.color.a);
   const float invScale = 1.0f / scale_;
   const float invW = 1.0f / c.rect.width, invH = 1.0f / c.rect.height;
   for (int y = box.y0; y < box.y1; ++y) {
-    uint32_t* row = pixels_ + static_cast<size_t>(y) * width_;
+    uint32_t* row = Row(y);
     float cy = (height_ - offsetY_ - (y + 0.5f)) * invScale;  // canvas y of the pixel centre
     for (int x = box.x0; x < box.x1; ++x) {
       float cx = (x + 0.5f - offsetX_) * invScale;
@@ -419,10 +445,8 @@ void SoftwareRenderer::DrawImage(const DrawCommand& c) {
       int ty = sprite->y + std::min(static_cast<int>((1 - v) * sprite->height), sprite->height - 1);
       if (tx < 0 || ty < 0 || tx >= tex->width() || ty >= tex->height()) continue;
       const uint8_t* s = &tex->pixels()[(static_cast<size_t>(ty) * tex->width() + tx) * 4];
-      uint8_t tb[4];
-      std::memcpy(tb, &tint, 4);
-      uint32_t rgb = PackRgb(static_cast<uint8_t>(s[0] * tb[0] / 255), static_cast<uint8_t>(s[1] * tb[1] / 255),
-                             static_cast<uint8_t>(s[2] * tb[2] / 255));
+      uint32_t rgb = Pack(static_cast<uint8_t>(s[0] * tb[0] / 255), static_cast<uint8_t>(s[1] * tb[1] / 255),
+                          static_cast<uint8_t>(s[2] * tb[2] / 255));
       BlendPixel(row + x, rgb, s[3] * tintA / 255);
     }
   }
@@ -443,13 +467,13 @@ void SoftwareRenderer::DrawTextBlock(float left, float top, float width, float h
   float x = left + (width - mask->width) * (column * 0.5f);
   float y = top + (height - mask->height) * (line * 0.5f);
   int ox = static_cast<int>(std::lround(x)), oy = static_cast<int>(std::lround(y));
-  uint32_t rgb = PackRgb(style.color);
+  uint32_t rgb = Pack(style.color);
   unsigned alpha = ToByte(style.color.a);
   int x0 = std::max({0, clip.x0, ox}), x1 = std::min({width_, clip.x1, ox + mask->width});
   int y0 = std::max({0, clip.y0, oy}), y1 = std::min({height_, clip.y1, oy + mask->height});
   for (int py = y0; py < y1; ++py) {
     const uint8_t* cov = &mask->coverage[static_cast<size_t>(py - oy) * mask->width];
-    uint32_t* row = pixels_ + static_cast<size_t>(py) * width_;
+    uint32_t* row = Row(py);
     for (int px = x0; px < x1; ++px) {
       unsigned c = cov[px - ox];
       if (c) BlendPixel(row + px, rgb, c * alpha / 255);

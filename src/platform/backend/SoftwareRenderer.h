@@ -1,6 +1,7 @@
-// SoftwareRenderer: draws one frame of the game into an RGBA texture, with no
-// GPU and no display. The window uploads the result each frame and
-// --screenshot writes it as PNG, so both show the same pixels.
+// SoftwareRenderer: draws one frame of the game into an RGBA texture (or any
+// 32-bit pixel memory of either channel order, such as a window's own
+// surface, so that showing it needs no conversion), with no GPU and no
+// display. --screenshot writes what it drew as PNG.
 //
 // A frame is drawn from its FrameDescription (the registered cameras, meshes,
 // sprites, particles and the UI painters' DrawList, as plain data): clear to
@@ -26,6 +27,19 @@ namespace platform {
 
 class World;
 
+/// The order of a pixel's bytes in memory: Rgba as a Texture holds them, Bgra
+/// as most desktop windows do (SDL's ARGB8888 and RGB888 on a little-endian CPU).
+enum class PixelOrder : uint8_t { Rgba, Bgra };
+
+/// 32-bit pixels to draw into: `pitch` bytes from one row to the next (a
+/// multiple of 4, at least width * 4), top row first. Not owned.
+struct PixelTarget {
+  uint8_t* pixels = nullptr;
+  int width = 0, height = 0;
+  int pitch = 0;
+  PixelOrder order = PixelOrder::Rgba;
+};
+
 /// Counts of the last frame, for benchmarks and tests.
 struct RenderStats {
   int objects = 0;    ///< mesh renderers drawn (not culled whole)
@@ -43,11 +57,14 @@ class SoftwareRenderer {
 
   /// Describes the frame of `world` and draws it into `target` (its size is the screen).
   void RenderFrame(World& world, Texture& target);
+  void RenderFrame(World& world, const PixelTarget& target);
   /// Draws a described frame: the 3D pass, then the UI pass over it.
   void Draw(const FrameDescription& frame, Texture& target);
+  void Draw(const FrameDescription& frame, const PixelTarget& target);
 
   // Building blocks, used by Draw and by tests ----------------------------------
   void Begin(Texture& target);
+  void Begin(const PixelTarget& target);
   void Clear(Color color);
   /// The 3D pass, with the scene's texts sorted in.
   void DrawScene(const FrameDescription& frame);
@@ -93,9 +110,14 @@ class SoftwareRenderer {
                      int pixelSize, PixelRect clip, bool wrap);
   PixelRect ToPixels(const UiRect& r) const;
   void BlendPixel(uint32_t* p, uint32_t rgb, unsigned alpha);
+  /// r, g, b as a pixel of the target's order (alpha byte 0).
+  uint32_t Pack(uint8_t r, uint8_t g, uint8_t b) const;
+  uint32_t Pack(Color c) const;
+  uint32_t* Row(int y) const;
 
-  Texture* target_ = nullptr;
-  uint32_t* pixels_ = nullptr;
+  uint8_t* bytes_ = nullptr;  // the target's first row
+  size_t pitch_ = 0;          // bytes from row to row
+  PixelOrder order_ = PixelOrder::Rgba;
   int width_ = 0, height_ = 0;
   float scale_ = 1, offsetX_ = 0, offsetY_ = 0;
 

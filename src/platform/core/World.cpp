@@ -492,8 +492,12 @@ void World::Frame(double deltaSeconds) {
     RunStep(kFixed, &Subsystem::FixedStep);
   }
 
+  // Components lie scattered on the heap and a battle has a hundred thousand
+  // giants, pooled ones among them: fetch each a few places ahead.
+  constexpr size_t kAhead = 32;
   for (size_t i = 0, n = everyFrame_.size(); i < n; ++i) {
     Component* c = everyFrame_[i];
+    if (i + kAhead < n) __builtin_prefetch(everyFrame_[i + kAhead]);
     if (c->activeAndEnabled_ && c->started_ && !c->destroyed_) Guarded(c, "EveryFrame", [c] { c->EveryFrame(); });
   }
   RunStep(kAfterEveryFrame, &Subsystem::AfterEveryFrame);

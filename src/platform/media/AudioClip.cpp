@@ -51,6 +51,17 @@ std::shared_ptr<AudioClip> Synth(std::string name, float from, float to, float s
 
 }  // namespace
 
+bool AudioClip::MakeMore() {
+  if (maker && maker(*this)) maker = nullptr;
+  return ready();
+}
+
+AudioClip& AudioClip::MakeAll() {
+  while (!MakeMore()) {
+  }
+  return *this;
+}
+
 std::shared_ptr<AudioClip> AudioClip::Tone(std::string name, float hertz, float seconds, float amplitude,
                                            Waveform wave) {
   return Synth(std::move(name), hertz, hertz, seconds, amplitude, wave);

@@ -35,7 +35,15 @@ void AudioMixer::OnComponentDestroyed(Component& c) {
 void AudioMixer::Mix(float* out, size_t count) {
   for (size_t i = 0; i < playing_.size();) {
     AudioSource* s = playing_[i];
-    const AudioClip* clip = s->clip.get();
+    AudioClip* clip = s->clip.get();
+    if (clip && !clip->ready() && s->playing_ && !madeShare_) {
+      madeShare_ = true;  // one share a frame, however many clips are waiting
+      clip->MakeMore();
+    }
+    if (clip && !clip->ready() && s->playing_) {  // waits at its start until made
+      ++i;
+      continue;
+    }
     if (!clip || clip->samples.empty() || !s->playing_) {
       s->playing_ = false;
       playing_.erase(playing_.begin() + static_cast<long>(i));
@@ -75,6 +83,7 @@ void AudioMixer::Mix(float* out, size_t count) {
 }
 
 void AudioMixer::EndFrame() {
+  madeShare_ = false;
   owed_ += Time::preciseDeltaTime() * kSampleRate;
   auto count = static_cast<size_t>(owed_);
   owed_ -= static_cast<double>(count);

@@ -4,7 +4,9 @@
 // for a lead (a real device) is topped up to it, so a slow frame never lets
 // the device run dry. The gain of every source is worked out here and only
 // here: its own volume x the volume of its kind (effects or music, the
-// player's settings) x masterVolume. Gain changes glide over a few
+// player's settings) x masterVolume. A source whose clip is still being made
+// (made on first play) waits at its start while the mixer makes one share of
+// making a frame, for the first such clip in play order. Gain changes glide over a few
 // milliseconds, so moving a volume never clicks. Holds raw pointers to
 // playing sources, dropped in OnComponentDestroyed. Main thread only.
 #pragma once
@@ -59,7 +61,8 @@ class AudioMixer : public Subsystem {
   std::vector<AudioSource*> playing_;
   std::vector<float> buffer_;
   std::array<float, 2> kindVolume_{1, 1};
-  double owed_ = 0;  // fractional samples carried between frames
+  double owed_ = 0;         // fractional samples carried between frames
+  bool madeShare_ = false;  // this frame's one share of making a clip is spent
 };
 
 }  // namespace platform

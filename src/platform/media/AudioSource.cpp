@@ -9,7 +9,9 @@ namespace platform {
 void AudioSource::Play() {
   position_ = 0;
   mixedGain_ = -1;
-  if (!clip || clip->samples.empty()) {
+  // A clip made on first play is made by the mixer, a share a frame from
+  // this frame's mix on; the sound starts once it is whole.
+  if (!clip || (clip->ready() && clip->samples.empty())) {
     playing_ = false;
     return;
   }

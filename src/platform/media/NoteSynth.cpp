@@ -101,35 +101,86 @@ void AddNote(std::vector<float>& out, size_t start, size_t wrap, const Instrumen
 
 float MidiHertz(int midi) { return 440.0f * std::pow(2.0f, static_cast<float>(midi - 69) / 12.0f); }
 
-std::shared_ptr<AudioClip> RenderScore(std::string name, const Score& score, bool loop) {
+namespace {
+
+/// A score's making in shares: notes in score order, each share stopping once
+/// it has rendered kShareWork phasor-samples, then the level set in a last
+/// share. The same notes in the same order as a making at once, so the clip
+/// is the same whichever way it is made.
+struct ScoreMaking {
+  Score score;
+  bool loop = false;
+  double secondsPerBeat = 0.5;
+  size_t total = 0;
+  size_t next = 0;  // the first note not yet rendered
+  bool started = false;
+  uint32_t noise = 0x9e3779b9u;
+
+  bool Share(AudioClip& clip) {
+    if (!started) {
+      clip.samples.assign(total, 0.0f);
+      started = true;
+      if (total == 0) return true;
+    }
+    const double rate = clip.sampleRate;
+    size_t work = 0;
+    while (next < score.notes.size()) {
+      const Note& n = score.notes[next];
+      if (n.instrument < 0 || static_cast<size_t>(n.instrument) >= score.instruments.size()) {
+        ++next;
+        continue;
+      }
+      const Instrument& in = score.instruments[static_cast<size_t>(n.instrument)];
+      const double held = n.beats * secondsPerBeat;
+      const int voices = in.detuneCents != 0 ? 2 : 1;
+      const size_t cost = static_cast<size_t>((held + std::max<double>(in.release, kMinEdge)) * rate) *
+                          static_cast<size_t>(voices * 4 + 1);
+      // A note goes whole into one share: one that would pass the budget
+      // waits for the next share, unless it is the share's first.
+      if (work > 0 && work + cost > kShareWork) return false;
+      const auto begin = static_cast<size_t>(std::llround(std::max(0.0, n.beat) * secondsPerBeat * rate));
+      AddNote(clip.samples, loop ? begin % total : begin, loop ? total : 0, in, n, held, noise);
+      work += cost;
+      ++next;
+    }
+    if (work > kShareWork / 2) return false;  // the level pass in a share of its own
+    float loudest = 0;
+    for (float v : clip.samples) loudest = std::max(loudest, std::fabs(v));
+    if (loudest > 0) {
+      const float scale = std::clamp(score.peak, 0.0f, 1.0f) / loudest;
+      for (float& v : clip.samples) v *= scale;
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
+std::shared_ptr<AudioClip> ScoreClip(std::string name, const Score& score, bool loop) {
   auto clip = std::make_shared<AudioClip>();
   clip->name = std::move(name);
+  auto making = std::make_shared<ScoreMaking>();
+  making->score = score;
+  making->loop = loop;
   const double rate = clip->sampleRate;
-  const double secondsPerBeat = 60.0 / std::max(1.0, score.bpm);
-  const auto loopLength = static_cast<size_t>(std::llround(score.lengthBeats * secondsPerBeat * rate));
+  making->secondsPerBeat = 60.0 / std::max(1.0, score.bpm);
+  const auto loopLength = static_cast<size_t>(std::llround(score.lengthBeats * making->secondsPerBeat * rate));
   size_t total = loopLength;
   if (!loop)
     for (const Note& n : score.notes) {
       if (n.instrument < 0 || static_cast<size_t>(n.instrument) >= score.instruments.size()) continue;
-      double end = (n.beat + n.beats) * secondsPerBeat +
+      double end = (n.beat + n.beats) * making->secondsPerBeat +
                    std::max<double>(score.instruments[static_cast<size_t>(n.instrument)].release, kMinEdge);
       total = std::max(total, static_cast<size_t>(end * rate) + 2);
     }
-  clip->samples.assign(total, 0.0f);
-  if (total == 0) return clip;
-  uint32_t noise = 0x9e3779b9u;
-  for (const Note& n : score.notes) {
-    if (n.instrument < 0 || static_cast<size_t>(n.instrument) >= score.instruments.size()) continue;
-    const auto start = static_cast<size_t>(std::llround(std::max(0.0, n.beat) * secondsPerBeat * rate));
-    AddNote(clip->samples, loop ? start % total : start, loop ? total : 0,
-            score.instruments[static_cast<size_t>(n.instrument)], n, n.beats * secondsPerBeat, noise);
-  }
-  float loudest = 0;
-  for (float v : clip->samples) loudest = std::max(loudest, std::fabs(v));
-  if (loudest > 0) {
-    const float scale = std::clamp(score.peak, 0.0f, 1.0f) / loudest;
-    for (float& v : clip->samples) v *= scale;
-  }
+  making->total = total;
+  clip->maker = [making](AudioClip& c) { return making->Share(c); };
+  return clip;
+}
+
+std::shared_ptr<AudioClip> RenderScore(std::string name, const Score& score, bool loop) {
+  auto clip = ScoreClip(std::move(name), score, loop);
+  clip->MakeAll();
   return clip;
 }
 

@@ -60,9 +60,20 @@ struct Score {
 /// Hertz of a MIDI note number.
 float MidiHertz(int midi);
 
+/// Phasor-samples (a sample of one harmonic of one voice) that one share of a
+/// clip's making renders at most (a longer note has a share of its own):
+/// about 2 ms on a 2020s desktop core, so that a
+/// piece of music made while it is first played never stalls a frame by
+/// more than a few milliseconds (docs/benchmarks.md, "Sound").
+inline constexpr size_t kShareWork = 1'200'000;
+
 /// The score as a clip. `loop`: exactly lengthBeats long, wrapped round so
 /// that its end runs on into its start; otherwise long enough for every
 /// note's release.
 std::shared_ptr<AudioClip> RenderScore(std::string name, const Score& score, bool loop);
+/// The same clip, made when it is first played: it carries its maker
+/// (AudioClip::maker), one share of kShareWork at a time, and its samples are
+/// the same as RenderScore's once made.
+std::shared_ptr<AudioClip> ScoreClip(std::string name, const Score& score, bool loop);
 
 }  // namespace platform

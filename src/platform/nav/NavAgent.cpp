@@ -23,7 +23,7 @@ float NavAgent::remainingDistance() const {
 
 void NavAgent::Advance(float seconds) {
   velocity_ = {};
-  if (!hasPath_ || isStopped) return;
+  if (!hasPath_ || isStopped || (holdWhile && holdWhile())) return;
   Transform& t = transform();
   Vec3 position = t.position();
   Vec3 toGoal = Flat(destination_ - position);

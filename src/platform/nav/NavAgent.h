@@ -20,6 +20,10 @@ class NavAgent : public Component {
   bool updateRotation = true;
   /// A stopped agent keeps its destination but does not move.
   bool isStopped = false;
+  /// Asked before each step when set: while it answers true the agent stands
+  /// as if stopped (a level's giants while the run waits for its player).
+  /// One shared question instead of every owner setting isStopped each frame.
+  bool (*holdWhile)() = nullptr;
 
   /// Starts walking to p (its y is ignored: the walk stays on the ground plane).
   void SetDestination(Vec3 p);

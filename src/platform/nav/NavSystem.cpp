@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Prefetch.h"
 #include "platform/core/Time.h"
 #include "platform/nav/NavAgent.h"
 
@@ -33,9 +34,9 @@ void NavSystem::AfterEveryFrame() {
   // By index: moving runs no game code, but keep the loop safe if that changes.
   // Agents and their objects lie scattered on the heap: with thousands of
   // them, fetching each a few places ahead hides most of the misses.
-  constexpr size_t kAheadAgent = 16, kAheadObject = 8;
+  constexpr size_t kAheadAgent = 32, kAheadObject = 16;
   for (size_t i = 0; i < agents_.size(); ++i) {
-    if (i + kAheadAgent < agents_.size()) __builtin_prefetch(agents_[i + kAheadAgent]);
+    if (i + kAheadAgent < agents_.size()) PrefetchBytes(agents_[i + kAheadAgent], sizeof(NavAgent));
     if (i + kAheadObject < agents_.size()) PrefetchObject(agents_[i + kAheadObject]->gameObject());
     agents_[i]->Advance(Time::deltaTime());
   }

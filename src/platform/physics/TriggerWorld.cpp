@@ -8,7 +8,9 @@
 #include <typeinfo>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Prefetch.h"
 #include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace platform {
@@ -118,9 +120,9 @@ void TriggerWorld::BuildProxies() {
   shapes_.resize(n);
   // Colliders and their objects lie scattered on the heap, and with thousands
   // of them each one's first touch is a miss: fetch them a few slots ahead.
-  constexpr size_t kAheadCollider = 16, kAheadObject = 8;
+  constexpr size_t kAheadCollider = 32, kAheadObject = 16;
   for (size_t i = 0; i < n; ++i) {
-    if (i + kAheadCollider < n) __builtin_prefetch(colliders_[i + kAheadCollider]);
+    if (i + kAheadCollider < n) PrefetchBytes(colliders_[i + kAheadCollider], sizeof(BoxCollider));
     if (i + kAheadObject < n) PrefetchObject(colliders_[i + kAheadObject]->gameObject());
     Collider& c = *colliders_[i];
     Proxy& p = proxies_[i];

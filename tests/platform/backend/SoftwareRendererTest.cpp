@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/backend/PngWriter.h"
 #include "platform/backend/SoftwareRenderer.h"
 #include "platform/core/Error.h"
 #include "platform/media/Camera.h"
+#include "platform/media/FrameDescription.h"
 #include "platform/media/MeshRenderer.h"
 #include "platform/media/ParticleSystem.h"
 #include "support/Shapes.h"
@@ -277,3 +280,34 @@ TEST_F(RenderFixture, SpriteRendererDrawsItsSpriteTintedFromBothSidesAndText3DIs
 }
 
 }  // namespace
+
+TEST_F(RenderFixture, AWindowsOwnPixelsInTheOtherOrderAndAWiderPitchGetTheSamePicture) {
+  // A window's surface: blue first in memory and rows longer than the
+  // picture. What is drawn there must be the texture's picture, byte for byte
+  // once red and blue trade places, and nothing beyond each row's end.
+  Shape(PrimitiveType::Box, {0, 0, 5}, {1, 1, 1}, Color(1, 0.5f, 0.1f));
+  auto tex = std::make_shared<Texture>(2, 1);
+  tex->SetPixel(0, 0, Color(0.2f, 0.6f, 1));
+  tex->SetPixel(1, 0, Color(1, 0.3f, 0, 0.5f));
+  FrameDescription described;
+  DescribeFrame(World::Get(), described);
+  described.ui.DrawImage({100, 100, 600, 300}, Sprite::Create(tex), Color(1, 0.9f, 0.8f));
+  described.ui.DrawText({0, 1500, 1080, 120}, "Money 123", TextStyle{});
+  renderer.Draw(described, frame);
+
+  const int pitch = kW * 4 + 64;
+  std::vector<uint8_t> window(static_cast<size_t>(pitch) * kH, 7);
+  SoftwareRenderer other;
+  other.Draw(described, PixelTarget{window.data(), kW, kH, pitch, PixelOrder::Bgra});
+  int differing = 0, spilled = 0;
+  for (int y = 0; y < kH; ++y) {
+    for (int x = 0; x < kW; ++x) {
+      const uint8_t* a = &frame.pixels()[(static_cast<size_t>(y) * kW + x) * 4];
+      const uint8_t* b = &window[static_cast<size_t>(y) * pitch + static_cast<size_t>(x) * 4];
+      differing += a[0] != b[2] || a[1] != b[1] || a[2] != b[0] || a[3] != b[3];
+    }
+    for (int k = kW * 4; k < pitch; ++k) spilled += window[static_cast<size_t>(y) * pitch + k] != 7;
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(spilled, 0);
+}

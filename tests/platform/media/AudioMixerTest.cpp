@@ -1,10 +1,12 @@
-// The mixer's volume rules, the glide of a gain change, a device's lead, and
-// the seamless loops that NoteSynth renders.
+// The mixer's volume rules, the glide of a gain change, a device's lead, the
+// seamless loops that NoteSynth renders, and a clip made when first played.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <limits>
+#include <set>
 #include <vector>
 
 #include "platform/core/World.h"
@@ -119,6 +121,51 @@ TEST(NoteSynth, ALoopRunsOnAcrossItsEndWithoutASeam) {
   float loudest = 0;
   for (float v : s) loudest = std::max(loudest, std::fabs(v));
   EXPECT_NEAR(loudest, score.peak, 1e-5f);
+}
+
+std::set<std::string> FilesUnder(const std::string& dir) {
+  std::set<std::string> names;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) names.insert(e.path().string());
+  return names;
+}
+
+TEST_F(Mixing, AClipIsMadeWhenFirstPlayedAShareAFrameOnlyInMemory) {
+  // Long notes on a rich instrument: more than one share's work.
+  Score score;
+  score.bpm = 60;
+  score.lengthBeats = 8;
+  Instrument organ;
+  organ.harmonics = {1, 0.5f, 0.25f, 0.1f};
+  organ.detuneCents = 5;
+  score.instruments = {organ};
+  for (int i = 0; i < 8; ++i) score.notes.push_back({static_cast<double>(i), 2, 60 + i, 0, 0.8f});
+  const std::set<std::string> filesBefore = FilesUnder(tw.dataDir());
+
+  auto clip = ScoreClip("piece", score, true);
+  tw.StepFrames(3);
+  EXPECT_FALSE(clip->ready());  // nothing is made before it plays
+  EXPECT_TRUE(clip->samples.empty());
+
+  auto& source = CreateObject("Speaker").Add<AudioSource>();
+  source.clip = clip;
+  source.Play();
+  EXPECT_TRUE(source.isPlaying());
+  int frames = 0;
+  while (!clip->ready() && frames < 600) {
+    played.clear();
+    tw.StepFrames(1);
+    ++frames;
+    if (!clip->ready()) {
+      EXPECT_EQ(source.time(), 0.0f);  // waits at its start, silent
+      EXPECT_TRUE(std::all_of(played.begin(), played.end(), [](float v) { return v == 0; }));
+    }
+  }
+  EXPECT_GT(frames, 1);  // split across frames, not made in one
+  EXPECT_LT(frames, 600);
+  EXPECT_EQ(clip->samples, RenderScore("piece", score, true)->samples);  // the same sound as made at once
+  tw.StepFrames(2);
+  EXPECT_GT(source.time(), 0.0f);
+  EXPECT_EQ(FilesUnder(tw.dataDir()), filesBefore);  // never written out
 }
 
 }  // namespace
