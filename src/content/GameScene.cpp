@@ -29,6 +29,7 @@
 #include "platform/core/World.h"
 #include "platform/media/Camera.h"
 #include "platform/media/ParticleSystem.h"
+#include "playerdata/PlayerData.h"
 
 namespace content {
 
@@ -113,15 +114,12 @@ void LayoutVariants(Transform& levelParent) {
 void BuildGameScene(Scene&) {
   AddAdObject();
   AddNotificationObject();
-  // The level parameters come first: the character copies its threshold when it wakes.
+  // The level is read from the save once, as it starts; the run carries it from here on.
   const LevelTuning& tuning = Tuning();
+  const LevelDefinition definition = DefineLevel(tuning, PlayerData::SelectedLevel());
   GameObject& levelObj = CreateObject("LevelManager");
   auto& level = levelObj.Add<LevelManager>();
-  level.threshHoldPerLevel = tuning.thresholdPerLevel;
-  level.maxRichProbablity = tuning.maxRichProbablity;
-  level.minRichProbablity = tuning.minRichProbablity;
-  // Wakes right after the level manager: the per-level amounts follow its threshold.
-  auto& applier = levelObj.Add<LevelTuningApplier>();
+  level.start = definition.run;
   GameObject& layouts = CreateObject("Level");
   level.levelParent = layouts;
   LayoutVariants(layouts.transform());
@@ -164,7 +162,8 @@ void BuildGameScene(Scene&) {
   BattleSectionOptions battleOptions;
   battleOptions.origin = {6.9f, 0, 2};
   battleOptions.halfWidth = 1.7f;
-  battleOptions.length = std::max(18.0f, kPatchLength * static_cast<float>(ground.PatchPerLevel()) + 4);
+  battleOptions.length = std::max(
+      18.0f, kPatchLength * static_cast<float>(ground.PatchPerLevel(definition.run.index + ground.levelOffset)) + 4);
   battleOptions.giantSpeed = tuning.giantSpeed;
   battleOptions.firesPerSecond = tuning.firesPerSecond;
   battleOptions.bigGiantAfter = tuning.bigGiantAfter;
@@ -189,17 +188,17 @@ void BuildGameScene(Scene&) {
   explosion.startSize = 0.12f;
   explosion.gravityModifier = 0.7f;
   hud.resultPanel->explosion = explosion;
-  applier.resultPanel = *hud.resultPanel;
+  hud.resultPanel->loseReward = definition.run.lossPay;
   CharacterParts character = BuildCharacter();
   PlayerBehaviorController& behaviour = *character.behaviour;
-  RequireCreatedBefore(level, behaviour, "the character copies the level's threshold when it wakes");
+  RequireCreatedBefore(level, behaviour, "the character copies the level's threshold and start when it wakes");
   AddPickupSounds(behaviour.gameObject(), behaviour);
   behaviour.fill = hud.statusFill;
   behaviour.statusTxt = hud.statusText;
-  // Created after the behaviour, so its start reads the first status drawn.
   GameObject& feedbackObj = CreateObject("WealthFeedback");
   auto& numbers = CreateObject("PickupAmounts").Add<FloatingNumbers>();
   auto& feedback = feedbackObj.Add<WealthFeedback>();
+  RequireCreatedBefore(behaviour, feedback, "the feedback's start reads the first status the character drew");
   feedback.behaviour = behaviour;
   feedback.numbers = numbers;
   feedback.statusName = *hud.statusName;

@@ -1,14 +1,9 @@
-// LevelTuning: the shipped values and the per-level amounts derived from
-// them. Writes GameManager's pick-up values and the result panel's loss pay
-// at each level start. Main thread only.
+// LevelTuning: the shipped values and the definition of a level from them.
+// Pure functions over plain values.
 #include "content/LevelTuning.h"
 
 #include <algorithm>
 #include <cmath>
-
-#include "gameplay/GameCompleteUIPanel.h"
-#include "gameplay/GameManager.h"
-#include "playerdata/PlayerData.h"
 
 namespace content {
 
@@ -33,14 +28,26 @@ ItemRange ItemsPerPatch(const LevelTuning& tuning, int level) {
   return {tuning.minItemsPerPatch + extra, tuning.maxItemsPerPatch + extra};
 }
 
-void LevelTuningApplier::OnCreation() {
-  const LevelTuning& t = Tuning();
-  const int threshold = GameManager::WinningThreshHold;
-  GameManager::amountPerItem = PickupPoints(t, threshold);
-  const ItemRange items = ItemsPerPatch(t, PlayerData::SelectedLevel());
-  GameManager::minItemsPerPatch = items.min;
-  GameManager::maxItemsPerPatch = items.max;
-  if (resultPanel) resultPanel->loseReward = LossPay(t, threshold);
+LevelDefinition DefineLevel(const LevelTuning& t, int index) {
+  LevelDefinition level;
+  LevelStart& run = level.run;
+  run.index = index;
+  run.winningThreshold = t.thresholdPerLevel * std::max(index, 1);
+  // In double precision and truncated toward zero, then held to the bounds.
+  const int odds = static_cast<int>(static_cast<double>(t.maxRichProbablity) - index * 0.5);
+  run.richOdds = std::clamp(odds, t.minRichProbablity, t.maxRichProbablity);
+  run.hidePaths = index > t.lastLevelWithoutHiding;
+  run.startMoney = static_cast<int>(static_cast<float>(run.winningThreshold) * t.startShare);
+  run.pickupPoints = PickupPoints(t, run.winningThreshold);
+  const ItemRange items = ItemsPerPatch(t, index);
+  run.minItemsPerPatch = items.min;
+  run.maxItemsPerPatch = items.max;
+  run.winBonusShare = t.winBonusShare;
+  run.lossPay = LossPay(t, run.winningThreshold);
+  run.enemySpawnSeconds =
+      t.enemySpawnSeconds / static_cast<float>(std::clamp(index, 1, std::max(1, t.enemyPaceLevelCap)));
+  run.enemyHealth = index * t.enemyHealthPerLevel;
+  return level;
 }
 
 }  // namespace content

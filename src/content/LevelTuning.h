@@ -1,7 +1,8 @@
 // LevelTuning: every value that sets how hard a level of "Game" is and what
-// it pays, in one place for the designers. The scene builder reads it when a
-// level loads; LevelTuningApplier puts the per-level values into the run
-// state at the level's start, right after the level manager has set its own.
+// it pays, in one place for the designers, and DefineLevel, the one function
+// that turns it and a level's index into everything that level is. The scene
+// builder defines the level it builds once, from the index saved when the
+// level starts, and hands the definition to the components that play it.
 //
 // What each value moves, as measured with scripts/balance, is written up in
 // docs/balance.md. Level indexes are "SelectedLevel" (0 for the first level).
@@ -9,10 +10,7 @@
 
 #include <array>
 
-#include "platform/core/Component.h"
-#include "platform/core/GameObject.h"
-
-class GameCompleteUIPanel;
+#include "gameplay/RunState.h"
 
 namespace content {
 
@@ -22,6 +20,11 @@ struct LevelTuning {
   /// this times the level index, at least once). Sets how many points, and so
   /// how many coins, a level is worth.
   int thresholdPerLevel = 50;
+  /// Wealth points a run starts with, as a share of the level's threshold
+  /// (in 32-bit float, truncated: 0.26 of 500 is 130).
+  float startShare = 0.26f;
+  /// A win pays its score and this share of the score on top.
+  float winBonusShare = 0.2f;
   /// Points one pick-up gains or loses, as a share of the level's threshold:
   /// a level takes the same number of pick-ups to dress up at every level.
   float pickupShare = 0.125f;
@@ -33,6 +36,8 @@ struct LevelTuning {
   /// first level and falls by a half per level down to the smallest.
   int maxRichProbablity = 7;
   int minRichProbablity = 4;
+  /// From the level after this index on, the track hides some lanes.
+  int lastLevelWithoutHiding = 10;
   /// Pick-ups shown per patch: from min (inclusive) to max (exclusive).
   int minItemsPerPatch = 2;
   int maxItemsPerPatch = 7;
@@ -62,6 +67,12 @@ struct LevelTuning {
   float speedBounceInSeconds = 0.33f;
 
   // Battle beside the track ---------------------------------------------------
+  /// Seconds between two enemies at level index 1 or below; a later level
+  /// divides it by its index, by enemyPaceLevelCap at most.
+  float enemySpawnSeconds = 3.0f;
+  int enemyPaceLevelCap = 10;
+  /// Health of the enemy base per level index.
+  int enemyHealthPerLevel = 5;
   /// Walking speed of every giant, m/s.
   float giantSpeed = 1.2f;
   /// Giants the cannon fires per second while the screen is held.
@@ -84,13 +95,14 @@ struct ItemRange {
 };
 ItemRange ItemsPerPatch(const LevelTuning& tuning, int level);
 
-/// Puts the per-level values into the run state when the level starts. Made
-/// right after the level manager, so it wakes after the level's threshold is set.
-class LevelTuningApplier : public platform::Component {
- public:
-  platform::Ref<GameCompleteUIPanel> resultPanel;
-
-  void OnCreation() override;
+/// Everything a level is, worked out from the tuning and its index alone.
+struct LevelDefinition {
+  /// What the level's run plays with (the level manager starts it).
+  LevelStart run;
 };
+
+/// The level of index `index` ("SelectedLevel", 0 first) under `tuning`. Pure:
+/// the same tuning and index always give the same level.
+LevelDefinition DefineLevel(const LevelTuning& tuning, int index);
 
 }  // namespace content

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "ads/AdManager.h"
+#include "gameplay/GameManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/store/PreferencesStore.h"
@@ -48,7 +49,7 @@ void GameCompleteUIPanel::OnActivation() {
     }
   }
   if (localPanel) localPanel->SetActive(true);
-  if (nextButton) nextButton->SetActive(PlayerData::SelectedLevel() < PlayerData::Level());
+  if (nextButton) nextButton->SetActive(GameManager::level().index < PlayerData::Level());
   if (paid_) {
     ShowCollected();
   } else {

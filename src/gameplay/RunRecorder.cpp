@@ -36,7 +36,7 @@ void RunRecorder::OnSceneLoaded(platform::Scene& scene) {
   if (!inLevel_) return;
   // A new level: what came before is replaced, the report is about the last one.
   level_.emplace();
-  level_->index = PlayerData::SelectedLevel();
+  level_->index = GameManager::level().index;
   level_->status = GameManager::welthStatus;
 }
 

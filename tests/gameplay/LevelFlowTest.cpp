@@ -1,6 +1,7 @@
 // Level parameters, win bookkeeping and the result panel, on small fixtures.
 #include <gtest/gtest.h>
 
+#include "content/LevelTuning.h"
 #include "gameplay/CanvasController.h"
 #include "gameplay/GameCompleteUIPanel.h"
 #include "gameplay/GameManager.h"
@@ -15,7 +16,14 @@ namespace {
 
 using platform::Prefs;
 
+// The level's definition (with the level manager's classic values: 500 points
+// per level, odds from 8 down to 2) reaches the run state and the enemy base
+// when the level manager wakes.
 TEST(LevelParameters, FollowTheLevelIndex) {
+  content::LevelTuning classic;
+  classic.thresholdPerLevel = 500;
+  classic.maxRichProbablity = 8;
+  classic.minRichProbablity = 2;
   struct Case {
     int level, threshold, odds;
     bool hiding;
@@ -29,12 +37,11 @@ TEST(LevelParameters, FollowTheLevelIndex) {
   };
   for (const Case& c : cases) {
     testing_support::TestWorld tw;
-    Prefs::SetInt("Level", c.level);
-    Prefs::SetInt("SelectedLevel", c.level);
     LevelManager* level = nullptr;
     AnemySpawner* enemy = nullptr;
     tw.world().Build([&] {
       level = &platform::CreateObject("Level").Add<LevelManager>();
+      level->start = content::DefineLevel(classic, c.level).run;
       enemy = &platform::CreateObject("Enemy").Add<AnemySpawner>();
       level->Enemy = *enemy;
       auto& layouts = platform::CreateObject("Layouts");
@@ -50,9 +57,10 @@ TEST(LevelParameters, FollowTheLevelIndex) {
     EXPECT_EQ(enemy->maxHealth, c.enemyHealth);
     EXPECT_TRUE(GameManager::isControllerOn);
     EXPECT_FALSE(GameManager::isGameOver);
-    EXPECT_EQ(GameManager::CurrentMoney % 10, 0);
-    EXPECT_GE(GameManager::CurrentMoney, 100);
-    EXPECT_LE(GameManager::CurrentMoney, 490);
+    EXPECT_EQ(GameManager::level().index, c.level);
+    EXPECT_EQ(level->Level(), c.level);
+    // The run starts with 0.26 of the threshold, in 32-bit float and truncated.
+    EXPECT_EQ(GameManager::CurrentMoney, static_cast<int>(static_cast<float>(c.threshold) * 0.26f));
     int shown = 0;
     for (auto* v : level->levelParent->transform().children()) shown += v->gameObject().activeSelf() ? 1 : 0;
     EXPECT_EQ(shown, 1);
@@ -111,7 +119,7 @@ class WinBookkeeping : public ::testing::Test {
 // owed together), so a game that closes or dies before the panel opens keeps
 // it; the panel still opens 3 s later.
 TEST_F(WinBookkeeping, AWinIsSavedAtOnceAndItsPanelOpensThreeSecondsLater) {
-  Prefs::SetInt("SelectedLevel", 3);
+  GameManager::BeginLevel({.index = 3});
   Prefs::SetInt("Level", 3);
   GameManager::CurrentMoney = 1234;
   GameManager::welthStatus = welthStatus::Rich;
@@ -148,7 +156,7 @@ TEST_F(WinBookkeeping, OnlyTheFirstUncompletedLevelUnlocksTheNext) {
   };
   const Case cases[] = {{3, 3, 4}, {3, 4, 4}, {1, 4, 4}, {0, 0, 1}};
   for (const Case& c : cases) {
-    Prefs::SetInt("SelectedLevel", c.selected);
+    GameManager::BeginLevel({.index = c.selected});
     Prefs::SetInt("Level", c.levelBefore);
     score->LevelComplete();
     EXPECT_EQ(Prefs::GetInt("Level", 0), c.levelAfter) << c.selected << "/" << c.levelBefore;

@@ -81,6 +81,31 @@ TEST_F(RunReportScene, AWonLevelIsReportedAsThePanelAndTheStoreShowIt) {
   EXPECT_EQ(recorder.level()->reward, r.reward);
 }
 
+// Two games on one save: while this one plays level 2, the other selects
+// level 0. This game's win still goes to level 2 (stars, unlock, HUD, report),
+// and level 0 gets nothing.
+TEST_F(RunReportScene, ALevelChosenInAnotherGameMeanwhileGetsNoneOfThisWin) {
+  Prefs::SetInt("Level", 2);
+  Prefs::SetInt("SelectedLevel", 2);
+  tw.LoadScene("Game");
+  At("Battle")->SetActive(false);  // the walk decides, so the finish is reached
+  auto other = platform::PreferencesStore::Open(tw.dataDir() + "/prefs.sqlite");
+  other->SetInt("SelectedLevel", 0);
+  ASSERT_EQ(Prefs::GetInt("SelectedLevel", -1), 0);
+  tw.Hold(0.5f);
+  double end = platform::Time::preciseTime() + 90;
+  while (!PanelShown() && platform::Time::preciseTime() < end) tw.StepFrames(1);
+  ASSERT_TRUE(PanelShown());
+  tw.StepFrames(1);
+
+  EXPECT_EQ(recorder.level()->outcome, "won");
+  EXPECT_EQ(recorder.level()->index, 2);
+  EXPECT_EQ(Prefs::GetInt("levelStars2", -1), recorder.level()->stars);
+  EXPECT_FALSE(Prefs::HasKey("levelStars0"));
+  EXPECT_EQ(Prefs::GetInt("Level", 0), 3) << "the level played opens the next";
+  EXPECT_EQ(platform::FindFirst<CanvasController>()->LevelText->text, "3");
+}
+
 TEST_F(RunReportScene, ALostLevelIsReportedFromTheMomentItsPointsFellBelowZero) {
   Prefs::SetInt("Level", 8);
   Prefs::SetInt("SelectedLevel", 8);

@@ -114,8 +114,10 @@ class PreferencesStore {
  private:
   struct Impl;
   PreferencesStore(std::unique_ptr<Impl> impl, std::string path);
+  friend struct Prefs;  // reads serial_ as its generation
   std::unique_ptr<Impl> impl_;
   std::string path_;
+  uint64_t serial_;  // unique to this store in this process, from 1
 };
 
 /// The store the game uses, reached statically as the game code expects.
@@ -129,8 +131,10 @@ struct Prefs {
   static PreferencesStore& Store();
   static bool Installed();
   static void Uninstall();
-  /// Changes whenever another store is installed (each run, each test): lets
-  /// what is remembered about one store's contents know it is stale.
+  /// Names the installed store (0 with none), and so changes whenever another
+  /// store is installed (each run, each test), but not when two Sessions take
+  /// turns with theirs: lets what is remembered about one store's contents
+  /// know it is stale.
   static uint64_t generation();
 
   static int GetInt(const std::string& key, int defaultValue = 0) { return Store().GetInt(key, defaultValue); }
