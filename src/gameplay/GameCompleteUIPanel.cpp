@@ -61,6 +61,7 @@ void GameCompleteUIPanel::OnActivation() {
     if (RvButtons) RvButtons->SetActive(videoReady);
   }
   if (AdManager* ads = AdManager::Instance()) ads->RequestForReview();
+  if (!onShown.Empty()) onShown.Invoke(*this);
 }
 
 void GameCompleteUIPanel::ButtonClick2X() {
