@@ -144,6 +144,10 @@ struct PreferencesStore::Impl {
   // is full (said once; kept in memory for the rest of the run).
   Saving saving = Saving::Now;
   SteadyClock::time_point blockedSince{}, lastTry{};
+  // Why the lock was met, and whether the warning was given: only once a
+  // change waits (a look that met the lock and changed nothing says nothing).
+  std::string blockedBy;
+  bool blockSaid = false;
 
   // Batches (PrefsTransaction): nesting depth, whether BEGIN took, whether a
   // statement inside has failed (then the batch rolls back), and for a batch
@@ -299,7 +303,15 @@ struct PreferencesStore::Impl {
     if (saving != Saving::Now) return;
     saving = Saving::Blocked;
     blockedSince = lastTry = SteadyClock::now();
-    Log::Warning("PreferencesStore: " + Name() + " is locked by another program (" + reason +
+    blockedBy = reason;
+    blockSaid = false;
+  }
+
+  /// The one line when saves start waiting.
+  void SayBlocked() {
+    if (saving != Saving::Blocked || blockSaid) return;
+    blockSaid = true;
+    Log::Warning("PreferencesStore: " + Name() + " is locked by another program (" + blockedBy +
                  "); saves wait and are retried until it is free");
   }
 
@@ -314,9 +326,14 @@ struct PreferencesStore::Impl {
   void Saved(size_t changes) {
     if (saving != Saving::Blocked) return;
     saving = Saving::Now;
+    if (!blockSaid) return;  // nothing was said to wait
     const double waited = std::chrono::duration<double>(SteadyClock::now() - blockedSince).count();
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.1f", waited);
+    if (changes == 0) {
+      Log::Warning("PreferencesStore: " + Name() + " is free again after " + seconds + " s; nothing was waiting");
+      return;
+    }
     Log::Warning("PreferencesStore: " + Name() + " is free again; the " + std::to_string(changes) +
                  (changes == 1 ? " waiting change was" : " waiting changes were") + " saved after " + seconds + " s");
   }
@@ -335,6 +352,7 @@ struct PreferencesStore::Impl {
                     waiting.end());
     }
     waiting.push_back(std::move(c));
+    SayBlocked();
   }
 
   /// Makes a change: now when the file takes it, else kept for later.
@@ -514,10 +532,8 @@ struct PreferencesStore::Impl {
 
   void Retry() {
     if (batchDepth > 0 || (saving != Saving::Blocked && !fileLocked)) return;
-    if (waiting.empty() && !fileLocked) {
-      saving = Saving::Now;
-      return;
-    }
+    // Also with nothing waiting (a refused claim, a batch rolled back): the
+    // lock is only known to be gone once a try takes it.
     BeginBatch();
     EndBatch(true);
   }
@@ -533,7 +549,9 @@ uint64_t NextStoreSerial() {
 PreferencesStore::PreferencesStore(std::unique_ptr<Impl> impl, std::string path)
     : impl_(std::move(impl)), path_(std::move(path)), serial_(NextStoreSerial()) {}
 
-PreferencesStore::~PreferencesStore() { FinishSaving(0); }
+// A store closed with changes still waiting (a test's, a second copy's)
+// waits as the game's close does: another game's commit takes milliseconds.
+PreferencesStore::~PreferencesStore() { FinishSaving(kWaitAtCloseSeconds); }
 
 std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::string& path) {
   StoreFile file = OpenStoreFile(path, FileSetup());
@@ -546,6 +564,7 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::string& path
     // The open said so in its warning line: saves wait from the start.
     impl->saving = Impl::Saving::Blocked;
     impl->blockedSince = impl->lastTry = SteadyClock::now();
+    impl->blockSaid = true;
   }
   if (impl->db && !impl->Prepare(file.onFile ? path : "the in-memory store")) return InMemory();
   std::string shown = impl->path;

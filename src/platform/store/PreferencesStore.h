@@ -100,7 +100,9 @@ class PreferencesStore {
   static constexpr int kRetryIntervalMs = 50;
   /// As the game closes: tries to save waiting changes for up to
   /// `waitSeconds`; whatever is still not written is named in one error line.
+  /// The destructor does it with kWaitAtCloseSeconds.
   void FinishSaving(double waitSeconds);
+  static constexpr double kWaitAtCloseSeconds = 10;
 
   /// Batches: the sets made between BeginBatch and the matching EndBatch
   /// commit together, or none of them does (a set that fails inside, or
