@@ -10,7 +10,6 @@
 #include "ads/AdManager.h"
 #include "gameplay/GameManager.h"
 #include "platform/core/Format.h"
-#include "platform/core/Log.h"
 #include "platform/store/PreferencesStore.h"
 #include "platform/ui/Button.h"
 #include "playerdata/CoinsInFlight.h"
@@ -131,16 +130,13 @@ void GameCompleteUIPanel::PayUnshown() {
 
 void GameCompleteUIPanel::Pay(bool canTryAgain) {
   if (paid_) return;
-  if (!CoinsInFlight::Pay(CoinsInFlight::kOwedReward, promised_, canTryAgain ? "Reward" : "")) {
-    // Another program holds the saved game: nothing is paid, and the reward
-    // stays saved as owed. On the panel Collect can be tried again; a panel
-    // that goes leaves it to the next start.
-    if (canTryAgain) {
-      if (collectButton) collectButton->SetActive(true);
-    } else {
-      platform::Log::Warning("Coins owed: the level's reward, " + platform::Format::Grouped(reward) +
-                             " coins, waits for the next start: another program holds the saved game");
-    }
+  if (!canTryAgain) {
+    // The panel goes: paid now, or once another program's lock on the saved game goes.
+    CoinsInFlight::PayWhenSaved(CoinsInFlight::kOwedReward, promised_);
+  } else if (!CoinsInFlight::Pay(CoinsInFlight::kOwedReward, promised_, "Reward")) {
+    // Another program holds the saved game: nothing is paid, the reward stays
+    // saved as owed, and Collect can be tried again.
+    if (collectButton) collectButton->SetActive(true);
     return;
   }
   paid_ = true;

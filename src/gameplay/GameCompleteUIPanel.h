@@ -63,10 +63,9 @@ class GameCompleteUIPanel : public platform::Component {
 
  private:
   platform::Routine PayDoubled();
-  /// Pays the reward once. While another program holds the saved game
-  /// nothing is paid and the reward stays saved as owed: Collect can be tried
-  /// again when `canTryAgain` (the player is on the panel), else one line
-  /// says the next start pays it.
+  /// Pays the reward once. While another program holds the saved game, a
+  /// collect (`canTryAgain`) pays nothing and can be tried again; a panel
+  /// that goes pays it as an amount saved once the lock goes.
   void Pay(bool canTryAgain);
   void ShowCollected();
   /// `amount` becomes the reward and what this panel has saved as owed.

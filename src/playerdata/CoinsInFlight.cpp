@@ -57,6 +57,14 @@ std::optional<int> CoinsInFlight::Pay(const char* key, int amount, const std::st
   return paid;
 }
 
+void CoinsInFlight::PayWhenSaved(const char* key, int amount) {
+  if (amount <= 0 || Pay(key, amount)) return;
+  // No look at the file is possible now; the amount is this run's own promise.
+  platform::PrefsTransaction payment;
+  PlayerData::AddCoins(amount);
+  Prefs::Store().AddInt(key, -amount, 0, INT_MAX);
+}
+
 void CoinsInFlight::Withdraw(const char* key, int amount) { Promise(key, -amount); }
 
 void CoinsInFlight::PayWhatAnEndedRunOwed() {

@@ -35,6 +35,11 @@ struct CoinsInFlight {
   /// stays saved. `what` names it in the refusal's line ("<what>: saving is
   /// blocked, try again"); "" says nothing.
   static std::optional<int> Pay(const char* key, int amount, const std::string& what = "");
+  /// Pays a promise whose amount this run knows, where nobody can try again
+  /// (a wheel that stops, a panel that goes, the game's close): as Pay, and
+  /// while another program holds the store's lock the coins and the amount
+  /// off `key` wait as amounts, saved once the lock goes.
+  static void PayWhenSaved(const char* key, int amount);
   /// Takes `amount` off `key` without paying it (a spin whose screen was left).
   static void Withdraw(const char* key, int amount);
   /// At a start: whatever a run that ended before paying left under either
