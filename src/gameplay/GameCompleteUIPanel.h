@@ -63,10 +63,10 @@ class GameCompleteUIPanel : public platform::Component {
 
  private:
   platform::Routine PayDoubled();
-  /// Pays the reward once. While another program holds the saved game
-  /// nothing is paid and the reward stays saved as owed: Collect can be tried
-  /// again when `canTryAgain` (the player is on the panel), else one line
-  /// says the next start pays it.
+  /// Pays the reward once. While another program holds the saved game, a
+  /// collect (`canTryAgain`) pays nothing and can be tried again; a panel
+  /// that goes leaves its claim to be tried again while the game closes (and
+  /// to the next start if the lock outlasts that wait).
   void Pay(bool canTryAgain);
   void ShowCollected();
   /// `amount` becomes the reward and what this panel has saved as owed.
