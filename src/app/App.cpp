@@ -27,6 +27,7 @@
 #include "app/StopSignals.h"
 #include "automation/PlayerBot.h"
 #include "automation/RunRecorder.h"
+#include "content/CharacterOnScreen.h"
 #include "content/Scenes.h"
 #include "content/Urls.h"
 #include "platform/backend/CoverPlayer.h"
@@ -57,6 +58,7 @@
 #include "platform/services/Notifications.h"
 #include "platform/services/ServiceScriptCommands.h"
 #include "platform/services/Session.h"
+#include "platform/ui/UiDump.h"
 #include "platform/ui/UiScriptCommands.h"
 #include "playerdata/CoinsInFlight.h"
 #include "playerdata/PlayerData.h"
@@ -135,14 +137,15 @@ std::optional<Stop> CheckFirstScene(const platform::World& world, const std::str
   return Stop{kExitBadInput, "unknown scene '" + first + "' (scenes: " + names + ")"};
 }
 
-/// The screenshot is written at the end of the run: check at the start that
-/// it can be, rather than fail after a long run.
-std::optional<Stop> CheckScreenshotPath(const std::string& path) {
+/// The screenshot and the UI dump are written at the end of the run: check at
+/// the start that they can be, rather than fail after a long run. `what`
+/// names the file in the message ("screenshot").
+std::optional<Stop> CheckOutputPath(const std::string& path, const std::string& what) {
   if (path.empty()) return std::nullopt;
   namespace fs = std::filesystem;
   std::error_code ec;
   auto bad = [&](const std::string& why) {
-    return Stop{kExitBadInput, "cannot write the screenshot '" + path + "': " + why};
+    return Stop{kExitBadInput, "cannot write the " + what + " '" + path + "': " + why};
   };
   if (fs::is_directory(path, ec)) return bad("it is a folder");
   fs::path folder = fs::path(path).parent_path();
@@ -168,20 +171,20 @@ std::optional<Stop> CheckReportPath(const std::string& path) {
   return std::nullopt;
 }
 
-/// Writes the report beside its place and moves it there, so a reader never
+/// Writes a file of the run (the report, the UI dump: `what`) beside its place and moves it there, so a reader never
 /// sees half a file; a path that is no plain file (/dev/stdout, a pipe) is
 /// written as it is, never replaced by a file. Returns false (with a line on
 /// stderr) when it cannot.
-bool WriteReport(const std::string& path, const std::string& text) {
+bool WriteRunFile(const std::string& path, const std::string& text, const std::string& what) {
   if (platform::IsSpecialFile(path)) {
     std::string why;
     const int fd = platform::OpenOutputFile(path, why);
     const bool written = fd >= 0 && platform::WriteAll(fd, text.data(), text.size(), why);
     if (fd >= 0 && ::close(fd) != 0 && written) why = std::strerror(errno);
-    if (!written || !why.empty()) SayError("cannot write the report '" + path + "': " + why);
+    if (!written || !why.empty()) SayError("cannot write the " + what + " '" + path + "': " + why);
     return written && why.empty();
   }
-  // A link is followed: the file it names is the report, and the link stays.
+  // A link is followed: the file it names is the one written, and the link stays.
   std::string target = path;
   std::error_code linkError;
   if (std::filesystem::is_symlink(path, linkError))
@@ -191,7 +194,7 @@ bool WriteReport(const std::string& path, const std::string& text) {
   std::string temp = target + ".part-XXXXXX";
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) {
-    SayError("cannot write the report '" + path + "': " + std::strerror(errno));
+    SayError("cannot write the " + what + " '" + path + "': " + std::strerror(errno));
     return false;
   }
   ::fchmod(fd, 0644);  // as an ordinary file of the player's, not mkstemp's owner-only
@@ -202,7 +205,7 @@ bool WriteReport(const std::string& path, const std::string& text) {
     why = std::strerror(errno);
   }
   if (!written) {
-    SayError("cannot write the report '" + path + "': " + why);
+    SayError("cannot write the " + what + " '" + path + "': " + why);
     std::error_code ec;
     std::filesystem::remove(temp, ec);
     return false;
@@ -210,7 +213,7 @@ bool WriteReport(const std::string& path, const std::string& text) {
   std::error_code ec;
   std::filesystem::rename(temp, target, ec);
   if (ec) {
-    SayError("cannot write the report '" + path + "': " + ec.message());
+    SayError("cannot write the " + what + " '" + path + "': " + ec.message());
     std::filesystem::remove(temp, ec);
     return false;
   }
@@ -480,6 +483,13 @@ bool WriteScreenshot(const Options& options, platform::World& world, Output& out
   }
 }
 
+/// The visible UI of the last frame, with the level character's place.
+std::string UiDumpOf(const std::string& scene) {
+  const platform::Vec2 window{static_cast<float>(platform::Input::screenWidth()),
+                              static_cast<float>(platform::Input::screenHeight())};
+  return platform::UiDumpJson(platform::VisibleUiElements(), window, scene, content::CharacterScreenRect());
+}
+
 int Fail(const Stop& stop) {
   SayError(stop.message);
   return stop.exitCode;
@@ -519,7 +529,8 @@ int Run(const Options& options) {
   // Every path the command line names is checked before anything is opened;
   // what needs the World (scene names, the start clock) right after, before
   // anything is played.
-  if (auto stop = CheckScreenshotPath(options.screenshotFile)) return Fail(*stop);
+  if (auto stop = CheckOutputPath(options.screenshotFile, "screenshot")) return Fail(*stop);
+  if (auto stop = CheckOutputPath(options.uiDumpFile, "UI dump")) return Fail(*stop);
   if (auto stop = CheckReportPath(options.reportFile)) return Fail(*stop);
   platform::ScriptFile scriptFile;
   if (!options.scriptFile.empty()) {
@@ -585,6 +596,9 @@ int Run(const Options& options) {
   if (!options.screenshotFile.empty() && !WriteScreenshot(options, world, out)) exitCode = kExitFailure;
   const std::string lastScene = platform::SceneManager::ActiveSceneName();
   const double lastTime = platform::Time::preciseTime();
+  // What the last frame showed, taken before the World settles and goes.
+  if (!options.uiDumpFile.empty() && !WriteRunFile(options.uiDumpFile, UiDumpOf(lastScene), "UI dump"))
+    exitCode = kExitFailure;
   const std::optional<LevelRecord> lastLevel = recorder ? recorder->level() : std::nullopt;
   // The run ends as a closing game does: the window first, then the World,
   // whose objects settle what they owe on the way out (a result panel still
@@ -594,7 +608,7 @@ int Run(const Options& options) {
   if (recorder) {
     RunSummary summary{lastScene, options.seed,        static_cast<long long>(frames),
                        lastTime,  PlayerData::Coins(), ran.maxGap};
-    if (!WriteReport(options.reportFile, RunReportJson(summary, lastLevel))) exitCode = kExitFailure;
+    if (!WriteRunFile(options.reportFile, RunReportJson(summary, lastLevel), "report")) exitCode = kExitFailure;
   }
   if (StopSignals::Received()) exitCode = StopSignals::ExitStatus();
   std::printf("scene=%s frames=%lld time=%.3f\n", lastScene.c_str(), static_cast<long long>(frames), lastTime);
