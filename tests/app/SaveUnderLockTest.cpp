@@ -5,6 +5,8 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -30,7 +32,8 @@ size_t Occurrences(const std::string& text, const std::string& fragment) {
 // lock (as `sqlite3 prefs.sqlite` with an open BEGIN IMMEDIATE does). Each
 // save used to wait 5 s and then fail for good, so the win never reached the
 // file. Now the saves wait; the run ends, the game waits at its close, and
-// once the lock goes everything is saved beside the other program's write.
+// once the lock goes everything is saved beside the other program's write;
+// the reward, whose payment is refused under the lock, is paid at the next start.
 TEST(SaveUnderLock, ALevelWonWhileAnotherProgramHoldsTheLockIsSavedOnceItGoes) {
   TempDir dir;
   const std::string data = dir.str() + "/data";
@@ -59,13 +62,28 @@ TEST(SaveUnderLock, ALevelWonWhileAnotherProgramHoldsTheLockIsSavedOnceItGoes) {
       << child.output();
   EXPECT_EQ(Occurrences(child.output(), "is free again;"), 1u) << child.output();
   EXPECT_EQ(Occurrences(child.output(), "[error]"), 0u) << child.output();
-  EXPECT_NE(ReadFile(dir.str() + "/report.json").find("\"outcome\":\"won\""), std::string::npos);
+  const std::string report = ReadFile(dir.str() + "/report.json");
+  EXPECT_NE(report.find("\"outcome\":\"won\""), std::string::npos) << report;
+  const size_t rewardAt = report.find("\"reward\":");
+  ASSERT_NE(rewardAt, std::string::npos) << report;
+  const int reward = std::atoi(report.c_str() + rewardAt + std::strlen("\"reward\":"));
+  ASSERT_GT(reward, 0);
 
+  {
+    auto store = PreferencesStore::Open(file);
+    EXPECT_EQ(store->GetInt("Level"), 1);
+    EXPECT_GE(store->GetInt("levelStars0"), 1);
+    EXPECT_EQ(store->GetInt("other"), 1);
+    // The reward's payment is a claim, refused under the lock: it is kept
+    // owed, and paid at the next start.
+    EXPECT_EQ(store->GetInt("coins") + store->GetInt("owedReward"), reward);
+  }
+  ChildProcess next(BLINGROAD_BINARY, {"--headless", "--frames", "5", "--data-dir", data});
+  ASSERT_TRUE(next.Wait(60));
+  EXPECT_EQ(next.exitCode(), 0) << next.output();
   auto store = PreferencesStore::Open(file);
-  EXPECT_EQ(store->GetInt("Level"), 1);
-  EXPECT_GE(store->GetInt("levelStars0"), 1);
-  EXPECT_GT(store->GetInt("coins"), 0);
-  EXPECT_EQ(store->GetInt("other"), 1);
+  EXPECT_EQ(store->GetInt("coins"), reward);
+  EXPECT_FALSE(store->HasKey("owedReward"));
 }
 
 // Under a file size limit smaller than the store's -shm, the game died of
