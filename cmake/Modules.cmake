@@ -22,8 +22,8 @@ endfunction()
 # blingroad_layer_deps(FOLDER OUT)
 # The libraries FOLDER links, read from the folder graph that docs/conventions.md
 # holds between its <!-- layers --> markers (scripts/check-includes reads the same
-# table): bl_<name> per folder it may include, bl_platform for platform and
-# bl_backend for platform/backend. SDL and processes, header sets and no folders, are left out.
+# table): bl_<name> per folder it may include, bl_platform for platform and each
+# engine folder, bl_backend for platform/backend. SDL and processes, header sets and no folders, are left out.
 function(blingroad_layer_deps folder out)
   set(table_file "${CMAKE_SOURCE_DIR}/docs/conventions.md")
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${table_file}")
@@ -37,10 +37,10 @@ function(blingroad_layer_deps folder out)
   set(libs "")
   foreach(name IN LISTS names)
     string(REPLACE "`" "" name "${name}")
-    if(name STREQUAL "platform")
-      list(APPEND libs bl_platform)
-    elseif(name STREQUAL "platform/backend")
+    if(name STREQUAL "platform/backend")
       list(APPEND libs bl_backend)
+    elseif(name STREQUAL "platform" OR name MATCHES "^platform/")
+      list(APPEND libs bl_platform)
     elseif(NOT name STREQUAL "SDL" AND NOT name STREQUAL "processes")
       list(APPEND libs bl_${name})
     endif()

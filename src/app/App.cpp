@@ -25,11 +25,11 @@
 
 #include "app/GameFolders.h"
 #include "app/StopSignals.h"
+#include "automation/PlayerBot.h"
+#include "automation/RunRecorder.h"
 #include "content/CharacterOnScreen.h"
 #include "content/Scenes.h"
 #include "content/Urls.h"
-#include "gameplay/PlayerBot.h"
-#include "gameplay/RunRecorder.h"
 #include "platform/backend/CoverPlayer.h"
 #include "platform/backend/DesktopUrlOpener.h"
 #include "platform/backend/GameWindow.h"

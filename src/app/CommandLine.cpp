@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "gameplay/PlayerBot.h"
+#include "automation/PlayerBot.h"
 
 namespace app {
 namespace {

@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "content/GameScene.h"
+#include "content/SceneNames.h"
 #include "platform/media/AssetCache.h"
 
 namespace content {
@@ -223,7 +223,7 @@ std::shared_ptr<AudioClip> MusicClip(MusicTrack track) {
 }
 
 MusicTrack MusicForScene(const std::string& sceneName) {
-  if (sceneName == kGameScene || sceneName == "Battle") return MusicTrack::Level;
+  if (sceneName == kGameScene || sceneName == kBattleScene) return MusicTrack::Level;
   return MusicTrack::Menu;
 }
 

@@ -36,8 +36,6 @@ namespace content {
 
 using namespace platform;
 
-const char* const kGameScene = "Game";
-
 namespace {
 
 // The level camera, behind and above the character, looking down enough that

@@ -5,8 +5,6 @@
 
 namespace content {
 
-extern const char* const kGameScene;  // "Game"
-
 void BuildGameScene(platform::Scene& scene);
 
 }  // namespace content

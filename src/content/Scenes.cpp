@@ -6,7 +6,7 @@
 #include "content/AdObject.h"
 #include "content/BattleScene.h"
 #include "content/CCPAScene.h"
-#include "content/DailyRewardScene.h"
+#include "content/DailyRewardSceneBuilder.h"
 #include "content/DemoScene.h"
 #include "content/GameAudio.h"
 #include "content/GameScene.h"
@@ -15,15 +15,14 @@
 #include "content/LevelSelectionScene.h"
 #include "content/PrivacyPolicyScene.h"
 #include "content/RewardedVideoScene.h"
+#include "content/SceneNames.h"
 #include "content/SettingsScene.h"
 #include "content/SkinSelectionScene.h"
-#include "content/SpinScene.h"
+#include "content/SpinSceneBuilder.h"
 #include "content/SplashScene.h"
 #include "content/StoryScene.h"
 
 namespace content {
-
-const char* const kFirstScene = "Splash";
 
 namespace {
 
@@ -39,23 +38,21 @@ void Register(platform::World& world, const std::string& name, void (*build)(pla
 }  // namespace
 
 void RegisterScenes(platform::World& world) {
-  Register(world, kFirstScene, BuildSplashScene);
-  Register(world, "HomeScreen", BuildHomeScreenScene);
-  Register(world, "LevelSelection", BuildLevelSelectionScene);
-  Register(world, "DailyReward", BuildDailyRewardScene);
-  Register(world, "Spin", BuildSpinScene);
-  Register(world, "SettingsScene", BuildSettingsScene);
-  Register(world, "SkinSelection", BuildSkinSelectionScene);
-  Register(world, "RewardedVideo", BuildRewardedVideoScene);
-  Register(world, "Story", BuildStoryScene);
-  Register(world, "Help", BuildHelpScene);
-  Register(world, "CCPAScene", BuildCCPAScene);
-  Register(world, "pp", BuildPrivacyPolicyScene);
-  // A show of what the renderer draws; replaced by the game's scenes later.
-  Register(world, "Demo", BuildDemoScene);
+  Register(world, kSplashScene, BuildSplashScene);
+  Register(world, kHomeScreenScene, BuildHomeScreenScene);
+  Register(world, kLevelSelectionScene, BuildLevelSelectionScene);
+  Register(world, kDailyRewardScene, BuildDailyRewardScene);
+  Register(world, kSpinScene, BuildSpinScene);
+  Register(world, kSettingsScene, BuildSettingsScene);
+  Register(world, kSkinSelectionScene, BuildSkinSelectionScene);
+  Register(world, kRewardedVideoScene, BuildRewardedVideoScene);
+  Register(world, kStoryScene, BuildStoryScene);
+  Register(world, kHelpScene, BuildHelpScene);
+  Register(world, kCCPAScene, BuildCCPAScene);
+  Register(world, kPrivacyPolicyScene, BuildPrivacyPolicyScene);
+  Register(world, kDemoScene, BuildDemoScene);
   Register(world, kGameScene, BuildGameScene);
-  // The battle stretch on its own, to watch the giants.
-  Register(world, "Battle", BuildBattleScene);
+  Register(world, kBattleScene, BuildBattleScene);
 }
 
 }  // namespace content

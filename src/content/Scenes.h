@@ -1,12 +1,10 @@
 // Scenes: the registry of every scene the game has, by name.
 #pragma once
 
+#include "content/SceneNames.h"
 #include "platform/core/World.h"
 
 namespace content {
-
-/// The scene the game starts in.
-extern const char* const kFirstScene;
 
 /// Registers every scene builder with `world`.
 void RegisterScenes(platform::World& world);

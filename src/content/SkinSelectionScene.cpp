@@ -31,7 +31,7 @@ struct ShopStyle {
 };
 constexpr ShopStyle kStyle;
 
-SkinItem& BallCard(Transform& parent, int index, Vec2 at, Vec2 wideAt) {
+SkinItem& BallCard(Transform& parent, SkinSelection& shop, int index, Vec2 at, Vec2 wideAt) {
   const BallKind& ball = Balls()[static_cast<size_t>(index)];
   Image& card = UiImage("Ball" + std::to_string(index), parent,
                         {.place = {.size = kCard, .offset = at},
@@ -62,6 +62,9 @@ SkinItem& BallCard(Transform& parent, int index, Vec2 at, Vec2 wideAt) {
   item.buyButtonTxt = FirstChildText(&buy.gameObject());
   SkinItem* self = &item;
   buy.onClick.AddPersistentListener([self] { self->OnBuyButton(); });
+  item.buyFromShop = [held = Ref<SkinSelection>(shop)](int price, const std::string& key, SkinItem* which) {
+    if (held) held->OnBuyButtonClick(price, key, which);
+  };
   return item;
 }
 
@@ -79,7 +82,7 @@ void BuildSkinSelectionScene(Scene&) {
   for (int i = 0; i < static_cast<int>(Balls().size()); ++i) {
     const float x = i % 2 == 0 ? -250.0f : 250.0f, y = 330.0f - static_cast<float>(i / 2) * 430;
     const float wideX = -600.0f + 490.0f * static_cast<float>(i % 3), wideY = i < 3 ? 160.0f : -260.0f;
-    BallCard(c, i, {x, y}, {wideX, wideY});
+    BallCard(c, shop, i, {x, y}, {wideX, wideY});
   }
   Button& next = UiButton("NextButton", c,
                           {.place = {.anchor = {0.5f, 0}, .size = {520, 140}, .offset = {0, 120}},

@@ -10,6 +10,7 @@
 #include "ads/AdManager.h"
 #include "gameplay/GameManager.h"
 #include "platform/core/Format.h"
+#include "platform/core/Log.h"
 #include "platform/store/PreferencesStore.h"
 #include "platform/ui/Button.h"
 #include "playerdata/CoinsInFlight.h"
@@ -60,6 +61,7 @@ void GameCompleteUIPanel::OnActivation() {
     if (RvButtons) RvButtons->SetActive(videoReady);
   }
   if (AdManager* ads = AdManager::Instance()) ads->RequestForReview();
+  if (!onShown.Empty()) onShown.Invoke(*this);
 }
 
 void GameCompleteUIPanel::ButtonClick2X() {
@@ -103,7 +105,7 @@ Routine GameCompleteUIPanel::PayDoubled() {
   co_await WaitSeconds(0.5f);
   if (!paid_) {
     if (explosion) explosion->Play();
-    Pay();
+    Pay(true);
   }
   if (AdManager* ads = AdManager::Instance()) ads->LoadRewardedVideoAd();
 }
@@ -115,22 +117,33 @@ void GameCompleteUIPanel::OnCollectButtonClick() {
     OnDoublingVideoFinished();
     return;
   }
-  Pay();
+  Pay(true);
 }
 
 void GameCompleteUIPanel::PayBeforeLeaving() {
   if (TakeFinishedVideo()) OnDoublingVideoFinished();
-  if (shown_) Pay();
+  if (shown_) Pay(false);
 }
 
 void GameCompleteUIPanel::PayUnshown() {
-  if (!shown_) Pay();
+  if (!shown_) Pay(false);
 }
 
-void GameCompleteUIPanel::Pay() {
+void GameCompleteUIPanel::Pay(bool canTryAgain) {
   if (paid_) return;
+  if (!CoinsInFlight::Pay(CoinsInFlight::kOwedReward, promised_, canTryAgain ? "Reward" : "")) {
+    // Another program holds the saved game: nothing is paid, and the reward
+    // stays saved as owed. On the panel Collect can be tried again; a panel
+    // that goes leaves it to the next start.
+    if (canTryAgain) {
+      if (collectButton) collectButton->SetActive(true);
+    } else {
+      platform::Log::Warning("Coins owed: the level's reward, " + platform::Format::Grouped(reward) +
+                             " coins, waits for the next start: another program holds the saved game");
+    }
+    return;
+  }
   paid_ = true;
-  CoinsInFlight::Pay(CoinsInFlight::kOwedReward, promised_);
   ShowCollected();
 }
 

@@ -7,13 +7,18 @@
 // paid, so a game that dies in between pays it at its next start.
 #pragma once
 
+#include "gameplay/RunState.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/WorldField.h"
 #include "platform/media/ParticleSystem.h"
 #include "platform/ui/Text.h"
 
 class GameCompleteUIPanel : public platform::Component {
  public:
+  /// Raised each time the panel comes up, once its form and reward are set
+  /// (the run's, RunState::onResultShown): for whoever watches the run.
+  static constexpr platform::WorldEvent<&RunState::onResultShown> onShown{};
   platform::Ref<platform::GameObject> localPanel;
   platform::Ref<platform::GameObject> X2Panel;
   platform::Ref<platform::Text> rewardTxt;
@@ -58,7 +63,11 @@ class GameCompleteUIPanel : public platform::Component {
 
  private:
   platform::Routine PayDoubled();
-  void Pay();
+  /// Pays the reward once. While another program holds the saved game
+  /// nothing is paid and the reward stays saved as owed: Collect can be tried
+  /// again when `canTryAgain` (the player is on the panel), else one line
+  /// says the next start pays it.
+  void Pay(bool canTryAgain);
   void ShowCollected();
   /// `amount` becomes the reward and what this panel has saved as owed.
   void Owe(int amount);

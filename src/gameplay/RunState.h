@@ -11,6 +11,8 @@
 #include "platform/core/Event.h"
 #include "platform/core/World.h"
 
+class GameCompleteUIPanel;
+
 /// How the current run ended, as far as it is decided.
 enum class RunOutcome { Open, Won, Lost };
 
@@ -70,4 +72,6 @@ struct RunState final : platform::Subsystem {
   platform::Event<bool, float> onPressedChangeSpeed;
   /// AnemySpawner's: the enemy base's health after a hit, and its full health.
   platform::Event<int, int> healthReduce;
+  /// GameCompleteUIPanel's: the result panel has come up, its form and reward set.
+  platform::Event<GameCompleteUIPanel&> onResultShown;
 };

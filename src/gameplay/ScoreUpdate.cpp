@@ -7,6 +7,7 @@
 
 #include "gameplay/GameManager.h"
 #include "platform/core/Format.h"
+#include "platform/core/Log.h"
 #include "platform/store/PreferencesStore.h"
 #include "playerdata/CoinsInFlight.h"
 #include "playerdata/PlayerData.h"
@@ -37,8 +38,9 @@ void ScoreUpdate::OnDeactivation() {
     // A panel that went first never showed, so it paid nothing: its saved promise is paid here.
     if (panel)
       panel->PayUnshown();
-    else
-      CoinsInFlight::Pay(CoinsInFlight::kOwedReward, owed_);
+    else if (!CoinsInFlight::Pay(CoinsInFlight::kOwedReward, owed_))
+      platform::Log::Warning("Coins owed: the level's reward, " + platform::Format::Grouped(owed_) +
+                             " coins, waits for the next start: another program holds the saved game");
   }
 }
 

@@ -28,18 +28,23 @@ int CoinsInFlight::Held(const char* key) { return std::max(0, Prefs::GetInt(key,
 
 void CoinsInFlight::Promise(const char* key, int amount) {
   if (amount == 0) return;
-  platform::PrefsTransaction promise;
-  Keep(key, PlayerData::SaturatingAdd(Held(key), amount, 0, INT_MAX));
+  // An amount, as coins are: while another program holds the saved game it
+  // waits and is added to what the file then holds, so a promise another
+  // game made meanwhile is not written over.
+  Prefs::Store().AddInt(key, amount, 0, INT_MAX);
 }
 
-int CoinsInFlight::Pay(const char* key, int amount) {
+std::optional<int> CoinsInFlight::Pay(const char* key, int amount, const std::string& what) {
   if (amount <= 0) return 0;
   int paid = 0;
   {
     // The look at what is owed, its payment and its removal are one batch,
     // which holds the store's write lock from the look: a start of another
     // game that pays it at this moment is seen, and it is not paid twice.
-    platform::PrefsTransaction payment;
+    // Without that lock the look would be at a file another program is
+    // changing: nothing is paid, and the promise stays.
+    auto payment = platform::PrefsTransaction::Claim(what);
+    if (payment.refused()) return std::nullopt;
     const int held = Held(key);
     paid = std::min(amount, held);
     PlayerData::AddCoins(paid);
@@ -63,8 +68,14 @@ void CoinsInFlight::PayWhatAnEndedRunOwed() {
                            Owed{kSpinInFlight, "the prize of a spin that the game's end cut off"}}) {
     int held = 0;
     {
-      platform::PrefsTransaction settle;
+      auto settle = platform::PrefsTransaction::Claim("");
       held = Held(owed.key);
+      if (settle.refused()) {
+        if (held > 0)
+          platform::Log::Warning("Coins owed: " + std::string(owed.what) + ", " + platform::Format::Grouped(held) +
+                                 " coins, waits for a later start: another program holds the saved game");
+        continue;
+      }
       if (held <= 0 && !Prefs::HasKey(owed.key)) continue;
       PlayerData::AddCoins(held);
       Keep(owed.key, 0);

@@ -9,8 +9,12 @@
 //                   same transaction) until its wheel stops.
 // Each holds a sum, so that two games on one save promising at once add up
 // instead of writing over each other; a payment takes its own amount off, and
-// the key goes when nothing is left. Main thread only.
+// the key goes when a payment leaves nothing (0 reads as nothing owed too).
+// Main thread only.
 #pragma once
+
+#include <optional>
+#include <string>
 
 struct CoinsInFlight {
   static constexpr const char* kOwedReward = "owedReward";
@@ -19,16 +23,23 @@ struct CoinsInFlight {
   /// What `key` holds, in coins (0 when absent or not a positive number).
   static int Held(const char* key);
   /// Adds `amount` (negative: takes it back) to what `key` holds. Joins the
-  /// caller's transaction, so the promise is saved with what it comes from.
+  /// caller's transaction, so the promise is saved with what it comes from;
+  /// while another program holds the store's lock the amount waits and is
+  /// added to what the file holds once it goes.
   static void Promise(const char* key, int amount);
   /// Pays a promise: up to `amount` of what `key` holds goes into the coins
   /// and off `key`, in one transaction. Returns the coins paid, less than
   /// `amount` only when another start of the game paid them already (one
-  /// line says so).
-  static int Pay(const char* key, int amount);
+  /// line says so). A claim on the store as it stands: while another program
+  /// holds its write lock nothing is paid and none is returned; the promise
+  /// stays saved. `what` names it in the refusal's line ("<what>: saving is
+  /// blocked, try again"); "" says nothing.
+  static std::optional<int> Pay(const char* key, int amount, const std::string& what = "");
   /// Takes `amount` off `key` without paying it (a spin whose screen was left).
   static void Withdraw(const char* key, int amount);
   /// At a start: whatever a run that ended before paying left under either
-  /// key is paid into the coins, with one line each, and the keys go.
+  /// key is paid into the coins, with one line each, and the keys go. While
+  /// another program holds the store's lock it stays owed for a later start
+  /// (one line).
   static void PayWhatAnEndedRunOwed();
 };

@@ -38,8 +38,27 @@ constexpr Reminder kDailyReminders[] = {
 }  // namespace
 
 void DailyRewardScene::OnActivation() {
-  firstVisitDone_ = false;
-  MakeFirstVisit();
+  {
+    // The flag promises the stamp: a process that dies half-way must leave
+    // neither. And the look at the flag is inside the batch, which holds the
+    // store's write lock from the look: another game on this save making its
+    // first visit (and claiming its present) at this moment is seen, instead
+    // of a second first visit arming a second present. While another program
+    // holds that lock nothing is looked at (the clock's check arms a present
+    // once the lock goes).
+    auto firstVisit = platform::PrefsTransaction::Claim("");
+    if (!firstVisit.refused() && PlayerData::IsDailyNotFirstTime() == 0) {
+      PlayerData::IsDailyNotFirstTime(1);
+      PlayerData::AvilableDailyReward(1);
+      PlayerData::SetTime(GameConstants::DailyRewardTimeKey, TimeManager::GetCurrentTime());
+    }
+  }
+  if (PlayerData::IsDailyNotFirstTime() != 0 && !PlayerData::HasTime(GameConstants::DailyRewardTimeKey)) {
+    // A save cut short between the flag and its stamp (older builds wrote them
+    // apart) would show 00:00:00 for good: count it as one finished wait.
+    platform::Log::Warning("The daily reward clock has no complete stamp; counting one finished wait");
+    PlayerData::SetTime(GameConstants::DailyRewardTimeKey, TimeManager::GetTimeBefore(kWaitMinutes * 60));
+  }
   haptics = &Haptics::Of(gameObject());
   if (AdManager* ads = AdManager::Instance()) {
     ads->LoadInterstitialAd();
@@ -79,58 +98,28 @@ platform::Text* DailyRewardScene::DialogText() const {
   return FirstChildText(&InsuficientPanel->transform().GetChild(0).gameObject());
 }
 
-bool DailyRewardScene::MakeFirstVisit() {
-  if (firstVisitDone_) return true;
-  {
-    // The flag promises the stamp: a process that dies half-way must leave
-    // neither. And the look at the flag is inside a claim, which holds the
-    // store's write lock from the look: another game on this save making its
-    // first visit (and claiming its present) at this moment is seen, instead
-    // of a second first visit arming a second present. While another program
-    // holds the lock nothing is looked at or set (a queued write would arm
-    // the present over what the other game then wrote); the check repeats.
-    auto firstVisit = platform::PrefsTransaction::Claim("");
-    if (firstVisit.refused()) return false;
-    if (PlayerData::IsDailyNotFirstTime() == 0) {
-      PlayerData::IsDailyNotFirstTime(1);
-      PlayerData::AvilableDailyReward(1);
-      PlayerData::SetTime(GameConstants::DailyRewardTimeKey, TimeManager::GetCurrentTime());
-    }
-  }
-  firstVisitDone_ = true;
-  if (!PlayerData::HasTime(GameConstants::DailyRewardTimeKey)) {
-    // A save cut short between the flag and its stamp (older builds wrote them
-    // apart) would show 00:00:00 for good: count it as one finished wait.
-    platform::Log::Warning("The daily reward clock has no complete stamp; counting one finished wait");
-    PlayerData::SetTime(GameConstants::DailyRewardTimeKey, TimeManager::GetTimeBefore(kWaitMinutes * 60));
-  }
-  return true;
-}
-
-std::string DailyRewardScene::ArmIfDue() {
+std::optional<std::string> DailyRewardScene::ArmIfDue() {
   // The look at the clock's stamp, its restart and the present it arms are
   // one batch (or part of the claim's), which holds the store's write lock
   // from the look: a wait another game on this save is ending at that moment
-  // arms no second present.
-  // Refused while another program holds the store's lock: a queued arm would
-  // write over a claim the other game makes meanwhile. The screen keeps the
-  // last countdown it showed and looks again at its next check.
-  if (!MakeFirstVisit()) return lastLeft_;
+  // arms no second present. While another program holds the lock the look
+  // waits for the next check.
   auto check = platform::PrefsTransaction::Claim("");
-  if (check.refused()) return lastLeft_;
+  if (check.refused()) return std::nullopt;
   bool canGiveReward = false;
   int totalReward = 0;
   std::string left =
       TimeManager::GetTimeDifrance(canGiveReward, totalReward, GameConstants::DailyRewardTimeKey, kWaitMinutes);
   // However long the player stayed away, one reward waits.
   if (canGiveReward && totalReward > 0) PlayerData::AvilableDailyReward(std::clamp(totalReward, 0, 1));
-  lastLeft_ = left;
   return left;
 }
 
 void DailyRewardScene::ApplyUi() {
-  const std::string left = ArmIfDue();
+  const std::optional<std::string> looked = ArmIfDue();
   if (coinTxt) coinTxt->text = platform::Format::Grouped(PlayerData::Coins());
+  if (!looked) return;  // the labels keep what the last look found
+  const std::string& left = *looked;
   if (PlayerData::AvilableDailyReward() > 0) {
     if (platform::Text* label = ClaimLabel()) label->text = "CLAIM";
   } else {

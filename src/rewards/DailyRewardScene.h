@@ -5,6 +5,7 @@
 // reminders (4 to 16 hours) and asks for a review.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -46,16 +47,11 @@ class DailyRewardScene : public platform::Component {
   platform::Routine DailyCheker();
   /// The availability check: a wait that is over arms the present (one, however
   /// long the wait) and restarts the clock, in one batch. Returns the time left
-  /// as text ("" when the wait is over).
-  std::string ArmIfDue();
-  /// The first visit's flag, its stamp and the present it arms, looked at and
-  /// set as one claim. False while another program holds the store's lock:
-  /// nothing is set then, and the availability check tries again.
-  bool MakeFirstVisit();
+  /// as text ("" when the wait is over), or none while another program holds
+  /// the store's lock (nothing was looked at).
+  std::optional<std::string> ArmIfDue();
   platform::Text* ClaimLabel() const;
   platform::Text* DialogText() const;
   platform::Ref<Haptics> haptics;
   int reward_ = 0;
-  bool firstVisitDone_ = false;  // the first-visit look has been made on the file
-  std::string lastLeft_;         // the countdown of the last check that looked at the file
 };

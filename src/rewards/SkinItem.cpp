@@ -8,7 +8,6 @@
 #include "platform/core/Format.h"
 #include "platform/core/World.h"
 #include "playerdata/PlayerData.h"
-#include "rewards/SkinSelection.h"
 
 namespace {
 
@@ -58,5 +57,5 @@ void SkinItem::OnBuyButton() {
     PlayerData::Bounciness(Bounce);
     return;
   }
-  if (SkinSelection* shop = platform::FindFirst<SkinSelection>()) shop->OnBuyButtonClick(Price, Key, this);
+  if (buyFromShop) buyFromShop(Price, Key, this);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 
@@ -27,6 +28,10 @@ class SkinItem : public platform::Component {
   platform::Ref<platform::Text> bounceTxt;
   platform::Ref<platform::Text> buyButtonTxt;
   platform::Ref<platform::Text> nameTxt;
+  /// The shop's buy step (price, key, this item), handed over when the item
+  /// is made: an item not yet owned asks it for the purchase. The item knows
+  /// no shop; the shop refreshes the item once it is bought.
+  platform::Action<int, const std::string&, SkinItem*> buyFromShop;
 
   void OnBuyButton();
   /// Labels, ownership, owned mark and button label, as on activation.

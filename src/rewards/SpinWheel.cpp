@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -87,5 +88,7 @@ void SpinWheel::Stop(float restAngle) {
   const int price = prize[static_cast<size_t>(itemNumber)];
   if (particle_System && gameObject().activeInHierarchy()) particle_System->Play();
   platform::Log::Info("Prise " + std::to_string(price));
-  CoinsInFlight::Pay(CoinsInFlight::kSpinInFlight, price);
+  if (!CoinsInFlight::Pay(CoinsInFlight::kSpinInFlight, price))
+    platform::Log::Warning("Coins owed: the prize of a spin, " + platform::Format::Grouped(price) +
+                           " coins, waits for the next start: another program holds the saved game");
 }

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "platform/store/PreferencesStore.h"
 #include "support/ChildProcess.h"
@@ -69,12 +70,19 @@ bool CatchesSignal(pid_t pid, int signal) {
 // now the first thing main() does: seen before the data folder is even made,
 // and a signal at that moment still ends the run with its line and status.
 TEST(StopSignal, ASignalAtTheVeryStartStillEndsTheRunWithItsSummary) {
+  // A long command line (one option given 50,000 times, the last one counts)
+  // keeps the start busy for a while between main()'s first line and the
+  // data folder, so the look below lands in between.
+  std::vector<std::string> start{"--headless", "--seconds", "1e12"};
+  for (int i = 0; i < 50000; ++i) start.insert(start.end(), {"--seed", "1"});
   bool seenBeforeTheDataFolder = false;
   for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
     SCOPED_TRACE(signal);
     testing_support::TempDir dir;
     const std::string data = dir.str() + "/data";
-    testing_support::ChildProcess child(BLINGROAD_BINARY, {"--headless", "--seconds", "1e12", "--data-dir", data});
+    std::vector<std::string> args = start;
+    args.insert(args.end(), {"--data-dir", data});
+    testing_support::ChildProcess child(BLINGROAD_BINARY, args);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!CatchesSignal(child.pid(), signal) && std::chrono::steady_clock::now() < deadline) {
     }
@@ -85,7 +93,5 @@ TEST(StopSignal, ASignalAtTheVeryStartStillEndsTheRunWithItsSummary) {
     EXPECT_EQ(child.exitCode(), 128 + signal) << child.output();
     EXPECT_NE(child.output().find("frames=0 time=0.000"), std::string::npos) << child.output();
   }
-  // The look and the folder race by a millisecond at most; one start in three
-  // seen first is enough to show the order, and without it none ever is.
   EXPECT_TRUE(seenBeforeTheDataFolder) << "the handlers were set only after the data folder was made";
 }

@@ -11,10 +11,10 @@
 #include <string>
 
 #include "app/GameFolders.h"
+#include "automation/PlayerBot.h"
+#include "automation/RunRecorder.h"
 #include "content/Scenes.h"
 #include "content/Urls.h"
-#include "gameplay/PlayerBot.h"
-#include "gameplay/RunRecorder.h"
 #include "platform/core/WallClock.h"
 #include "platform/input/InputBackend.h"
 #include "platform/input/InputSystem.h"

@@ -6,6 +6,7 @@
 #include "platform/store/PreferencesStore.h"
 #include "playerdata/CoinsInFlight.h"
 #include "playerdata/PlayerData.h"
+#include "support/StoreFaults.h"
 #include "support/TestWorld.h"
 
 using platform::Prefs;
@@ -59,6 +60,28 @@ TEST(CoinsInFlight, APromiseIsPaidOnceThoughAnotherStartPaidItFirst) {
   EXPECT_EQ(CoinsInFlight::Pay(CoinsInFlight::kOwedReward, 1200), 0);
   EXPECT_EQ(PlayerData::Coins(), 1500);
   EXPECT_TRUE(tw.log().Contains("paid already by another start of the game"));
+}
+
+// Another program holds the saved game's write lock: paying a promise would
+// look at a file it is changing, so nothing is paid (the claim's one line) and
+// the promise stays; once the lock goes the payment goes through, once.
+TEST(CoinsInFlight, WhileAnotherProgramHoldsTheSaveNothingIsPaidAndThePromiseStays) {
+  testing_support::TestWorld tw;
+  CoinsInFlight::Promise(CoinsInFlight::kOwedReward, 700);
+  {
+    testing_support::AnotherGameWriting other(tw.dataDir() + "/prefs.sqlite",
+                                              "UPDATE prefs SET value = value WHERE key = 'owedReward';", 300);
+    EXPECT_EQ(CoinsInFlight::Pay(CoinsInFlight::kOwedReward, 700, "Reward"), std::nullopt);
+    EXPECT_EQ(PlayerData::Coins(), 0);
+    EXPECT_TRUE(tw.log().Contains("Reward: saving is blocked, try again"));
+    tw.log().Clear();
+    CoinsInFlight::PayWhatAnEndedRunOwed();  // a start meanwhile leaves it for a later one
+    EXPECT_EQ(PlayerData::Coins(), 0);
+    EXPECT_TRUE(tw.log().Contains("waits for a later start"));
+  }
+  EXPECT_EQ(CoinsInFlight::Pay(CoinsInFlight::kOwedReward, 700, "Reward"), 700);
+  EXPECT_EQ(PlayerData::Coins(), 700);
+  EXPECT_EQ(CoinsInFlight::Held(CoinsInFlight::kOwedReward), 0);
 }
 
 }  // namespace

@@ -194,6 +194,9 @@ TEST_F(SavedState, TwoGamesPayingAtOnceLoseNoCoinAndNoSpin) {
       PlayerData::AddCoins(1);
       PlayerData::AddSpins(i % 2 == 0 ? 1 : -1);
     }
+    // Payments that met this game's lock wait in memory; a game that closes
+    // writes them out before it goes, as a Session's end does.
+    store->FinishSaving(10);
     Prefs::Uninstall();
     store.reset();
     _exit(0);

@@ -151,7 +151,7 @@ TEST_F(SpinScreen, ASpinsPrizeIsSavedWithItsSpendAndPaidWhenTheWheelStops) {
       EXPECT_TRUE(tw.log().Contains("Prise " + std::to_string(prize)));
     }
     EXPECT_EQ(PlayerData::Spins(), 4);
-    EXPECT_FALSE(platform::Prefs::HasKey(CoinsInFlight::kSpinInFlight));
+    EXPECT_EQ(CoinsInFlight::Held(CoinsInFlight::kSpinInFlight), 0) << "nothing stays in flight";
     tw.log().Clear();
   }
 }

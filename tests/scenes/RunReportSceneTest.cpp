@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "automation/RunRecorder.h"
 #include "content/Scenes.h"
 #include "gameplay/CanvasController.h"
 #include "gameplay/CollectableItem.h"
@@ -13,7 +14,6 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/PlayerBehaviorController.h"
 #include "gameplay/PlayerController.h"
-#include "gameplay/RunRecorder.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"

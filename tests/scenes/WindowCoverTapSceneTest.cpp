@@ -9,10 +9,10 @@
 
 #include <cstdlib>
 
+#include "automation/PlayerBot.h"
 #include "content/Scenes.h"
 #include "gameplay/GameCompleteUIPanel.h"
 #include "gameplay/GameManager.h"
-#include "gameplay/PlayerBot.h"
 #include "platform/backend/CoverPlayer.h"
 #include "platform/backend/GameWindow.h"
 #include "platform/backend/WindowPresenters.h"

@@ -12,9 +12,8 @@
 
 namespace platform {
 namespace {
-// The engine's one record of which Worlds exist (in the order they were
-// made) and which one is stepping; the Worlds own everything else.
-World* current = nullptr;
+// The engine's record of which Worlds exist (in the order they were made;
+// World::current_ is the one stepping); the Worlds own everything else.
 std::vector<World*>& LiveWorlds() {
   static std::vector<World*> worlds;
   return worlds;
@@ -22,20 +21,20 @@ std::vector<World*>& LiveWorlds() {
 constexpr double kTimeTolerance = 1e-6;
 }  // namespace
 
-void World::MakeCurrent(World& world) { current = &world; }
+void World::MakeCurrent(World& world) { current_ = &world; }
 
-CurrentWorld::CurrentWorld(World& world) : previous_(current) { current = &world; }
+CurrentWorld::CurrentWorld(World& world) : previous_(World::current_) { World::current_ = &world; }
 
 CurrentWorld::~CurrentWorld() {
   auto& live = LiveWorlds();
-  current = std::find(live.begin(), live.end(), previous_) != live.end() ? previous_
-            : live.empty()                                               ? nullptr
-                                                                         : live.back();
+  World::current_ = std::find(live.begin(), live.end(), previous_) != live.end() ? previous_
+                    : live.empty()                                               ? nullptr
+                                                                                 : live.back();
 }
 
 World::World() {
   LiveWorlds().push_back(this);
-  current = this;
+  current_ = this;
   routines_.push_back(std::make_unique<RoutineRecord>());
   activeScene_ = std::make_unique<Scene>("", nextSceneId_++);
 }
@@ -68,10 +67,16 @@ World::~World() {
   for (auto& list : steps_) list.services.clear();
   liveSteps_ = 0;
   serviceByIndex_.clear();
-  services_.clear();
+  // Latest slot first, one at a time, so that a service that looks another up
+  // as it ends finds the list whole.
+  while (!services_.empty()) {
+    std::unique_ptr<Subsystem> last = std::move(services_.back().service);
+    services_.pop_back();
+    last.reset();
+  }
   auto& live = LiveWorlds();
   live.erase(std::find(live.begin(), live.end(), this));
-  if (current == this) current = live.empty() ? nullptr : live.back();
+  if (current_ == this) current_ = live.empty() ? nullptr : live.back();
 }
 
 void World::InsertService(std::type_index type, FrameSlot slot, uint8_t steps, std::unique_ptr<Subsystem> service) {
@@ -103,13 +108,6 @@ void World::InsertService(std::type_index type, FrameSlot slot, uint8_t steps, s
     liveSteps_ = static_cast<uint8_t>(liveSteps_ | (1u << k));
   }
 }
-
-World& World::Get() {
-  BL_ASSERT(current != nullptr, "no World exists: create one before using the engine");
-  return *current;
-}
-
-bool World::Exists() { return current != nullptr; }
 
 // Objects ----------------------------------------------------------------------
 
@@ -489,8 +487,8 @@ void World::Frame(double deltaSeconds) {
   RunStarts();
 
   fixedAccumulator_ += dt;
-  while (fixedAccumulator_ >= Time::preciseFixedDeltaTime() - kTimeTolerance) {
-    fixedAccumulator_ -= Time::preciseFixedDeltaTime();
+  while (fixedAccumulator_ >= clock_.fixedDeltaTime - kTimeTolerance) {
+    fixedAccumulator_ -= clock_.fixedDeltaTime;
     RunStep(kFixed, &Subsystem::FixedStep);
   }
 
@@ -628,10 +626,10 @@ void World::EndRoutinesOf(Component& c) {
   for (RoutineHandle h : handles) StopRoutine(h);
 }
 
-void World::ScheduleFrame(RoutineRecord& r) { frameWaits_.push_back({{r.index, r.generation}, Time::frameCount()}); }
+void World::ScheduleFrame(RoutineRecord& r) { frameWaits_.push_back({{r.index, r.generation}, clock_.frameCount}); }
 
 void World::ScheduleSeconds(RoutineRecord& r, double seconds) {
-  timers_.push({Time::preciseTime() + seconds - kTimeTolerance, timerSeq_++, false, 0, {r.index, r.generation}});
+  timers_.push({clock_.time + seconds - kTimeTolerance, timerSeq_++, false, 0, {r.index, r.generation}});
 }
 
 void World::SchedulePoll(RoutineRecord& r, std::function<bool()> predicate) {
@@ -642,7 +640,7 @@ void World::SchedulePoll(RoutineRecord& r, std::function<bool()> predicate) {
 uint64_t World::AddInvoke(Component& owner, const std::string& name, double seconds, std::function<void()> fn) {
   uint64_t id = nextInvokeId_++;
   invokes_[id] = InvokeEntry{Ref<Component>(owner), name, std::move(fn)};
-  timers_.push({Time::preciseTime() + seconds - kTimeTolerance, timerSeq_++, true, id, {}});
+  timers_.push({clock_.time + seconds - kTimeTolerance, timerSeq_++, true, id, {}});
   return id;
 }
 
@@ -670,7 +668,7 @@ void World::RunInvoke(uint64_t id) {
 }
 
 void World::RunRoutinesAndInvokes() {
-  const int64_t frame = Time::frameCount();
+  const int64_t frame = clock_.frameCount;
   // Timers and delayed calls issued from here on (by what this phase resumes)
   // wait for a later frame, whatever resumed them.
   const uint64_t seqLimit = timerSeq_;
@@ -689,7 +687,7 @@ void World::RunRoutinesAndInvokes() {
 
   // Timers that are due, in due order.
   std::vector<TimerEntry> deferred;
-  while (!timers_.empty() && timers_.top().due <= Time::preciseTime()) {
+  while (!timers_.empty() && timers_.top().due <= clock_.time) {
     TimerEntry e = timers_.top();
     timers_.pop();
     if (e.seq >= seqLimit) {

@@ -34,6 +34,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Error.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
@@ -115,8 +116,11 @@ class World {
   /// current, else the latest made that still exists. Several may exist in one
   /// process (each with its own objects, services, clock and generator); the
   /// static facades (Time, Random, Input, the game's run state) reach this one.
-  static World& Get();
-  static bool Exists();
+  static World& Get() {
+    BL_ASSERT(current_ != nullptr, "no World exists: create one before using the engine");
+    return *current_;
+  }
+  static bool Exists() { return current_ != nullptr; }
   /// Makes `world` the current World until another is made current or it
   /// ends (then the latest made that still exists is). For the Session and
   /// CurrentWorld.
@@ -256,6 +260,8 @@ class World {
   void FreeDestroyed();
   void LogHookError(const Component* c, const char* what, const char* message);
 
+  /// The World now stepping (see Get); the process's one pointer to a World.
+  static inline World* current_ = nullptr;
   FrameClock clock_;
   std::mt19937_64 random_{0x5eedu};
 

@@ -91,7 +91,8 @@ class PreferencesStore {
   bool sessionOnly() const;
   /// True while changes wait for another program's lock on the file.
   bool savesWaiting() const;
-  /// The keys whose changes are not yet in the file, in the order first changed.
+  /// The keys whose changes are not yet in the file, in the order of their
+  /// last change.
   std::vector<std::string> WaitingKeys() const;
   /// Saves the waiting changes if the lock has gone; tries at most every
   /// kRetryIntervalMs (wall clock), and never inside a batch. Called once a frame.

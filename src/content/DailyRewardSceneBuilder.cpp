@@ -1,6 +1,6 @@
-// DailyRewardScene: builder of the "DailyReward" scene, wired to rewards'
+// DailyRewardSceneBuilder: builder of the "DailyReward" scene, wired to rewards'
 // DailyRewardScene. Main thread, inside a scene build.
-#include "content/DailyRewardScene.h"
+#include "content/DailyRewardSceneBuilder.h"
 
 #include "content/CoinFlight.h"
 #include "content/ContentKit.h"

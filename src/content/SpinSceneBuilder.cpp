@@ -1,6 +1,6 @@
-// SpinScene: builder of the "Spin" scene, wired to rewards' SpinScene and
+// SpinSceneBuilder: builder of the "Spin" scene, wired to rewards' SpinScene and
 // SpinWheel. Main thread, inside a scene build.
-#include "content/SpinScene.h"
+#include "content/SpinSceneBuilder.h"
 
 #include "content/CentredWhenAlone.h"
 #include "content/CoinFlight.h"

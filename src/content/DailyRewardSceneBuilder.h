@@ -1,4 +1,4 @@
-// The "DailyReward" scene: the day's present, its claim button with the
+// DailyRewardSceneBuilder: the "DailyReward" scene: the day's present, its claim button with the
 // countdown, the coin counter and the dialog shown while nothing waits.
 #pragma once
 

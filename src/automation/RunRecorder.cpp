@@ -1,39 +1,35 @@
-// RunRecorder: see RunRecorder.h. Listens to the run's two ending events for
-// the whole life of the World, and reads the level scene's objects (the
-// character, the HUD, the result panel) at the end of every frame while a
-// level scene is loaded. Depends on gameplay components, PlayerData for the
-// coins, nlohmann/json for the report. Main thread only.
-#include "gameplay/RunRecorder.h"
+// RunRecorder: see RunRecorder.h. Listens to the run's ending events and the
+// result panel's coming up for the whole life of the World, and reads the run
+// state (wealth, status) and the HUD's score, found once as the level loads,
+// at the end of every frame while a level scene is loaded: it never searches
+// the world during play. Depends on gameplay components, content's scene
+// names, nlohmann/json for the report. Main thread only.
+#include "automation/RunRecorder.h"
 
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "gameplay/CanvasController.h"
-#include "gameplay/GameCompleteUIPanel.h"
+#include "content/SceneNames.h"
 #include "gameplay/GameManager.h"
-#include "gameplay/PlayerBehaviorController.h"
 #include "platform/core/Time.h"
-#include "playerdata/PlayerData.h"
+#include "platform/core/World.h"
 
-namespace {
-// The level scene's name, as the HUD's buttons load it.
-constexpr const char* kLevelScene = "Game";
-}  // namespace
-
-RunRecorder::RunRecorder() : win_([this] { OnWin(); }), lose_([this] { OnLose(); }) {
+RunRecorder::RunRecorder()
+    : win_([this] { OnWin(); }),
+      lose_([this] { OnLose(); }),
+      shown_([this](GameCompleteUIPanel& panel) { OnResultShown(panel); }) {
   GameManager::RegisterOnGameWin(win_);
   GameManager::RegisterOnGameOver(lose_);
-}
-
-RunRecorder::~RunRecorder() {
-  GameManager::DeRegisterOnGameWin(win_);
-  GameManager::DeRegisterOnGameOver(lose_);
+  GameCompleteUIPanel::onShown.Add(shown_);
 }
 
 void RunRecorder::OnSceneLoaded(platform::Scene& scene) {
-  inLevel_ = scene.name() == kLevelScene;
+  inLevel_ = scene.name() == std::string(content::kGameScene);
+  hud_ = nullptr;
+  opened_ = nullptr;
   if (!inLevel_) return;
+  hud_ = platform::FindFirst<CanvasController>();
   // A new level: what came before is replaced, the report is about the last one.
   level_.emplace();
   level_->index = GameManager::level().index;
@@ -48,6 +44,10 @@ void RunRecorder::OnWin() { TakeSettledOutcome(); }
 
 void RunRecorder::OnLose() { TakeSettledOutcome(); }
 
+void RunRecorder::OnResultShown(GameCompleteUIPanel& panel) {
+  if (inLevel_ && level_ && !level_->panelAt) opened_ = &panel;
+}
+
 void RunRecorder::TakeSettledOutcome() {
   if (!inLevel_ || !level_ || level_->outcome != "running") return;
   if (GameManager::outcome == RunOutcome::Open) return;
@@ -61,19 +61,17 @@ void RunRecorder::EndFrame() {
   if (!inLevel_ || !level_) return;
   LevelRecord& r = *level_;
   TakeSettledOutcome();
-  if (auto* player = platform::FindFirst<PlayerBehaviorController>()) {
-    r.wealth = player->currentPoint;
-    r.peakWealth = std::max(r.peakWealth, r.wealth);
-    r.status = GameManager::welthStatus;
+  // The character's points are the run's money from the moment it wakes.
+  r.wealth = GameManager::CurrentMoney;
+  r.peakWealth = std::max(r.peakWealth, r.wealth);
+  r.status = GameManager::welthStatus;
+  if (hud_) r.score = hud_->score;
+  // Read once, at the end of the frame the panel came up: a collect draws a new amount.
+  if (GameCompleteUIPanel* panel = opened_.get(); panel && !r.panelAt) {
+    r.panelAt = platform::Time::preciseTime();
+    r.reward = panel->reward;
   }
-  if (auto* hud = platform::FindFirst<CanvasController>()) {
-    r.score = hud->score;
-    // Read once, in the frame the panel opens: a collect draws a new amount.
-    if (!r.panelAt && hud->CompletePanel && hud->CompletePanel->activeInHierarchy()) {
-      r.panelAt = platform::Time::preciseTime();
-      if (auto* panel = hud->CompletePanel->Get<GameCompleteUIPanel>()) r.reward = panel->reward;
-    }
-  }
+  opened_ = nullptr;
 }
 
 const char* WelthStatusName(::welthStatus status) {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "gameplay/PlayerBot.h"
+#include "automation/PlayerBot.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "automation/LevelView.h"
 #include "platform/core/Math.h"
 #include "platform/input/InputSystem.h"
 
@@ -69,10 +70,10 @@ class PlayerBot final : public platform::InputSource {
   static float ChooseLane(const BotProfile& profile, const Snapshot& view, float currentLane);
 
  private:
-  std::optional<Snapshot> Look() const;
+  static std::optional<Snapshot> SnapshotOf(const LevelView& view);
   void Steer(float wantedLane, double dt);  // dt: seconds since the last feed
-  void HandleStartOffer();
-  void HandleResultPanel();
+  void HandleStartOffer(const LevelView& view);
+  void HandleResultPanel(const LevelView& view);
 
   BotProfile profile_;
   std::mt19937_64 rng_;

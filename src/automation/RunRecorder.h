@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "gameplay/CanvasController.h"
+#include "gameplay/GameCompleteUIPanel.h"
 #include "gameplay/welthStatus.h"
 #include "platform/core/Event.h"
 #include "platform/core/World.h"
@@ -36,8 +38,9 @@ class RunRecorder final : public platform::Subsystem {
  public:
   static constexpr platform::FrameSlot kFrameSlot = platform::FrameSlot::RunReport;
 
+  /// Joins the run's events of the current World for the World's life (the
+  /// events end with it, so it never leaves them).
   RunRecorder();
-  ~RunRecorder() override;
   RunRecorder(const RunRecorder&) = delete;
   RunRecorder& operator=(const RunRecorder&) = delete;
 
@@ -50,12 +53,16 @@ class RunRecorder final : public platform::Subsystem {
  private:
   void OnWin();
   void OnLose();
+  void OnResultShown(GameCompleteUIPanel& panel);
   void TakeSettledOutcome();
 
   std::optional<LevelRecord> level_;
   bool inLevel_ = false;
+  platform::Ref<CanvasController> hud_;        // the level's HUD, found once as the level loads
+  platform::Ref<GameCompleteUIPanel> opened_;  // the panel that came up this frame, read at its end
   platform::Action<> win_;
   platform::Action<> lose_;
+  platform::Action<GameCompleteUIPanel&> shown_;
 };
 
 /// The status's name as the code spells it ("BelewRich", ...).

@@ -1,19 +1,17 @@
-// PlayerBot: see PlayerBot.h. Reads the scene through the camera (what is on
-// screen), the character's position and the result panel's buttons; writes
-// only Input's pointer and the button clicks a player would make. Depends on
-// gameplay components, platform input, UI and media. Main thread only.
-#include "gameplay/PlayerBot.h"
+// PlayerBot: see PlayerBot.h. Sees the level through one LevelView a frame
+// (what is on screen); writes only Input's pointer and the button clicks a
+// player would make. Depends on automation's LevelView, platform input and
+// UI. Main thread only.
+#include "automation/PlayerBot.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "gameplay/CollectableItem.h"
-#include "gameplay/PlayerController.h"
+#include "automation/LevelView.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputBackend.h"
-#include "platform/media/Camera.h"
 #include "platform/ui/UiSystem.h"
 
 using platform::Input;
@@ -27,27 +25,11 @@ constexpr float kLaneHalfRange = 3.5f;
 // A pick-up is taken when the character passes within about this many metres
 // of it sideways (the character's body and the pick-up's volume).
 constexpr float kReach = 0.95f;
-constexpr const char* kPanel = "Canvas/CompletePanel";
-constexpr const char* kCollect = "Canvas/CompletePanel/Body/CollectButton";
-constexpr const char* kNoThanks = "Canvas/CompletePanel/Body/RvButtons/NoThanksButton";
-constexpr const char* kStartOffer = "Canvas/StartOffer/RvButton";
-constexpr const char* kJustPlay = "Canvas/StartOffer/RvButton/PlayButton";
 // A player reads the panel before pressing, and the run ends a moment after.
 constexpr double kReadPanel = 1.0;
 constexpr double kAfterCollect = 0.5;
 
 float FingerOf(float lane) { return std::clamp(lane / (2 * kLaneHalfRange) + 0.5f, 0.0f, 1.0f); }
-
-bool OnScreen(const platform::Camera& camera, Vec3 p) {
-  const platform::Transform& t = camera.transform();
-  Vec3 d = p - t.position();
-  float z = Vec3::Dot(d, t.forward());
-  if (z < camera.nearClipPlane || z > camera.farClipPlane) return false;
-  float tanHalf = std::tan(camera.fieldOfView * 0.5f * platform::kPi / 180.0f);
-  float aspect =
-      static_cast<float>(std::max(1, Input::screenWidth())) / static_cast<float>(std::max(1, Input::screenHeight()));
-  return std::abs(Vec3::Dot(d, t.up())) <= z * tanHalf && std::abs(Vec3::Dot(d, t.right())) <= z * tanHalf * aspect;
-}
 
 }  // namespace
 
@@ -73,22 +55,12 @@ std::string BotNames() { return "idle, hold-centre, random, money, junk"; }
 
 PlayerBot::PlayerBot(BotProfile profile, uint64_t seed) : profile_(profile), rng_(seed ^ 0x9e3779b97f4a7c15ull) {}
 
-std::optional<PlayerBot::Snapshot> PlayerBot::Look() const {
-  auto* controller = platform::FindFirst<PlayerController>();
-  auto* camera = platform::Camera::main();
-  if (!controller || !controller->playerParent || !camera) return std::nullopt;
+std::optional<PlayerBot::Snapshot> PlayerBot::SnapshotOf(const LevelView& view) {
+  if (!view.hasCharacter) return std::nullopt;
   Snapshot s;
-  s.time = platform::Time::preciseTime();
-  s.character = controller->playerParent->transform().position();
-  for (CollectableItem* item : platform::World::Get().FindAll<CollectableItem>()) {
-    const platform::GameObject& o = item->gameObject();
-    bool money = o.CompareTag("MakeRich");
-    if (!money && !o.CompareTag("MakePoor")) continue;
-    Vec3 at = item->transform().position();
-    if (at.z < s.character.z || at.z > s.character.z + profile_.sightDistance) continue;
-    if (!OnScreen(*camera, at)) continue;
-    s.pickups.push_back({at, money});
-  }
+  s.time = view.time;
+  s.character = view.character;
+  for (const LevelView::Pickup& p : view.pickups) s.pickups.push_back({p.at, p.money});
   return s;
 }
 
@@ -123,30 +95,27 @@ void PlayerBot::Steer(float wantedLane, double dt) {
   finger_ += std::clamp(want - finger_, -step, step);
 }
 
-void PlayerBot::HandleResultPanel() {
-  platform::World& world = platform::World::Get();
-  platform::GameObject* panel = world.FindByPath(kPanel);
-  if (!panel || !panel->activeInHierarchy()) return;
-  double now = platform::Time::preciseTime();
+void PlayerBot::HandleResultPanel(const LevelView& view) {
+  if (!view.resultShown) return;
+  const double now = view.time;
   if (!panelSeenAt_) panelSeenAt_ = now;
   if (!collected_ && now >= *panelSeenAt_ + kReadPanel) {
-    platform::GameObject* collect = world.FindByPath(kCollect);
-    collected_ = platform::UiSystem::ClickButtonAtPath(collect && collect->activeInHierarchy() ? kCollect : kNoThanks);
+    collected_ =
+        platform::UiSystem::ClickButtonAtPath(view.collectShown ? level_paths::kCollect : level_paths::kNoThanks);
     if (collected_) panelSeenAt_ = now;
   }
   if (collected_ && now >= *panelSeenAt_ + kAfterCollect) finished_ = true;
 }
 
-void PlayerBot::HandleStartOffer() {
-  platform::GameObject* offer = platform::World::Get().FindByPath(kStartOffer);
-  if (!offer || !offer->activeInHierarchy()) {
+void PlayerBot::HandleStartOffer(const LevelView& view) {
+  if (!view.startOfferShown) {
     offerSeenAt_.reset();
     return;
   }
-  const double now = platform::Time::preciseTime();
+  const double now = view.time;
   if (!offerSeenAt_) offerSeenAt_ = now;
   // The run waits on the offer; a bot plays on without the head start, which is no part of its play.
-  if (now >= *offerSeenAt_ + kReadPanel) platform::UiSystem::ClickButtonAtPath(kJustPlay);
+  if (now >= *offerSeenAt_ + kReadPanel) platform::UiSystem::ClickButtonAtPath(level_paths::kJustPlay);
 }
 
 void PlayerBot::Feed() {
@@ -154,11 +123,13 @@ void PlayerBot::Feed() {
   const double dt = lastTime_ < 0 ? 0 : now - lastTime_;
   lastTime_ = now;
   if (!platform::World::Exists()) return;
-  HandleStartOffer();
-  HandleResultPanel();
+  // The one look of this frame: what the player would see before acting on it.
+  const LevelView screen = LookAtLevel(profile_.holds ? profile_.sightDistance : 0);
+  HandleStartOffer(screen);
+  HandleResultPanel(screen);
   if (!profile_.holds) return;
 
-  if (auto s = Look()) seen_.push_back(std::move(*s));
+  if (auto s = SnapshotOf(screen)) seen_.push_back(std::move(*s));
   // What the bot acts on: the newest look that is at least one reaction old.
   const Snapshot* view = nullptr;
   while (seen_.size() > 1 && seen_[1].time <= now - profile_.reactionDelay) seen_.pop_front();
