@@ -106,6 +106,52 @@ void BM_StoreCheck(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreCheck)->Arg(0)->Arg(1);
 
+/// Another program's connection holding the store's write lock while it lives.
+struct HeldLock {
+  explicit HeldLock(const std::string& file) {
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  }
+  ~HeldLock() {
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+  }
+  sqlite3* db = nullptr;
+};
+
+// A set while another program holds the write lock: after the first, which
+// met the lock (at most the busy timeout), each is kept in memory for the
+// retry. What a frame pays for each save while the lock holds.
+void BM_StoreSetUnderLock(benchmark::State& state) {
+  BenchDir dir;
+  auto store = platform::PreferencesStore::Open(dir.File());
+  for (const char* key : kKeys) store->SetInt(key, 0);
+  HeldLock lock(dir.File());
+  store->SetInt(kKeys[0], -1);  // meets the lock: saves wait from now on
+  int value = 0;
+  for (auto _ : state) {
+    store->SetInt(kKeys[value & 7], value);
+    ++value;
+  }
+  store->FinishSaving(0);
+}
+BENCHMARK(BM_StoreSetUnderLock);
+
+// A claim while another program holds the write lock: each tries the lock
+// once, waits out the busy timeout and is refused. The most a frame waits on
+// the store for one claim (or for one retry of the waiting saves).
+void BM_StoreClaimRefusedUnderLock(benchmark::State& state) {
+  BenchDir dir;
+  auto store = platform::PreferencesStore::Open(dir.File());
+  store->SetInt("present", 1);
+  HeldLock lock(dir.File());
+  for (auto _ : state) {
+    auto claim = platform::PrefsTransaction::Claim("", *store);
+    benchmark::DoNotOptimize(claim.refused());
+  }
+}
+BENCHMARK(BM_StoreClaimRefusedUnderLock);
+
 }  // namespace
 
 int main(int argc, char** argv) {

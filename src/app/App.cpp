@@ -407,6 +407,7 @@ std::optional<Stop> OpenOutput(const Options& options, const std::string& config
 struct FramesRun {
   int64_t frames = 0;
   double maxGap = 0;
+  int64_t maxGapPass = 0;  // the pass of the loop that came after it (2 = the third)
 };
 
 /// Runs frames until --frames or --seconds is reached, the window closes, the
@@ -417,6 +418,7 @@ FramesRun RunFrames(const Options& options, platform::Session& session, Output& 
   FramesRun run;
   int64_t& frames = run.frames;
   std::optional<std::chrono::steady_clock::time_point> lastStart;
+  int64_t passes = 0;
   bool toShow = false;  // a frame is drawn in the window and not shown yet
   for (;;) {
     if (StopSignals::Received()) break;  // like the close button, in the window or not
@@ -427,8 +429,17 @@ FramesRun RunFrames(const Options& options, platform::Session& session, Output& 
     // Each pass is a frame on screen (in a window also while a cover holds
     // the game's frames back): the gap between two is what a player sees.
     const auto start = std::chrono::steady_clock::now();
-    if (lastStart) run.maxGap = std::max(run.maxGap, std::chrono::duration<double>(start - *lastStart).count());
+    // The first interval is the start's, not play's: the first frame drawn
+    // in a window also readies the renderer (GL compiles its shaders then).
+    if (lastStart && passes >= 2) {
+      const double gap = std::chrono::duration<double>(start - *lastStart).count();
+      if (gap > run.maxGap) {
+        run.maxGap = gap;
+        run.maxGapPass = passes;
+      }
+    }
     lastStart = start;
+    ++passes;
     // A bot gets past the covers as a player would; its own input feeds the game's frames only.
     if (bot && out.presenters)
       out.coverPlayer.Feed(*out.presenters, frameTime, out.window->screenWidth(), out.window->screenHeight());
@@ -576,7 +587,8 @@ int Run(const Options& options) {
   if (out.window) {
     char gap[48];
     std::snprintf(gap, sizeof gap, "%.4f", ran.maxGap);
-    platform::Log::Info(std::string("frames: the longest interval between two frames was ") + gap + " s");
+    platform::Log::Info(std::string("frames: the longest interval between two frames was ") + gap +
+                        " s (before frame " + std::to_string(ran.maxGapPass + 1) + ")");
   }
   KeepPlacement(options, out);
 

@@ -38,9 +38,11 @@ void ScoreUpdate::OnDeactivation() {
     // A panel that went first never showed, so it paid nothing: its saved promise is paid here.
     if (panel)
       panel->PayUnshown();
-    else if (!CoinsInFlight::Pay(CoinsInFlight::kOwedReward, owed_))
-      platform::Log::Warning("Coins owed: the level's reward, " + platform::Format::Grouped(owed_) +
-                             " coins, waits for the next start: another program holds the saved game");
+    else
+      CoinsInFlight::PayNowOrAsTheGameCloses(
+          CoinsInFlight::kOwedReward, owed_,
+          "Coins owed: the level's reward, " + platform::Format::Grouped(owed_) +
+              " coins, waits for the next start: another program holds the saved game");
   }
 }
 

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <limits>
 #include <thread>
 
@@ -139,11 +140,21 @@ struct PreferencesStore::Impl {
 
   // Changes the file has not taken, in order; every read sees them.
   std::vector<Change> waiting;
+  /// Claims refused under the lock that the close tries again (RetryAsTheGameCloses).
+  struct CloseClaim {
+    std::function<bool()> tryNow;
+    std::function<void()> givenUp;
+  };
+  std::vector<CloseClaim> closeClaims;
   enum class Saving { Now, Blocked, Suspended };
   // Blocked: another program holds the lock (retried). Suspended: the disk
   // is full (said once; kept in memory for the rest of the run).
   Saving saving = Saving::Now;
   SteadyClock::time_point blockedSince{}, lastTry{};
+  // Why the lock was met, and whether the warning was given: only once a
+  // change waits (a look that met the lock and changed nothing says nothing).
+  std::string blockedBy;
+  bool blockSaid = false;
 
   // Batches (PrefsTransaction): nesting depth, whether BEGIN took, whether a
   // statement inside has failed (then the batch rolls back), and for a batch
@@ -299,7 +310,15 @@ struct PreferencesStore::Impl {
     if (saving != Saving::Now) return;
     saving = Saving::Blocked;
     blockedSince = lastTry = SteadyClock::now();
-    Log::Warning("PreferencesStore: " + Name() + " is locked by another program (" + reason +
+    blockedBy = reason;
+    blockSaid = false;
+  }
+
+  /// The one line when saves start waiting.
+  void SayBlocked() {
+    if (saving != Saving::Blocked || blockSaid) return;
+    blockSaid = true;
+    Log::Warning("PreferencesStore: " + Name() + " is locked by another program (" + blockedBy +
                  "); saves wait and are retried until it is free");
   }
 
@@ -314,9 +333,14 @@ struct PreferencesStore::Impl {
   void Saved(size_t changes) {
     if (saving != Saving::Blocked) return;
     saving = Saving::Now;
+    if (!blockSaid) return;  // nothing was said to wait
     const double waited = std::chrono::duration<double>(SteadyClock::now() - blockedSince).count();
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.1f", waited);
+    if (changes == 0) {
+      Log::Warning("PreferencesStore: " + Name() + " is free again after " + seconds + " s; nothing was waiting");
+      return;
+    }
     Log::Warning("PreferencesStore: " + Name() + " is free again; the " + std::to_string(changes) +
                  (changes == 1 ? " waiting change was" : " waiting changes were") + " saved after " + seconds + " s");
   }
@@ -335,6 +359,7 @@ struct PreferencesStore::Impl {
                     waiting.end());
     }
     waiting.push_back(std::move(c));
+    SayBlocked();
   }
 
   /// Makes a change: now when the file takes it, else kept for later.
@@ -514,10 +539,8 @@ struct PreferencesStore::Impl {
 
   void Retry() {
     if (batchDepth > 0 || (saving != Saving::Blocked && !fileLocked)) return;
-    if (waiting.empty() && !fileLocked) {
-      saving = Saving::Now;
-      return;
-    }
+    // Also with nothing waiting (a refused claim, a batch rolled back): the
+    // lock is only known to be gone once a try takes it.
     BeginBatch();
     EndBatch(true);
   }
@@ -533,7 +556,9 @@ uint64_t NextStoreSerial() {
 PreferencesStore::PreferencesStore(std::unique_ptr<Impl> impl, std::string path)
     : impl_(std::move(impl)), path_(std::move(path)), serial_(NextStoreSerial()) {}
 
-PreferencesStore::~PreferencesStore() { FinishSaving(0); }
+// A store closed with changes still waiting (a test's, a second copy's)
+// waits as the game's close does: another game's commit takes milliseconds.
+PreferencesStore::~PreferencesStore() { FinishSaving(kWaitAtCloseSeconds); }
 
 std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::string& path) {
   StoreFile file = OpenStoreFile(path, FileSetup());
@@ -546,6 +571,7 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::string& path
     // The open said so in its warning line: saves wait from the start.
     impl->saving = Impl::Saving::Blocked;
     impl->blockedSince = impl->lastTry = SteadyClock::now();
+    impl->blockSaid = true;
   }
   if (impl->db && !impl->Prepare(file.onFile ? path : "the in-memory store")) return InMemory();
   std::string shown = impl->path;
@@ -579,16 +605,34 @@ void PreferencesStore::RetryWaitingSaves() {
   s.Retry();
 }
 
+void PreferencesStore::RetryAsTheGameCloses(std::function<bool()> tryNow, std::function<void()> givenUp) {
+  impl_->closeClaims.push_back({std::move(tryNow), std::move(givenUp)});
+}
+
 void PreferencesStore::FinishSaving(double waitSeconds) {
   Impl& s = *impl_;
   if (s.batchDepth > 0) return;
   const auto deadline = SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(
                                                  std::chrono::duration<double>(std::max(0.0, waitSeconds)));
+  // A claim goes once the lock has gone; it may add changes that then wait
+  // like the rest. The list is taken first: a claim may register again.
+  auto tryClaims = [&s] {
+    std::vector<Impl::CloseClaim> claims = std::move(s.closeClaims);
+    s.closeClaims.clear();
+    for (Impl::CloseClaim& claim : claims)
+      if (!claim.tryNow()) s.closeClaims.push_back(std::move(claim));
+  };
   s.Retry();
-  while (s.saving == Impl::Saving::Blocked && (!s.waiting.empty() || s.fileLocked) && SteadyClock::now() < deadline) {
+  tryClaims();
+  while (((s.saving == Impl::Saving::Blocked && (!s.waiting.empty() || s.fileLocked)) || !s.closeClaims.empty()) &&
+         SteadyClock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(kRetryIntervalMs));
     s.Retry();
+    tryClaims();
   }
+  for (Impl::CloseClaim& claim : s.closeClaims)
+    if (claim.givenUp) claim.givenUp();
+  s.closeClaims.clear();
   if (s.waiting.empty()) return;
   std::string keys;
   for (const std::string& key : WaitingKeys()) keys += (keys.empty() ? "" : ", ") + key;

@@ -37,8 +37,13 @@ std::string SqliteErrorText(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out
 
 bool IsOutOfSpace(sqlite3* db, int rc) {
   if ((rc & 0xff) == SQLITE_FULL) return true;
-  if ((rc & 0xff) != SQLITE_IOERR || !db) return false;
-  const int err = sqlite3_system_errno(db);
+  if ((rc & 0xff) != SQLITE_IOERR) return false;
+  // A write or a growth that failed: SQLite says SQLITE_FULL only for a
+  // short write, and a write past a file size limit (EFBIG) or one refused
+  // whole is an I/O error; the errno it keeps is often gone by then. Either
+  // way the file takes no more, and it is handled as a full disk.
+  if (rc == SQLITE_IOERR_WRITE || rc == SQLITE_IOERR_SHMSIZE || rc == SQLITE_IOERR_TRUNCATE) return true;
+  const int err = db ? sqlite3_system_errno(db) : 0;
   return err == ENOSPC || err == EFBIG || err == EDQUOT;
 }
 
