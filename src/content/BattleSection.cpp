@@ -101,7 +101,8 @@ BattleSection BuildBattleSection(Transform* parent, const BattleSectionOptions& 
   Physics::IgnoreLayerCollision(kEnemyGiantLayer, kEnemyGiantLayer);
   out.playerGiant =
       GiantTemplate("My Giant", "MyGiant", kPlayerGiantLayer, kPlayerBody, kPlayerHead, options.giantSpeed);
-  out.enemyGiant = GiantTemplate("Enemy Giant", "Enemy", kEnemyGiantLayer, kEnemyBody, kEnemyHead, options.giantSpeed);
+  out.enemyGiant =
+      GiantTemplate("Enemy Giant", "Enemy", kEnemyGiantLayer, kEnemyBody, kEnemyHead, options.enemyGiantSpeed);
 
   const float w = std::max(options.halfWidth, 1.5f);
   const float len = std::max(options.length, 8.0f);
@@ -150,6 +151,7 @@ BattleSection BuildBattleSection(Transform* parent, const BattleSectionOptions& 
   barrel.transform().localEulerAngles({80, 0, 0});  // the cylinder's axis tipped from +y toward +z
   GameObject& muzzle = Point("Muzzle", &carriage.transform(), {0, 0, 1.6f});  // on the ground ahead of the barrel
   out.muzzle = muzzle;
+  out.carriage = carriage;
 
   auto& cannonSpawner = cannonObj.Add<Spawner>();
   cannonSpawner.smallGaint = out.playerGiant;
@@ -172,9 +174,10 @@ BattleSection BuildBattleSection(Transform* parent, const BattleSectionOptions& 
                             }});
   Ref<GameObject> slide = carriage;
   const float sweep = w - 0.4f, period = clip->length;
-  clip->sample = [slide, sweep, period](GameObject&, float time) {
-    if (slide) slide->transform().localPosition({sweep * std::sin(2 * kPi * time / period), 0, 0});
-  };
+  if (!options.aimedByCharacter)
+    clip->sample = [slide, sweep, period](GameObject&, float time) {
+      if (slide) slide->transform().localPosition({sweep * std::sin(2 * kPi * time / period), 0, 0});
+    };
   animator.AddState(clip);
   animator.enabled(false);  // stands still until the first press
   auto& cannon = cannonObj.Add<Cannon>();

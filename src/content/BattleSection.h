@@ -38,14 +38,18 @@ struct BattleSectionOptions {
   float timeBetweenEnemySpawn = 3;
   /// Giants the cannon fires per second while the screen is held.
   float firesPerSecond = 2;
-  /// Walking speed of every giant, m/s.
+  /// Walking speed of the player's giants and of the enemy's, m/s.
   float giantSpeed = 3.2f;
+  float enemyGiantSpeed = 3.2f;
   /// Small enemy giants between two big ones.
   int bigGiantAfter = 5;
   /// Ids of the gates, left to right (distinct); the one at deleteGate
   /// (an index into gateIds, -1 for none) is a delete gate.
   std::vector<int> gateIds{1, 2, 3};
   int deleteGate = 0;
+  /// The carriage keeps still on its own: something else (CannonAim) moves
+  /// it across the rail. The cannon fires at the same beat either way.
+  bool aimedByCharacter = false;
 };
 
 /// What the level needs from the stretch. Refs read as none once the scene goes.
@@ -58,6 +62,8 @@ struct BattleSection {
   std::vector<platform::Ref<multiplaier>> gates;
   /// The point the cannon fires from; it slides across the stretch with the carriage.
   platform::Ref<platform::GameObject> muzzle;
+  /// The carriage the muzzle rides on, across the rail.
+  platform::Ref<platform::GameObject> carriage;
   /// The stretch as laid: half its width and cannon-to-base length (metres).
   float halfWidth = 0;
   float length = 0;

@@ -1,14 +1,9 @@
 // LevelTuning: the shipped values and the per-level amounts derived from
-// them. Writes GameManager's pick-up values and the result panel's loss pay
-// at each level start. Main thread only.
+// them. Pure.
 #include "content/LevelTuning.h"
 
 #include <algorithm>
 #include <cmath>
-
-#include "gameplay/GameCompleteUIPanel.h"
-#include "gameplay/GameManager.h"
-#include "playerdata/PlayerData.h"
 
 namespace content {
 
@@ -33,14 +28,8 @@ ItemRange ItemsPerPatch(const LevelTuning& tuning, int level) {
   return {tuning.minItemsPerPatch + extra, tuning.maxItemsPerPatch + extra};
 }
 
-void LevelTuningApplier::OnCreation() {
-  const LevelTuning& t = Tuning();
-  const int threshold = GameManager::WinningThreshHold;
-  GameManager::amountPerItem = PickupPoints(t, threshold);
-  const ItemRange items = ItemsPerPatch(t, PlayerData::SelectedLevel());
-  GameManager::minItemsPerPatch = items.min;
-  GameManager::maxItemsPerPatch = items.max;
-  if (resultPanel) resultPanel->loseReward = LossPay(t, threshold);
+int WinPayFloor(const LevelTuning& tuning, int threshold) {
+  return static_cast<int>(std::ceil(static_cast<double>(tuning.winPaysLossesAtLeast) * LossPay(tuning, threshold)));
 }
 
 }  // namespace content

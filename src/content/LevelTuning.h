@@ -1,18 +1,14 @@
 // LevelTuning: every value that sets how hard a level of "Game" is and what
 // it pays, in one place for the designers. The scene builder reads it when a
-// level loads; LevelTuningApplier puts the per-level values into the run
-// state at the level's start, right after the level manager has set its own.
+// level loads (through LevelPlan, which works out each level from it);
+// LevelTuningApplier puts the per-level values into the run state at the
+// level's start, right after the level manager has set its own.
 //
 // What each value moves, as measured with scripts/balance, is written up in
 // docs/balance.md. Level indexes are "SelectedLevel" (0 for the first level).
 #pragma once
 
 #include <array>
-
-#include "platform/core/Component.h"
-#include "platform/core/GameObject.h"
-
-class GameCompleteUIPanel;
 
 namespace content {
 
@@ -25,8 +21,15 @@ struct LevelTuning {
   /// Points one pick-up gains or loses, as a share of the level's threshold:
   /// a level takes the same number of pick-ups to dress up at every level.
   float pickupShare = 0.125f;
+  /// From this level on (as numbered), but for the rests, a pick-up is worth
+  /// this share instead: two net junk then go broke, not three.
+  int hardFromLevel = 15;
+  float hardPickupShare = 0.135f;
   /// Coins a lost level pays on collect, as a share of its threshold.
   float lossPayShare = 0.25f;
+  /// The least a won level pays, in losses of the same level: a poor win
+  /// (little score) still pays clearly more than giving up would.
+  float winPaysLossesAtLeast = 2.5f;
 
   // Track ---------------------------------------------------------------------
   /// Rich pick-up chance, in tenths plus one: starts at the largest on the
@@ -44,18 +47,18 @@ struct LevelTuning {
   int levelsPerExtraItem = 6;
   /// Longest track, in patches (each 11 m).
   int maxNumberOfPatches = 7;
+  /// Levels per visual theme (LevelThemes): the themes change every this
+  /// many levels and start again after the last.
+  int levelsPerTheme = 10;
+  /// The rest after each battle level: a patch shorter, and its pick-ups
+  /// this much likelier to be money (in tenths), one fewer on each patch.
+  int restShorterBy = 1;
+  int restRicherBy = 2;
   /// Levels added to the one played when the track's patch count is worked
   /// out: 0 gives the first level one patch, 1 two, 2 three.
   int trackLevelOffset = 3;
-  /// Patch templates (easiest first, content/TrackPieces) the first levels
-  /// draw from, and the levels (counted as the track counts them) that add
-  /// the next template each.
-  int patchesAtStart = 3;
-  int levelsPerNewPatch = 6;
-  /// The most templates a track draws from: past that, each new template
-  /// takes the place of the oldest, so a late track is not half made of the
-  /// first levels' patches.
-  int patchesInPlayAtMost = 6;
+  // Which templates a track draws from, level by level, is LevelPlan's
+  // table (content/LevelPlan.cpp): a new one every three or four levels.
   /// Metres per forward step, by wealth status (Poor first): the richer, the faster.
   std::array<float, 7> speedWalk{1.0f, 1.1f, 1.2f, 1.3f, 1.45f, 1.65f, 1.9f};
   /// Half a step's duration at the start of a run, seconds.
@@ -68,6 +71,24 @@ struct LevelTuning {
   float firesPerSecond = 2;
   /// Small enemy giants between two big ones.
   int bigGiantAfter = 5;
+
+  // Battle levels (every fifth) -----------------------------------------------
+  /// Seconds between enemy giants at the first battle, less this step at
+  /// each battle after it, down to the floor.
+  float battleSpawnInterval = 0.26f;
+  float battleSpawnIntervalStep = 0.004f;
+  float battleSpawnIntervalFloor = 0.2f;
+  /// Small enemy giants between two big ones at the first battle; one fewer
+  /// every fourth battle after it (at least 1).
+  int battleBigGiantAfter = 3;
+  /// Hits the base stands at the first battle, and more at each after it.
+  int battleBaseHealth = 6;
+  int battleBaseHealthStep = 1;
+  /// Metres from the cannon to the base on a battle level.
+  float battleStretchLength = 24;
+  /// Walking speed of the player's giants on a battle level, m/s (the
+  /// enemy's keep giantSpeed).
+  float battleGiantSpeed = 1.8f;
 };
 
 /// The tuning the game ships with.
@@ -84,13 +105,7 @@ struct ItemRange {
 };
 ItemRange ItemsPerPatch(const LevelTuning& tuning, int level);
 
-/// Puts the per-level values into the run state when the level starts. Made
-/// right after the level manager, so it wakes after the level's threshold is set.
-class LevelTuningApplier : public platform::Component {
- public:
-  platform::Ref<GameCompleteUIPanel> resultPanel;
-
-  void OnCreation() override;
-};
+/// The least a win pays at a level of threshold `threshold`.
+int WinPayFloor(const LevelTuning& tuning, int threshold);
 
 }  // namespace content

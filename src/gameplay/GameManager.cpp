@@ -23,6 +23,7 @@ struct InitialValues {
   bool canStartHidePath = false;
   int HideProbablity = 2;
   RunOutcome outcome = RunOutcome::Open;
+  RunEnd endedBy = RunEnd::None;
 };
 constexpr InitialValues kInitial{};
 
@@ -42,6 +43,8 @@ bool GameManager::isGameOver = kInitial.isGameOver;
 bool GameManager::canStartHidePath = kInitial.canStartHidePath;
 int GameManager::HideProbablity = kInitial.HideProbablity;
 RunOutcome GameManager::outcome = kInitial.outcome;
+RunEnd GameManager::endedBy = kInitial.endedBy;
+LevelIdentity GameManager::level;
 
 platform::Event<> GameManager::OnGameOver;
 platform::Event<> GameManager::OnGameWin;
@@ -50,6 +53,7 @@ void GameManager::BeginLevel(const LevelStart& level) {
   isControllerOn = true;
   isGameOver = false;
   outcome = RunOutcome::Open;
+  endedBy = RunEnd::None;
   WinningThreshHold = level.winningThreshold;
   probablity = level.richOdds;
   HideProbablity = level.richOdds;
@@ -59,9 +63,28 @@ void GameManager::BeginLevel(const LevelStart& level) {
 
 bool GameManager::RunWaits() { return outcome == RunOutcome::Open && !isControllerOn && !isGameOver; }
 
-bool GameManager::SettleOutcome(RunOutcome result) {
-  if (outcome == RunOutcome::Open) outcome = result;
+bool GameManager::SettleOutcome(RunOutcome result, RunEnd by) {
+  if (outcome == RunOutcome::Open) {
+    outcome = result;
+    endedBy = by;
+  }
   return outcome == result;
+}
+
+const char* RunEndName(RunEnd end) {
+  switch (end) {
+    case RunEnd::Finish:
+      return "finish";
+    case RunEnd::Broke:
+      return "broke";
+    case RunEnd::Base:
+      return "base";
+    case RunEnd::Cannon:
+      return "cannon";
+    case RunEnd::None:
+      break;
+  }
+  return "";
 }
 
 void GameManager::RestoreInitialValues() {
@@ -81,6 +104,8 @@ void GameManager::RestoreInitialValues() {
   canStartHidePath = kInitial.canStartHidePath;
   HideProbablity = kInitial.HideProbablity;
   outcome = kInitial.outcome;
+  endedBy = kInitial.endedBy;
+  level = {};
 }
 
 void GameManager::RegisterOnGameOver(platform::Action<> onPress) { OnGameOver.Add(std::move(onPress)); }

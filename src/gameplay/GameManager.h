@@ -7,6 +7,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "ads/HouseAdCatalogue.h"
 #include "gameplay/welthStatus.h"
@@ -15,6 +16,20 @@
 
 /// How the current run ended, as far as it is decided.
 enum class RunOutcome { Open, Won, Lost };
+/// What decided the run: the character at the finish or gone broke, a giant
+/// at the enemy base or an enemy at the cannon.
+enum class RunEnd { None, Finish, Broke, Base, Cannon };
+/// "finish", "broke", "base", "cannon"; "" for None.
+const char* RunEndName(RunEnd end);
+
+/// What the level's content says the level is, for the HUD and the tools:
+/// its kind ("normal", "battle", "rest"), its theme's name, and a short hash
+/// of everything that defines it apart from the seed.
+struct LevelIdentity {
+  std::string kind = "normal";
+  std::string theme;
+  std::string definition;
+};
 
 class GameManager {
  public:
@@ -44,6 +59,10 @@ class GameManager {
   /// keep coming (every hit on the enemy base, every enemy at the cannon);
   /// whoever settles a result asks SettleOutcome first.
   static RunOutcome outcome;
+  /// What settled the outcome (None while it is open).
+  static RunEnd endedBy;
+  /// Set by the level's content as the level starts; kept until the next.
+  static LevelIdentity level;
 
   /// The values a level start derives from the level number.
   struct LevelStart {
@@ -61,9 +80,9 @@ class GameManager {
   /// battle beside the track holds still then, as the walk does.
   static bool RunWaits();
 
-  /// Records `result` as the run's outcome unless another outcome came first.
-  /// True when the run's outcome is `result` (now or already).
-  static bool SettleOutcome(RunOutcome result);
+  /// Records `result` as the run's outcome, decided by `by`, unless another
+  /// outcome came first. True when the run's outcome is `result` (now or already).
+  static bool SettleOutcome(RunOutcome result, RunEnd by = RunEnd::None);
 
   /// Every field back to the value it has when the app starts. The game never
   /// calls this (its fields live for the whole app); test fixtures do, so that

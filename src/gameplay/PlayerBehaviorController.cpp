@@ -111,7 +111,7 @@ void PlayerBehaviorController::OnTriggerEntry(platform::Collider& other) {
     moneyCollect();
   } else if (o.CompareTag("Finish")) {
     // Home and dry: the run is won now, whatever reaches the cannon in the wait.
-    GameManager::SettleOutcome(RunOutcome::Won);
+    GameManager::SettleOutcome(RunOutcome::Won, RunEnd::Finish);
     StartRoutine(GameWin());
   }
 }
@@ -135,7 +135,7 @@ void PlayerBehaviorController::moneyLose() {
   if (currentPoint < 0) {
     GameManager::isControllerOn = false;
     // Broke: the run is lost now, whatever reaches the enemy base in the wait.
-    GameManager::SettleOutcome(RunOutcome::Lost);
+    GameManager::SettleOutcome(RunOutcome::Lost, RunEnd::Broke);
     StartRoutine(GameOver());
   }
   ChangeStatus();

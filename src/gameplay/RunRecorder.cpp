@@ -12,6 +12,7 @@
 #include "gameplay/CanvasController.h"
 #include "gameplay/GameCompleteUIPanel.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/GroundManager.h"
 #include "gameplay/PlayerBehaviorController.h"
 #include "platform/core/Time.h"
 #include "playerdata/PlayerData.h"
@@ -55,12 +56,18 @@ void RunRecorder::TakeSettledOutcome() {
   level_->outcome = won ? "won" : "lost";
   level_->decidedAt = platform::Time::preciseTime();
   level_->stars = won ? LevelStars(GameManager::welthStatus) : 0;
+  level_->endedBy = RunEndName(GameManager::endedBy);
 }
 
 void RunRecorder::EndFrame() {
   if (!inLevel_ || !level_) return;
   LevelRecord& r = *level_;
   TakeSettledOutcome();
+  // The level's content names it while the scene builds; the track is laid
+  // over the first frames.
+  if (r.identity.definition.empty()) r.identity = GameManager::level;
+  if (auto* ground = platform::FindFirst<GroundManager>(); ground && ground->laidPatches.size() != r.track.size())
+    r.track = ground->laidPatches;
   if (auto* player = platform::FindFirst<PlayerBehaviorController>()) {
     r.wealth = player->currentPoint;
     r.peakWealth = std::max(r.peakWealth, r.wealth);
@@ -111,7 +118,12 @@ std::string RunReportJson(const RunSummary& run, const std::optional<LevelRecord
   if (level) {
     nlohmann::ordered_json l;
     l["index"] = level->index;
+    l["kind"] = level->identity.kind;
+    l["theme"] = level->identity.theme;
+    l["definition"] = level->identity.definition;
+    l["track"] = level->track;
     l["outcome"] = level->outcome;
+    l["endedBy"] = level->endedBy.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(level->endedBy);
     l["wealth"] = level->wealth;
     l["peakWealth"] = level->peakWealth;
     l["status"] = WelthStatusName(level->status);

@@ -7,7 +7,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "gameplay/GameManager.h"
 #include "gameplay/welthStatus.h"
 #include "platform/core/Event.h"
 #include "platform/core/World.h"
@@ -30,6 +32,12 @@ struct LevelRecord {
   /// Game seconds when the outcome was settled / the result panel opened.
   std::optional<double> decidedAt;
   std::optional<double> panelAt;
+  /// What the level's content says it is (GameManager::level).
+  LevelIdentity identity;
+  /// What decided the run: "finish", "broke", "base", "cannon"; empty while open.
+  std::string endedBy;
+  /// The names of the track's patch templates, in order.
+  std::vector<std::string> track;
 };
 
 class RunRecorder final : public platform::Subsystem {

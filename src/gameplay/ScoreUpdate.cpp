@@ -43,7 +43,8 @@ void ScoreUpdate::OnDeactivation() {
 
 void ScoreUpdate::CompleteWin() {
   // Every hit on the enemy base raises the win again; the first one scores.
-  if (settled_ || !GameManager::SettleOutcome(RunOutcome::Won)) return;
+  // Still open here, it is the base that fell: the finish settles first.
+  if (settled_ || !GameManager::SettleOutcome(RunOutcome::Won, RunEnd::Base)) return;
   settled_ = true;
   if (cc) {
     cc->score = GameManager::CurrentMoney;
@@ -51,9 +52,10 @@ void ScoreUpdate::CompleteWin() {
     if (cc->scoreText) cc->scoreText->text = std::to_string(score);
     if (cc->LevelPanelscoreText) cc->LevelPanelscoreText->text = "Score : " + platform::Format::Grouped(score);
     int bonus = static_cast<int>(static_cast<float>(score) * 0.2f);
-    owed_ = std::max(0, score + bonus);
+    const int reward = std::max(score + bonus, rewardFloor);
+    owed_ = std::max(0, reward);
     if (cc->CompletePanel)
-      if (auto* panel = cc->CompletePanel->Get<GameCompleteUIPanel>()) panel->SetReward(score + bonus);
+      if (auto* panel = cc->CompletePanel->Get<GameCompleteUIPanel>()) panel->SetReward(reward);
   }
   Invoke("LevelComplete", 3, [this] { LevelComplete(); });
   const int stars = LevelStars(GameManager::welthStatus);

@@ -11,6 +11,10 @@
 class ScoreUpdate : public platform::Component {
  public:
   platform::Ref<CanvasController> cc;
+  /// The least a win pays, in coins, whatever its score: the level sets it
+  /// above what a loss pays, so a poor win never pays like giving up. 0: the
+  /// reward is the score plus a fifth.
+  int rewardFloor = 0;
 
   void CompleteWin();
   void LevelComplete();
