@@ -42,7 +42,8 @@ platform::Routine AdFileDownloader::GetText() {
     co_return;
   }
   if (request->isNetworkError() || request->isHttpError()) {
-    platform::Log::Info(request->error());
+    // The error names the address and where it was set; this says what it was for.
+    platform::Log::Info("the ad settings are not read: " + request->error());
     co_return;
   }
   try {

@@ -78,7 +78,8 @@ platform::Routine AdsDownloader::GetText() {
     co_return;
   }
   if (request->isNetworkError() || request->isHttpError()) {
-    platform::Log::Info(request->error());
+    // The error names the address and where it was set; this says what it was for.
+    platform::Log::Info("the house-ad catalogue is not read: " + request->error());
     co_return;
   }
   try {

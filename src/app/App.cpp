@@ -10,7 +10,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -56,6 +58,7 @@
 #include "platform/services/ServiceScriptCommands.h"
 #include "platform/services/Session.h"
 #include "platform/ui/UiScriptCommands.h"
+#include "playerdata/CoinsInFlight.h"
 #include "playerdata/PlayerData.h"
 
 namespace app {
@@ -396,11 +399,20 @@ std::optional<Stop> OpenOutput(const Options& options, const std::string& config
   return std::nullopt;
 }
 
-/// Runs frames until --frames or --seconds is reached, the window closes, the
-/// script quits or a stop signal arrives. Returns the frames run.
-int64_t RunFrames(const Options& options, platform::World& world, Output& out, const platform::ScriptRunner* script,
-                  const PlayerBot* bot) {
+/// The frames a run ran, and the longest wall-clock interval between two
+/// passes of the frame loop (seconds).
+struct FramesRun {
   int64_t frames = 0;
+  double maxGap = 0;
+};
+
+/// Runs frames until --frames or --seconds is reached, the window closes, the
+/// script quits or a stop signal arrives.
+FramesRun RunFrames(const Options& options, platform::World& world, Output& out, const platform::ScriptRunner* script,
+                    const PlayerBot* bot) {
+  FramesRun run;
+  int64_t& frames = run.frames;
+  std::optional<std::chrono::steady_clock::time_point> lastStart;
   bool toShow = false;  // a frame is drawn in the window and not shown yet
   for (;;) {
     if (StopSignals::Received()) break;  // like the close button, in the window or not
@@ -408,6 +420,11 @@ int64_t RunFrames(const Options& options, platform::World& world, Output& out, c
     if (options.seconds && platform::Time::preciseTime() >= *options.seconds - 1e-9) break;
     if (out.window && !out.window->PumpEvents()) break;
     double frameTime = out.window ? out.window->NextFrameTime() : kHeadlessFrame;
+    // Each pass is a frame on screen (in a window also while a cover holds
+    // the game's frames back): the gap between two is what a player sees.
+    const auto start = std::chrono::steady_clock::now();
+    if (lastStart) run.maxGap = std::max(run.maxGap, std::chrono::duration<double>(start - *lastStart).count());
+    lastStart = start;
     // A bot gets past the covers as a player would; its own input feeds the game's frames only.
     if (bot && out.presenters)
       out.coverPlayer.Feed(*out.presenters, frameTime, out.window->screenWidth(), out.window->screenHeight());
@@ -433,7 +450,7 @@ int64_t RunFrames(const Options& options, platform::World& world, Output& out, c
     if (bot && bot->finished()) break;
   }
   if (toShow) out.Present();
-  return frames;
+  return run;
 }
 
 /// Writes --screenshot; false (and a line on stderr) when it cannot.
@@ -531,7 +548,6 @@ int Run(const Options& options) {
   if (!options.bot.empty())
     if (auto profile = BotByName(options.bot)) bot = &input.AddSource(std::make_unique<PlayerBot>(*profile, seed));
 
-  StopSignals signals;           // before SDL starts, so that SDL keeps ours
   std::optional<Output> output;  // ended before the World, as the end of this scope would
   Output& out = output.emplace();
   if (auto stop = OpenOutput(options, configDir, world, out)) return Fail(*stop);
@@ -539,8 +555,19 @@ int Run(const Options& options) {
     platform::Log::Info("random seed: " + std::to_string(seed) + " (--seed " + std::to_string(seed) +
                         " plays this run again)");
 
+  // What a run that died left owed (an uncollected result, a spin cut off
+  // mid-turn) is paid before anything is played, once, with one line each.
+  CoinsInFlight::PayWhatAnEndedRunOwed();
   world.LoadSceneNow(first);
-  const int64_t frames = RunFrames(options, world, out, script, bot);
+  const FramesRun ran = RunFrames(options, world, out, script, bot);
+  const int64_t frames = ran.frames;
+  // A window's stalls are what a player sees; a headless run's log stays the
+  // same from run to run (its figure is in the report).
+  if (out.window) {
+    char gap[48];
+    std::snprintf(gap, sizeof gap, "%.4f", ran.maxGap);
+    platform::Log::Info(std::string("frames: the longest interval between two frames was ") + gap + " s");
+  }
   KeepPlacement(options, out);
 
   int exitCode = 0;
@@ -554,7 +581,8 @@ int Run(const Options& options) {
   output.reset();
   session.EndWorld();
   if (recorder) {
-    RunSummary summary{lastScene, options.seed, static_cast<long long>(frames), lastTime, PlayerData::Coins()};
+    RunSummary summary{lastScene, options.seed,        static_cast<long long>(frames),
+                       lastTime,  PlayerData::Coins(), ran.maxGap};
     if (!WriteReport(options.reportFile, RunReportJson(summary, lastLevel))) exitCode = kExitFailure;
   }
   if (StopSignals::Received()) exitCode = StopSignals::ExitStatus();

@@ -10,8 +10,9 @@ namespace app {
 
 /// Runs the game with `options`; returns the process exit code: 0 done, 2 a
 /// bad command line value, script or path (before the run starts), 1 the
-/// window cannot open or the screenshot cannot be written, 130 or 143 the
-/// run was ended by SIGINT or SIGTERM.
+/// window cannot open or the screenshot cannot be written, 130, 143 or 129
+/// the run was ended by SIGINT, SIGTERM or SIGHUP (main() installs their
+/// handlers, app::StopSignals, before it calls this).
 int Run(const Options& options);
 
 /// The data dir: --data-dir, else $XDG_DATA_HOME/blingroad, else

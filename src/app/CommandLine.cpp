@@ -179,7 +179,8 @@ std::string HelpText() {
   text +=
       "\n"
       "Exit status: 0 done, 1 a failure at start or at the end (window, screenshot),\n"
-      "2 a bad command line, script or path, 130 or 143 when ended by SIGINT or SIGTERM.\n";
+      "2 a bad command line, script or path, 130, 143 or 129 when ended by SIGINT,\n"
+      "SIGTERM or SIGHUP.\n";
   return text;
 }
 

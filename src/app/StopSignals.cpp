@@ -1,4 +1,4 @@
-// StopSignals: sigaction handlers for SIGINT and SIGTERM that only record the
+// StopSignals: sigaction handlers for SIGINT, SIGTERM and SIGHUP that only record the
 // signal (an async-signal-safe store); the frame loop polls it.
 // Dependencies: POSIX signals. Threading: the handler may run on any thread.
 #include "app/StopSignals.h"
@@ -11,6 +11,9 @@ namespace {
 volatile std::sig_atomic_t received = 0;
 struct sigaction previousInt {};
 struct sigaction previousTerm {};
+// A closed terminal (or a session manager's logout) asks the run to end as
+// SIGTERM does: the summary line and the saves are not lost with the window.
+struct sigaction previousHup {};
 
 extern "C" void RecordSignal(int signal) { received = signal; }
 
@@ -27,11 +30,13 @@ StopSignals::StopSignals() {
   action.sa_flags = SA_RESETHAND;
   sigaction(SIGINT, &action, &previousInt);
   sigaction(SIGTERM, &action, &previousTerm);
+  sigaction(SIGHUP, &action, &previousHup);
 }
 
 StopSignals::~StopSignals() {
   sigaction(SIGINT, &previousInt, nullptr);
   sigaction(SIGTERM, &previousTerm, nullptr);
+  sigaction(SIGHUP, &previousHup, nullptr);
 }
 
 int StopSignals::Received() { return received; }

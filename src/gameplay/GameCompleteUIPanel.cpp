@@ -11,18 +11,26 @@
 #include "platform/core/Format.h"
 #include "platform/store/PreferencesStore.h"
 #include "platform/ui/Button.h"
+#include "playerdata/CoinsInFlight.h"
 #include "playerdata/PlayerData.h"
 
 using CoustomAdsScriptsByQZ::AdManager;
 using platform::Routine;
 using platform::WaitSeconds;
 
-namespace {}  // namespace
-
 void GameCompleteUIPanel::SetReward(int amount) {
   if (paid_) return;
-  reward = std::max(0, amount);
+  Owe(std::max(0, amount));
   if (rewardTxt) rewardTxt->text = "Reward :" + platform::Format::Grouped(reward);
+}
+
+void GameCompleteUIPanel::Owe(int amount) {
+  // Saved as owed at once (in the caller's transaction: the win's outcome),
+  // so that a game that dies before the reward is collected pays it at its
+  // next start.
+  CoinsInFlight::Promise(CoinsInFlight::kOwedReward, amount - promised_);
+  promised_ = amount;
+  reward = amount;
 }
 
 void GameCompleteUIPanel::OnActivation() {
@@ -43,8 +51,10 @@ void GameCompleteUIPanel::OnActivation() {
   if (paid_) {
     ShowCollected();
   } else {
+    // A lost level offers no doubling: its form shows Collect whether or not
+    // a video is ready (a video would double a loss).
     AdManager* ads = AdManager::Instance();
-    bool videoReady = ads && ads->isRewardedVideoReady();
+    const bool videoReady = !isLose && ads && ads->isRewardedVideoReady();
     if (collectButton) collectButton->SetActive(!videoReady);
     if (RvButtons) RvButtons->SetActive(videoReady);
   }
@@ -52,7 +62,7 @@ void GameCompleteUIPanel::OnActivation() {
 }
 
 void GameCompleteUIPanel::ButtonClick2X() {
-  if (paid_ || doubled_) return;
+  if (paid_ || doubled_ || isLose) return;
   // The video is owed to this panel alone: no other screen's flag pays here.
   if (AdManager* ads = AdManager::Instance()) ads->ShowRewardedVideoAd(*this);
 }
@@ -78,7 +88,9 @@ void GameCompleteUIPanel::OnDeactivation() {
 void GameCompleteUIPanel::OnDoublingVideoFinished() {
   if (paid_ || doubled_) return;
   doubled_ = true;
-  reward = PlayerData::SaturatingAdd(reward, reward);
+  // Owed doubled from now: a game that dies in the half second before the
+  // payment still pays the doubled reward at its next start.
+  Owe(PlayerData::SaturatingAdd(reward, reward));
   // The panel shows the doubled amount at once and offers the video no more; the coins follow.
   if (rewardTxt) rewardTxt->text = "Reward :" + platform::Format::Grouped(reward);
   if (X2Panel) X2Panel->SetActive(false);
@@ -117,7 +129,7 @@ void GameCompleteUIPanel::PayUnshown() {
 void GameCompleteUIPanel::Pay() {
   if (paid_) return;
   paid_ = true;
-  PlayerData::AddCoins(reward);
+  CoinsInFlight::Pay(CoinsInFlight::kOwedReward, promised_);
   ShowCollected();
 }
 

@@ -1,7 +1,10 @@
 // GameCompleteUIPanel: the result panel of a level. Shows a title and a coin
-// reward; collect pays it, a watched video first doubles it. A result pays
+// reward; collect pays it, a watched video first doubles it (a won level
+// only: the lose form keeps the video controls hidden and shows Collect). A result pays
 // once: after that the collect control reads as collected and pays nothing,
-// and leaving the panel pays a reward not yet collected.
+// and leaving the panel pays a reward not yet collected. The reward is saved
+// as owed ("owedReward", CoinsInFlight) from the moment it is set until it is
+// paid, so a game that dies in between pays it at its next start.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -31,7 +34,8 @@ class GameCompleteUIPanel : public platform::Component {
   /// Shows a lost level; set by the HUD before it activates the panel.
   bool isLose = false;
 
-  /// Sets the reward to pay, never below 0. Ignored once it was paid.
+  /// Sets the reward to pay, never below 0, and saves it as owed (joining the
+  /// caller's transaction). Ignored once it was paid.
   void SetReward(int amount);
   void OnCollectButtonClick();
   void ButtonClick2X();
@@ -56,9 +60,12 @@ class GameCompleteUIPanel : public platform::Component {
   platform::Routine PayDoubled();
   void Pay();
   void ShowCollected();
+  /// `amount` becomes the reward and what this panel has saved as owed.
+  void Owe(int amount);
   /// Books this panel's own finished video; true when one was waiting.
   bool TakeFinishedVideo();
   bool shown_ = false;    // the form (win or lose) is set up
   bool doubled_ = false;  // the doubling video was paid into `reward`
   bool paid_ = false;     // the reward is in the player's coins
+  int promised_ = 0;      // this panel's share of "owedReward", in coins
 };

@@ -7,7 +7,9 @@
 #include "gameplay/CollectableItem.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/PlayerController.h"
+#include "gameplay/ScoreUpdate.h"
 #include "platform/core/Format.h"
+#include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "playerdata/Haptics.h"
 
@@ -110,8 +112,11 @@ void PlayerBehaviorController::OnTriggerEntry(platform::Collider& other) {
     if (auto* item = o.Get<CollectableItem>(); item && item->parent) item->parent->SetActive(false);
     moneyCollect();
   } else if (o.CompareTag("Finish")) {
-    // Home and dry: the run is won now, whatever reaches the cannon in the wait.
+    // Home and dry: the run is won now, whatever reaches the cannon in the
+    // wait, and booked now (stars, unlock, reward owed), so that a game that
+    // closes or dies before the win event a second later keeps it.
     GameManager::SettleOutcome(RunOutcome::Won, RunEnd::Finish);
+    if (ScoreUpdate* score = platform::FindFirst<ScoreUpdate>()) score->BookWin();
     StartRoutine(GameWin());
   }
 }

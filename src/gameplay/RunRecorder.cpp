@@ -115,6 +115,9 @@ std::string RunReportJson(const RunSummary& run, const std::optional<LevelRecord
   out["frames"] = run.frames;
   out["time"] = seconds(run.time);
   out["coins"] = run.coins;
+  // Wall-clock seconds to the tenth of a millisecond: enough to tell a frame
+  // of 16.7 ms from a 50 ms stall.
+  out["maxFrameGap"] = std::round(run.maxFrameGap * 10000.0) / 10000.0;
   if (level) {
     nlohmann::ordered_json l;
     l["index"] = level->index;

@@ -75,6 +75,9 @@ struct RunSummary {
   long long frames = 0;
   double time = 0;  // game seconds run
   int coins = 0;
+  /// The longest wall-clock interval between the starts of two frames, in
+  /// seconds (0 with fewer than two frames): a stall the player would see.
+  double maxFrameGap = 0;
 };
 
 /// The report as one JSON object, followed by a line break.

@@ -1,5 +1,6 @@
-// ScoreUpdate: the won run's score and stars, and 3 s later the next level's
-// unlock and the result panel; progress goes to the store. Main thread.
+// ScoreUpdate: books a won run the moment it is won (stars, the next level's
+// unlock and the reward owed, in one transaction), scores it at the win event
+// and shows the result panel 3 s later. Main thread.
 #include "gameplay/ScoreUpdate.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include "gameplay/GameManager.h"
 #include "platform/core/Format.h"
 #include "platform/store/PreferencesStore.h"
+#include "playerdata/CoinsInFlight.h"
 #include "playerdata/PlayerData.h"
 
 using platform::Prefs;
@@ -27,46 +29,62 @@ void ScoreUpdate::OnActivation() {
 
 void ScoreUpdate::OnDeactivation() {
   GameManager::DeRegisterOnGameWin(platform::Action<>(this, &ScoreUpdate::CompleteWin));
-  // Only the game closing ends a won level inside the wait (its pause menu
-  // rests once the run is decided): the win must not go with it.
-  if (settled_ && !completed_) {
+  // Only the game closing ends a won level before its panel shows (its pause
+  // menu rests once the run is decided): the reward it owes is paid now.
+  if (booked_ && !completed_) {
     completed_ = true;
-    OpenNextLevel();
-    GameCompleteUIPanel* panel = cc && cc->CompletePanel ? cc->CompletePanel->Get<GameCompleteUIPanel>() : nullptr;
-    // A panel that went first never showed, so it paid nothing and cannot pay again.
+    GameCompleteUIPanel* panel = Panel();
+    // A panel that went first never showed, so it paid nothing: its saved promise is paid here.
     if (panel)
       panel->PayUnshown();
     else
-      PlayerData::AddCoins(owed_);
+      CoinsInFlight::Pay(CoinsInFlight::kOwedReward, owed_);
   }
 }
 
-void ScoreUpdate::CompleteWin() {
-  // Every hit on the enemy base raises the win again; the first one scores.
+GameCompleteUIPanel* ScoreUpdate::Panel() const {
+  return cc && cc->CompletePanel ? cc->CompletePanel->Get<GameCompleteUIPanel>() : nullptr;
+}
+
+void ScoreUpdate::BookWin() {
+  // Every hit on the enemy base raises the win again; the first one books.
   // Still open here, it is the base that fell: the finish settles first.
-  if (settled_ || !GameManager::SettleOutcome(RunOutcome::Won, RunEnd::Base)) return;
-  settled_ = true;
-  if (cc) {
-    cc->score = GameManager::CurrentMoney;
-    int score = cc->score;
-    if (cc->scoreText) cc->scoreText->text = std::to_string(score);
-    if (cc->LevelPanelscoreText) cc->LevelPanelscoreText->text = "Score : " + platform::Format::Grouped(score);
-    int bonus = static_cast<int>(static_cast<float>(score) * 0.2f);
-    const int reward = std::max(score + bonus, rewardFloor);
-    owed_ = std::max(0, reward);
-    if (cc->CompletePanel)
-      if (auto* panel = cc->CompletePanel->Get<GameCompleteUIPanel>()) panel->SetReward(reward);
-  }
-  Invoke("LevelComplete", 3, [this] { LevelComplete(); });
+  if (booked_ || !GameManager::SettleOutcome(RunOutcome::Won, RunEnd::Base)) return;
+  booked_ = true;
+  score_ = GameManager::CurrentMoney;
+  const int bonus = static_cast<int>(static_cast<float>(score_) * 0.2f);
+  // A poor win still pays the level's floor, above what a loss pays.
+  owed_ = std::max({0, PlayerData::SaturatingAdd(score_, bonus), rewardFloor});
+  // The outcome is saved whole, or not at all: a game that closes or dies
+  // from here on keeps the stars, the unlock and the reward it owes.
+  platform::PrefsTransaction outcome;
   const int stars = LevelStars(GameManager::welthStatus);
   // A level keeps the best result it was ever played with.
   const std::string key = "levelStars" + std::to_string(PlayerData::SelectedLevel());
   if (!Prefs::HasKey(key) || Prefs::GetInt(key, 0) < stars) Prefs::SetInt(key, stars);
+  OpenNextLevel();
+  if (GameCompleteUIPanel* panel = Panel())
+    panel->SetReward(owed_);
+  else
+    CoinsInFlight::Promise(CoinsInFlight::kOwedReward, owed_);
+}
+
+void ScoreUpdate::CompleteWin() {
+  if (settled_) return;
+  BookWin();
+  if (!booked_) return;  // the run was lost first
+  settled_ = true;
+  if (cc) {
+    cc->score = score_;
+    if (cc->scoreText) cc->scoreText->text = std::to_string(score_);
+    if (cc->LevelPanelscoreText) cc->LevelPanelscoreText->text = "Score : " + platform::Format::Grouped(score_);
+  }
+  Invoke("LevelComplete", 3, [this] { LevelComplete(); });
 }
 
 void ScoreUpdate::LevelComplete() {
   completed_ = true;
-  OpenNextLevel();
+  OpenNextLevel();  // opened when the win was booked; a call of LevelComplete alone opens it here
   if (cc && cc->CompletePanel) cc->CompletePanel->SetActive(true);
   GameManager::isControllerOn = false;
 }

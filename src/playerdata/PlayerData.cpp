@@ -78,16 +78,21 @@ int PlayerData::SaturatingAdd(int value, int amount, int lo, int hi) {
   return static_cast<int>(std::clamp<int64_t>(int64_t{value} + amount, lo, hi));
 }
 
-// The read and the write of an addition are one transaction, which holds the
-// store's write lock from the read: another game on the same save adding at
-// the same moment waits for it instead of having its payment written over.
+// An addition is the store's: the read and the write are one transaction,
+// which holds the write lock from the read, so another game on the same save
+// adding at the same moment waits for it instead of having its payment
+// written over; and while another program holds the lock the amount waits
+// and is added to what the file holds once it is free. The balance is read
+// first so that a saved value out of range is reported as a read reports it.
 void PlayerData::AddCoins(int amount) {
-  platform::PrefsTransaction addition;
-  Coins(SaturatingAdd(Coins(), amount, 0, INT_MAX));
+  Coins();
+  Prefs::Store().AddInt("coins", amount, 0, INT_MAX);
+  if (!OnCoinsChange.Empty()) OnCoinsChange.Invoke(Coins());
 }
 void PlayerData::AddSpins(int amount) {
-  platform::PrefsTransaction addition;
-  Spins(SaturatingAdd(Spins(), amount, 0, GameConstants::totalSpins));
+  Spins();
+  Prefs::Store().AddInt("spins", amount, 0, GameConstants::totalSpins);
+  if (!OnSpinsChange.Empty()) OnSpinsChange.Invoke(Spins());
 }
 
 int PlayerData::Level() { return ReadInRange("Level", 0, kMaxLevel); }

@@ -38,13 +38,20 @@ constexpr Reminder kDailyReminders[] = {
 }  // namespace
 
 void DailyRewardScene::OnActivation() {
-  if (PlayerData::IsDailyNotFirstTime() == 0) {
-    // The flag promises the stamp: a process that dies half-way must leave neither.
+  {
+    // The flag promises the stamp: a process that dies half-way must leave
+    // neither. And the look at the flag is inside the batch, which holds the
+    // store's write lock from the look: another game on this save making its
+    // first visit (and claiming its present) at this moment is seen, instead
+    // of a second first visit arming a second present.
     platform::PrefsTransaction firstVisit;
-    PlayerData::IsDailyNotFirstTime(1);
-    PlayerData::AvilableDailyReward(1);
-    PlayerData::SetTime(GameConstants::DailyRewardTimeKey, TimeManager::GetCurrentTime());
-  } else if (!PlayerData::HasTime(GameConstants::DailyRewardTimeKey)) {
+    if (PlayerData::IsDailyNotFirstTime() == 0) {
+      PlayerData::IsDailyNotFirstTime(1);
+      PlayerData::AvilableDailyReward(1);
+      PlayerData::SetTime(GameConstants::DailyRewardTimeKey, TimeManager::GetCurrentTime());
+    }
+  }
+  if (!PlayerData::HasTime(GameConstants::DailyRewardTimeKey)) {
     // A save cut short between the flag and its stamp (older builds wrote them
     // apart) would show 00:00:00 for good: count it as one finished wait.
     platform::Log::Warning("The daily reward clock has no complete stamp; counting one finished wait");
@@ -89,13 +96,23 @@ platform::Text* DailyRewardScene::DialogText() const {
   return FirstChildText(&InsuficientPanel->transform().GetChild(0).gameObject());
 }
 
-void DailyRewardScene::ApplyUi() {
+std::string DailyRewardScene::ArmIfDue() {
+  // The look at the clock's stamp, its restart and the present it arms are
+  // one batch (or part of the claim's), which holds the store's write lock
+  // from the look: a wait another game on this save is ending at that moment
+  // arms no second present.
+  platform::PrefsTransaction check;
   bool canGiveReward = false;
   int totalReward = 0;
-  const std::string left =
+  std::string left =
       TimeManager::GetTimeDifrance(canGiveReward, totalReward, GameConstants::DailyRewardTimeKey, kWaitMinutes);
   // However long the player stayed away, one reward waits.
   if (canGiveReward && totalReward > 0) PlayerData::AvilableDailyReward(std::clamp(totalReward, 0, 1));
+  return left;
+}
+
+void DailyRewardScene::ApplyUi() {
+  const std::string left = ArmIfDue();
   if (coinTxt) coinTxt->text = platform::Format::Grouped(PlayerData::Coins());
   if (PlayerData::AvilableDailyReward() > 0) {
     if (platform::Text* label = ClaimLabel()) label->text = "CLAIM";
@@ -111,7 +128,17 @@ void DailyRewardScene::onClamButtonClick() {
     // writes must not leave the present taken and the coins unpaid, and the
     // batch holds the store's write lock from the look, so a present another
     // game on this save is claiming at the same moment is not paid twice.
-    platform::PrefsTransaction claim;
+    // While another program holds that lock the claim is refused (one line).
+    auto claim = platform::PrefsTransaction::Claim("Daily present");
+    if (claim.refused()) {
+      if (haptics) haptics->FailureButton();
+      return;
+    }
+    // The check first, whether or not the screen's own has run yet: a wait
+    // that is over arms the present this claim then takes. A claim before
+    // the screen's first check took the present, and that check then armed a
+    // second one for the same wait.
+    ArmIfDue();
     if (PlayerData::AvilableDailyReward() <= 0) {
       if (haptics) haptics->FailureButton();
       if (InsuficientPanel) InsuficientPanel->SetActive(true);

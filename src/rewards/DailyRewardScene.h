@@ -5,6 +5,8 @@
 // reminders (4 to 16 hours) and asks for a review.
 #pragma once
 
+#include <string>
+
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/media/ParticleSystem.h"
@@ -42,6 +44,10 @@ class DailyRewardScene : public platform::Component {
 
  private:
   platform::Routine DailyCheker();
+  /// The availability check: a wait that is over arms the present (one, however
+  /// long the wait) and restarts the clock, in one batch. Returns the time left
+  /// as text ("" when the wait is over).
+  std::string ArmIfDue();
   platform::Text* ClaimLabel() const;
   platform::Text* DialogText() const;
   platform::Ref<Haptics> haptics;

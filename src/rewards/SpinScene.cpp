@@ -92,19 +92,25 @@ void SpinScene::ApplyUi() {
   bool canGiveReward = false;
   int totalReward = 0;
   std::string left;
+  bool looked = false;
   {
     // The look at the clock's stamp, its restart and the spins it gives are
     // one batch, which holds the store's write lock from the look: a refill
     // another game on this save is giving at that moment is not given twice.
-    platform::PrefsTransaction refill;
-    left = TimeManager::GetTimeDifrance(canGiveReward, totalReward, GameConstants::spinTimeKey, kWaitMinutes);
-    if (canGiveReward && totalReward > 0) PlayerData::AddSpins(totalReward);
+    // While another program holds the lock the look waits for the next check
+    // (no line: the player asked for nothing).
+    auto refill = platform::PrefsTransaction::Claim("");
+    looked = !refill.refused();
+    if (looked) {
+      left = TimeManager::GetTimeDifrance(canGiveReward, totalReward, GameConstants::spinTimeKey, kWaitMinutes);
+      if (canGiveReward && totalReward > 0) PlayerData::AddSpins(totalReward);
+    }
   }
   const int spins = PlayerData::Spins();
   if (platform::Text* t = FirstChildText(spinsParent.get())) t->text = std::to_string(spins);
   if (platform::Text* t = FirstChildText(coinsParent.get())) t->text = platform::Format::Grouped(PlayerData::Coins());
   if (platform::Text* t = spinButton ? FirstChildText(&spinButton->gameObject()) : nullptr)
-    t->text = spins > 0 ? std::to_string(spins) : left;
+    if (spins > 0 || looked) t->text = spins > 0 ? std::to_string(spins) : left;
 }
 
 bool SpinScene::isRvAvialable() const {
@@ -121,7 +127,9 @@ void SpinScene::OnSpinButtonCLick() {
     // The look at the stock and the spend are one batch, which holds the
     // store's write lock from the look: the last spin, spent at the same
     // moment by another game on this save, is not spent here a second time.
-    platform::PrefsTransaction spend;
+    // While another program holds that lock the spin is refused (one line).
+    auto spend = platform::PrefsTransaction::Claim("Spin");
+    if (spend.refused()) return;
     if (PlayerData::Spins() <= 0) {
       if (!InsuficientPanel) return;
       const bool video = isRvAvialable();

@@ -8,8 +8,11 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/store/PreferencesStore.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Text3D.h"
+#include "playerdata/CoinsInFlight.h"
 #include "playerdata/PlayerData.h"
 
 void SpinWheel::OnStart() {
@@ -27,9 +30,16 @@ void SpinWheel::OnStart() {
 
 void SpinWheel::Spin() {
   if (spinning || prize.empty()) return;
-  PlayerData::AddSpins(-1);
   randomTime = platform::Random::Range(1, 4);
   itemNumber = platform::Random::Range(0, 100) % static_cast<int>(prize.size());
+  {
+    // The spend and the prize it buys, chosen before the wheel moves, are
+    // saved together (joining the spin button's batch): a game that dies
+    // while the wheel turns pays that prize at its next start.
+    platform::PrefsTransaction spend;
+    PlayerData::AddSpins(-1);
+    CoinsInFlight::Promise(CoinsInFlight::kSpinInFlight, prize[static_cast<size_t>(itemNumber)]);
+  }
   const float end = static_cast<float>(randomTime) * 360 + anglePerItem * static_cast<float>(itemNumber);
   StartRoutine("SpinTheWheel", SpinTheWheel(static_cast<float>(randomTime), end));
 }
@@ -60,7 +70,15 @@ platform::Routine SpinWheel::SpinTheWheel(float time, float maxAngle) {
 void SpinWheel::OnDeactivation() {
   if (!spinning) return;
   StopRoutine("SpinTheWheel");
-  Stop(anglePerItem * static_cast<float>(itemNumber));
+  if (platform::World::Get().closing()) {
+    // The game closes while the wheel turns: the spin was spent, and its
+    // prize was fixed before the wheel moved; it is paid as the game goes.
+    Stop(anglePerItem * static_cast<float>(itemNumber));
+    return;
+  }
+  // The player left the screen while the wheel turned: that spin pays nothing.
+  spinning = false;
+  CoinsInFlight::Withdraw(CoinsInFlight::kSpinInFlight, prize[static_cast<size_t>(itemNumber)]);
 }
 
 void SpinWheel::Stop(float restAngle) {
@@ -69,5 +87,5 @@ void SpinWheel::Stop(float restAngle) {
   const int price = prize[static_cast<size_t>(itemNumber)];
   if (particle_System && gameObject().activeInHierarchy()) particle_System->Play();
   platform::Log::Info("Prise " + std::to_string(price));
-  PlayerData::AddCoins(price);
+  CoinsInFlight::Pay(CoinsInFlight::kSpinInFlight, price);
 }

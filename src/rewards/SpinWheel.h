@@ -1,8 +1,11 @@
 // SpinWheel: the prize wheel. A spin's end is drawn before the wheel moves
 // (one to three whole turns plus the prize's sector); the wheel eases there
-// along one of its curves and pays the sector's coins when it stops. At a
-// rotation of i × anglePerItem degrees about z it shows sector i under the
-// pointer.
+// along one of its curves and pays the sector's coins when it stops. The
+// spend and its prize are saved together as the spin starts ("spinInFlight",
+// CoinsInFlight): a game that closes while the wheel turns pays the prize as
+// it goes, one that dies pays it at its next start; a player who leaves the
+// screen while the wheel turns gets nothing for that spin. At a rotation of
+// i × anglePerItem degrees about z it shows sector i under the pointer.
 #pragma once
 
 #include <vector>
@@ -33,8 +36,8 @@ class SpinWheel : public platform::Component {
   /// Spends a spin and starts the wheel, unless it is turning.
   void Spin();
   void OnStart() override;
-  /// A spin still turning when the screen goes (the player left, or the
-  /// window closed) is paid there: the spin was spent when it started.
+  /// A spin still turning when the game closes is paid then; one whose
+  /// screen the player left pays nothing (its saved prize is taken back).
   void OnDeactivation() override;
 
  private:

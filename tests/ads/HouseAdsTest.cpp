@@ -341,6 +341,38 @@ TEST_F(Remote, SettingsThatFailOrAreNotJsonAreLoggedAndChangeNothing) {
   }
 }
 
+// A server that answers with a header line past libcurl's 100 KB cap (a
+// probe sent 20 MB; 1 MB is as far past it and quick): the line said only
+// libcurl's "Out of memory", as if the game had run out. It now says what was
+// being fetched, from where, and what the library's words mean here.
+TEST_F(Remote, AFailedFetchSaysWhatItWasForAndFromWhere) {
+  testing_support::Loopback<> web;
+  web.server.Get(R"(/(catalogue|settings))", [](const httplib::Request&, httplib::Response& res) {
+    res.set_header("X-Padding", std::string(1 << 20, 'h'));
+    res.set_content("{}", "application/json");
+  });
+  web.Start();
+  const std::string catalogue = web.Url("/catalogue"), settingsUrl = web.Url("/settings");
+  Screen(catalogue);
+  World::Get().Build([&] {
+    GameObject& o = CreateObject("AdObject");
+    o.Add<AdManager>();
+    o.Add<AdFileDownloader>().settingsUrl = settingsUrl;
+  });
+  auto said = [&](const std::string& fragment) {
+    for (const std::string& line : tw.log().Texts())
+      if (line.find(fragment) != std::string::npos) return true;
+    return false;
+  };
+  const std::string why = "the response cannot be taken in: a header longer than libcurl takes (100 KB)";
+  ASSERT_TRUE(StepUntil(
+      [&] { return said("the house-ad catalogue is not read: ") && said("the ad settings are not read: "); }));
+  EXPECT_TRUE(said("the house-ad catalogue is not read: " + why)) << testing::PrintToString(tw.log().Texts());
+  EXPECT_TRUE(said("the ad settings are not read: " + why)) << testing::PrintToString(tw.log().Texts());
+  EXPECT_TRUE(said("(GET " + catalogue)) << testing::PrintToString(tw.log().Texts());
+  EXPECT_TRUE(said("(GET " + settingsUrl)) << testing::PrintToString(tw.log().Texts());
+}
+
 // A catalogue or settings document far larger than any real one (a few
 // hundred bytes) is refused by its size, before the main thread parses it:
 // an 8 MB catalogue held a frame for about 100 ms. Padding keeps it valid

@@ -46,7 +46,9 @@ TEST(BadInput, EachEndsWithStatusTwoAndOneLine) {
   const std::vector<BadInput> cases{
       {"a folder as the script", {"--script", "@"}, "it is a folder"},
       {"process memory as the script", {"--script", "/proc/self/mem"}, "cannot read the script '/proc/self/mem'"},
-      {"an endless device as the script", {"--script", "/dev/zero"}, "longer than 1048576 bytes"},
+      {"an endless device as the script", {"--script", "/dev/zero"}, "it is not a regular file but a device"},
+      // No writer: opening it to read used to wait for one, silently, forever.
+      {"a FIFO as the script", {"--script", "@/unread.fifo"}, "it is not a regular file but a FIFO"},
       {"an oversize script", {"--script", "@/big.txt"}, "longer than 1048576 bytes"},
       {"a missing script", {"--script", "@/none.txt"}, "No such file"},
       {"a clock jump past int64", {"--script", "@/far.txt"}, "script line 1: clock"},

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 
 #include "platform/services/Notifications.h"
 #include "support/TestWorld.h"
@@ -44,9 +46,24 @@ TEST(NotificationOptions, ListIsEmptyOnANewDataDirAndShowsTheSchedule) {
             "0\t2030-01-02 03:04:05\tBling Road\tCollect \\nNow\tGiveCoin_200\tscheduled\n"
             "9\t2030-01-03 00:00:00\tBling Road\tSpin\tspin\tscheduled\n");
 
-  // Tapping notification 0 opens the game with it and takes it out of the tray.
-  auto run = Blingroad("--headless --frames 1 --open-notification 0 --data-dir " + dir.str());
+  // Coin reminder 0, fired: tapping it opens the game with it and takes it out of the tray.
+  auto run =
+      Blingroad("--headless --frames 1 --open-notification 0 --clock '2030-01-02 03:04:05' --data-dir " + dir.str());
   EXPECT_EQ(run.code, 0);
+  listed = Blingroad("--notifications --data-dir " + dir.str());
+  EXPECT_EQ(listed.out, "9\t2030-01-03 00:00:00\tBling Road\tSpin\tspin\tscheduled\n");
+
+  // Spin reminder 9 cannot be tapped a second before it fires: it opens
+  // nothing (one warning, no data string handed over) and stays scheduled.
+  const std::string log = dir.str() + "/early.log";
+  auto early = Blingroad("--headless --frames 1 --open-notification 9 --clock '2030-01-02 23:59:59' --log " + log +
+                         " --data-dir " + dir.str());
+  EXPECT_EQ(early.code, 0);
+  std::stringstream said;
+  said << std::ifstream(log).rdbuf();
+  EXPECT_NE(said.str().find("warning\tnotifications: notification 9 has not fired yet"), std::string::npos)
+      << said.str();
+  EXPECT_EQ(said.str().find("info\tspin\n"), std::string::npos) << said.str();
   listed = Blingroad("--notifications --data-dir " + dir.str());
   EXPECT_EQ(listed.out, "9\t2030-01-03 00:00:00\tBling Road\tSpin\tspin\tscheduled\n");
 }

@@ -7,6 +7,7 @@
 #include "gameplay/LevelManager.h"
 #include "gameplay/ScoreUpdate.h"
 #include "gameplay/battle/AnemySpawner.h"
+#include "playerdata/CoinsInFlight.h"
 #include "playerdata/PlayerData.h"
 #include "support/TestWorld.h"
 
@@ -106,7 +107,10 @@ class WinBookkeeping : public ::testing::Test {
   ScoreUpdate* score = nullptr;
 };
 
-TEST_F(WinBookkeeping, AWinScoresRewardsAndUnlocksThreeSecondsLater) {
+// The win is saved the moment it comes (stars, the unlock and the reward
+// owed together), so a game that closes or dies before the panel opens keeps
+// it; the panel still opens 3 s later.
+TEST_F(WinBookkeeping, AWinIsSavedAtOnceAndItsPanelOpensThreeSecondsLater) {
   Prefs::SetInt("SelectedLevel", 3);
   Prefs::SetInt("Level", 3);
   GameManager::CurrentMoney = 1234;
@@ -117,8 +121,9 @@ TEST_F(WinBookkeeping, AWinScoresRewardsAndUnlocksThreeSecondsLater) {
   EXPECT_EQ(panel->reward, 1480);
   EXPECT_EQ(panel->rewardTxt->text, "Reward :1,480");
   EXPECT_EQ(Prefs::GetInt("levelStars3", -1), 1);
+  EXPECT_EQ(Prefs::GetInt("Level", 0), 4);
+  EXPECT_EQ(Prefs::GetInt(CoinsInFlight::kOwedReward, 0), 1480);
   tw.StepSeconds(2.9);
-  EXPECT_EQ(Prefs::GetInt("Level", 0), 3);
   EXPECT_FALSE(panel->gameObject().activeSelf());
   tw.StepSeconds(0.2);
   EXPECT_EQ(Prefs::GetInt("Level", 0), 4);
@@ -134,6 +139,7 @@ TEST_F(WinBookkeeping, AWinScoresRewardsAndUnlocksThreeSecondsLater) {
   panel->OnCollectButtonClick();
   panel->PayBeforeLeaving();
   EXPECT_EQ(PlayerData::Coins(), coins + 1480);
+  EXPECT_FALSE(Prefs::HasKey(CoinsInFlight::kOwedReward)) << "nothing is owed once it is collected";
 }
 
 TEST_F(WinBookkeeping, OnlyTheFirstUncompletedLevelUnlocksTheNext) {

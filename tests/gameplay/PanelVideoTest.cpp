@@ -46,3 +46,40 @@ TEST(PanelVideos, ADoublingVideoIsNotPaidAsPickUpsWhenTheOfferPollsFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lose form offered the doubling video whenever one was ready, so a lost
+// level's 500 could be doubled: it shows Collect and no video control, ready
+// video or not, and the doubling control does nothing there.
+TEST(PanelVideos, TheLoseFormShowsCollectAndNoVideoEvenWithAVideoReady) {
+  for (bool videoReady : {true, false}) {
+    SCOPED_TRACE(videoReady);
+    ads_test::AdWorld w;
+    platform::ads::ScriptOutcome(platform::ads::AdOutcome::Finish);
+    w.Start(videoReady, videoReady);
+    ASSERT_EQ(w.manager().isRewardedVideoReady(), videoReady);
+    GameCompleteUIPanel* result = nullptr;
+    w.tw.world().Build([&] {
+      auto& panel = platform::CreateObject("Result");
+      result = &panel.Add<GameCompleteUIPanel>();
+      result->X2Panel = platform::CreateObject("X2");
+      result->RvButtons = platform::CreateObject("RvButtons");
+      result->collectButton = platform::CreateObject("Collect");
+      result->isLose = true;
+      panel.SetActive(false);
+    });
+    result->gameObject().SetActive(true);
+    EXPECT_TRUE(result->collectButton->activeSelf());
+    EXPECT_FALSE(result->RvButtons->activeSelf());
+    EXPECT_FALSE(result->X2Panel->activeSelf());
+    const int coins = PlayerData::Coins();
+    result->ButtonClick2X();
+    w.tw.StepSeconds(1);
+    EXPECT_EQ(PlayerData::Coins(), coins) << "no video plays, nothing is paid";
+    result->OnCollectButtonClick();
+    EXPECT_EQ(PlayerData::Coins(), coins + 500);
+  }
+}
+
+}  // namespace

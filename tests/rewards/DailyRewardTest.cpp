@@ -1,6 +1,7 @@
 // The daily reward screen, in the game's own scene, on the fake clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "content/Scenes.h"
@@ -133,6 +134,8 @@ TEST_F(DailyReward, AClaimCutShortLeavesThePresentWaiting) {
 // Two games on one save, both showing the present: the other claims it while
 // this one is tapped. The claim read "a present waits" before it took the
 // store, so it paid the present a second time once the other had written.
+// A tap while the other holds the store is refused with one line and pays
+// nothing; the next tap, once the other has written, finds nothing waiting.
 TEST_F(DailyReward, APresentTheOtherGameIsClaimingIsNotPaidTwice) {
   Open();
   PlayerData::Coins(0);
@@ -142,11 +145,66 @@ TEST_F(DailyReward, APresentTheOtherGameIsClaimingIsNotPaidTwice) {
                                               "UPDATE prefs SET value = 50 WHERE key = 'coins';",
                                               300);
     ASSERT_TRUE(UiSystem::ClickButtonAtPath("Canvas/ClaimButton"));
+    EXPECT_EQ(PlayerData::Coins(), 0);
+    EXPECT_FALSE(At("Canvas/InsuficientPanel")->activeSelf());
+    const std::vector<std::string> said = tw.log().Texts();
+    EXPECT_EQ(std::count(said.begin(), said.end(), std::string("Daily present: saving is blocked, try again")), 1);
   }
   tw.StepSeconds(0.2);
+  ASSERT_TRUE(UiSystem::ClickButtonAtPath("Canvas/ClaimButton"));
   EXPECT_EQ(PlayerData::Coins(), 50);  // the other game's claim alone
   EXPECT_EQ(PlayerData::AvilableDailyReward(), 0);
   EXPECT_TRUE(At("Canvas/InsuficientPanel")->activeSelf());  // this one says nothing waits
+}
+
+// A present waits and its next wait is over too. A claim in the screen's
+// first frame, before its once-a-second check had run, took the present, and
+// the check then armed a second one for the same wait (a tap at 0.02 s paid
+// 100). The claim now makes the check itself first.
+TEST_F(DailyReward, AClaimBeforeTheScreensFirstCheckTakesTheOnePresentThereIs) {
+  PlayerData::IsDailyNotFirstTime(1);
+  PlayerData::AvilableDailyReward(1);
+  PlayerData::SetTime(GameConstants::DailyRewardTimeKey, TimeManager::GetTimeBefore(5 * 3600));
+  PlayerData::Coins(0);
+  tw.LoadScene("DailyReward");
+  tw.StepFrames(1);  // started; its check waits for the next frame
+  ASSERT_TRUE(UiSystem::ClickButtonAtPath("Canvas/ClaimButton"));
+  tw.StepSeconds(2.5);
+  EXPECT_EQ(PlayerData::Coins(), 50);
+  EXPECT_EQ(PlayerData::AvilableDailyReward(), 0);
+  EXPECT_NE(ClaimLabel(), "CLAIM");
+  ASSERT_TRUE(UiSystem::ClickButtonAtPath("Canvas/ClaimButton"));
+  EXPECT_EQ(PlayerData::Coins(), 50);
+}
+
+// Two games on one fresh save open the daily screen together: the other makes
+// its first visit and claims its present while this one opens. This one read
+// "never visited" before it took the store, then armed a second present once
+// the other had written, and paid it (9 of 20 paired runs paid 100).
+TEST_F(DailyReward, AFirstVisitTheOtherGameIsMakingArmsNoSecondPresent) {
+  PlayerData::Coins(0);
+  const CustomTime now = TimeManager::GetCurrentTime();
+  std::string stamp;
+  for (auto [part, value] :
+       {std::pair{"_date", now.date}, std::pair{"_min", now.min}, std::pair{"_year", now.year},
+        std::pair{"_hour", now.hour}, std::pair{"_month", now.month}, std::pair{"_seconds", now.seconds}})
+    stamp += "INSERT OR REPLACE INTO prefs VALUES ('" + GameConstants::DailyRewardTimeKey + part + "', 'int', " +
+             std::to_string(value) + ");";
+  {
+    testing_support::AnotherGameWriting other(tw.dataDir() + "/prefs.sqlite",
+                                              "INSERT OR REPLACE INTO prefs VALUES ('DailyRewardFirst', 'int', 1);"
+                                              "INSERT OR REPLACE INTO prefs VALUES ('AvilableDailyReward', 'int', 0);"
+                                              "INSERT OR REPLACE INTO prefs VALUES ('coins', 'int', 50);" +
+                                                  stamp,
+                                              300);
+    tw.LoadScene("DailyReward");
+  }
+  tw.StepSeconds(0.1);
+  ASSERT_TRUE(UiSystem::ClickButtonAtPath("Canvas/ClaimButton"));
+  tw.StepSeconds(0.2);
+  EXPECT_EQ(PlayerData::Coins(), 50);  // the other game's claim alone
+  EXPECT_EQ(PlayerData::AvilableDailyReward(), 0);
+  EXPECT_TRUE(At("Canvas/InsuficientPanel")->activeSelf());
 }
 
 // Back pressed within the 0.1 s after a claim: its reminders had been

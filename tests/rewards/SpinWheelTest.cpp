@@ -2,6 +2,7 @@
 // prizes, the dialog, videos and reminders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -13,9 +14,11 @@
 #include "platform/services/AdNetworks.h"
 #include "platform/services/Notifications.h"
 #include "platform/services/Review.h"
+#include "platform/store/PreferencesStore.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
+#include "playerdata/CoinsInFlight.h"
 #include "playerdata/GameConstants.h"
 #include "playerdata/PlayerData.h"
 #include "playerdata/Settings.h"
@@ -113,17 +116,44 @@ TEST_F(SpinScreen, ASpinIsPaidAtItsStartAndEndsOnItsPrizesSectorPayingIt) {
   }
 }
 
-TEST_F(SpinScreen, LeavingWhileTheWheelTurnsStillPaysTheSpentSpin) {
-  Open();
-  ASSERT_TRUE(UiSystem::ClickButtonAtPath("Canvas/SpinButton"));
-  const int prize = Wheel().prize[static_cast<size_t>(Wheel().itemNumber)];
-  tw.StepSeconds(0.3);
-  ASSERT_TRUE(Wheel().spinning);
-  ASSERT_TRUE(UiSystem::ClickButtonAtPath("Canvas/BackButton"));
-  tw.StepSeconds(0.5);
-  EXPECT_EQ(PlayerData::Spins(), 4);
-  EXPECT_EQ(PlayerData::Coins(), prize);
-  EXPECT_TRUE(tw.log().Contains("Prise " + std::to_string(prize)));
+// A spin's prize is chosen before the wheel moves, and saved with the spend:
+// a game killed while the wheel turned had spent the spin and saved no prize.
+// While it turns the store holds it as in flight; when the wheel stops it is
+// paid and the key goes. A player who leaves the screen mid-turn gets nothing
+// for that spin, as the wheel's rule has it, and nothing stays in flight.
+TEST_F(SpinScreen, ASpinsPrizeIsSavedWithItsSpendAndPaidWhenTheWheelStops) {
+  struct Case {
+    const char* what;
+    bool leaveMidTurn;
+  };
+  for (const Case c : {Case{"the wheel stops", false}, Case{"the player leaves mid-turn", true}}) {
+    SCOPED_TRACE(c.what);
+    PlayerData::Coins(0);
+    PlayerData::Spins(5);
+    Open();
+    ASSERT_TRUE(UiSystem::ClickButtonAtPath("Canvas/SpinButton"));
+    const int prize = Wheel().prize[static_cast<size_t>(Wheel().itemNumber)];
+    {
+      auto other = platform::PreferencesStore::Open(tw.dataDir() + "/prefs.sqlite");  // what a restart would read
+      EXPECT_EQ(other->GetInt("spins", -1), 4);
+      EXPECT_EQ(other->GetInt(CoinsInFlight::kSpinInFlight, -1), prize);
+    }
+    tw.StepSeconds(0.3);
+    ASSERT_TRUE(Wheel().spinning);
+    if (c.leaveMidTurn) {
+      ASSERT_TRUE(UiSystem::ClickButtonAtPath("Canvas/BackButton"));
+      tw.StepSeconds(3.5);
+      EXPECT_EQ(PlayerData::Coins(), 0);
+      EXPECT_FALSE(tw.log().Contains("Prise "));
+    } else {
+      tw.StepSeconds(3.2);
+      EXPECT_EQ(PlayerData::Coins(), prize);
+      EXPECT_TRUE(tw.log().Contains("Prise " + std::to_string(prize)));
+    }
+    EXPECT_EQ(PlayerData::Spins(), 4);
+    EXPECT_FALSE(platform::Prefs::HasKey(CoinsInFlight::kSpinInFlight));
+    tw.log().Clear();
+  }
 }
 
 TEST_F(SpinScreen, TheLastSpinMovesTheSpinRemindersAsksForAReviewAndThenTheDialogOpens) {
@@ -169,7 +199,8 @@ TEST_F(SpinScreen, LeavingJustAfterTheLastSpinStillPostsTheSpinReminders) {
 
 // Two games on one save with one spin left: the other spends it while this
 // one is tapped. The tap read "one left" before it took the store, so the
-// wheel turned and paid for a spin the stock no longer held.
+// wheel turned and paid for a spin the stock no longer held. A tap while the
+// other holds the store is refused with one line; the next finds none left.
 TEST_F(SpinScreen, TheLastSpinTheOtherGameIsSpendingIsNotSpentTwice) {
   Stock(1, 0);
   Open();
@@ -177,8 +208,12 @@ TEST_F(SpinScreen, TheLastSpinTheOtherGameIsSpendingIsNotSpentTwice) {
     testing_support::AnotherGameWriting other(tw.dataDir() + "/prefs.sqlite",
                                               "UPDATE prefs SET value = 0 WHERE key = 'spins';", 300);
     ASSERT_TRUE(UiSystem::ClickButtonAtPath("Canvas/SpinButton"));
+    EXPECT_FALSE(Wheel().spinning);
+    const std::vector<std::string> said = tw.log().Texts();
+    EXPECT_EQ(std::count(said.begin(), said.end(), std::string("Spin: saving is blocked, try again")), 1);
   }
   tw.StepSeconds(0.1);
+  ASSERT_TRUE(UiSystem::ClickButtonAtPath("Canvas/SpinButton"));
   EXPECT_FALSE(Wheel().spinning);
   EXPECT_EQ(PlayerData::Spins(), 0);
   EXPECT_TRUE(At("Canvas/InsuficientPanel")->activeSelf());
@@ -201,8 +236,9 @@ TEST_F(SpinScreen, ASpinTheOtherGameIsGivingBackIsNotGivenTwice) {
   tw.LoadScene("Spin");
   {
     testing_support::AnotherGameWriting other(tw.dataDir() + "/prefs.sqlite", restart, 300);
-    tw.StepSeconds(0.1);  // the screen's first check
+    tw.StepSeconds(0.1);  // the screen's first check: the store is held, so it waits
   }
+  tw.StepSeconds(1.1);  // the next check
   EXPECT_EQ(PlayerData::Spins(), 1);
   EXPECT_EQ(ButtonText(), "1");
 }

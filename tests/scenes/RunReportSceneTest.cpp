@@ -114,10 +114,10 @@ TEST_F(RunReportScene, ALostLevelIsReportedFromTheMomentItsPointsFellBelowZero) 
 }
 
 TEST(RunReportJson, NamesEveryFieldAndWritesNullsForWhatDidNotHappen) {
-  RunSummary run{"HomeScreen", std::nullopt, 120, 2.0000001, 75};
+  RunSummary run{"HomeScreen", std::nullopt, 120, 2.0000001, 75, 0.0500049};
   auto none = nlohmann::json::parse(RunReportJson(run, std::nullopt));
   EXPECT_EQ(none, nlohmann::json::parse(R"({"scene":"HomeScreen","seed":null,"frames":120,"time":2.0,
-                                            "coins":75,"level":null})"));
+                                            "coins":75,"maxFrameGap":0.05,"level":null})"));
 
   LevelRecord level;
   level.index = 4;

@@ -26,6 +26,8 @@ class ChildProcess {
   ChildProcess& operator=(const ChildProcess&) = delete;
 
   void Signal(int signal);
+  /// The child's process id (-1 when it could not start).
+  pid_t pid() const { return pid_; }
   /// Waits for the child to end, reading its output; kills it after
   /// `timeoutSeconds`. True when it ended on its own.
   bool Wait(double timeoutSeconds);

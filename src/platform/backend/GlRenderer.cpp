@@ -836,6 +836,8 @@ const GlAtlas::Place* GlRenderer::TextPlace(const std::string& text, int pixelSi
 // UI pass -----------------------------------------------------------------------
 
 void GlRenderer::AddUiCommands(const DrawList& list) {
+  // Backdrops "everywhere" are cut to what the window shows before they become quads.
+  const UiRect view = ViewOfScreen(width_, height_);
   auto toPixelX = [&](float x) { return offsetX_ + x * scale_; };
   auto toPixelY = [&](float y) { return height_ - (offsetY_ + y * scale_); };  // rows top-down
   // A clip rect in whole pixels as the software renderer rounds it, then in GL's rows (bottom-up).
@@ -888,11 +890,12 @@ void GlRenderer::AddUiCommands(const DrawList& list) {
       if (!place) continue;
     }
     // The rect's corners turned about its pivot, in canvas units, then pixels.
-    float pxc = c.rect.x + c.pivot.x * c.rect.width, pyc = c.rect.y + c.pivot.y * c.rect.height;
+    const UiRect rect = RectWithinView(c, view);
+    float pxc = rect.x + c.pivot.x * rect.width, pyc = rect.y + c.pivot.y * rect.height;
     float cs = std::cos(c.rotation * kDeg2Rad), sn = std::sin(c.rotation * kDeg2Rad);
     Vec3 corners[4];
-    const float lx[4] = {c.rect.x, c.rect.x + c.rect.width, c.rect.x + c.rect.width, c.rect.x};
-    const float ly[4] = {c.rect.y, c.rect.y, c.rect.y + c.rect.height, c.rect.y + c.rect.height};
+    const float lx[4] = {rect.x, rect.x + rect.width, rect.x + rect.width, rect.x};
+    const float ly[4] = {rect.y, rect.y, rect.y + rect.height, rect.y + rect.height};
     for (int k = 0; k < 4; ++k) {
       float dx = lx[k] - pxc, dy = ly[k] - pyc;
       corners[k] = {toPixelX(pxc + dx * cs - dy * sn), toPixelY(pyc + dx * sn + dy * cs), 0};

@@ -336,7 +336,7 @@ void SoftwareRenderer::DrawImage(const DrawCommand& c) {
 
   // Plain unrotated rects (panels, bars) are most of a UI: fill whole spans.
   if (!tex && c.rotation == 0 && (amount >= 1 || c.fill.method != FillMethod::Radial360)) {
-    UiRect shown = c.rect;
+    UiRect shown = RectWithinView(c, ViewOfScreen(width_, height_));
     if (amount < 1 && c.fill.method == FillMethod::Horizontal) {
       shown.width = c.rect.width * amount;
       if (c.fill.origin != 0) shown.x = c.rect.x + c.rect.width - shown.width;

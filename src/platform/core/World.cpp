@@ -25,6 +25,7 @@ World::World() {
 }
 
 World::~World() {
+  closing_ = true;
   // Shutting down ends every object the way a scene unload does, so that
   // components leave the static events they joined (their deactivation and
   // destruction hooks run while the services still exist).

@@ -65,6 +65,9 @@ enum class FrameSlot : uint8_t {
   // Step 9, after destroyed objects are freed.
   Device,
   Audio,
+  // Saves that wait for another program's lock on the store, retried once
+  // the frame's own saves are made.
+  WaitingSaves,
   // Registries and caches without a step of their own.
   Renderables,
   Assets,
@@ -125,6 +128,10 @@ class World {
   /// component is woken when it returns. Nested builds wake at the outermost.
   void Build(const std::function<void()>& build);
   bool building() const { return buildDepth_ > 0; }
+  /// True while the World ends (the game is closing): the deactivation and
+  /// destruction hooks that run then can tell the game's end from a scene
+  /// being left.
+  bool closing() const { return closing_; }
 
   /// The first active component of type T: the active scene's objects in
   /// creation order first, then the persistent ones.
@@ -254,6 +261,7 @@ class World {
 
   double fixedAccumulator_ = 0;
   bool inFrame_ = false;  // Frame() is running
+  bool closing_ = false;  // the destructor is ending every object
 
   // Records are boxed so that a promise's pointer to its record stays valid.
   std::vector<std::unique_ptr<RoutineRecord>> routines_;  // slot 0 unused

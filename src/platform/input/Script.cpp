@@ -3,12 +3,15 @@
 // commands. Depends on platform/core and Input (InputFeed). Main thread.
 #include "platform/input/Script.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <sstream>
 
@@ -168,6 +171,20 @@ ScriptParseResult ParseScript(const std::string& text, const ScriptCommands& com
   return result;
 }
 
+namespace {
+
+/// Why `mode` is no file a script can be read from, or "" for a regular file.
+std::string NotARegularFile(mode_t mode) {
+  if (S_ISREG(mode)) return "";
+  if (S_ISDIR(mode)) return "it is a folder";
+  return std::string("it is not a regular file but a ") + (S_ISCHR(mode)    ? "device"
+                                                           : S_ISBLK(mode)  ? "disk device"
+                                                           : S_ISFIFO(mode) ? "FIFO"
+                                                                            : "socket");
+}
+
+}  // namespace
+
 ScriptFile ReadScriptFile(const std::string& path) {
   ScriptFile file;
   auto fail = [&](const std::string& why) {
@@ -175,11 +192,25 @@ ScriptFile ReadScriptFile(const std::string& path) {
     file.error = "cannot read the script '" + path + "': " + why;
     return file;
   };
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return fail("it is a folder");
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"), &std::fclose);
-  if (!in) return fail(std::strerror(errno));
+  // Looked at before it is opened: opening a FIFO would wait for a writer
+  // (and a start that waits for one says nothing), a device never ends.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return fail(std::strerror(errno));
+  if (std::string why = NotARegularFile(st.st_mode); !why.empty()) return fail(why);
+  // Non-blocking, and looked at again once open, in case the name was
+  // swapped for something else in between.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return fail(std::strerror(errno));
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(::fdopen(fd, "rb"), &std::fclose);
+  if (!in) {
+    const int openError = errno;
+    ::close(fd);
+    return fail(std::strerror(openError));
+  }
+  if (::fstat(fd, &st) != 0) return fail(std::strerror(errno));
+  if (std::string why = NotARegularFile(st.st_mode); !why.empty()) return fail(why);
   // Read one byte past the cap, so that a file of exactly the cap passes.
+  // The cap still counts: a file in /proc says it is empty and is not.
   char buffer[16384];
   int readError = 0;
   for (;;) {

@@ -78,7 +78,8 @@ struct ScriptParseResult {
 ScriptParseResult ParseScript(const std::string& text, const ScriptCommands& commands);
 
 /// The largest script file read, in bytes. Real scripts are a few KB; the
-/// cap stops a device or a wrong file (/dev/zero) from filling the memory.
+/// cap stops a wrong file (one in /proc that says it is empty) from filling
+/// the memory.
 inline constexpr size_t kMaxScriptBytes = size_t{1} << 20;
 
 struct ScriptFile {
@@ -87,8 +88,10 @@ struct ScriptFile {
   std::string error;
 };
 
-/// Reads the script file at `path` whole, refusing folders, read errors and
-/// files longer than kMaxScriptBytes.
+/// Reads the script file at `path` whole, refusing anything that is not a
+/// regular file (a folder, a FIFO, a device: looked at before it is opened,
+/// so a FIFO with no writer never holds the start), read errors and files
+/// longer than kMaxScriptBytes.
 ScriptFile ReadScriptFile(const std::string& path);
 
 /// Runs a parsed script, frame by frame, as an input source: install it with

@@ -5,6 +5,26 @@
 
 namespace platform {
 
+UiRect ViewOfScreen(int width, int height) {
+  if (width <= 0 || height <= 0) return {0, 0, kCanvasWidth, kCanvasHeight};
+  const float w = static_cast<float>(width), h = static_cast<float>(height);
+  const float scale = std::min(w / kCanvasWidth, h / kCanvasHeight);
+  const float offsetX = (w - kCanvasWidth * scale) / 2, offsetY = (h - kCanvasHeight * scale) / 2;
+  // A pixel more on each side: rounding at the edges never leaves one uncovered.
+  const float margin = 1 / scale;
+  return {-offsetX / scale - margin, -offsetY / scale - margin, w / scale + 2 * margin, h / scale + 2 * margin};
+}
+
+UiRect RectWithinView(const DrawCommand& c, UiRect view) {
+  const UiRect& r = c.rect;
+  const bool plain = c.kind == DrawCommand::Kind::Image && !c.sprite && c.rotation == 0 && c.fill.amount >= 1;
+  if (!plain) return r;
+  const float x0 = std::max(r.x, view.x), y0 = std::max(r.y, view.y);
+  const float x1 = std::min(r.x + r.width, view.x + view.width), y1 = std::min(r.y + r.height, view.y + view.height);
+  if (x0 == r.x && y0 == r.y && x1 == r.x + r.width && y1 == r.y + r.height) return r;  // within the view already
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
 void DrawList::FillRect(UiRect rect, Color color, ImageFill fill) { DrawImage(rect, nullptr, color, fill); }
 
 void DrawList::DrawImage(UiRect rect, std::shared_ptr<Sprite> sprite, Color tint, ImageFill fill, float rotation,

@@ -112,6 +112,18 @@ class DrawList {
   std::vector<UiRect> clips_;
 };
 
+/// The canvas units a `width`×`height` screen shows: the canvas scaled to
+/// fit and centred, as every renderer lays it out, with the bands beside
+/// it. What a renderer's viewport covers.
+UiRect ViewOfScreen(int width, int height);
+
+/// The rect of `c` as a renderer takes it: a plain, unrotated rect filled
+/// whole (a backdrop) is cut to `view`, which draws the same pixels with
+/// corners a GPU can place (UiRect::Everything() spans ±FLT_MAX/4; the GL
+/// pass lost half of such a backdrop). Any other command keeps its rect, in
+/// which its picture or its lines are laid out; its clip cuts it.
+UiRect RectWithinView(const DrawCommand& c, UiRect view);
+
 /// The painters of the UI pass. Each frame that is drawn, `paint` is
 /// invoked with an empty DrawList in registration order (later painters
 /// draw on top). Components register on activation and remove themselves on

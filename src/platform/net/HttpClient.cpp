@@ -386,10 +386,17 @@ void HttpClient::ApplyTransfer(Request& request) {
       why = "the body exceeds " + std::to_string(request.maxBodyBytes_) + " bytes";
     } else if (code == CURLE_OPERATION_TIMEDOUT)
       why = "timed out after " + Seconds(limits_.timeoutSeconds) + " s";
+    else if (code == CURLE_OUT_OF_MEMORY)
+      // libcurl's word for a header line past its 100 KB cap (a hostile or
+      // broken server); on its own it reads as if the game had run out.
+      why =
+          "the response cannot be taken in: a header longer than libcurl takes (100 KB), or no memory left "
+          "(libcurl: " +
+          std::string(request.curlError_[0] ? request.curlError_ : curl_easy_strerror(CURLE_OUT_OF_MEMORY)) + ")";
     else if (request.curlError_[0])
       why = request.curlError_;
     else
-      why = curl_easy_strerror(static_cast<CURLcode>(code));
+      why = std::string("libcurl: ") + curl_easy_strerror(static_cast<CURLcode>(code));
     return Fail(request, why);
   }
   long status = 0;

@@ -204,6 +204,14 @@ bool NotificationService::OpenFromNotification(int id) {
                  "; starting as if opened from the launcher");
     return false;
   }
+  // Only a notification that has fired can have been tapped: one still
+  // scheduled (its fire time, as the run that posted it saved it, is ahead of
+  // the wall clock) opens nothing, and stays scheduled.
+  if (found->notification.fireTime.ToEpochSeconds() > WallClock::Now().ToEpochSeconds()) {
+    Log::Warning("notifications: notification " + std::to_string(id) + " has not fired yet (it fires at " +
+                 found->notification.fireTime.ToString() + "); starting as if opened from the launcher");
+    return false;
+  }
   opened_ = found;
   Erase(id);  // a tapped notification leaves the tray
   return true;

@@ -106,7 +106,9 @@ class NotificationService : public Subsystem {
 
   /// Starts the run as if notification `id` had been tapped: it becomes the
   /// opening notification and leaves the tray. False with a warning line when
-  /// there is no such notification (the game then starts as from the launcher).
+  /// there is no such notification or it has not fired yet (its saved fire
+  /// time is ahead of the wall clock); the game then starts as from the
+  /// launcher, and a notification not yet fired stays scheduled.
   bool OpenFromNotification(int id);
   /// The notification whose tap opened the game, for the whole run.
   const std::optional<ScheduledNotification>& lastOpened() const { return opened_; }

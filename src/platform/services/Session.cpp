@@ -9,6 +9,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Random.h"
 #include "platform/services/Notifications.h"
+#include "platform/services/WaitingSaves.h"
 #include "platform/store/PreferencesStore.h"
 
 namespace platform {
@@ -21,6 +22,7 @@ Session::Session(const SessionOptions& options) : options_(options), savedSepara
     if (options_.groupSeparator) Format::GroupSeparator(*options_.groupSeparator);
     if (options_.clock) WallClock::SetFake(*options_.clock);
     OpenStore();
+    world_->Service<WaitingSaves>();
     world_->Service<NotificationService>().Open(options_.dataDir + "/notifications.sqlite");
   } catch (...) {
     TearDown();
@@ -41,6 +43,7 @@ void Session::EndWorld() {
 
 void Session::TearDown() {
   EndWorld();
+  if (store_) store_->FinishSaving(options_.saveWaitAtEnd);
   if (store_) Prefs::Uninstall();
   store_.reset();
   WallClock::ClearFake();

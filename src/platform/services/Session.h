@@ -35,6 +35,10 @@ struct SessionOptions {
   std::optional<LocalDateTime> clock;
   /// The digit group separator; none keeps the locale's.
   std::optional<std::string> groupSeparator;
+  /// As the session ends, how long saves that wait for another program's
+  /// lock on the store may still wait before the keys not written are named.
+  /// Seconds.
+  double saveWaitAtEnd = 10;
 };
 
 class Session {

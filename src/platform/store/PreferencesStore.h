@@ -11,8 +11,21 @@
 // prefs.sqlite.corrupt-<time> and a fresh store starts with every row that
 // could still be read; a file that cannot be written is left alone and this
 // run's values live in memory (sessionOnly()). Each case is one error line.
-// A second running game waits on SQLite's busy timeout. Runtime failures are
-// logged and return the default.
+//
+// Locks: another program (or a second running game) may hold the file's
+// write lock. No call waits more than kBusyTimeoutMs for it: a change that
+// meets the lock is kept, in order, and saved by RetryWaitingSaves (from the
+// frame loop, no thread) once the lock goes, all waiting changes in one
+// transaction. A change that adds up (AddInt: coins, spins) is kept as the
+// amount and added to what the file holds then, so that another game's
+// writes meanwhile are not overwritten. Every read sees the waiting changes.
+// A claim (PrefsTransaction::Claim) that must look at the file as it stands
+// is refused while the lock holds. A file locked even against readers at the
+// start is read as it stands without waiting and opened once it is free.
+// One warning line when saves start waiting, one when they went through.
+// When the disk is full (or a file size limit is reached) the changes are
+// kept in memory from then on, said once (saving is suspended).
+// Runtime failures are logged and return the default.
 // Main thread only.
 #pragma once
 
@@ -20,11 +33,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
 class PreferencesStore {
  public:
+  /// The longest a call waits for another connection's lock, in ms.
+  static constexpr int kBusyTimeoutMs = 2;
+
   /// Opens or creates the store at `path` (a file path). Never throws: when
   /// the file cannot be used at all the store runs in memory and says so in
   /// an error line.
@@ -56,6 +73,12 @@ class PreferencesStore {
   void SetInt(const std::string& key, int value);
   void SetFloat(const std::string& key, float value);
   void SetString(const std::string& key, const std::string& value);
+  /// Adds `amount` to the whole number under `key` (read as GetWholeNumber
+  /// with any kind does, 0 when missing or no whole number, held to
+  /// `lo` ... `hi`) and stores the sum, held to `lo` ... `hi`, as an int.
+  /// The read and the write are one transaction; when the file is locked the
+  /// amount waits and is added to what the file holds when it is saved.
+  void AddInt(const std::string& key, int amount, int lo, int hi);
   bool HasKey(const std::string& key) const;
   void DeleteKey(const std::string& key);
   void DeleteAll();
@@ -66,12 +89,26 @@ class PreferencesStore {
   /// only (the file is read-only, locked or unusable): reads see this run's
   /// sets, and they are lost when the game closes. The window says so.
   bool sessionOnly() const;
+  /// True while changes wait for another program's lock on the file.
+  bool savesWaiting() const;
+  /// The keys whose changes are not yet in the file, in the order first changed.
+  std::vector<std::string> WaitingKeys() const;
+  /// Saves the waiting changes if the lock has gone; tries at most every
+  /// kRetryIntervalMs (wall clock), and never inside a batch. Called once a frame.
+  void RetryWaitingSaves();
+  static constexpr int kRetryIntervalMs = 50;
+  /// As the game closes: tries to save waiting changes for up to
+  /// `waitSeconds`; whatever is still not written is named in one error line.
+  void FinishSaving(double waitSeconds);
 
   /// Batches: the sets made between BeginBatch and the matching EndBatch
   /// commit together, or none of them does (a set that fails inside, or
   /// EndBatch(false), rolls the whole batch back). Nested batches join the
-  /// outermost one. Use PrefsTransaction rather than calling these.
-  void BeginBatch();
+  /// outermost one. Returns false when the batch cannot hold the file's
+  /// write lock because another program holds it: its sets then wait with
+  /// the others (and reads inside see the file as it was plus what waits).
+  /// Use PrefsTransaction rather than calling these.
+  bool BeginBatch();
   void EndBatch(bool commit);
 
  private:
@@ -118,13 +155,26 @@ struct Prefs {
 class PrefsTransaction {
  public:
   explicit PrefsTransaction(PreferencesStore& store = Prefs::Store());
+  /// A claim: a batch that looks at the store and pays what it finds (the
+  /// daily present, a spin, a reward owed), which is only sound on the file
+  /// as it stands under the batch's own write lock. While another program
+  /// holds the lock the claim is refused: one warning line
+  /// "<what>: saving is blocked, try again" (none for an empty `what`: a
+  /// check the game repeats by itself), and refused() is true; the caller
+  /// then changes nothing and pays nothing.
+  static PrefsTransaction Claim(const std::string& what, PreferencesStore& store = Prefs::Store());
   ~PrefsTransaction();
   PrefsTransaction(const PrefsTransaction&) = delete;
   PrefsTransaction& operator=(const PrefsTransaction&) = delete;
 
+  /// A claim that may not go on (see Claim); always false for a plain batch.
+  bool refused() const { return refused_; }
+
  private:
+  PrefsTransaction(PreferencesStore& store, const std::string* claim);
   PreferencesStore& store_;
   int exceptions_;  // in flight when the batch began
+  bool refused_ = false;
 };
 
 }  // namespace platform

@@ -35,6 +35,13 @@ namespace platform {
 
 std::string SqliteErrorText(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
 
+bool IsOutOfSpace(sqlite3* db, int rc) {
+  if ((rc & 0xff) == SQLITE_FULL) return true;
+  if ((rc & 0xff) != SQLITE_IOERR || !db) return false;
+  const int err = sqlite3_system_errno(db);
+  return err == ENOSPC || err == EFBIG || err == EDQUOT;
+}
+
 std::string SqliteColumnText(sqlite3_stmt* stmt, int column) {
   const unsigned char* text = sqlite3_column_text(stmt, column);
   return text
@@ -157,13 +164,21 @@ std::string Describe(const std::vector<Column>& columns) {
 }
 
 /// "" when every expected table that exists has its expected shape (a missing
-/// table is made later), else the reason. `rc` as for ReadColumns.
+/// table is made later), else the reason. A file that holds pages but none
+/// of the store's tables is not the store's (its table was dropped, or it is
+/// another program's database): a fresh store makes its tables before its
+/// first page is written, so a file of its own never looks like that.
+/// `rc` as for ReadColumns.
 std::string CheckShape(sqlite3* db, const std::vector<TableShape>& expected, int& rc) {
+  size_t found = 0;
+  std::string names;
   for (auto& table : expected) {
     std::string kind, error;
     auto columns = ReadColumns(db, table.name, kind, rc, error);
     if (rc != SQLITE_OK) return error;
+    names += (names.empty() ? "'" : ", '") + table.name + "'";
     if (!columns) continue;
+    ++found;
     if (kind != "table") return "'" + table.name + "' is a " + kind + ", not a table";
     bool same = columns->size() == table.columns.size();
     for (size_t i = 0; same && i < columns->size(); ++i) {
@@ -173,7 +188,14 @@ std::string CheckShape(sqlite3* db, const std::vector<TableShape>& expected, int
     }
     if (!same) return "table '" + table.name + "' has the wrong columns (" + Describe(*columns) + ")";
   }
-  return "";
+  if (found > 0 || expected.empty()) return "";
+  int64_t pages = 0;
+  std::string error;
+  rc = Exec(
+      db, "PRAGMA page_count", [&](sqlite3_stmt* s) { pages = sqlite3_column_int64(s, 0); }, error);
+  if (rc != SQLITE_OK) return error;
+  if (pages == 0) return "";  // a new, empty file
+  return "it has no table " + names;
 }
 
 // --- Rows carried over --------------------------------------------------------
@@ -279,11 +301,13 @@ enum class Fault {
   None,
   Damaged,   // not a database, a failed check, or a table of another shape: move it aside
   ReadOnly,  // readable, but the file or its folder cannot be written: leave it
+  NoSpace,   // the disk (or the file size limit) cannot take a write: leave it
   Locked,    // another connection holds a lock past the busy timeout: leave it
   Unusable,  // the file cannot be opened at all: leave it
 };
 
-Fault FaultOf(int rc) {
+Fault FaultOf(sqlite3* db, int rc) {
+  if (IsOutOfSpace(db, rc)) return Fault::NoSpace;
   switch (rc & 0xff) {
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
@@ -310,6 +334,7 @@ struct Attempt {
   Fault fault = Fault::None;
   std::string reason;
   bool salvageable = false;  // the tables have their shape, so their rows can be carried over
+  bool foreign = false;      // refused before SQLite opened it (not a database at all)
 };
 
 /// Looks at the first bytes of an existing file without SQLite. A file that
@@ -370,6 +395,7 @@ Attempt TryOpen(const std::string& path, const std::vector<TableShape>& shape, c
     result.reason = ForeignFileReason(path);
     if (!result.reason.empty()) {
       result.fault = Fault::Damaged;
+      result.foreign = true;
       return result;
     }
   }
@@ -412,7 +438,7 @@ Attempt TryOpen(const std::string& path, const std::vector<TableShape>& shape, c
   // SQLite reads the header lazily, so a file that is not a database is
   // only noticed here, at the first statement.
   std::string shapeFault = CheckShape(db, shape, rc);
-  if (rc != SQLITE_OK) return fail(FaultOf(rc), shapeFault);
+  if (rc != SQLITE_OK) return fail(FaultOf(db, rc), shapeFault);
   if (!shapeFault.empty()) return fail(Fault::Damaged, shapeFault);
   // integrity_check, unlike quick_check, also checks that every index
   // matches its table: a damaged key index would hide rows and let a second
@@ -426,7 +452,7 @@ Attempt TryOpen(const std::string& path, const std::vector<TableShape>& shape, c
         if (++count <= 3) findings += (findings.empty() ? "" : "; ") + SqliteColumnText(s, 0);
       },
       error);
-  if (rc != SQLITE_OK) return fail(FaultOf(rc), error, FaultOf(rc) == Fault::Damaged);
+  if (rc != SQLITE_OK) return fail(FaultOf(db, rc), error, FaultOf(db, rc) == Fault::Damaged);
   if (findings != "ok") {
     if (count > 3) findings += "; and " + std::to_string(count - 3) + " more";
     return fail(Fault::Damaged, "integrity_check: " + findings, true);
@@ -438,19 +464,25 @@ Attempt TryOpen(const std::string& path, const std::vector<TableShape>& shape, c
 
   if (access == Access::ReadWrite) {
     if (sqlite3_db_readonly(db, "main") == 1) return fail(Fault::ReadOnly, "the file is read-only");
+    // The tables first, in the file's own journal mode: a new file's first
+    // commit then holds them, so a file with pages and none of the tables
+    // is never one of ours (see CheckShape).
+    rc = ExecAll(db, setup.schema, error);
+    if (rc != SQLITE_OK) return fail(FaultOf(db, rc), error);
     std::string mode;
     rc = Exec(
         db, "PRAGMA journal_mode=WAL", [&](sqlite3_stmt* s) { mode = SqliteColumnText(s, 0); }, error);
-    if (rc != SQLITE_OK) return fail(FaultOf(rc), error);
+    if (rc != SQLITE_OK) return fail(FaultOf(db, rc), error);
     if (!SameLetters(mode, "wal"))
       Log::Warning(setup.logName + ": " + path + " runs in journal mode '" + mode + "' (WAL not available)");
     // With WAL, NORMAL still commits durably against a process crash; only
     // a power loss can drop the last commits.
     rc = Exec(db, "PRAGMA synchronous=NORMAL", error);
-    if (rc != SQLITE_OK) return fail(FaultOf(rc), error);
+    if (rc != SQLITE_OK) return fail(FaultOf(db, rc), error);
+  } else {
+    rc = ExecAll(db, setup.schema, error);
+    if (rc != SQLITE_OK) return fail(FaultOf(db, rc), error);
   }
-  rc = ExecAll(db, setup.schema, error);
-  if (rc != SQLITE_OK) return fail(FaultOf(rc), error);
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   result.db = db;
   return result;
@@ -487,9 +519,16 @@ std::string UtcStamp() {
   return text;
 }
 
+/// The files SQLite keeps beside a database: its write-ahead log, the log's
+/// index and a rollback journal. They belong to the file and go with it.
+constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
+
 bool AnyExists(const std::string& base) {
   std::error_code ec;
-  return fs::exists(base, ec) || fs::exists(base + "-wal", ec) || fs::exists(base + "-shm", ec);
+  if (fs::exists(base, ec)) return true;
+  for (const char* suffix : kCompanions)
+    if (fs::exists(base + suffix, ec)) return true;
+  return false;
 }
 
 /// Renames `from` to `to` unless `to` exists. 0, or the errno.
@@ -502,23 +541,25 @@ int RenameNoReplace(const std::string& from, const std::string& to) {
   return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
-/// Renames `path` and its -wal and -shm files to a fresh
+/// Renames `path` and its -wal, -shm and -journal files to a fresh
 /// `path.corrupt-<stamp>[-n]`, a name no file has, even when another copy of
 /// the game moves a file in the same second. Returns the new name, or "" with
 /// `error` set when the main file could not be moved (then nothing was).
-std::string MoveAside(const std::string& path, std::string& error) {
+/// With `mainFile` false only the companions are moved (their file is gone).
+std::string MoveAside(const std::string& path, std::string& error, bool mainFile = true) {
   std::string base = path + ".corrupt-" + UtcStamp();
   std::string target;
   for (int n = 1;; ++n) {
     target = n == 1 ? base : base + "-" + std::to_string(n);
     if (AnyExists(target)) continue;
+    if (!mainFile) break;
     int err = RenameNoReplace(path, target);
     if (err == 0) break;
     if (err == EEXIST && n < 1000) continue;
     error = std::strerror(err);
     return "";
   }
-  for (const char* suffix : {"-wal", "-shm"}) {
+  for (const char* suffix : kCompanions) {
     std::string from = path + suffix;
     std::error_code ec;
     if (!fs::exists(from, ec)) continue;
@@ -539,9 +580,42 @@ StoreFile InMemory(const std::vector<TableShape>& shape, const StoreFileSetup& s
   return {memory.db, false, sessionOnly};
 }
 
+/// A second look at a damaged file that could not even be checked: opened
+/// read-only with `writable_schema`, under which SQLite reads a file shorter
+/// than its header says (a file cut short) instead of refusing it whole, so
+/// that the rows on the pages left can be carried over. The connection is
+/// in `db` when the store's tables can be read there.
+Attempt SalvageLook(const std::string& path, const std::vector<TableShape>& shape, const StoreFileSetup& setup) {
+  Attempt look;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return look;
+  }
+  sqlite3_busy_timeout(db, setup.busyTimeoutMs);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  std::string error;
+  int rc = Exec(db, "PRAGMA writable_schema=ON", error);
+  if (rc == SQLITE_OK && CheckShape(db, shape, rc).empty() && rc == SQLITE_OK) {
+    look.db = db;
+    look.fault = Fault::Damaged;
+    look.salvageable = true;
+    return look;
+  }
+  sqlite3_close(db);
+  return look;
+}
+
 StoreFile ReplaceDamaged(const std::string& path, const std::vector<TableShape>& shape, const StoreFileSetup& setup,
                          Attempt damaged) {
   std::vector<TableRows> rows;
+  if (!damaged.salvageable && !damaged.foreign) {
+    sqlite3_close(damaged.db);
+    damaged.db = nullptr;
+    Attempt look = SalvageLook(path, shape, setup);
+    damaged.db = look.db;
+    damaged.salvageable = look.salvageable;
+  }
   if (damaged.salvageable) rows = ReadAllRows(damaged.db, shape);
   sqlite3_close(damaged.db);
   const std::string head = setup.logName + ": " + path + " is not a usable store (" + damaged.reason + ")";
@@ -570,17 +644,25 @@ StoreFile ReplaceDamaged(const std::string& path, const std::vector<TableShape>&
   return {fresh.db, true, false};
 }
 
-/// For a file that passed its check but cannot be written now (read-only,
-/// or locked by another program): the file is left as it is, its rows are
-/// copied into memory and the run goes on there. `what` says why, for the
-/// error line.
-StoreFile CopyIntoMemory(const std::string& path, const std::vector<TableShape>& shape, const StoreFileSetup& setup,
-                         Fault fault, const std::string& what) {
+/// Reads a file that passed its check but cannot be written now (read-only,
+/// no room to write, or locked by another program) into a store in memory,
+/// leaving the file as it is. Returns the store and, in `kept`, what the
+/// line says of the rows; `damage` says when the look found damage.
+StoreFile ReadIntoMemory(const std::string& path, const std::vector<TableShape>& shape, const StoreFileSetup& setup,
+                         Fault fault, std::string& kept, std::string& damage) {
   Attempt look = TryOpen(path, shape, setup, Access::ReadOnly);
   std::error_code ec;
-  if (fault == Fault::ReadOnly && look.fault == Fault::ReadOnly && !fs::exists(path + "-wal", ec)) {
-    // A WAL file in a folder that cannot take its -shm: without a -wal the
-    // file itself holds every commit, so it can be read as it stands.
+  const bool walLeft = fs::exists(path + "-wal", ec);
+  // A WAL file in a folder (or on a disk) that cannot take its -shm: without
+  // a -wal the file itself holds every commit, so it can be read as it
+  // stands. So can a file that another program locks even against readers
+  // (a rollback journal's writer, exclusive locking mode): what it holds is
+  // its last commit, and the lock holder's changes are not ours to read.
+  const bool asItStands =
+      (fault == Fault::ReadOnly && look.fault == Fault::ReadOnly && !walLeft) ||
+      (fault == Fault::NoSpace && (look.fault == Fault::NoSpace || look.fault == Fault::Unusable)) ||
+      (fault == Fault::Locked && look.fault == Fault::Locked);
+  if (asItStands) {
     sqlite3_close(look.db);
     look = TryOpen(path, shape, setup, Access::Immutable);
   }
@@ -590,13 +672,87 @@ StoreFile CopyIntoMemory(const std::string& path, const std::vector<TableShape>&
   sqlite3_close(look.db);
 
   StoreFile memory = InMemory(shape, setup, true);
-  std::string kept = readable ? KeptText(rows, WriteRows(memory.db, rows), true)
-                              : "its rows could not be read either (" + look.reason + ")";
+  kept = readable ? KeptText(rows, WriteRows(memory.db, rows), true)
+                  : "its rows could not be read either (" + look.reason + ")";
+  damage = look.fault == Fault::Damaged ? "it is also damaged (" + look.reason + ")" : "";
+  return memory;
+}
+
+/// For a file that passed its check but cannot be written now: the file is
+/// left as it is, its rows are copied into memory and the run goes on there.
+/// `what` says why, for the error line.
+StoreFile CopyIntoMemory(const std::string& path, const std::vector<TableShape>& shape, const StoreFileSetup& setup,
+                         Fault fault, const std::string& what) {
+  std::string kept, damage;
+  StoreFile memory = ReadIntoMemory(path, shape, setup, fault, kept, damage);
   Log::Error(
-      Joined({setup.logName + ": " + path + " " + what, "it was left as it is",
-              look.fault == Fault::Damaged ? "it is also damaged (" + look.reason + ")" : "", kept,
+      Joined({setup.logName + ": " + path + " " + what, "it was left as it is", damage, kept,
               "this run's changes to " + setup.contents + " are kept in memory and are lost when the game closes"}));
   return memory;
+}
+
+/// SQLite's files left beside a store whose own file is missing or empty (it
+/// was moved or deleted by hand, or another program emptied it). SQLite would
+/// apply such a log to the new file or throw it away; they are the old
+/// file's, so they are kept aside under one name, as a damaged file's are.
+void MoveLeftoversAside(const std::string& path, const StoreFileSetup& setup) {
+  std::error_code ec;
+  if (fs::exists(path, ec) && fs::file_size(path, ec) > 0) return;
+  std::string found;
+  for (const char* suffix : {"-wal", "-shm"})
+    if (fs::exists(path + suffix, ec)) found += (found.empty() ? "" : " and ") + std::string(suffix);
+  if (found.empty()) return;
+  std::string error;
+  const std::string target = MoveAside(path, error, false);
+  Log::Error(Joined({setup.logName + ": " + path + " is " + (fs::exists(path, ec) ? "empty" : "missing") + " but its " +
+                         found + " were left beside it",
+                     "moved them to " + target + "-wal/-shm" + (error.empty() ? "" : " (" + error + ")"),
+                     "starting a fresh store"}));
+}
+
+/// A file another program keeps locked, for a store that waits for locks:
+/// read without waiting, left as it is, opened once it is free.
+StoreFile ReadLocked(const std::string& path, const std::vector<TableShape>& shape, const StoreFileSetup& setup,
+                     const std::string& reason) {
+  std::string kept, damage;
+  StoreFile memory = ReadIntoMemory(path, shape, setup, Fault::Locked, kept, damage);
+  memory.sessionOnly = false;
+  memory.locked = true;
+  Log::Warning(Joined({setup.logName + ": " + path + " is locked by another program (" + reason + ")",
+                       "it was read without waiting and left as it is", damage, kept,
+                       "saves wait and are retried until it is free"}));
+  return memory;
+}
+
+StoreFile OpenChecked(const std::string& path, const std::vector<TableShape>& shape, const StoreFileSetup& setup,
+                      bool retry) {
+  Attempt opened = TryOpen(path, shape, setup, Access::ReadWrite);
+  switch (opened.fault) {
+    case Fault::None:
+      return {opened.db, true, false};
+    case Fault::Damaged:
+      return ReplaceDamaged(path, shape, setup, std::move(opened));
+    case Fault::ReadOnly:
+      sqlite3_close(opened.db);
+      return CopyIntoMemory(path, shape, setup, opened.fault, "cannot be written (" + opened.reason + ")");
+    case Fault::NoSpace:
+      sqlite3_close(opened.db);
+      return CopyIntoMemory(path, shape, setup, opened.fault,
+                            "cannot be written: the disk is full and progress cannot be saved (" + opened.reason + ")");
+    case Fault::Locked:
+      // Not damage: another program (or a copy of the game) holds a lock
+      // longer than the busy timeout.
+      sqlite3_close(opened.db);
+      if (retry) return {nullptr, false, false, true};
+      if (setup.waitsForLock) return ReadLocked(path, shape, setup, opened.reason);
+      return CopyIntoMemory(path, shape, setup, opened.fault, "is locked by another program (" + opened.reason + ")");
+    case Fault::Unusable:
+      break;
+  }
+  sqlite3_close(opened.db);
+  Log::Error(setup.logName + ": cannot use " + path + " (" + opened.reason + "); keeping " + setup.contents +
+             " in memory this run");
+  return InMemory(shape, setup, true);
 }
 
 }  // namespace
@@ -610,28 +766,13 @@ StoreFile OpenStoreFile(const std::string& path, const StoreFileSetup& setup) {
                " in memory this run");
     return InMemory(shape, setup, true);
   }
+  MoveLeftoversAside(path, setup);
+  return OpenChecked(path, shape, setup, false);
+}
 
-  Attempt opened = TryOpen(path, shape, setup, Access::ReadWrite);
-  switch (opened.fault) {
-    case Fault::None:
-      return {opened.db, true, false};
-    case Fault::Damaged:
-      return ReplaceDamaged(path, shape, setup, std::move(opened));
-    case Fault::ReadOnly:
-      sqlite3_close(opened.db);
-      return CopyIntoMemory(path, shape, setup, opened.fault, "cannot be written (" + opened.reason + ")");
-    case Fault::Locked:
-      // Not damage: another program (or a copy of the game) holds a lock
-      // longer than the busy timeout.
-      sqlite3_close(opened.db);
-      return CopyIntoMemory(path, shape, setup, opened.fault, "is locked by another program (" + opened.reason + ")");
-    case Fault::Unusable:
-      break;
-  }
-  sqlite3_close(opened.db);
-  Log::Error(setup.logName + ": cannot use " + path + " (" + opened.reason + "); keeping " + setup.contents +
-             " in memory this run");
-  return InMemory(shape, setup, true);
+StoreFile ReopenLockedStoreFile(const std::string& path, const StoreFileSetup& setup) {
+  const std::vector<TableShape> shape = ExpectedShape(setup.schema);
+  return OpenChecked(path, shape, setup, true);
 }
 
 }  // namespace platform

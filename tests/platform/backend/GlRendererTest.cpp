@@ -13,6 +13,7 @@
 #include "platform/backend/GlRenderer.h"
 #include "platform/backend/PngWriter.h"
 #include "platform/backend/SoftwareRenderer.h"
+#include "platform/backend/WindowPresenters.h"
 #include "platform/media/Camera.h"
 #include "platform/media/FrameDescription.h"
 #include "platform/media/MeshRenderer.h"
@@ -118,6 +119,30 @@ TEST_F(GlFixture, TheUiPassAgreesClosely) {
     EXPECT_GE(share, kUiShare) << w << "x" << h;
     EXPECT_LE(gl->stats().drawCalls, 2) << "the UI pass is one batch";
     if (share < kUiShare) KeepPictures("ui-" + std::to_string(w), soft, drawn);
+  }
+}
+
+// The ad overlay and the review card darken the whole window with a rect
+// "everywhere" (UiRect::Everything(), ±FLT_MAX/4): the GL pass covered only
+// the left half with it, so the hub showed through on the right.
+TEST_F(GlFixture, TheCoversBackdropsCoverTheWholeWindowAsInSoftware) {
+  SKIP_WITHOUT_GL(gl, whyNot);
+  testing_support::TestWorld tw;
+  content::RegisterScenes(tw.world());
+  tw.LoadScene("HomeScreen");
+  tw.StepSeconds(1);
+  WindowPresenters covers;
+  covers.review().ShowRatingCard(nullptr);
+  covers.ads().Present({ads::Network::A, ads::AdKind::Interstitial, "Game Screen"}, [](ads::AdResult) {});
+  // Portrait, and a wide window whose bands beside the canvas the backdrop covers too.
+  for (auto [w, h] : {std::pair{kW, kH}, std::pair{960, 540}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    DescribeFrame(tw.world(), frame);
+    covers.Layout(w, h);
+    covers.Paint(frame.ui);
+    const double share = DrawBoth(w, h);
+    EXPECT_GE(share, kSceneShare);
+    if (share < kSceneShare) KeepPictures("covers-" + std::to_string(w), soft, drawn);
   }
 }
 

@@ -101,6 +101,12 @@ class HttpClientTest : public ::testing::Test {
         return sink.write(chunk.data(), chunk.size());
       });
     });
+    // A header line past libcurl's 100 KB cap (one probe sent 20 MB): libcurl
+    // gives up on it with its bare "Out of memory".
+    s.Get("/giant-header", [](const httplib::Request&, httplib::Response& res) {
+      res.set_header("X-Padding", std::string(1 << 20, 'h'));
+      res.set_content("{}", "application/json");
+    });
     s.Get("/picture.png", [](const httplib::Request&, httplib::Response& res) {
       auto png = TwoByOnePng();
       res.set_content(std::string(png.begin(), png.end()), "image/png");
@@ -148,6 +154,7 @@ TEST_F(HttpClientTest, TransportFailuresAreNetworkErrors) {
       {web.Url("/big"), "exceeds 4096 bytes"},
       {web.Url("/big-chunked"), "exceeds 4096 bytes"},
       {"ftp://127.0.0.1/file", "unsupported URL"},
+      {web.Url("/giant-header"), "a header longer than libcurl takes (100 KB)"},
       {"file:///nonexistent/blingroad/none.json", "none.json"},
   };
   tw.world().Service<HttpClient>().limits({/*timeoutSeconds*/ 0.5, /*maxBodyBytes*/ 4096});
@@ -157,6 +164,8 @@ TEST_F(HttpClientTest, TransportFailuresAreNetworkErrors) {
     EXPECT_FALSE(r->isHttpError()) << c.url;
     EXPECT_TRUE(r->body().empty()) << c.url;
     EXPECT_NE(r->error().find(c.errorFragment), std::string::npos) << c.url << ": " << r->error();
+    // Every error names what was being fetched, never the library's bare words alone.
+    EXPECT_NE(r->error().find(c.url), std::string::npos) << r->error();
   }
   EXPECT_EQ(tw.world().Service<HttpClient>().activeCount(), 0u);
 }

@@ -109,6 +109,28 @@ TEST_F(NotificationsTest, OpenFromIdHandsOverTheDataString) {
   EXPECT_EQ(next.lastOpened()->id, 3);
 }
 
+// A reminder not yet fired cannot have been tapped: opening coin reminder 4
+// ahead of its time set the pending reward to 3,200 and the daily claim paid
+// it. It opens nothing (one warning), stays scheduled, and opens once its
+// saved fire time has passed on the wall clock.
+TEST_F(NotificationsTest, ANotificationThatHasNotFiredOpensNothing) {
+  auto& s = Open();
+  s.RegisterChannel(Channel());
+  s.Post(At(3600, "later", "GiveCoin_3200"), "channel_id", 4);
+  auto& next = Open();
+  const size_t lines = tw.log().Texts().size();
+  EXPECT_FALSE(next.OpenFromNotification(4));
+  EXPECT_FALSE(next.lastOpened());
+  ASSERT_EQ(tw.log().Texts().size(), lines + 1);
+  EXPECT_NE(tw.log().Texts().back().find("notification 4 has not fired yet"), std::string::npos)
+      << tw.log().Texts().back();
+  ASSERT_TRUE(next.Find(4));
+  WallClock::Advance(3600);
+  auto& later = Open();
+  EXPECT_TRUE(later.OpenFromNotification(4));
+  EXPECT_EQ(later.lastOpened()->notification.intentData, "GiveCoin_3200");
+}
+
 TEST_F(NotificationsTest, DamagedFileIsMovedAsideNotOverwritten) {
   tw.world().ProvideService(std::make_unique<NotificationService>());  // closes the fixture's file
   for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path() + suffix);

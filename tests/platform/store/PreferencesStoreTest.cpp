@@ -1,6 +1,6 @@
 // Tests of the SQLite preferences store: typed values and defaults, lasting
-// across reopen and a killed process, bad files moved aside, lock waits, and
-// the file being plain SQLite for other tools.
+// across reopen and a killed process, bad files moved aside, saves that wait
+// for another program's lock, and the file being plain SQLite for other tools.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -312,27 +312,48 @@ TEST_F(PreferencesStoreTest, AFolderThatCannotHoldTheFileGivesAWorkingStoreInMem
   EXPECT_EQ(ReadFile(dir.path() / "data"), "a file where the folder should be");
 }
 
-TEST_F(PreferencesStoreTest, ASetWaitsForAnotherCopyHoldingTheWriteLock) {
+// Another program (the sqlite3 tool, a second copy of the game) holds the
+// write lock: each set returned only after the 5 s busy timeout, and failed
+// for good after it. Now every set returns at once, reads give it back as it
+// was set (each type, a delete), and it reaches the file once the lock goes,
+// beside what the other program wrote; one warning line each way.
+TEST_F(PreferencesStoreTest, SetsMeetingAnotherProgramsWriteLockAreReadBackAndSavedOnceItGoes) {
   auto store = PreferencesStore::Open(File());
-  auto other = PreferencesStore::Open(File());  // a second running copy of the game
-  other->SetInt("coins", 1);
-  EXPECT_EQ(store->GetInt("coins"), 1);
+  store->SetInt("gone", 1);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(
+      sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO prefs VALUES('held', 'int', 9);", nullptr, nullptr, nullptr),
+      SQLITE_OK);
+  for (const TypedCase& c : TypedCases()) SetCase(*store, c);
+  store->DeleteKey("gone");
+  EXPECT_TRUE(store->savesWaiting());
+  for (const TypedCase& c : TypedCases()) ExpectCase(*store, c);
+  EXPECT_FALSE(store->HasKey("gone"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(PreferencesStore::kRetryIntervalMs + 10));
+  store->RetryWaitingSaves();  // still held: nothing changes
+  EXPECT_TRUE(store->savesWaiting());
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
 
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, "BEGIN IMMEDIATE; INSERT INTO prefs VALUES('held', 'int', 9);", nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  std::thread release([db] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-  });
-  store->SetInt("coins", 2);  // blocked until the other writer commits
-  release.join();
-  sqlite3_close(db);
+  ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+  std::this_thread::sleep_for(std::chrono::milliseconds(PreferencesStore::kRetryIntervalMs + 10));
+  store->RetryWaitingSaves();
+  EXPECT_FALSE(store->savesWaiting());
+  store.reset();
 
-  EXPECT_EQ(other->GetInt("coins"), 2);
-  EXPECT_EQ(store->GetInt("held"), 9);
-  EXPECT_TRUE(log.Lines().empty()) << log.Texts()[0];
+  auto reopened = PreferencesStore::Open(File());
+  for (const TypedCase& c : TypedCases()) ExpectCase(*reopened, c);
+  EXPECT_FALSE(reopened->HasKey("gone"));
+  EXPECT_EQ(reopened->GetInt("held"), 9);
+  const std::vector<std::string> warnings = log.Texts(LogLevel::Warning);
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_NE(warnings[0].find("is locked by another program (database is locked); saves wait"), std::string::npos)
+      << warnings[0];
+  EXPECT_NE(warnings[1].find("is free again; the " + std::to_string(TypedCases().size() + 1) + " waiting changes"),
+            std::string::npos)
+      << warnings[1];
+  EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
 
 TEST_F(PreferencesStoreTest, TheSavedFileIsPlainSqliteForTheCommandLineTool) {

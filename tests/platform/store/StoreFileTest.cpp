@@ -152,6 +152,7 @@ struct StoreKind {
   const char* index;                      // a key index, and a key in it, for DamageIndex
   const char* indexKey;
   const char* wrongShape;  // SQL that makes a table of the store's name with other columns
+  bool waitsForLock;       // keeps its changes for a locked file and saves them once it is free
 };
 
 const StoreKind kPrefs{
@@ -170,6 +171,7 @@ const StoreKind kPrefs{
     "sqlite_autoindex_prefs_1",
     "coins",
     "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('coins', 5);",
+    true,
 };
 
 const StoreKind kSchedule{
@@ -188,6 +190,7 @@ const StoreKind kSchedule{
     "sqlite_autoindex_channels_1",
     "channel_id",
     "CREATE TABLE notifications(id INTEGER PRIMARY KEY, text TEXT NOT NULL);",
+    false,
 };
 
 void PrintTo(const StoreKind& kind, std::ostream* out) { *out << kind.name; }
@@ -270,7 +273,9 @@ TEST_P(StoreFileOpen, AWriteLockHeldByAnotherProgramIsNotDamage) {
 
 // Another program writing to a file not yet in WAL mode keeps the store from
 // switching it (SQLite answers busy at once, as waiting could deadlock):
-// nothing is moved, this run still sees the saved rows, and the file keeps them.
+// nothing is moved and this run still sees the saved rows. The preferences
+// keep this run's changes and save them once the lock goes; the schedule
+// keeps them in memory and the file keeps its rows.
 TEST_P(StoreFileOpen, AnotherProgramsWriteToAFileWithoutWalIsNotDamage) {
   RawExec(File(), "PRAGMA journal_mode=DELETE");
   sqlite3* other = nullptr;
@@ -278,20 +283,23 @@ TEST_P(StoreFileOpen, AnotherProgramsWriteToAFileWithoutWalIsNotDamage) {
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; CREATE TABLE other_program(x);", nullptr, nullptr, nullptr),
             SQLITE_OK);
 
+  const bool waits = GetParam().waitsForLock;
   auto store = GetParam().open(File());
   EXPECT_EQ(store->Contents(), GetParam().filled);
-  EXPECT_TRUE(store->sessionOnly());
+  EXPECT_EQ(store->sessionOnly(), !waits);
   store->Change();
   EXPECT_EQ(store->Contents(), GetParam().changed);
   EXPECT_TRUE(AsideFiles(dir.path(), GetParam().file).empty());
-  ASSERT_EQ(Errors().size(), 1u);
-  EXPECT_NE(Errors()[0].find("is locked by another program"), std::string::npos) << Errors()[0];
-  EXPECT_NE(Errors()[0].find("kept all its"), std::string::npos) << Errors()[0];
+  const std::vector<std::string> said = waits ? log.Texts(LogLevel::Warning) : Errors();
+  ASSERT_EQ(log.Lines().size(), 1u);
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_NE(said[0].find("is locked by another program"), std::string::npos) << said[0];
+  EXPECT_NE(said[0].find("kept all its"), std::string::npos) << said[0];
 
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
   store.reset();
-  EXPECT_EQ(GetParam().open(File())->Contents(), GetParam().filled);
+  EXPECT_EQ(GetParam().open(File())->Contents(), waits ? GetParam().changed : GetParam().filled);
 }
 
 TEST_P(StoreFileOpen, TwoDamagedFilesInOneSecondAreBothKeptUnderTheirOwnNames) {

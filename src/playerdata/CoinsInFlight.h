@@ -1,0 +1,34 @@
+// CoinsInFlight: coins the game has promised the player and not yet put in
+// their balance, kept in the preferences store so that a game that dies
+// before it pays them pays them at its next start, once.
+//
+// Two keys, each an int that a save without it reads as 0 (nothing owed):
+//   "owedReward"    a result panel's reward, from the moment the run's outcome
+//                   is saved (in the same transaction) until it is collected;
+//   "spinInFlight"  the prize of a spin, from the moment it is spent (in the
+//                   same transaction) until its wheel stops.
+// Each holds a sum, so that two games on one save promising at once add up
+// instead of writing over each other; a payment takes its own amount off, and
+// the key goes when nothing is left. Main thread only.
+#pragma once
+
+struct CoinsInFlight {
+  static constexpr const char* kOwedReward = "owedReward";
+  static constexpr const char* kSpinInFlight = "spinInFlight";
+
+  /// What `key` holds, in coins (0 when absent or not a positive number).
+  static int Held(const char* key);
+  /// Adds `amount` (negative: takes it back) to what `key` holds. Joins the
+  /// caller's transaction, so the promise is saved with what it comes from.
+  static void Promise(const char* key, int amount);
+  /// Pays a promise: up to `amount` of what `key` holds goes into the coins
+  /// and off `key`, in one transaction. Returns the coins paid, less than
+  /// `amount` only when another start of the game paid them already (one
+  /// line says so).
+  static int Pay(const char* key, int amount);
+  /// Takes `amount` off `key` without paying it (a spin whose screen was left).
+  static void Withdraw(const char* key, int amount);
+  /// At a start: whatever a run that ended before paying left under either
+  /// key is paid into the coins, with one line each, and the keys go.
+  static void PayWhatAnEndedRunOwed();
+};
