@@ -27,9 +27,9 @@ namespace {
 const char* const kCounterKey = "houseAdCount";
 
 const gameData* Entry(int index) {
-  if (!downloadedCatalogue || index < 0 || static_cast<size_t>(index) >= downloadedCatalogue->games.size())
+  if (!DownloadedCatalogue() || index < 0 || static_cast<size_t>(index) >= DownloadedCatalogue()->games.size())
     return nullptr;
-  return &downloadedCatalogue->games[static_cast<size_t>(index)];
+  return &DownloadedCatalogue()->games[static_cast<size_t>(index)];
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ std::string PictureAddress(const std::string& catalogueUrl, const std::string& a
 std::string ShownName(const std::string& name) { return platform::Format::Shortened(name, kShownNameLength); }
 
 int AdsDownloader::currentAdIndex() const {
-  const size_t count = downloadedCatalogue ? downloadedCatalogue->games.size() : 0;
+  const size_t count = DownloadedCatalogue() ? DownloadedCatalogue()->games.size() : 0;
   if (count == 0) return 0;
   const int counter = platform::Prefs::GetInt(kCounterKey, 0);
   const int index = counter % static_cast<int>(count);
@@ -60,7 +60,7 @@ void AdsDownloader::StartStep() {
     houseAd->transform().localScale({0, 0, 0});
     houseAd->SetActive(false);
   }
-  if (downloadedCatalogue)
+  if (DownloadedCatalogue())
     StartRoutine("GetTexture", GetTexture());
   else
     StartRoutine("GetText", GetText());
@@ -93,7 +93,7 @@ platform::Routine AdsDownloader::GetText() {
 void AdsDownloader::Processjson(const std::string& jsonString, const std::string& sourceUrl) {
   parseJSON catalogue = platform::Json::FromJson<parseJSON>(jsonString);
   catalogue.sourceUrl = sourceUrl;
-  downloadedCatalogue = std::move(catalogue);
+  DownloadedCatalogue() = std::move(catalogue);
   if (const gameData* entry = Entry(currentAdIndex()); entry && entry->gameName == CurrentGameName)
     platform::Prefs::SetInt(kCounterKey, currentAdIndex() + 1);  // the game does not promote itself
   StartRoutine("GetTexture", GetTexture());
@@ -103,16 +103,16 @@ platform::Routine AdsDownloader::GetTexture() {
   const gameData* entry = Entry(currentAdIndex());
   if (!entry) co_return;  // an empty catalogue: nothing in turn
   // Each failure names the catalogue and its entry: the operators who publish it mend it there.
-  const std::string where = "the house-ad catalogue " + downloadedCatalogue->sourceUrl + ", the picture of '" +
+  const std::string where = "the house-ad catalogue " + DownloadedCatalogue()->sourceUrl + ", the picture of '" +
                             ShownName(entry->gameName) + "': ";
   if (entry->gameImageURL.empty()) {
     platform::Log::Info(where + "no address (gameImageURL is missing, empty or not a string)");
     co_return;
   }
-  const std::string pictureUrl = PictureAddress(downloadedCatalogue->sourceUrl, entry->gameImageURL);
+  const std::string pictureUrl = PictureAddress(DownloadedCatalogue()->sourceUrl, entry->gameImageURL);
   // The address came with the catalogue: it may not name just any local file.
   std::shared_ptr<platform::Request> request =
-      platform::HttpClient::GetTexture(pictureUrl, platform::UrlOrigin::FoundIn(downloadedCatalogue->sourceUrl));
+      platform::HttpClient::GetTexture(pictureUrl, platform::UrlOrigin::FoundIn(DownloadedCatalogue()->sourceUrl));
   co_await request;
   if (request->isNetworkError() || request->isHttpError() || !request->texture()) {
     platform::Log::Info(where + request->error());

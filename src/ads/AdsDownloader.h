@@ -2,7 +2,7 @@
 // AdsDownloader rotates through the catalogue (the saved "houseAdCount"),
 // fetches one picture at a time and pops the panel up with a grow-and-shrink;
 // its install button opens the game's store page. The catalogue is fetched
-// once per run and kept in downloadedCatalogue.
+// once per run and kept in DownloadedCatalogue().
 #pragma once
 
 #include <cstddef>

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/World.h"
 #include "platform/json/JsonMapper.h"
 
 namespace houseAds {
@@ -31,8 +32,16 @@ struct parseJSON {
   std::string sourceUrl;
 };
 
-/// The catalogue downloaded this run, kept for the rest of it once a download
-/// succeeded. The house ads own it; GameManager::JsonData names the same value.
-inline std::optional<parseJSON> downloadedCatalogue;
+/// What the house ads keep for a World's run.
+struct HouseAdState final : platform::Subsystem {
+  static constexpr platform::FrameSlot kFrameSlot = platform::FrameSlot::State;
+  std::optional<parseJSON> catalogue;
+};
+
+/// The catalogue downloaded this run (the current World's), kept for the rest
+/// of it once a download succeeded.
+inline std::optional<parseJSON>& DownloadedCatalogue() {
+  return platform::World::Get().Service<HouseAdState>().catalogue;
+}
 
 }  // namespace houseAds

@@ -18,7 +18,7 @@ class Singlton : public platform::Component {
  public:
   /// The shared T: the first copy that became active, or null while none
   /// has (or after it was destroyed). A plain read: it never changes the world.
-  static T* Instance() { return instance.get(); }
+  static T* Instance() { return platform::World::Exists() ? HeldCopy().get() : nullptr; }
 
   void OnActivation() override { ApplySingletonRule(); }
 
@@ -30,9 +30,9 @@ class Singlton : public platform::Component {
   /// returns false.
   bool ApplySingletonRule() {
     T* self = static_cast<T*>(this);
-    T* held = instance.get();
+    T* held = HeldCopy().get();
     if (!held) {
-      instance = self;
+      HeldCopy() = self;
       platform::DontDestroyOnLoad(gameObject());
       return true;
     }
@@ -48,7 +48,12 @@ class Singlton : public platform::Component {
   }
 
  private:
-  static inline platform::Ref<T> instance;  // reads as none once its object is destroyed
+  /// The current World's shared copy: each World has its own.
+  struct Held final : platform::Subsystem {
+    static constexpr platform::FrameSlot kFrameSlot = platform::FrameSlot::State;
+    platform::Ref<T> instance;  // reads as none once its object is destroyed
+  };
+  static platform::Ref<T>& HeldCopy() { return platform::World::Get().Service<Held>().instance; }
 };
 
 }  // namespace CoustomAdsScriptsByQZ

@@ -408,8 +408,9 @@ struct FramesRun {
 
 /// Runs frames until --frames or --seconds is reached, the window closes, the
 /// script quits or a stop signal arrives.
-FramesRun RunFrames(const Options& options, platform::World& world, Output& out, const platform::ScriptRunner* script,
-                    const PlayerBot* bot) {
+FramesRun RunFrames(const Options& options, platform::Session& session, Output& out,
+                    const platform::ScriptRunner* script, const PlayerBot* bot) {
+  platform::World& world = session.world();
   FramesRun run;
   int64_t& frames = run.frames;
   std::optional<std::chrono::steady_clock::time_point> lastStart;
@@ -434,7 +435,7 @@ FramesRun RunFrames(const Options& options, platform::World& world, Output& out,
         out.presenters ? out.presenters->Pass(frameTime, out.window->screenWidth(), out.window->screenHeight())
                        : std::optional<double>(frameTime);
     if (gameFrame) {
-      world.Frame(*gameFrame);
+      session.Frame(*gameFrame);
       ++frames;
     }
     if (out.window) {
@@ -523,12 +524,10 @@ int Run(const Options& options) {
   platform::World& world = session.world();
   // Addresses are read by scene content as it builds: set them before the first scene.
   // A broken settings file is said once and left as it is; the run goes on without it.
-  content::Urls::ResetToDefaults();
   content::Urls::GameFilesFolder(FindGameFiles());
   if (std::string error = content::Urls::LoadSettingsFile(configDir + "/addresses.conf"); !error.empty())
     platform::Log::Warning(error);
   for (const auto& [name, url] : options.urls) content::Urls::Set(name, url);
-  session.AtEnd(&content::Urls::ResetToDefaults);
   content::RegisterScenes(world);
   RunRecorder* recorder = options.reportFile.empty() ? nullptr : &world.Service<RunRecorder>();
   const std::string first = options.scene.empty() ? content::kFirstScene : options.scene;
@@ -559,7 +558,7 @@ int Run(const Options& options) {
   // mid-turn) is paid before anything is played, once, with one line each.
   CoinsInFlight::PayWhatAnEndedRunOwed();
   world.LoadSceneNow(first);
-  const FramesRun ran = RunFrames(options, world, out, script, bot);
+  const FramesRun ran = RunFrames(options, session, out, script, bot);
   const int64_t frames = ran.frames;
   // A window's stalls are what a player sees; a headless run's log stays the
   // same from run to run (its figure is in the report).

@@ -17,7 +17,6 @@
 #include "content/LevelStartTitle.h"
 #include "content/LevelThemes.h"
 #include "content/LevelTuning.h"
-#include "content/LevelTuningApplier.h"
 #include "content/NotificationObject.h"
 #include "content/PickupSounds.h"
 #include "content/TrackFraming.h"
@@ -62,17 +61,13 @@ constexpr float kLevelReach = 12 * kPatchLength + 30;
 void BuildGameScene(Scene&) {
   AddAdObject();
   AddNotificationObject();
-  // The level parameters come first: the character copies its threshold when it wakes.
+  // The level is read from the save once, as it starts; the run carries it from here on.
   const LevelTuning& tuning = Tuning();
+  const LevelDefinition definition = DefineLevel(tuning, PlayerData::SelectedLevel());
   GameObject& levelObj = CreateObject("LevelManager");
   auto& level = levelObj.Add<LevelManager>();
-  level.threshHoldPerLevel = tuning.thresholdPerLevel;
-  level.maxRichProbablity = tuning.maxRichProbablity;
-  level.minRichProbablity = tuning.minRichProbablity;
-  // Wakes right after the level manager: the per-level amounts follow its threshold.
-  auto& applier = levelObj.Add<LevelTuningApplier>();
-  const LevelPlan plan = PlanLevel(tuning, PlayerData::SelectedLevel());
-  applier.plan = plan;
+  level.start = definition.run;
+  const LevelPlan& plan = definition.plan;
   const LevelTheme& theme = LevelThemes()[static_cast<size_t>(plan.theme)];
   // The level's look is its theme's: the level manager turns on the one layout there is.
   GameObject& layouts = CreateObject("Level");
@@ -133,7 +128,8 @@ void BuildGameScene(Scene&) {
   BattleSectionOptions battleOptions;
   battleOptions.origin = {6.9f, 0, 2};
   battleOptions.halfWidth = 1.7f;
-  battleOptions.length = std::max(18.0f, kPatchLength * static_cast<float>(ground.PatchPerLevel()) + 4);
+  battleOptions.length = std::max(
+      18.0f, kPatchLength * static_cast<float>(ground.PatchPerLevel(definition.run.index + ground.levelOffset)) + 4);
   battleOptions.giantSpeed = tuning.giantSpeed;
   battleOptions.enemyGiantSpeed = tuning.giantSpeed;
   battleOptions.firesPerSecond = tuning.firesPerSecond;
@@ -153,7 +149,6 @@ void BuildGameScene(Scene&) {
   }
   BattleSection battle = BuildBattleSection(nullptr, battleOptions);
   level.Enemy = battle.enemyBase;
-  applier.enemyBase = battle.enemyBase;
 
   GameHudParts hud = BuildGameHud(&battle);
   // The level's name over the track while it starts.
@@ -197,18 +192,17 @@ void BuildGameScene(Scene&) {
   explosion.startSize = 0.12f;
   explosion.gravityModifier = 0.7f;
   hud.resultPanel->explosion = explosion;
-  applier.resultPanel = *hud.resultPanel;
-  applier.score = score;
+  hud.resultPanel->loseReward = definition.run.lossPay;
   CharacterParts character = BuildCharacter();
   PlayerBehaviorController& behaviour = *character.behaviour;
-  RequireCreatedBefore(level, behaviour, "the character copies the level's threshold when it wakes");
+  RequireCreatedBefore(level, behaviour, "the character copies the level's threshold and start when it wakes");
   AddPickupSounds(behaviour.gameObject(), behaviour);
   behaviour.fill = hud.statusFill;
   behaviour.statusTxt = hud.statusText;
-  // Created after the behaviour, so its start reads the first status drawn.
   GameObject& feedbackObj = CreateObject("WealthFeedback");
   auto& numbers = CreateObject("PickupAmounts").Add<FloatingNumbers>();
   auto& feedback = feedbackObj.Add<WealthFeedback>();
+  RequireCreatedBefore(behaviour, feedback, "the feedback's start reads the first status the character drew");
   feedback.behaviour = behaviour;
   feedback.numbers = numbers;
   feedback.statusName = *hud.statusName;
@@ -230,7 +224,6 @@ void BuildGameScene(Scene&) {
     aim.trackHalfWidth = 2.0f;
     aim.sweep = battle.halfWidth - 0.4f;
   }
-  hud.controller->winWhenBaseFalls = battleLevel;
 }
 
 }  // namespace content

@@ -16,8 +16,7 @@ namespace {
 // PatchTemplates() first appears, in the templates' order. A new one every
 // three or four levels up to 59, never on a battle level, so that each new
 // element is met first on a level where only the track asks something new.
-const std::vector<int> kFirstLevels{1,  1,  1,  4,  7,  11, 14, 18, 22, 26,
-                                    29, 33, 37, 41, 44, 48, 52, 56, 59};
+const std::vector<int> kFirstLevels{1, 1, 1, 4, 7, 11, 14, 18, 22, 26, 29, 33, 37, 41, 44, 48, 52, 56, 59};
 
 // Past the last unlock the track keeps changing: each level draws a run of
 // kPoolSize templates that starts kLateStep further along the late templates
@@ -45,9 +44,9 @@ EnemyStrength BattleStrength(const LevelTuning& t, int shown) {
   const int battle = shown / kBattleEvery;  // 1 for level 5, 2 for level 10, ...
   EnemyStrength e;
   e.fromLevelManager = false;
-  e.spawnInterval = std::max(t.battleSpawnIntervalFloor, t.battleSpawnInterval - t.battleSpawnIntervalStep * (battle - 1));
+  e.spawnInterval =
+      std::max(t.battleSpawnIntervalFloor, t.battleSpawnInterval - t.battleSpawnIntervalStep * (battle - 1));
   e.bigGiantAfter = std::max(1, t.battleBigGiantAfter - (battle - 1) / 4);
-  e.giantHealth = 100;
   e.baseHealth = t.battleBaseHealth + t.battleBaseHealthStep * (battle - 1);
   e.stretchLength = t.battleStretchLength;
   return e;
@@ -85,9 +84,9 @@ LevelPlan PlanLevel(const LevelTuning& t, int index) {
     // the junk posts, and its own newest piece: easy for whoever steers.
     for (int t : kWarmUps)
       if (t < unlocked) p.templates.push_back(t);
-    const int newest = shown <= kFirstLevels.back() ? unlocked - 1
-                                                    : kLateFirst + (shown - kFirstLevels.back() - 1) * kLateStep %
-                                                                       (all - kLateFirst);
+    const int newest = shown <= kFirstLevels.back()
+                           ? unlocked - 1
+                           : kLateFirst + (shown - kFirstLevels.back() - 1) * kLateStep % (all - kLateFirst);
     p.featured = newest;
     if (newest != kRestPosts && std::find(p.templates.begin(), p.templates.end(), newest) == p.templates.end())
       p.templates.push_back(newest);
@@ -97,8 +96,8 @@ LevelPlan PlanLevel(const LevelTuning& t, int index) {
     for (int t : kWarmUps)
       if (t < unlocked) p.templates.push_back(t);
     const int late = all - kLateFirst;
-    p.featured = shown <= kFirstLevels.back() ? unlocked - 1
-                                              : kLateFirst + (shown - kFirstLevels.back() - 1) * kLateStep % late;
+    p.featured =
+        shown <= kFirstLevels.back() ? unlocked - 1 : kLateFirst + (shown - kFirstLevels.back() - 1) * kLateStep % late;
   } else if (shown <= kFirstLevels.back()) {
     // The newest few. The newest is sure to be laid on the level that brings
     // it, the one before it on the next level, and so on: each level between
@@ -169,9 +168,8 @@ std::string DefinitionHash(const LevelPlan& p) {
     text += enemy;
   } else {
     char enemy[160];
-    std::snprintf(enemy, sizeof enemy, "|enemy %.3f %d %d %d %.2f", static_cast<double>(p.enemy.spawnInterval),
-                  p.enemy.bigGiantAfter, p.enemy.giantHealth, p.enemy.baseHealth,
-                  static_cast<double>(p.enemy.stretchLength));
+    std::snprintf(enemy, sizeof enemy, "|enemy %.3f %d %d %.2f", static_cast<double>(p.enemy.spawnInterval),
+                  p.enemy.bigGiantAfter, p.enemy.baseHealth, static_cast<double>(p.enemy.stretchLength));
     text += enemy;
   }
   uint32_t h = 2166136261u;

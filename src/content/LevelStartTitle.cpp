@@ -18,17 +18,17 @@ const char* LevelStartTitle::KindLine(const std::string& kind) {
 
 void LevelStartTitle::OnStart() {
   if (plate) plateAlpha_ = plate->color.a;
-  if (theme) theme->text = GameManager::level.theme;
-  if (kind) kind->text = KindLine(GameManager::level.kind);
+  if (theme) theme->text = GameManager::level().theme;
+  if (kind) kind->text = KindLine(GameManager::level().kind);
 }
 
 void LevelStartTitle::EveryFrame() {
   // Out of the way of the start offer, the pause menu and the result panel.
   const bool hidden = GameManager::RunWaits() || GameManager::outcome != RunOutcome::Open ||
                       (resultPanel && resultPanel->activeInHierarchy());
-  for (platform::Component* part : {static_cast<platform::Component*>(theme.get()),
-                                    static_cast<platform::Component*>(kind.get()),
-                                    static_cast<platform::Component*>(plate.get())})
+  for (platform::Component* part :
+       {static_cast<platform::Component*>(theme.get()), static_cast<platform::Component*>(kind.get()),
+        static_cast<platform::Component*>(plate.get())})
     if (part && part->gameObject().activeSelf() == hidden) part->gameObject().SetActive(!hidden);
   if (hidden) return;
   shown_ += platform::Time::deltaTime();

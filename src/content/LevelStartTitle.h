@@ -1,6 +1,6 @@
 // LevelStartTitle: the level's name over the track as it starts: its theme,
 // and on a battle or a rest level what kind it is and what that asks. Shown
-// for a few seconds of play, then faded out. Reads GameManager::level, which
+// for a few seconds of play, then faded out. Reads GameManager::level(), which
 // the level's plan sets as the scene is built. Main thread.
 #pragma once
 

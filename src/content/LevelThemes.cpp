@@ -145,16 +145,14 @@ void BuildThemeScenery(Transform& parent, const LevelTheme& theme, float reach) 
       for (float z = 5; z < reach; z += 10, ++i) {
         Cactus(p, {-9.0f - static_cast<float>(i % 2) * 1.5f, y, z}, 1.1f);
         Cactus(p, {10.0f + static_cast<float>(i % 2), y, z + 5}, 0.9f);
-        if (i % 2 == 0)
-          p.Put("Mesa", PrimitiveType::Box, {-17, 2.5f, z + 3}, {6, 6, 7}, Color::Hex(0xb3541e));
+        if (i % 2 == 0) p.Put("Mesa", PrimitiveType::Box, {-17, 2.5f, z + 3}, {6, 6, 7}, Color::Hex(0xb3541e));
       }
       break;
     case Scenery::NeonCity: {
       const Color glow[] = {Color::Hex(0xf783ac), Color::Hex(0x66d9e8), Color::Hex(0xffe066), Color::Hex(0xb197fc)};
       for (float z = 6; z < reach; z += 12, ++i) {
         Tower(p, {-11, 0, z}, {5, 7.0f + static_cast<float>(i % 3) * 3, 6}, Color::Hex(0x25274d), glow[i % 4]);
-        Tower(p, {12, 0, z + 6}, {5, 9.0f + static_cast<float>(i % 2) * 4, 6}, Color::Hex(0x2e3060),
-              glow[(i + 1) % 4]);
+        Tower(p, {12, 0, z + 6}, {5, 9.0f + static_cast<float>(i % 2) * 4, 6}, Color::Hex(0x2e3060), glow[(i + 1) % 4]);
         Lamp(p, {-5.2f, y, z + 3}, glow[(i + 2) % 4]);
       }
       break;

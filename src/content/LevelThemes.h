@@ -20,8 +20,8 @@ struct LevelTheme {
   platform::Color track;   ///< the patches' slabs and the start pad
   platform::Color lane;    ///< the two-lane patches' slabs
   platform::Color rail;
-  platform::Color sky;     ///< the camera's background
-  platform::Color light;   ///< multiplies the theme's own colours
+  platform::Color sky;    ///< the camera's background
+  platform::Color light;  ///< multiplies the theme's own colours
   Scenery scenery;
 };
 

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "platform/core/Log.h"
+#include "platform/services/Session.h"
 #include "platform/store/SettingsFile.h"
 
 // The build's addresses (CMake cache variables of the same names); empty when not set.
@@ -35,19 +36,6 @@ struct Address {
   std::string from;  // UrlOrigin::from(): where it was set
 };
 
-struct Layers {
-  std::map<std::string, std::string> commandLine;
-  std::map<std::string, std::string> settingsFile;
-  std::string settingsFilePath;
-  std::string gameFiles;       // the data folder, or ""
-  std::set<std::string> told;  // names whose address was logged
-};
-
-Layers& State() {
-  static Layers layers;
-  return layers;
-}
-
 std::map<std::string, std::string> CompiledAddresses() {
   return {
       {"probe", BLINGROAD_URL_PROBE},
@@ -57,10 +45,20 @@ std::map<std::string, std::string> CompiledAddresses() {
   };
 }
 
-std::map<std::string, std::string>& BuildAddresses() {
-  static std::map<std::string, std::string> build = CompiledAddresses();
-  return build;
-}
+/// A run's layers: kept by its Session, so that two games in one process
+/// each have their own and nothing of one run's reaches the next.
+struct Layers {
+  std::map<std::string, std::string> commandLine;
+  std::map<std::string, std::string> settingsFile;
+  std::string settingsFilePath;
+  std::map<std::string, std::string> build = CompiledAddresses();
+  std::string gameFiles;       // the data folder, or ""
+  std::set<std::string> told;  // names whose address was logged
+};
+
+Layers& State() { return platform::Session::Current().Keep<Layers>(); }
+
+std::map<std::string, std::string>& BuildAddresses() { return State().build; }
 
 std::string CacheVariable(const std::string& name) {
   std::string upper = name;
@@ -161,9 +159,6 @@ void Urls::GameFilesFolder(const std::string& folder) { State().gameFiles = fold
 
 void Urls::BuildLayer(std::map<std::string, std::string> addresses) { BuildAddresses() = std::move(addresses); }
 
-void Urls::ResetToDefaults() {
-  State() = Layers{};
-  BuildAddresses() = CompiledAddresses();
-}
+void Urls::ResetToDefaults() { State() = Layers{}; }
 
 }  // namespace content

@@ -16,8 +16,10 @@
 // The app sets the layers before the first scene is built; scene content
 // reads the addresses (and their origins, for HttpClient) as it builds, and
 // the first read of each name logs its address and origin once.
-// Dependencies: platform/core (Log), platform/net (UrlOrigin), platform/store
-// (SettingsFile). Threading: main thread.
+// The layers belong to the running Session (one set per run, none left for
+// the next). Dependencies: platform/core (Log), platform/net (UrlOrigin),
+// platform/services (Session), platform/store (SettingsFile). Threading: main
+// thread.
 #pragma once
 
 #include <map>

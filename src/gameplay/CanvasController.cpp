@@ -75,7 +75,7 @@ Routine CanvasController::StartLevel() {
   if (CompletePanel) gameComplete = CompletePanel->Get<GameCompleteUIPanel>();
   // The caption reads the level index with the same default as the level parameters (0), so a
   // fresh store shows level 1 for the level it plays.
-  if (LevelText) LevelText->text = std::to_string(PlayerData::SelectedLevel() + 1);
+  if (LevelText) LevelText->text = std::to_string(GameManager::level().index + 1);
   co_await platform::WaitSeconds(1);
   if (AdManager* ads = AdManager::Instance()) {
     ads->LoadInterstitialAd();
@@ -92,7 +92,8 @@ void CanvasController::EnemyHealthReduce(int maxHealth, int Current) {
   if (enemyHealthFill)
     enemyHealthFill->fillAmount(maxHealth - Current > 0 ? static_cast<float>(Current) / static_cast<float>(maxHealth)
                                                         : 0.0f);
-  if (winWhenBaseFalls && Current > 0) return;
+  // A battle level's base stands several hits; it falls at its last.
+  if (GameManager::level().winWhenBaseFalls && Current > 0) return;
   GameManager::CallOnGameWin();
 }
 
@@ -127,7 +128,7 @@ void CanvasController::ReplayButton() {
 
 void CanvasController::NextButton() {
   // Same default as the level parameters: from a fresh store, next after the first level is the second.
-  const int next = PlayerData::SaturatingAdd(PlayerData::SelectedLevel(), 1, 0, PlayerData::kMaxLevel);
+  const int next = PlayerData::SaturatingAdd(GameManager::level().index, 1, 0, PlayerData::kMaxLevel);
   // Only a level already unlocked: the level choice never runs ahead of the levels cleared.
   if (next > PlayerData::Level()) return;
   if (haptics) haptics->SuccessButton();

@@ -22,9 +22,6 @@ class CanvasController : public platform::Component {
   platform::Ref<platform::Text> LevelText;
   platform::Ref<platform::Text> coinTxt;
   platform::Ref<platform::Image> enemyHealthFill;
-  /// A hit on the enemy base wins only once the base has no health left (a
-  /// battle level's base stands several hits); false: the first hit wins.
-  bool winWhenBaseFalls = false;
 
   GameCompleteUIPanel* gameCompleteUIPanel() const { return gameComplete.get(); }
 

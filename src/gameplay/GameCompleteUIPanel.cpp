@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "ads/AdManager.h"
+#include "gameplay/GameManager.h"
 #include "platform/core/Format.h"
 #include "platform/store/PreferencesStore.h"
 #include "platform/ui/Button.h"
@@ -47,7 +48,7 @@ void GameCompleteUIPanel::OnActivation() {
     }
   }
   if (localPanel) localPanel->SetActive(true);
-  if (nextButton) nextButton->SetActive(PlayerData::SelectedLevel() < PlayerData::Level());
+  if (nextButton) nextButton->SetActive(GameManager::level().index < PlayerData::Level());
   if (paid_) {
     ShowCollected();
   } else {

@@ -1,78 +1,64 @@
-// GameManager: the state of the current level run, shared by the level's
-// components through static fields, and the game-over and game-win events.
-// Not saved; lives for the whole app and survives scene loads. Each level
-// start sets the run's own fields afresh through BeginLevel; the others
-// (tuning values, the notification's reward, the house-ad catalogue) keep
-// their values across levels.
+// GameManager: the static names of the current level run's state (the
+// fields of RunState, which the World now stepping owns), its start, the
+// settling of its outcome, and the game-over and game-win events. Not saved;
+// each World has one run state, from its start to its end. Each level start
+// sets the run's own fields afresh through BeginLevel; the others (tuning
+// values) keep their values across levels.
 #pragma once
 
 #include <optional>
-#include <string>
 
-#include "ads/HouseAdCatalogue.h"
-#include "gameplay/welthStatus.h"
+#include "gameplay/RunState.h"
 #include "notifications/PendingReward.h"
 #include "platform/core/Event.h"
+#include "platform/core/WorldField.h"
 
-/// How the current run ended, as far as it is decided.
-enum class RunOutcome { Open, Won, Lost };
-/// What decided the run: the character at the finish or gone broke, a giant
-/// at the enemy base or an enemy at the cannon.
-enum class RunEnd { None, Finish, Broke, Base, Cannon };
-/// "finish", "broke", "base", "cannon"; "" for None.
-const char* RunEndName(RunEnd end);
-
-/// What the level's content says the level is, for the HUD and the tools:
-/// its kind ("normal", "battle", "rest"), its theme's name, and a short hash
-/// of everything that defines it apart from the seed.
-struct LevelIdentity {
-  std::string kind = "normal";
-  std::string theme;
-  std::string definition;
-};
+namespace houseAds {
+struct parseJSON;  // ads/HouseAdCatalogue.h: include it where the catalogue is read
+}
 
 class GameManager {
  public:
   GameManager() = default;
 
-  static bool isControllerOn;
-  static ::welthStatus welthStatus;  // the member shares the enum's name
-  static int CurrentMoney;
-  static int WinningThreshHold;
-  static int amountPerItem;
-  static int probablity;
-  static int minItemsPerPatch;
-  static int maxItemsPerPatch;
+  template <auto Member>
+  using Field = platform::WorldField<Member>;
+
+  static constexpr Field<&RunState::isControllerOn> isControllerOn{};
+  static constexpr Field<&RunState::welthStatus> welthStatus{};
+  static constexpr Field<&RunState::CurrentMoney> CurrentMoney{};
+  static constexpr Field<&RunState::WinningThreshHold> WinningThreshHold{};
+  static constexpr Field<&RunState::amountPerItem> amountPerItem{};
+  static constexpr Field<&RunState::probablity> probablity{};
+  static constexpr Field<&RunState::minItemsPerPatch> minItemsPerPatch{};
+  static constexpr Field<&RunState::maxItemsPerPatch> maxItemsPerPatch{};
   /// The coins a reminder's tap promised; owned by the reminders (see
   /// notifications/PendingReward.h), this names the same value.
-  static inline int& currentReward = PendingReward::coins;
-  static float weight;
-  static float bounce;
+  static constexpr auto currentReward = PendingReward::coins;
   /// The downloaded house-ad catalogue, kept for the rest of the run once a
-  /// download succeeded. Owned by the house ads; this names the same value.
-  static inline std::optional<houseAds::parseJSON>& JsonData = houseAds::downloadedCatalogue;
+  /// download succeeded. Owned by the house ads (houseAds::DownloadedCatalogue);
+  /// this names the same value, without making every reader of the run state
+  /// compile the JSON mapper.
+  static std::optional<houseAds::parseJSON>& JsonData();
+  static constexpr Field<&RunState::weight> weight{};
+  static constexpr Field<&RunState::bounce> bounce{};
   // Written and read by the game's own code only.
-  static bool isGameOver;
-  static bool canStartHidePath;
-  static int HideProbablity;
+  static constexpr Field<&RunState::isGameOver> isGameOver{};
+  static constexpr Field<&RunState::canStartHidePath> canStartHidePath{};
+  static constexpr Field<&RunState::HideProbablity> HideProbablity{};
   /// The run's outcome: the first win or loss is final. Win and lose events
   /// keep coming (every hit on the enemy base, every enemy at the cannon);
   /// whoever settles a result asks SettleOutcome first.
-  static RunOutcome outcome;
+  static constexpr Field<&RunState::outcome> outcome{};
   /// What settled the outcome (None while it is open).
-  static RunEnd endedBy;
-  /// Set by the level's content as the level starts; kept until the next.
-  static LevelIdentity level;
+  static constexpr Field<&RunState::endedBy> endedBy{};
+  /// The level this run plays, fixed when it starts (see RunState::level).
+  static const ::LevelStart& level();
 
-  /// The values a level start derives from the level number.
-  struct LevelStart {
-    int winningThreshold = 0;
-    int richOdds = 0;  // both the rich pick-up and the lane-hiding odds
-    bool hidePaths = false;
-    int startMoney = 0;
-  };
+  using LevelStart = ::LevelStart;
   /// A level starts: the run's own fields are set afresh (control on, not
-  /// over, outcome open, the level's values); no other field changes.
+  /// over, outcome open, the level's values, money at the level's start);
+  /// the weight and bounce keep theirs.
   static void BeginLevel(const LevelStart& level);
 
   /// True while the run waits for the player: paused, or the level-start
@@ -84,11 +70,6 @@ class GameManager {
   /// outcome came first. True when the run's outcome is `result` (now or already).
   static bool SettleOutcome(RunOutcome result, RunEnd by = RunEnd::None);
 
-  /// Every field back to the value it has when the app starts. The game never
-  /// calls this (its fields live for the whole app); test fixtures do, so that
-  /// no test sees another's run state.
-  static void RestoreInitialValues();
-
   static void RegisterOnGameOver(platform::Action<> onPress);
   static void DeRegisterOnGameOver(const platform::Action<>& onPress);
   static void RegisterOnGameWin(platform::Action<> onPress);
@@ -96,8 +77,4 @@ class GameManager {
   /// Calls every game-over listener in registration order; changes no field.
   static void CallGameOver();
   static void CallOnGameWin();
-
- private:
-  static platform::Event<> OnGameOver;
-  static platform::Event<> OnGameWin;
 };

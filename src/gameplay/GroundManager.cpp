@@ -1,21 +1,20 @@
 // GroundManager: the track-laying routine, one patch a frame, for the
-// level read from the store. Main thread.
+// level this run plays. Main thread.
 #include "gameplay/GroundManager.h"
 
 #include <algorithm>
 
+#include "gameplay/GameManager.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
-#include "platform/store/PreferencesStore.h"
-#include "playerdata/PlayerData.h"
 
 using platform::Routine;
 using platform::WaitFrame;
 
-int GroundManager::CurrentLevel() const { return PlayerData::SelectedLevel() + levelOffset; }
+int GroundManager::CurrentLevel() const { return GameManager::level().index + levelOffset; }
 
-int GroundManager::PatchPerLevel() const {
-  int n = static_cast<int>(static_cast<float>(CurrentLevel() + 1) * 1.2f);
+int GroundManager::PatchPerLevel(int level) const {
+  int n = static_cast<int>(static_cast<float>(level + 1) * 1.2f);
   return std::clamp(n, 1, std::max(1, maxNumberOfPatches));
 }
 

@@ -38,11 +38,14 @@ class GroundManager : public platform::Component {
   /// finish patch not counted).
   std::vector<std::string> laidPatches;
 
-  /// The level the track is laid for: the zero-based index under
-  /// "SelectedLevel" plus levelOffset.
+  /// The level the track is laid for: the zero-based index of the level this
+  /// run plays plus levelOffset.
   int CurrentLevel() const;
   /// Patches for the current level: trunc((L + 1) * 1.2), clamped to 1..maxNumberOfPatches.
-  int PatchPerLevel() const;
+  int PatchPerLevel() const { return PatchPerLevel(CurrentLevel()); }
+  /// The same for the track level `level` (a level index plus levelOffset),
+  /// for a scene that sizes what lies beside the track before the run starts.
+  int PatchPerLevel(int level) const;
   /// How many templates, from the first of `Patches`, the current level has unlocked.
   int PatchesInPlay() const;
   /// The first template the current level draws from: it draws from this one

@@ -1,8 +1,10 @@
-// LevelManager: sets the run's difficulty from the level being played
-// ("SelectedLevel") when the level scene is built, before the other level
-// components wake, and picks one of the level's layout variants.
+// LevelManager: starts the level's run with what the scene content defined
+// for it (the level read once, when the level scene is built), sets the enemy
+// base's pace and health, and picks one of the level's layout variants. It
+// wakes before the other level components, which read what it starts.
 #pragma once
 
+#include "gameplay/GameManager.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 
@@ -10,17 +12,14 @@ class AnemySpawner;
 
 class LevelManager : public platform::Component {
  public:
-  /// Wealth points per level number needed for Rich.
-  int threshHoldPerLevel = 500;
-  /// Upper bound (and level-0 value) of the rich and lane-hiding odds.
-  int maxRichProbablity = 8;
-  int minRichProbablity = 2;
+  /// The level as the scene content defined it (content::DefineLevel).
+  GameManager::LevelStart start;
   /// The enemy base of the battle section.
   platform::Ref<AnemySpawner> Enemy;
   /// Holds the layout variants; one child is activated at random.
   platform::Ref<platform::GameObject> levelParent;
 
-  /// The zero-based level index under "SelectedLevel" (default 0).
+  /// The zero-based index of the level this run plays.
   int Level() const;
 
   /// Listener of the enemy base's hits; the HUD draws them, this does nothing.

@@ -20,7 +20,7 @@ void PlayerBehaviorController::OnActivation() {
   pointTheshold = GameManager::WinningThreshHold;
   PlayerController::RegisterOnPressedChange(
       platform::Action<bool, float>(this, &PlayerBehaviorController::onPressChanege));
-  currentPoint = static_cast<int>(static_cast<float>(pointTheshold) * 0.26f);
+  currentPoint = GameManager::level().startMoney;
   // The score of a win is the run's money: from here on it is the points the
   // counter shows, also for a run that never picks anything up.
   GameManager::CurrentMoney = currentPoint;

@@ -17,9 +17,6 @@ using platform::Input;
 using platform::Routine;
 using platform::WaitFrame;
 
-platform::Event<bool> PlayerController::onPressedChange;
-platform::Event<bool, float> PlayerController::onPressedChangeSpeed;
-
 void PlayerController::RegisterOnPressedChange(platform::Action<bool> listener) {
   onPressedChange.Add(std::move(listener));
 }
@@ -85,7 +82,7 @@ void PlayerController::OnUpdate() {
     return;
   }
   isPressed = true;
-  auto status = static_cast<size_t>(GameManager::welthStatus);
+  auto status = static_cast<size_t>(GameManager::welthStatus());
   if (status >= speedWalk.size()) {
     // Content fault: every status needs its speed. Walk on the last one given rather than stand still.
     platform::Log::Error("PlayerController: speedWalk has no entry for status " + std::to_string(status));

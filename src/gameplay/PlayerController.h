@@ -7,10 +7,12 @@
 
 #include <vector>
 
+#include "gameplay/RunState.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
+#include "platform/core/WorldField.h"
 #include "platform/media/Camera.h"
 
 class PlayerController : public platform::Component {
@@ -60,6 +62,7 @@ class PlayerController : public platform::Component {
 
   float swipeSensibility = 7.0f;
   float keyTarget = 0;  // metres; where the steering keys have brought the target
-  static platform::Event<bool> onPressedChange;
-  static platform::Event<bool, float> onPressedChangeSpeed;
+  // The run's (RunState), named here as the player's.
+  static constexpr platform::WorldEvent<&RunState::onPressedChange> onPressedChange{};
+  static constexpr platform::WorldEvent<&RunState::onPressedChangeSpeed> onPressedChangeSpeed{};
 };

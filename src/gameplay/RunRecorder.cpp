@@ -37,7 +37,10 @@ void RunRecorder::OnSceneLoaded(platform::Scene& scene) {
   if (!inLevel_) return;
   // A new level: what came before is replaced, the report is about the last one.
   level_.emplace();
-  level_->index = PlayerData::SelectedLevel();
+  level_->index = GameManager::level().index;
+  level_->kind = GameManager::level().kind;
+  level_->theme = GameManager::level().theme;
+  level_->definition = GameManager::level().definition;
   level_->status = GameManager::welthStatus;
 }
 
@@ -63,9 +66,7 @@ void RunRecorder::EndFrame() {
   if (!inLevel_ || !level_) return;
   LevelRecord& r = *level_;
   TakeSettledOutcome();
-  // The level's content names it while the scene builds; the track is laid
-  // over the first frames.
-  if (r.identity.definition.empty()) r.identity = GameManager::level;
+  // The track is laid over the first frames.
   if (auto* ground = platform::FindFirst<GroundManager>(); ground && ground->laidPatches.size() != r.track.size())
     r.track = ground->laidPatches;
   if (auto* player = platform::FindFirst<PlayerBehaviorController>()) {
@@ -121,9 +122,9 @@ std::string RunReportJson(const RunSummary& run, const std::optional<LevelRecord
   if (level) {
     nlohmann::ordered_json l;
     l["index"] = level->index;
-    l["kind"] = level->identity.kind;
-    l["theme"] = level->identity.theme;
-    l["definition"] = level->identity.definition;
+    l["kind"] = level->kind;
+    l["theme"] = level->theme;
+    l["definition"] = level->definition;
     l["track"] = level->track;
     l["outcome"] = level->outcome;
     l["endedBy"] = level->endedBy.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(level->endedBy);

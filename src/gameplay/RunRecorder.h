@@ -32,8 +32,11 @@ struct LevelRecord {
   /// Game seconds when the outcome was settled / the result panel opened.
   std::optional<double> decidedAt;
   std::optional<double> panelAt;
-  /// What the level's content says it is (GameManager::level).
-  LevelIdentity identity;
+  /// What the level's content says it is: "normal", "battle" or "rest", its
+  /// theme's name, and the hash of its definition.
+  std::string kind = "normal";
+  std::string theme;
+  std::string definition;
   /// What decided the run: "finish", "broke", "base", "cannon"; empty while open.
   std::string endedBy;
   /// The names of the track's patch templates, in order.

@@ -17,7 +17,7 @@ namespace {
 
 // A won level opens the next one, once: replaying an earlier level opens nothing.
 void OpenNextLevel() {
-  if (PlayerData::SelectedLevel() >= PlayerData::Level())
+  if (GameManager::level().index >= PlayerData::Level())
     PlayerData::Level(PlayerData::SaturatingAdd(PlayerData::Level(), 1, 0, PlayerData::kMaxLevel));
 }
 
@@ -52,15 +52,15 @@ void ScoreUpdate::BookWin() {
   if (booked_ || !GameManager::SettleOutcome(RunOutcome::Won, RunEnd::Base)) return;
   booked_ = true;
   score_ = GameManager::CurrentMoney;
-  const int bonus = static_cast<int>(static_cast<float>(score_) * 0.2f);
+  const int bonus = static_cast<int>(static_cast<float>(score_) * GameManager::level().winBonusShare);
   // A poor win still pays the level's floor, above what a loss pays.
-  owed_ = std::max({0, PlayerData::SaturatingAdd(score_, bonus), rewardFloor});
+  owed_ = std::max({0, PlayerData::SaturatingAdd(score_, bonus), GameManager::level().winPayFloor});
   // The outcome is saved whole, or not at all: a game that closes or dies
   // from here on keeps the stars, the unlock and the reward it owes.
   platform::PrefsTransaction outcome;
   const int stars = LevelStars(GameManager::welthStatus);
   // A level keeps the best result it was ever played with.
-  const std::string key = "levelStars" + std::to_string(PlayerData::SelectedLevel());
+  const std::string key = "levelStars" + std::to_string(GameManager::level().index);
   if (!Prefs::HasKey(key) || Prefs::GetInt(key, 0) < stars) Prefs::SetInt(key, stars);
   OpenNextLevel();
   if (GameCompleteUIPanel* panel = Panel())

@@ -13,10 +13,6 @@
 class ScoreUpdate : public platform::Component {
  public:
   platform::Ref<CanvasController> cc;
-  /// The least a win pays, in coins, whatever its score: the level sets it
-  /// above what a loss pays, so a poor win never pays like giving up. 0: the
-  /// reward is the score plus a fifth.
-  int rewardFloor = 0;
 
   /// Books the win, once: the run's outcome settled as won, the stars, the
   /// unlock and the owed reward saved together. Called as the finish is

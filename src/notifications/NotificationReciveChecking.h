@@ -9,7 +9,9 @@
 
 #include "ads/Singlton.h"
 #include "notifications/NotificationSchedule.h"
+#include "notifications/PendingReward.h"
 #include "platform/core/Event.h"
+#include "platform/core/WorldField.h"
 
 /// A listener of the notification that opened the game: takes its data string.
 using NotificationRecive = platform::Action<std::string>;
@@ -17,7 +19,7 @@ using NotificationRecive = platform::Action<std::string>;
 class NotificationReciveChecking : public CoustomAdsScriptsByQZ::Singlton<NotificationReciveChecking> {
  public:
   /// Told the data string of the notification that opened the game.
-  static inline platform::Event<std::string> NotificationReciveCheckingCallBack;
+  static constexpr platform::WorldEvent<&ReminderState::opened> NotificationReciveCheckingCallBack{};
   /// The scheduler on the same object, looked up on start.
   platform::Ref<::NotificationSchedule> NotificationSchedule;
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/store/PreferencesStore.h"
 #include "playerdata/GameConstants.h"
 
@@ -19,15 +20,20 @@ namespace {
 
 /// The out-of-range or unreadable values already reported, by key, so that
 /// a screen reading a key every second says so once; forgotten when another
-/// store is installed (every run and every test starts with a clean slate).
-struct SavedRangeNotices {
+/// store is installed, and kept by the World (every run and every test
+/// starts with a clean slate).
+struct SavedRangeNotices final : platform::Subsystem {
+  static constexpr platform::FrameSlot kFrameSlot = platform::FrameSlot::State;
   uint64_t store = 0;  // Prefs::generation() they were made for
   std::map<std::string, std::string> reported;
 };
-SavedRangeNotices notices;
 
 void ReportOnce(const std::string& key, const std::string& what) {
-  if (notices.store != Prefs::generation()) notices = {Prefs::generation(), {}};
+  auto& notices = platform::World::Get().Service<SavedRangeNotices>();
+  if (notices.store != Prefs::generation()) {
+    notices.store = Prefs::generation();
+    notices.reported.clear();
+  }
   auto [at, isNew] = notices.reported.try_emplace(key, what);
   const bool report = isNew || at->second != what;
   at->second = what;
@@ -69,10 +75,6 @@ const std::string GameConstants::spinTimeKey = "SpinTime";
 const std::string GameConstants::DailyRewardTimeKey = "DailyRewardTime";
 const std::string GameConstants::spinFirstTime = "spinFirstTime";
 const int GameConstants::totalSpins = 5;
-
-platform::Event<int> PlayerData::OnCoinsChange;
-platform::Event<int> PlayerData::OnSpinsChange;
-platform::Event<> PlayerData::OnSelectedBallChange;
 
 int PlayerData::SaturatingAdd(int value, int amount, int lo, int hi) {
   return static_cast<int>(std::clamp<int64_t>(int64_t{value} + amount, lo, hi));

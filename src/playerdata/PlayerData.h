@@ -16,7 +16,18 @@
 #include <string>
 
 #include "platform/core/Event.h"
+#include "platform/core/World.h"
+#include "platform/core/WorldField.h"
 #include "playerdata/CustomTime.h"
+
+/// The saved values' change events, owned by the World: the listeners of one
+/// World's screens hear that World's changes only.
+struct SavedStateEvents final : platform::Subsystem {
+  static constexpr platform::FrameSlot kFrameSlot = platform::FrameSlot::State;
+  platform::Event<int> OnCoinsChange;
+  platform::Event<int> OnSpinsChange;
+  platform::Event<> OnSelectedBallChange;
+};
 
 struct PlayerData {
   /// The highest level index (and count of levels completed) the game keeps.
@@ -90,7 +101,8 @@ struct PlayerData {
   static float GetFloat(const std::string& key);
 
  private:
-  static platform::Event<int> OnCoinsChange;
-  static platform::Event<int> OnSpinsChange;
-  static platform::Event<> OnSelectedBallChange;
+  // The current World's (SavedStateEvents).
+  static constexpr platform::WorldEvent<&SavedStateEvents::OnCoinsChange> OnCoinsChange{};
+  static constexpr platform::WorldEvent<&SavedStateEvents::OnSpinsChange> OnSpinsChange{};
+  static constexpr platform::WorldEvent<&SavedStateEvents::OnSelectedBallChange> OnSelectedBallChange{};
 };

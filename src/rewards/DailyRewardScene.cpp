@@ -43,15 +43,17 @@ void DailyRewardScene::OnActivation() {
     // neither. And the look at the flag is inside the batch, which holds the
     // store's write lock from the look: another game on this save making its
     // first visit (and claiming its present) at this moment is seen, instead
-    // of a second first visit arming a second present.
-    platform::PrefsTransaction firstVisit;
-    if (PlayerData::IsDailyNotFirstTime() == 0) {
+    // of a second first visit arming a second present. While another program
+    // holds that lock nothing is looked at (the clock's check arms a present
+    // once the lock goes).
+    auto firstVisit = platform::PrefsTransaction::Claim("");
+    if (!firstVisit.refused() && PlayerData::IsDailyNotFirstTime() == 0) {
       PlayerData::IsDailyNotFirstTime(1);
       PlayerData::AvilableDailyReward(1);
       PlayerData::SetTime(GameConstants::DailyRewardTimeKey, TimeManager::GetCurrentTime());
     }
   }
-  if (!PlayerData::HasTime(GameConstants::DailyRewardTimeKey)) {
+  if (PlayerData::IsDailyNotFirstTime() != 0 && !PlayerData::HasTime(GameConstants::DailyRewardTimeKey)) {
     // A save cut short between the flag and its stamp (older builds wrote them
     // apart) would show 00:00:00 for good: count it as one finished wait.
     platform::Log::Warning("The daily reward clock has no complete stamp; counting one finished wait");
@@ -74,7 +76,7 @@ void DailyRewardScene::OnDeactivation() {
 }
 
 void DailyRewardScene::OnStart() {
-  reward_ = std::clamp(PendingReward::coins, kLeastReward, kMostReward);
+  reward_ = std::clamp(static_cast<int>(PendingReward::coins), kLeastReward, kMostReward);
   if (rvtxt) rvtxt->text = std::to_string(reward_);
   StartRoutine("DailyCheker", DailyCheker());
 }
@@ -96,12 +98,14 @@ platform::Text* DailyRewardScene::DialogText() const {
   return FirstChildText(&InsuficientPanel->transform().GetChild(0).gameObject());
 }
 
-std::string DailyRewardScene::ArmIfDue() {
+std::optional<std::string> DailyRewardScene::ArmIfDue() {
   // The look at the clock's stamp, its restart and the present it arms are
   // one batch (or part of the claim's), which holds the store's write lock
   // from the look: a wait another game on this save is ending at that moment
-  // arms no second present.
-  platform::PrefsTransaction check;
+  // arms no second present. While another program holds the lock the look
+  // waits for the next check.
+  auto check = platform::PrefsTransaction::Claim("");
+  if (check.refused()) return std::nullopt;
   bool canGiveReward = false;
   int totalReward = 0;
   std::string left =
@@ -112,8 +116,10 @@ std::string DailyRewardScene::ArmIfDue() {
 }
 
 void DailyRewardScene::ApplyUi() {
-  const std::string left = ArmIfDue();
+  const std::optional<std::string> looked = ArmIfDue();
   if (coinTxt) coinTxt->text = platform::Format::Grouped(PlayerData::Coins());
+  if (!looked) return;  // the labels keep what the last look found
+  const std::string& left = *looked;
   if (PlayerData::AvilableDailyReward() > 0) {
     if (platform::Text* label = ClaimLabel()) label->text = "CLAIM";
   } else {

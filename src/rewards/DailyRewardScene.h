@@ -5,6 +5,7 @@
 // reminders (4 to 16 hours) and asks for a review.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -46,8 +47,9 @@ class DailyRewardScene : public platform::Component {
   platform::Routine DailyCheker();
   /// The availability check: a wait that is over arms the present (one, however
   /// long the wait) and restarts the clock, in one batch. Returns the time left
-  /// as text ("" when the wait is over).
-  std::string ArmIfDue();
+  /// as text ("" when the wait is over), or none while another program holds
+  /// the store's lock (nothing was looked at).
+  std::optional<std::string> ArmIfDue();
   platform::Text* ClaimLabel() const;
   platform::Text* DialogText() const;
   platform::Ref<Haptics> haptics;

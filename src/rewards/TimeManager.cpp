@@ -15,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/WallClock.h"
+#include "platform/core/World.h"
 #include "platform/store/PreferencesStore.h"
 #include "playerdata/PlayerData.h"
 
@@ -43,7 +44,11 @@ struct HeldWait {
   CustomTime stamp;    // the saved stamp when it last started over
   double since = 0;    // Time::preciseUnscaledTime() then, seconds
 };
-std::map<std::string, HeldWait> heldWaits;
+/// The held waits of the World now running (its running time is theirs).
+struct HeldWaits final : platform::Subsystem {
+  static constexpr platform::FrameSlot kFrameSlot = platform::FrameSlot::State;
+  std::map<std::string, HeldWait> byKey;
+};
 
 /// The check of a key whose stamp lies more than one wait ahead of the clock:
 /// only a clock set back (or a hand edit) puts it there. Waiting for the clock
@@ -57,6 +62,7 @@ std::map<std::string, HeldWait> heldWaits;
 std::optional<std::string> CheckHeldWait(bool& canGiveReward, int& totalReward, const std::string& key,
                                          const CustomTime& stamp, int64_t waitSeconds, int64_t passed) {
   const double now = platform::Time::preciseUnscaledTime();
+  auto& heldWaits = platform::World::Get().Service<HeldWaits>().byKey;
   auto found = heldWaits.find(key);
   const bool running =
       found != heldWaits.end() && found->second.store == platform::Prefs::generation() && now >= found->second.since;

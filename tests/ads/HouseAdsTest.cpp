@@ -12,6 +12,7 @@
 #include "ads/AdFileDownloader.h"
 #include "ads/AdManager.h"
 #include "ads/AdsDownloader.h"
+#include "ads/HouseAdCatalogue.h"
 #include "ads/HouseadsActivate.h"
 #include "content/Urls.h"
 #include "gameplay/GameManager.h"
@@ -47,10 +48,10 @@ struct RecordingOpener : UrlOpener {
 class Remote : public ::testing::Test {
  protected:
   Remote() {
-    GameManager::JsonData.reset();
+    GameManager::JsonData().reset();
     World::Get().Service<DeviceService>().urlOpener(std::make_unique<RecordingOpener>(&launched));
   }
-  ~Remote() override { GameManager::JsonData.reset(); }
+  ~Remote() override { GameManager::JsonData().reset(); }
 
   std::string Write(const std::string& name, const std::string& text) {
     std::string path = dir.str() + "/" + name;
@@ -132,7 +133,7 @@ TEST_F(Remote, TheGameSkipsItsOwnEntryAndALaterScreenFetchesNoCatalogue) {
   ASSERT_TRUE(Presented(first));
   EXPECT_EQ(Shown(first), "Beta");  // index 0 was this game: skipped before its picture was fetched
   EXPECT_EQ(Prefs::GetInt("houseAdCount", 0), 2);
-  ASSERT_TRUE(GameManager::JsonData.has_value());
+  ASSERT_TRUE(GameManager::JsonData().has_value());
   // A second screen in the same run goes straight to the picture: its catalogue address is never read.
   AdsDownloader& second = Screen("file:///nonexistent/catalogue.json");
   ASSERT_TRUE(Presented(second));
@@ -156,7 +157,7 @@ TEST_F(Remote, ALongNameIsShownCutToOneShortLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
-    GameManager::JsonData.reset();
+    GameManager::JsonData().reset();
     AdsDownloader& ads = Screen(Catalogue({c.name}));
     ASSERT_TRUE(Presented(ads));
     EXPECT_EQ(Shown(ads), c.shown);
@@ -176,7 +177,7 @@ TEST_F(Remote, FailedOrBrokenDownloadsShowNothingAndTryAgainNextTime) {
   AdsDownloader& missing = Screen("file:///nonexistent/catalogue.json");
   tw.StepFrames(30);
   EXPECT_FALSE(missing.houseAd->activeSelf());
-  EXPECT_FALSE(GameManager::JsonData.has_value());
+  EXPECT_FALSE(GameManager::JsonData().has_value());
   tw.log().Clear();
   AdsDownloader& broken = Screen(Write("broken.json", "{ not json"));
   tw.StepFrames(30);
@@ -188,7 +189,7 @@ TEST_F(Remote, FailedOrBrokenDownloadsShowNothingAndTryAgainNextTime) {
   ASSERT_TRUE(Presented(good));
   EXPECT_EQ(Shown(good), "Alpha");
   // A catalogue without games, in a run that has none yet.
-  GameManager::JsonData.reset();
+  GameManager::JsonData().reset();
   AdsDownloader& empty = Screen(Write("empty.json", R"({"games":[]})"));
   tw.StepFrames(30);
   EXPECT_FALSE(empty.houseAd->activeSelf());
@@ -234,7 +235,7 @@ TEST_F(Remote, APictureTheCatalogueNamesIsFetchedOnlyFromWhereItMayComeAndABadOn
   };
   int k = 0;
   for (const Case& c : cases) {
-    GameManager::JsonData.reset();
+    GameManager::JsonData().reset();
     const std::string name = "c" + std::to_string(k++) + ".json";
     served[name] = CatalogueNaming(c.picture);
     const std::string catalogue = c.catalogueOnTheWeb ? web.Url("/" + name) : Write(name, served[name]);
@@ -396,7 +397,7 @@ TEST_F(Remote, ACatalogueOrSettingsFarLargerThanARealOneIsRefusedWithOneLine) {
   web.Start();
   for (const std::string& url : {Write("big.json", catalogue), web.Url("/catalogue")}) {
     SCOPED_TRACE(url);
-    GameManager::JsonData.reset();
+    GameManager::JsonData().reset();
     tw.log().Clear();
     AdsDownloader& ads = Screen(url);
     EXPECT_TRUE(StepUntil([&] { return !tw.log().Texts().empty(); }));
@@ -405,7 +406,7 @@ TEST_F(Remote, ACatalogueOrSettingsFarLargerThanARealOneIsRefusedWithOneLine) {
     EXPECT_NE(tw.log().Texts()[0].find("the house-ad catalogue " + url + " is not read: it is larger than the "),
               std::string::npos)
         << tw.log().Texts()[0];
-    EXPECT_FALSE(GameManager::JsonData.has_value());
+    EXPECT_FALSE(GameManager::JsonData().has_value());
     EXPECT_FALSE(ads.houseAd->activeSelf());
   }
   for (const std::string& url : {Write("big-settings.json", settings), web.Url("/settings")}) {

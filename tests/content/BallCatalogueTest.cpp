@@ -18,8 +18,8 @@ TEST(BallCatalogue, TheFirstSixStayAndEighteenMoreFollowEachPlayingItsOwnWay) {
     const char* name;
     float weight, bounce;
     int price;
-  } kept[] = {{"Rubber", 1, 0.8f, 0},        {"Tennis", 0.5f, 0.7f, 500},  {"Bowling", 6, 0.1f, 1000},
-              {"Beach", 0.3f, 0.9f, 1500},   {"Golden", 2.5f, 0.5f, 2500}, {"Diamond", 1.5f, 0.95f, 5000}};
+  } kept[] = {{"Rubber", 1, 0.8f, 0},      {"Tennis", 0.5f, 0.7f, 500},  {"Bowling", 6, 0.1f, 1000},
+              {"Beach", 0.3f, 0.9f, 1500}, {"Golden", 2.5f, 0.5f, 2500}, {"Diamond", 1.5f, 0.95f, 5000}};
   for (size_t i = 0; i < std::size(kept); ++i) {
     EXPECT_STREQ(balls[i].name, kept[i].name);
     EXPECT_FLOAT_EQ(balls[i].weight, kept[i].weight);

@@ -112,7 +112,8 @@ TEST(LevelPlan, NoTwoOfTheFirstHundredLevelsAreAlikeAndLaterOnesKeepChanging) {
     EXPECT_TRUE(fresh) << "levels " << at->second << " and " << shown << " share " << hash;
   }
   for (int shown = 100; shown < 400; ++shown)
-    EXPECT_NE(content::DefinitionHash(PlanLevel(Tuning(), shown - 1)), content::DefinitionHash(PlanLevel(Tuning(), shown)))
+    EXPECT_NE(content::DefinitionHash(PlanLevel(Tuning(), shown - 1)),
+              content::DefinitionHash(PlanLevel(Tuning(), shown)))
         << "levels " << shown << " and " << shown + 1;
   // The hash is of the plan, not of where it sits: the same plan, the same hash.
   EXPECT_EQ(content::DefinitionHash(PlanLevel(Tuning(), 41)), content::DefinitionHash(PlanLevel(Tuning(), 41)));

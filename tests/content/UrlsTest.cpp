@@ -32,11 +32,10 @@ using testing_support::WriteFile;
 
 class UrlsTest : public ::testing::Test {
  protected:
-  UrlsTest() { Urls::ResetToDefaults(); }
-  ~UrlsTest() override { Urls::ResetToDefaults(); }
   std::string SettingsPath() const { return dir.str() + "/addresses.conf"; }
 
   testing_support::TempDir dir;
+  testing_support::TestWorld tw;  // the addresses are its Session's
   platform::LogCapture log;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/GameManager.h"
+#include "platform/core/World.h"
 
 namespace {
 
@@ -8,6 +9,7 @@ int calls = 0;
 void Count() { ++calls; }
 
 TEST(GameManagerEvents, ListenersRunPerRegistrationAndNotAfterRemoval) {
+  platform::World world;  // the events are its run state's
   calls = 0;
   GameManager::CallGameOver();  // nobody listening: nothing happens
   GameManager::CallOnGameWin();

@@ -1,6 +1,7 @@
 // Level parameters, win bookkeeping and the result panel, on small fixtures.
 #include <gtest/gtest.h>
 
+#include "content/LevelTuning.h"
 #include "gameplay/CanvasController.h"
 #include "gameplay/GameCompleteUIPanel.h"
 #include "gameplay/GameManager.h"
@@ -15,7 +16,14 @@ namespace {
 
 using platform::Prefs;
 
+// The level's definition (with the level manager's classic values: 500 points
+// per level, odds from 8 down to 2) reaches the run state and the enemy base
+// when the level manager wakes.
 TEST(LevelParameters, FollowTheLevelIndex) {
+  content::LevelTuning classic;
+  classic.thresholdPerLevel = 500;
+  classic.maxRichProbablity = 8;
+  classic.minRichProbablity = 2;
   struct Case {
     int level, threshold, odds;
     bool hiding;
@@ -23,18 +31,19 @@ TEST(LevelParameters, FollowTheLevelIndex) {
     int enemyHealth;
   };
   const Case cases[] = {
-      {0, 500, 8, false, 3.0f, 0},    {1, 500, 7, false, 3.0f, 5},     {2, 1000, 7, false, 1.5f, 10},
-      {4, 2000, 6, false, 0.75f, 20}, {10, 5000, 3, false, 0.3f, 50},  {11, 5500, 2, true, 0.3f, 55},
-      {12, 6000, 2, true, 0.3f, 60},  {40, 20000, 2, true, 0.3f, 200},
+      {0, 500, 8, false, 3.0f, 0},   {1, 500, 7, false, 3.0f, 5},     {2, 1000, 7, false, 1.5f, 10},
+      {3, 1500, 6, false, 1.0f, 15}, {10, 5000, 3, false, 0.3f, 50},  {11, 5500, 2, true, 0.3f, 55},
+      {12, 6000, 2, true, 0.3f, 60}, {42, 21000, 2, true, 0.3f, 210},
   };
+  // (Normal levels, and index 10, the rest after level 10's battle, whose
+  // odds are kinder by the tuning's restRicherBy; battles set their own base.)
   for (const Case& c : cases) {
     testing_support::TestWorld tw;
-    Prefs::SetInt("Level", c.level);
-    Prefs::SetInt("SelectedLevel", c.level);
     LevelManager* level = nullptr;
     AnemySpawner* enemy = nullptr;
     tw.world().Build([&] {
       level = &platform::CreateObject("Level").Add<LevelManager>();
+      level->start = content::DefineLevel(classic, c.level).run;
       enemy = &platform::CreateObject("Enemy").Add<AnemySpawner>();
       level->Enemy = *enemy;
       auto& layouts = platform::CreateObject("Layouts");
@@ -43,16 +52,18 @@ TEST(LevelParameters, FollowTheLevelIndex) {
     });
     SCOPED_TRACE(c.level);
     EXPECT_EQ(GameManager::WinningThreshHold, c.threshold);
-    EXPECT_EQ(GameManager::probablity, c.odds);
-    EXPECT_EQ(GameManager::HideProbablity, c.odds);
+    const int odds = c.odds + (c.level == 10 ? classic.restRicherBy : 0);
+    EXPECT_EQ(GameManager::probablity, odds);
+    EXPECT_EQ(GameManager::HideProbablity, odds);
     EXPECT_EQ(GameManager::canStartHidePath, c.hiding);
     EXPECT_FLOAT_EQ(enemy->timeBetweenEnemySpawn, c.spawnInterval);
     EXPECT_EQ(enemy->maxHealth, c.enemyHealth);
     EXPECT_TRUE(GameManager::isControllerOn);
     EXPECT_FALSE(GameManager::isGameOver);
-    EXPECT_EQ(GameManager::CurrentMoney % 10, 0);
-    EXPECT_GE(GameManager::CurrentMoney, 100);
-    EXPECT_LE(GameManager::CurrentMoney, 490);
+    EXPECT_EQ(GameManager::level().index, c.level);
+    EXPECT_EQ(level->Level(), c.level);
+    // The run starts with 0.26 of the threshold, in 32-bit float and truncated.
+    EXPECT_EQ(GameManager::CurrentMoney, static_cast<int>(static_cast<float>(c.threshold) * 0.26f));
     int shown = 0;
     for (auto* v : level->levelParent->transform().children()) shown += v->gameObject().activeSelf() ? 1 : 0;
     EXPECT_EQ(shown, 1);
@@ -111,7 +122,7 @@ class WinBookkeeping : public ::testing::Test {
 // owed together), so a game that closes or dies before the panel opens keeps
 // it; the panel still opens 3 s later.
 TEST_F(WinBookkeeping, AWinIsSavedAtOnceAndItsPanelOpensThreeSecondsLater) {
-  Prefs::SetInt("SelectedLevel", 3);
+  GameManager::BeginLevel({.index = 3});
   Prefs::SetInt("Level", 3);
   GameManager::CurrentMoney = 1234;
   GameManager::welthStatus = welthStatus::Rich;
@@ -148,7 +159,7 @@ TEST_F(WinBookkeeping, OnlyTheFirstUncompletedLevelUnlocksTheNext) {
   };
   const Case cases[] = {{3, 3, 4}, {3, 4, 4}, {1, 4, 4}, {0, 0, 1}};
   for (const Case& c : cases) {
-    Prefs::SetInt("SelectedLevel", c.selected);
+    GameManager::BeginLevel({.index = c.selected});
     Prefs::SetInt("Level", c.levelBefore);
     score->LevelComplete();
     EXPECT_EQ(Prefs::GetInt("Level", 0), c.levelAfter) << c.selected << "/" << c.levelBefore;

@@ -17,10 +17,8 @@ class PlayerBehaviorTest : public ::testing::Test {
  protected:
   PlayerBehaviorTest() {
     wins = losses = 0;
-    GameManager::WinningThreshHold = 500;
-    GameManager::CurrentMoney = 490;  // the level start's random draw
-    GameManager::isGameOver = false;
-    GameManager::isControllerOn = true;
+    // A level of threshold 500, which starts at 0.26 of it.
+    GameManager::BeginLevel({.winningThreshold = 500, .startMoney = 130});
     GameManager::RegisterOnGameWin(CountWin);
     GameManager::RegisterOnGameOver(CountLoss);
     GameObject& player = platform::CreateObject("Character");

@@ -43,8 +43,6 @@ class Track : public ::testing::Test {
     for (auto& item : patch.Get<GroundPatch>()->allItems) n += item->gameObject().activeInHierarchy() ? 1 : 0;
     return n;
   }
-  // Every level is unlocked, so the index chosen is the one played.
-  Track() { Prefs::SetInt("Level", PlayerData::kMaxLevel); }
   testing_support::TestWorld tw;
 };
 
@@ -52,7 +50,7 @@ TEST_F(Track, PatchCountFollowsTheLevel) {
   auto& manager = platform::CreateObject("Ground").Add<GroundManager>();
   const int expected[] = {1, 2, 3, 4, 6, 7, 8, 9, 10, 10, 10, 10};
   for (int level = 0; level < 12; ++level) {
-    Prefs::SetInt("SelectedLevel", level);
+    GameManager::BeginLevel({.index = level});
     EXPECT_EQ(manager.PatchPerLevel(), expected[level]) << "level " << level;
   }
   manager.maxNumberOfPatches = 0;
@@ -73,7 +71,7 @@ TEST_F(Track, LevelOffsetAndUnlockedTemplatesFollowTheLevel) {
     int selected, patches, inPlay, oldestAtMostFour;
   } cases[] = {{0, 4, 3, 0}, {1, 6, 3, 0}, {2, 7, 4, 0}, {7, 7, 4, 0}, {8, 7, 5, 1}, {29, 7, 5, 1}};
   for (const Case& c : cases) {
-    Prefs::SetInt("SelectedLevel", c.selected);
+    GameManager::BeginLevel({.index = c.selected});
     manager.patchesAtStart = 3;
     manager.patchesInPlayAtMost = 0;
     EXPECT_EQ(manager.PatchPerLevel(), c.patches) << "level " << c.selected;
@@ -88,7 +86,7 @@ TEST_F(Track, LevelOffsetAndUnlockedTemplatesFollowTheLevel) {
 }
 
 TEST_F(Track, OnlyTheTemplatesInPlayAreDrawn) {
-  Prefs::SetInt("SelectedLevel", 0);
+  GameManager::BeginLevel({.index = 0});
   auto& parent = platform::CreateObject("Patches");
   auto& manager = platform::CreateObject("Ground").Add<GroundManager>();
   manager.PatchParent = parent;
@@ -104,7 +102,7 @@ TEST_F(Track, OnlyTheTemplatesInPlayAreDrawn) {
 
 // Past the most a track draws from, the oldest templates leave the draw.
 TEST_F(Track, TheOldestTemplatesLeaveTheDrawPastTheMostInPlay) {
-  Prefs::SetInt("SelectedLevel", 0);
+  GameManager::BeginLevel({.index = 0});
   auto& parent = platform::CreateObject("Patches");
   auto& manager = platform::CreateObject("Ground").Add<GroundManager>();
   manager.PatchParent = parent;
@@ -128,7 +126,7 @@ TEST_F(Track, TheOldestTemplatesLeaveTheDrawPastTheMostInPlay) {
 }
 
 TEST_F(Track, TrackIsLaidOnePatchPerFrameThenTheFinish) {
-  Prefs::SetInt("SelectedLevel", 3);  // four patches
+  GameManager::BeginLevel({.index = 3});  // four patches
   auto& parent = platform::CreateObject("Patches");
   auto& manager = platform::CreateObject("Ground").Add<GroundManager>();
   manager.PatchParent = parent;

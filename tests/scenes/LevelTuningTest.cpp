@@ -126,10 +126,11 @@ TEST(LevelTuning, TheLevelSceneAppliesItsAmountsAtTheStart) {
   EXPECT_GT(GameManager::maxItemsPerPatch, t.maxItemsPerPatch);
   auto* panel = tw.world().FindByPath("Canvas/CompletePanel")->Get<GameCompleteUIPanel>();
   EXPECT_EQ(panel->loseReward, content::LossPay(t, threshold));
-  EXPECT_EQ(tw.world().FindByPath("ScoreUpdate")->Get<ScoreUpdate>()->rewardFloor, content::WinPayFloor(t, threshold));
-  EXPECT_EQ(GameManager::level.kind, "rest");
-  EXPECT_EQ(GameManager::level.theme, "Sunny Beach");
-  EXPECT_EQ(GameManager::level.definition, content::DefinitionHash(plan));
+  EXPECT_EQ(GameManager::level().winPayFloor, content::WinPayFloor(t, threshold));
+  EXPECT_FALSE(GameManager::level().winWhenBaseFalls);
+  EXPECT_EQ(GameManager::level().kind, "rest");
+  EXPECT_EQ(GameManager::level().theme, "Sunny Beach");
+  EXPECT_EQ(GameManager::level().definition, content::DefinitionHash(plan));
 }
 
 // A battle level: a short stretch, the base as strong as the plan says and
@@ -148,7 +149,7 @@ TEST(LevelTuning, ABattleLevelSetsItsBaseAndAimsTheCannonWithTheCharacter) {
   EXPECT_EQ(base->maxHealth, plan.enemy.baseHealth);
   EXPECT_EQ(base->spawner->BigGiantAfter, plan.enemy.bigGiantAfter);
   EXPECT_NEAR(base->transform().localPosition().z, plan.enemy.stretchLength, 0.01f);
-  EXPECT_TRUE(platform::FindFirst<CanvasController>()->winWhenBaseFalls);
+  EXPECT_TRUE(GameManager::level().winWhenBaseFalls);
   std::vector<bool> deletes;
   for (auto* gate : platform::World::Get().FindAll<multiplaier>()) deletes.push_back(gate->canDelete);
   EXPECT_EQ(deletes, (std::vector<bool>{false, true, false}));

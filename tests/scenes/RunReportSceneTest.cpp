@@ -83,6 +83,31 @@ TEST_F(RunReportScene, AWonLevelIsReportedAsThePanelAndTheStoreShowIt) {
   EXPECT_EQ(recorder.level()->reward, r.reward);
 }
 
+// Two games on one save: while this one plays level 2, the other selects
+// level 0. This game's win still goes to level 2 (stars, unlock, HUD, report),
+// and level 0 gets nothing.
+TEST_F(RunReportScene, ALevelChosenInAnotherGameMeanwhileGetsNoneOfThisWin) {
+  Prefs::SetInt("Level", 2);
+  Prefs::SetInt("SelectedLevel", 2);
+  tw.LoadScene("Game");
+  At("Battle")->SetActive(false);  // the walk decides, so the finish is reached
+  auto other = platform::PreferencesStore::Open(tw.dataDir() + "/prefs.sqlite");
+  other->SetInt("SelectedLevel", 0);
+  ASSERT_EQ(Prefs::GetInt("SelectedLevel", -1), 0);
+  tw.Hold(0.5f);
+  double end = platform::Time::preciseTime() + 90;
+  while (!PanelShown() && platform::Time::preciseTime() < end) tw.StepFrames(1);
+  ASSERT_TRUE(PanelShown());
+  tw.StepFrames(1);
+
+  EXPECT_EQ(recorder.level()->outcome, "won");
+  EXPECT_EQ(recorder.level()->index, 2);
+  EXPECT_EQ(Prefs::GetInt("levelStars2", -1), recorder.level()->stars);
+  EXPECT_FALSE(Prefs::HasKey("levelStars0"));
+  EXPECT_EQ(Prefs::GetInt("Level", 0), 3) << "the level played opens the next";
+  EXPECT_EQ(platform::FindFirst<CanvasController>()->LevelText->text, "3");
+}
+
 TEST_F(RunReportScene, ALostLevelIsReportedFromTheMomentItsPointsFellBelowZero) {
   Prefs::SetInt("Level", 8);
   Prefs::SetInt("SelectedLevel", 8);
@@ -125,7 +150,9 @@ TEST(RunReportJson, NamesEveryFieldAndWritesNullsForWhatDidNotHappen) {
   level.peakWealth = 300;
   level.status = welthStatus::BelewRich;
   run.seed = 7;
-  level.identity = {"battle", "Meadow", "0123abcd"};
+  level.kind = "battle";
+  level.theme = "Meadow";
+  level.definition = "0123abcd";
   level.track = {"Patch_Sides", "Patch_Spine"};
   auto running = nlohmann::json::parse(RunReportJson(run, level));
   EXPECT_EQ(running["seed"], 7);
@@ -176,9 +203,9 @@ TEST_F(RunReportScene, TheReportSaysWhatEndedTheRunAndWhatTheLevelIs) {
     const LevelRecord& r = *recorder.level();
     EXPECT_EQ(r.endedBy, c.how);
     EXPECT_EQ(r.outcome, how == "finish" || how == "base" ? "won" : "lost");
-    EXPECT_EQ(r.identity.kind, c.kind);
-    EXPECT_EQ(r.identity.theme, "Meadow");
-    EXPECT_EQ(r.identity.definition.size(), 8u);
+    EXPECT_EQ(r.kind, c.kind);
+    EXPECT_EQ(r.theme, "Meadow");
+    EXPECT_EQ(r.definition.size(), 8u);
     EXPECT_EQ(r.track.size(), static_cast<size_t>(platform::FindFirst<GroundManager>()->PatchPerLevel()));
     tw.Release();
   }

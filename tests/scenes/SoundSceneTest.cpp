@@ -43,8 +43,6 @@ class SceneSounds : public ::testing::Test {
     content::RegisterScenes(tw.world());
     mixer.SetOutput(std::make_unique<Sink>(&played));
   }
-  ~SceneSounds() override { GameManager::RestoreInitialValues(); }
-
   /// The clips the mixer is playing now, by name, each heard (gain above 0).
   std::vector<std::string> Heard() const {
     std::vector<std::string> names;

@@ -6,8 +6,6 @@
 #include <atomic>
 #include <cstdlib>
 
-#include "content/Urls.h"
-#include "gameplay/GameManager.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputBackend.h"
 #include "platform/input/Script.h"
@@ -30,8 +28,6 @@ TempDir::~TempDir() {
 }
 
 TestWorld::TestWorld() : dataDir_(dir_.str()) {
-  // The level run's state is static and outlives every world: each test starts from the app's own start.
-  GameManager::RestoreInitialValues();
   platform::SessionOptions options;
   options.dataDir = dataDir_;
   options.seed = 1234;
@@ -39,21 +35,17 @@ TestWorld::TestWorld() : dataDir_(dir_.str()) {
   options.clock = DefaultClock();
   // The ad sandboxes are created empty on first use (tests script them with platform::ads::ScriptFill).
   session_ = std::make_unique<platform::Session>(options);
-  session_->AtEnd([] { content::Urls::ResetToDefaults(); });
 }
 
-TestWorld::~TestWorld() {
-  session_.reset();
-  GameManager::RestoreInitialValues();
-}
+TestWorld::~TestWorld() = default;
 
 void TestWorld::StepFrames(int n) {
-  for (int i = 0; i < n; ++i) world().Frame(kFrame);
+  for (int i = 0; i < n; ++i) session_->Frame(kFrame);
 }
 
 void TestWorld::StepSeconds(double seconds) {
-  double end = platform::Time::preciseTime() + seconds - 1e-9;
-  while (platform::Time::preciseTime() < end) world().Frame(kFrame);
+  double end = world().clock().time + seconds - 1e-9;
+  while (world().clock().time < end) session_->Frame(kFrame);
 }
 
 void TestWorld::Hold(float x) {

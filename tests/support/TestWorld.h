@@ -1,8 +1,8 @@
 // TestWorld: a headless engine for tests, on a Session of its own: 1/60 s
 // frames, a fake wall clock, a temporary data dir with its own preferences
-// store and notification schedule, empty sandbox ad networks, a log capture,
-// the level run's static state (GameManager) at its starting values, and the
-// addresses and that state back at their defaults when it ends.
+// store and notification schedule, empty sandbox ad networks and a log
+// capture. The run's state (GameManager's, the addresses) belongs to the
+// World and the Session, so each test starts from the game's own start.
 #pragma once
 
 #include <filesystem>

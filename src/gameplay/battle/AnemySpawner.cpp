@@ -7,8 +7,6 @@
 #include "gameplay/battle/Giant.h"
 #include "gameplay/battle/Spawner.h"
 
-platform::Event<int, int> AnemySpawner::healthReduce;
-
 void AnemySpawner::stopSpawning() { isSpawning = false; }
 
 void AnemySpawner::OnActivation() {

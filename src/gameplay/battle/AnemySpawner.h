@@ -6,8 +6,10 @@
 // it). It has no rule of its own for zero health. Main thread only.
 #pragma once
 
+#include "gameplay/RunState.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/core/WorldField.h"
 
 class Spawner;
 
@@ -24,7 +26,7 @@ class AnemySpawner : public platform::Component {
 
   /// Raised after each hit with (maxHealth, health left). Listeners add and
   /// remove themselves directly.
-  static platform::Event<int, int> healthReduce;
+  static constexpr platform::WorldEvent<&RunState::healthReduce> healthReduce{};
 
   void stopSpawning();
   /// Health left (maxHealth from start, lower after each hit; may go below 0).

@@ -1,5 +1,6 @@
-// Random: the one seedable generator of the game (--seed), so that a headless
-// run with a seed and a script repeats exactly.
+// Random: the seedable generator of the World now stepping (--seed), so that a
+// headless run with a seed and a script repeats exactly, and two Worlds in one
+// process draw each from its own. Drawing needs a World (asserted).
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,7 @@ struct Random {
   static float Range(float min, float maxInclusive);
   /// Uniform float in [0, 1].
   static float value();
+  /// Seeds the current World's generator.
   static void Seed(uint64_t seed);
 };
 

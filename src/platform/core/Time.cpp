@@ -1,22 +1,24 @@
-// Time: the frame clock's storage and its reset. Main thread.
+// Time: reads and the two settings of the current World's clock. Main thread.
 #include "platform/core/Time.h"
 
+#include "platform/core/Error.h"
+#include "platform/core/World.h"
+
 namespace platform {
+namespace {
+constexpr FrameClock kBeforeAnyFrame{};
+}  // namespace
 
-double Time::deltaTime_ = 0;
-double Time::time_ = 0;
-double Time::unscaledTime_ = 0;
-double Time::fixedDeltaTime_ = 1.0 / 60.0;
-double Time::maximumDeltaTime_ = 1.0 / 3.0;
-int64_t Time::frameCount_ = 0;
+const FrameClock& Time::Clock() { return World::Exists() ? World::Get().clock() : kBeforeAnyFrame; }
 
-void Time::Reset() {
-  deltaTime_ = 0;
-  time_ = 0;
-  unscaledTime_ = 0;
-  fixedDeltaTime_ = 1.0 / 60.0;
-  maximumDeltaTime_ = 1.0 / 3.0;
-  frameCount_ = 0;
+void Time::fixedDeltaTime(float seconds) {
+  BL_ASSERT(World::Exists(), "Time::fixedDeltaTime is a setting of a World's clock: create the World first");
+  World::Get().clock_.fixedDeltaTime = seconds;
+}
+
+void Time::maximumDeltaTime(float seconds) {
+  BL_ASSERT(World::Exists(), "Time::maximumDeltaTime is a setting of a World's clock: create the World first");
+  World::Get().clock_.maximumDeltaTime = seconds;
 }
 
 }  // namespace platform

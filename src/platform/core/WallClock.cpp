@@ -101,12 +101,13 @@ int LocalDateTime::DayOfYear() const {
          1;
 }
 
-WallClockControl::WallClockControl() {
-  BL_ASSERT(control == nullptr, "one WallClockControl at a time (a Session owns the run's)");
-  control = this;
+WallClockControl::WallClockControl() { control = this; }
+
+WallClockControl::~WallClockControl() {
+  if (control == this) control = nullptr;
 }
 
-WallClockControl::~WallClockControl() { control = nullptr; }
+void WallClockControl::MakeCurrent(WallClockControl* next) { control = next; }
 
 LocalDateTime WallClock::Now() {
   const int64_t offset = control ? control->offsetSeconds_ : 0;

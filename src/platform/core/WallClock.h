@@ -47,12 +47,15 @@ struct WallClock {
 };
 
 /// The settable part of the wall clock for one run: the fake start and the
-/// jumps made since. It takes effect from its construction to its
-/// destruction; one at a time (asserted). Main thread only.
+/// jumps made since. The latest made is in effect until another is made
+/// current (a Session makes its own current around each of its frames) or it
+/// ends. Main thread only.
 class WallClockControl {
  public:
   WallClockControl();
   ~WallClockControl();
+  /// Puts `control` in effect (none: the device clock, unchanged).
+  static void MakeCurrent(WallClockControl* control);
   WallClockControl(const WallClockControl&) = delete;
   WallClockControl& operator=(const WallClockControl&) = delete;
 

@@ -12,20 +12,39 @@
 
 namespace platform {
 namespace {
+// The engine's one record of which Worlds exist (in the order they were
+// made) and which one is stepping; the Worlds own everything else.
 World* current = nullptr;
+std::vector<World*>& LiveWorlds() {
+  static std::vector<World*> worlds;
+  return worlds;
+}
 constexpr double kTimeTolerance = 1e-6;
 }  // namespace
 
+void World::MakeCurrent(World& world) { current = &world; }
+
+CurrentWorld::CurrentWorld(World& world) : previous_(current) { current = &world; }
+
+CurrentWorld::~CurrentWorld() {
+  auto& live = LiveWorlds();
+  current = std::find(live.begin(), live.end(), previous_) != live.end() ? previous_
+            : live.empty()                                               ? nullptr
+                                                                         : live.back();
+}
+
 World::World() {
-  BL_ASSERT(current == nullptr, "only one World may exist at a time");
+  LiveWorlds().push_back(this);
   current = this;
-  Time::Reset();
   routines_.push_back(std::make_unique<RoutineRecord>());
   activeScene_ = std::make_unique<Scene>("", nextSceneId_++);
 }
 
 World::~World() {
   closing_ = true;
+  // The last hooks of this World's objects reach this World's services and
+  // run state, whichever World was stepping.
+  CurrentWorld ending(*this);
   // Shutting down ends every object the way a scene unload does, so that
   // components leave the static events they joined (their deactivation and
   // destruction hooks run while the services still exist).
@@ -48,8 +67,11 @@ World::~World() {
   componentGraveyard_.clear();
   for (auto& list : steps_) list.services.clear();
   liveSteps_ = 0;
+  serviceByIndex_.clear();
   services_.clear();
-  current = nullptr;
+  auto& live = LiveWorlds();
+  live.erase(std::find(live.begin(), live.end(), this));
+  if (current == this) current = live.empty() ? nullptr : live.back();
 }
 
 void World::InsertService(std::type_index type, FrameSlot slot, uint8_t steps, std::unique_ptr<Subsystem> service) {
@@ -65,7 +87,8 @@ void World::InsertService(std::type_index type, FrameSlot slot, uint8_t steps, s
     return;
   }
   auto at = std::find_if(services_.begin(), services_.end(), [slot](const ServiceEntry& e) { return e.slot >= slot; });
-  BL_ASSERT(at == services_.end() || at->slot != slot, "two service types declare the same FrameSlot");
+  BL_ASSERT(at == services_.end() || at->slot != slot || slot == FrameSlot::State,
+            "two service types declare the same FrameSlot");
   services_.insert(at, ServiceEntry{type, slot, steps, std::move(service)});
   for (int k = 0; k < kStepCount; ++k) {
     if (!(steps & (1u << k))) continue;
@@ -451,13 +474,15 @@ void World::SwitchScene(const std::string& name) {
 
 void World::Frame(double deltaSeconds) {
   BL_ASSERT(!inFrame_, "World::Frame called from inside a frame");
+  // Whatever the caller, the frame's hooks and services see this World as the current one.
+  CurrentWorld stepping(*this);
   struct InFrame {
     bool& flag;
     explicit InFrame(bool& f) : flag(f) { flag = true; }
     ~InFrame() { flag = false; }
   } inFrame(inFrame_);
-  double dt = std::clamp(deltaSeconds, 0.0, Time::preciseMaximumDeltaTime());
-  Time::Advance(dt);
+  double dt = std::clamp(deltaSeconds, 0.0, clock_.maximumDeltaTime);
+  clock_.Advance(dt);
   RunStep(kBegin, &Subsystem::BeginFrame);
 
   ProcessSceneLoads();

@@ -26,6 +26,7 @@
 #include <map>
 #include <memory>
 #include <queue>
+#include <random>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -77,6 +78,10 @@ enum class FrameSlot : uint8_t {
   RunReport,
   // Sees every step after the engine's services (tests and tools).
   Observer,
+  // State that lives with the World and takes no step of the frame (the
+  // game's run state and its events). Any number of service types may share
+  // this slot, and none of them may override a step (asserted).
+  State,
 };
 
 /// An engine module that takes part in the frame (physics, tweens, network,
@@ -106,9 +111,21 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  /// The current world. Exactly one exists while the game or a test runs.
+  /// The World now stepping: the one a Session (or a CurrentWorld scope) made
+  /// current, else the latest made that still exists. Several may exist in one
+  /// process (each with its own objects, services, clock and generator); the
+  /// static facades (Time, Random, Input, the game's run state) reach this one.
   static World& Get();
   static bool Exists();
+  /// Makes `world` the current World until another is made current or it
+  /// ends (then the latest made that still exists is). For the Session and
+  /// CurrentWorld.
+  static void MakeCurrent(World& world);
+
+  /// This World's frame clock (Time reads the current World's).
+  const FrameClock& clock() const { return clock_; }
+  /// This World's generator (Random draws from the current World's).
+  std::mt19937_64& random() { return random_; }
 
   // Objects ------------------------------------------------------------------
   /// A new object under `parent` (a root of the active scene when null).
@@ -182,6 +199,8 @@ class World {
  private:
   friend class GameObject;
   friend class Component;
+  friend class Time;  // its two settings write clock_
+  friend class CurrentWorld;
   friend struct WaitFrame;
   friend struct WaitSeconds;
   friend struct WaitUntil;
@@ -237,6 +256,9 @@ class World {
   void FreeDestroyed();
   void LogHookError(const Component* c, const char* what, const char* message);
 
+  FrameClock clock_;
+  std::mt19937_64 random_{0x5eedu};
+
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
   std::vector<Component*> components_;                // creation order
   std::vector<Component*> everyFrame_;
@@ -289,6 +311,7 @@ class World {
   };
   /// Sorted by slot.
   std::vector<ServiceEntry> services_;
+  std::vector<Subsystem*> serviceByIndex_;  // by detail::ServiceIndex<T>(); null where not looked up yet
   std::array<StepList, kStepCount> steps_;
   uint8_t liveSteps_ = 0;  // bit per Step whose list holds a service: one test per empty step
 
@@ -315,6 +338,20 @@ class World {
     for (; i < list.services.size(); ++i) (list.services[i].second->*hook)();
     list.cursor = outer;
   }
+};
+
+/// Makes `world` the current World for this scope's life and puts back the
+/// one that was current before (when it still exists). A Session steps its
+/// World inside one; tests use one to look into a World between frames.
+class CurrentWorld {
+ public:
+  explicit CurrentWorld(World& world);
+  ~CurrentWorld();
+  CurrentWorld(const CurrentWorld&) = delete;
+  CurrentWorld& operator=(const CurrentWorld&) = delete;
+
+ private:
+  World* previous_;
 };
 
 // Free forms, as the game code writes them ---------------------------------
@@ -372,10 +409,30 @@ std::vector<T*> World::FindAll(bool includeInactive) const {
   return out;
 }
 
+namespace detail {
+/// A small number per service type, for World::Service's direct lookup. The
+/// counter names types; it holds no World's state.
+inline size_t NextServiceIndex() {
+  static size_t next = 0;
+  return next++;
+}
+template <class T>
+size_t ServiceIndex() {
+  static const size_t index = NextServiceIndex();
+  return index;
+}
+}  // namespace detail
+
 template <class T>
 T& World::Service() {
-  if (auto* s = FindService<T>()) return *s;
-  return ProvideService(std::make_unique<T>());
+  // Run state is read many times a frame: one index, no search.
+  const size_t index = detail::ServiceIndex<T>();
+  if (index < serviceByIndex_.size() && serviceByIndex_[index]) return *static_cast<T*>(serviceByIndex_[index]);
+  T* s = FindService<T>();
+  if (!s) s = &ProvideService(std::make_unique<T>());
+  if (index >= serviceByIndex_.size()) serviceByIndex_.resize(index + 1, nullptr);
+  serviceByIndex_[index] = s;
+  return *s;
 }
 
 template <class T>
@@ -389,8 +446,11 @@ template <class T>
 T& World::ProvideService(std::unique_ptr<T> service) {
   static_assert(
       requires { T::kFrameSlot; }, "a service declares its place in the frame: static constexpr FrameSlot kFrameSlot");
+  static_assert(T::kFrameSlot != FrameSlot::State || StepsOf<T>() == 0,
+                "a State service takes no step of the frame: give it a slot of its own");
   T* raw = service.get();
   InsertService(std::type_index(typeid(T)), T::kFrameSlot, StepsOf<T>(), std::move(service));
+  if (const size_t index = detail::ServiceIndex<T>(); index < serviceByIndex_.size()) serviceByIndex_[index] = raw;
   return *raw;
 }
 

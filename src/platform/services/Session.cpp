@@ -3,9 +3,11 @@
 // service. Main thread only.
 #include "platform/services/Session.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
+#include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Random.h"
 #include "platform/services/Notifications.h"
@@ -13,10 +15,51 @@
 #include "platform/store/PreferencesStore.h"
 
 namespace platform {
+namespace {
+// Which Sessions live (in the order they were made) and which is installed;
+// the Sessions own everything else.
+Session* installed = nullptr;
+std::vector<Session*>& LiveSessions() {
+  static std::vector<Session*> sessions;
+  return sessions;
+}
+}  // namespace
+
+Session& Session::Current() {
+  BL_ASSERT(installed != nullptr, "no Session is running: a run's state needs one (tests: TestWorld)");
+  return *installed;
+}
+
+bool Session::Exists() { return installed != nullptr; }
+
+Session::Scope::Scope(Session& session) : previous_(installed) { session.Install(); }
+
+Session::Scope::~Scope() {
+  auto& live = LiveSessions();
+  if (std::find(live.begin(), live.end(), previous_) != live.end())
+    previous_->Install();
+  else if (!live.empty())
+    live.back()->Install();
+}
+
+void Session::Install() {
+  installed = this;
+  if (world_) World::MakeCurrent(*world_);
+  if (store_) Prefs::Install(*store_);
+  WallClockControl::MakeCurrent(&clock_);
+}
+
+void Session::Frame(double deltaSeconds) {
+  Scope stepping(*this);
+  world_->Frame(deltaSeconds);
+}
 
 Session::Session(const SessionOptions& options) : options_(options), savedSeparator_(Format::GroupSeparator()) {
+  LiveSessions().push_back(this);
+  installed = this;
+  WallClockControl::MakeCurrent(&clock_);
   try {
-    // The World first: it resets the frame clock, which a fake wall clock follows.
+    // The World first: its frame clock is the one a fake wall clock follows.
     world_ = std::make_unique<World>();
     if (options_.seed) Random::Seed(*options_.seed);
     if (options_.groupSeparator) Format::GroupSeparator(*options_.groupSeparator);
@@ -33,6 +76,7 @@ Session::Session(const SessionOptions& options) : options_(options), savedSepara
 Session::~Session() { TearDown(); }
 
 void Session::EndWorld() {
+  Scope ending(*this);  // what ends on the way out reaches this Session's store
   while (!atEnd_.empty()) {
     auto fn = std::move(atEnd_.back());
     atEnd_.pop_back();
@@ -42,12 +86,19 @@ void Session::EndWorld() {
 }
 
 void Session::TearDown() {
+  Install();  // what ends on the way out reaches this Session's World and store
   EndWorld();
   if (store_) store_->FinishSaving(options_.saveWaitAtEnd);
   if (store_) Prefs::Uninstall();
   store_.reset();
   WallClock::ClearFake();
   if (options_.groupSeparator) Format::GroupSeparator(savedSeparator_);
+  kept_.clear();
+  auto& live = LiveSessions();
+  live.erase(std::remove(live.begin(), live.end(), this), live.end());
+  WallClockControl::MakeCurrent(nullptr);
+  installed = nullptr;
+  if (!live.empty()) live.back()->Install();
   // The log sinks and the clock control go with the members, last.
 }
 

@@ -7,8 +7,11 @@
 // destructor removes all of it in reverse order (the World and its services
 // first, so that their last hooks still reach the store and the log), and
 // with it what was handed over with AddLogSink and AtEnd; nothing of one
-// Session is left for the next. One Session at a time, like the World.
-// Main thread only.
+// Session is left for the next. Several Sessions may live in one process
+// (two games played side by side in a test): each installs its World, store
+// and wall clock around each of its frames (Frame) and for any look between
+// frames (Enter), and the latest made is installed otherwise. Log lines go to
+// the sinks of every living Session. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +19,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -51,6 +56,36 @@ class Session {
   World& world() { return *world_; }
   const std::string& dataDir() const { return options_.dataDir; }
 
+  /// The Session whose state is installed (asserted to exist).
+  static Session& Current();
+  static bool Exists();
+
+  /// Installs this Session's state for the scope's life, then puts back the
+  /// Session that was installed before (or the latest still living).
+  class Scope {
+   public:
+    explicit Scope(Session& session);
+    ~Scope();
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+   private:
+    Session* previous_;
+  };
+  [[nodiscard]] Scope Enter() { return Scope(*this); }
+  /// One frame of this Session's World of `deltaSeconds`, with its state installed.
+  void Frame(double deltaSeconds);
+
+  /// What the game keeps for the run beside the World, made on first use and
+  /// gone with the Session (content's network addresses, which are set
+  /// before the first scene and read as scenes build).
+  template <class T>
+  T& Keep() {
+    auto& slot = kept_[std::type_index(typeid(T))];
+    if (!slot) slot = std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); });
+    return *static_cast<T*>(slot.get());
+  }
+
   /// Closes the preferences store and opens it again on the same file.
   void ReopenStore();
   /// Closes the preferences store and uses `store` for the rest of the
@@ -69,6 +104,8 @@ class Session {
  private:
   void OpenStore();
   void TearDown();
+  /// Puts this Session's World, store and wall clock where the facades find them.
+  void Install();
 
   // In the order they are made; they end in reverse.
   LogSinks logs_;
@@ -76,6 +113,7 @@ class Session {
   SessionOptions options_;
   std::string savedSeparator_;
   std::vector<std::function<void()>> atEnd_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> kept_;
   std::unique_ptr<PreferencesStore> store_;
   std::unique_ptr<World> world_;
 };

@@ -523,8 +523,15 @@ struct PreferencesStore::Impl {
   }
 };
 
+namespace {
+uint64_t NextStoreSerial() {
+  static uint64_t last = 0;  // a counter of names, no store's state
+  return ++last;
+}
+}  // namespace
+
 PreferencesStore::PreferencesStore(std::unique_ptr<Impl> impl, std::string path)
-    : impl_(std::move(impl)), path_(std::move(path)) {}
+    : impl_(std::move(impl)), path_(std::move(path)), serial_(NextStoreSerial()) {}
 
 PreferencesStore::~PreferencesStore() { FinishSaving(0); }
 
@@ -699,14 +706,10 @@ PrefsTransaction::~PrefsTransaction() { store_.EndBatch(!refused_ && std::uncaug
 namespace {
 /// The installed store, owned by whoever installed it (a Session).
 PreferencesStore* installed = nullptr;
-uint64_t storeGeneration = 0;
 }  // namespace
 
-void Prefs::Install(PreferencesStore& store) {
-  installed = &store;
-  ++storeGeneration;
-}
-uint64_t Prefs::generation() { return storeGeneration; }
+void Prefs::Install(PreferencesStore& store) { installed = &store; }
+uint64_t Prefs::generation() { return installed ? installed->serial_ : 0; }
 PreferencesStore& Prefs::Store() {
   BL_ASSERT(installed != nullptr, "no preferences store is installed: a Session installs one (or Prefs::Install)");
   return *installed;

@@ -91,7 +91,8 @@ class PreferencesStore {
   bool sessionOnly() const;
   /// True while changes wait for another program's lock on the file.
   bool savesWaiting() const;
-  /// The keys whose changes are not yet in the file, in the order first changed.
+  /// The keys whose changes are not yet in the file, in the order of their
+  /// last change.
   std::vector<std::string> WaitingKeys() const;
   /// Saves the waiting changes if the lock has gone; tries at most every
   /// kRetryIntervalMs (wall clock), and never inside a batch. Called once a frame.
@@ -114,8 +115,10 @@ class PreferencesStore {
  private:
   struct Impl;
   PreferencesStore(std::unique_ptr<Impl> impl, std::string path);
+  friend struct Prefs;  // reads serial_ as its generation
   std::unique_ptr<Impl> impl_;
   std::string path_;
+  uint64_t serial_;  // unique to this store in this process, from 1
 };
 
 /// The store the game uses, reached statically as the game code expects.
@@ -129,8 +132,10 @@ struct Prefs {
   static PreferencesStore& Store();
   static bool Installed();
   static void Uninstall();
-  /// Changes whenever another store is installed (each run, each test): lets
-  /// what is remembered about one store's contents know it is stale.
+  /// Names the installed store (0 with none), and so changes whenever another
+  /// store is installed (each run, each test), but not when two Sessions take
+  /// turns with theirs: lets what is remembered about one store's contents
+  /// know it is stale.
   static uint64_t generation();
 
   static int GetInt(const std::string& key, int defaultValue = 0) { return Store().GetInt(key, defaultValue); }

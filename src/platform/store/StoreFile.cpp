@@ -221,6 +221,7 @@ TableRows ReadRows(sqlite3* db, const TableShape& shape) {
   std::string columns;
   for (auto& c : shape.columns) columns += ", " + Quoted(c.name);
   for (const char* order : {"ASC", "DESC"}) {
+    const bool second = order[0] == 'D';
     std::string sql = "SELECT rowid" + columns + " FROM " + Quoted(shape.name) + " NOT INDEXED ORDER BY rowid " + order;
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
@@ -230,7 +231,10 @@ TableRows ReadRows(sqlite3* db, const TableShape& shape) {
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
       sqlite3_int64 rowid = sqlite3_column_int64(stmt, 0);
-      if (out.rows.count(rowid)) break;  // met the rows of the first scan
+      if (out.rows.count(rowid)) {
+        if (second) break;  // met the rows of the first scan
+        continue;           // a page of zeros past a cut-off end reads as rows of rowid 0
+      }
       std::vector<Value> row;
       for (int i = 0; i < static_cast<int>(shape.columns.size()); ++i)
         row.emplace_back(sqlite3_value_dup(sqlite3_column_value(stmt, i + 1)));
@@ -609,15 +613,29 @@ Attempt SalvageLook(const std::string& path, const std::vector<TableShape>& shap
 StoreFile ReplaceDamaged(const std::string& path, const std::vector<TableShape>& shape, const StoreFileSetup& setup,
                          Attempt damaged) {
   std::vector<TableRows> rows;
-  if (!damaged.salvageable && !damaged.foreign) {
-    sqlite3_close(damaged.db);
-    damaged.db = nullptr;
-    Attempt look = SalvageLook(path, shape, setup);
-    damaged.db = look.db;
-    damaged.salvageable = look.salvageable;
-  }
   if (damaged.salvageable) rows = ReadAllRows(damaged.db, shape);
   sqlite3_close(damaged.db);
+  auto count = [](const std::vector<TableRows>& tables) {
+    size_t n = 0;
+    for (auto& t : tables) n += t.rows.size();
+    return n;
+  };
+  auto whole = [&](const std::vector<TableRows>& tables) {
+    bool all = tables.size() == shape.size();
+    for (auto& t : tables) all = all && t.complete;
+    return all;
+  };
+  if (!damaged.foreign && (!damaged.salvageable || !whole(rows))) {
+    // The damage stopped the first look short (a file cut short stops it at
+    // its first page): a second look may read more.
+    Attempt look = SalvageLook(path, shape, setup);
+    if (look.salvageable) {
+      std::vector<TableRows> more = ReadAllRows(look.db, shape);
+      if (!damaged.salvageable || count(more) > count(rows)) rows = std::move(more);
+      damaged.salvageable = true;
+    }
+    sqlite3_close(look.db);
+  }
   const std::string head = setup.logName + ": " + path + " is not a usable store (" + damaged.reason + ")";
   const std::string inMemory = "keeping " + setup.contents + " in memory this run";
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -239,6 +240,14 @@ void MakeDamagedPage(const std::string& file) {
   WriteFile(file, bytes);
 }
 
+// A store whose table was dropped (or another program's database under the
+// store's name): it was used as it stood, from nothing, without a word.
+void MakeNoTable(const std::string& file) {
+  RawExec(file,
+          "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL);"
+          "INSERT INTO prefs VALUES('coins', 'int', 1500); DROP TABLE prefs;");
+}
+
 class BadFileTest : public PreferencesStoreTest, public ::testing::WithParamInterface<BadFileCase> {};
 
 TEST_P(BadFileTest, IsMovedAsideWithItsWalAndShmAndAFreshStoreStarts) {
@@ -279,8 +288,77 @@ TEST_P(BadFileTest, IsMovedAsideWithItsWalAndShmAndAFreshStoreStarts) {
 INSTANTIATE_TEST_SUITE_P(Kinds, BadFileTest,
                          ::testing::Values(BadFileCase{"NotADatabase", MakeText, true},
                                            BadFileCase{"WrongColumns", MakeWrongColumns, false},
-                                           BadFileCase{"DamagedPage", MakeDamagedPage, false}),
+                                           BadFileCase{"DamagedPage", MakeDamagedPage, false},
+                                           BadFileCase{"NoPrefsTable", MakeNoTable, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A file cut to half its size: SQLite refuses it whole (its header promises
+// more pages than it has), and it was replaced by an empty store although
+// most of its rows could still be read. They are carried over, counted.
+TEST_F(PreferencesStoreTest, AFileCutToHalfItsSizeHasItsReadableRowsCarriedOver) {
+  {
+    auto store = PreferencesStore::Open(File());
+    store->SetInt("coins", 1500);
+    store->SetInt("Level", 4);
+    for (int i = 0; i < 60; ++i) store->SetString("key" + std::to_string(i), std::string(40, 'a' + i % 26));
+  }
+  RawExec(File(), "PRAGMA wal_checkpoint(TRUNCATE)");
+  const std::string whole = ReadFile(File());
+  ASSERT_GT(whole.size(), 4096u);
+  WriteFile(File(), whole.substr(0, whole.size() / 2));
+  const std::string cut = ReadFile(File());
+
+  auto store = PreferencesStore::Open(File());
+  int carried = 0;  // which rows are left depends on where the pages lie
+  if (store->HasKey("coins")) carried += store->GetInt("coins") == 1500;
+  if (store->HasKey("Level")) carried += store->GetInt("Level") == 4;
+  for (int i = 0; i < 60; ++i) {
+    const std::string key = "key" + std::to_string(i);
+    if (store->HasKey(key)) carried += store->GetString(key) == std::string(40, 'a' + i % 26);
+  }
+  const std::vector<std::string> errors = log.Texts(LogLevel::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("is not a usable store"), std::string::npos) << errors[0];
+  const size_t kept = errors[0].find("; kept the ");
+  ASSERT_NE(kept, std::string::npos) << errors[0];
+  const int rows = std::atoi(errors[0].c_str() + kept + std::strlen("; kept the "));
+  EXPECT_LT(rows, 62);
+  // As they were saved; the one row whose cell the cut went through may come
+  // back with its value cut short, as the sqlite3 tool's .dump gives it.
+  EXPECT_GT(carried, 0);
+  EXPECT_GE(carried, rows - 1);
+  EXPECT_NE(errors[0].find(" rows (prefs " + std::to_string(rows) + ") that could still be read; the rest are lost"),
+            std::string::npos)
+      << errors[0];
+  auto moved = FilesStartingWith(dir.path(), "prefs.sqlite.corrupt-");
+  ASSERT_FALSE(moved.empty());  // with the -wal and -shm the first look made
+  EXPECT_EQ(ReadFile(dir.path() / moved[0]), cut);
+}
+
+// SQLite's -wal and -shm left beside a store whose own file is gone (moved
+// aside by hand): SQLite threw the log away as it made the new file. They
+// are kept aside under one name, as a damaged file's are.
+TEST_F(PreferencesStoreTest, ALogLeftBesideAMissingFileIsMovedAsideNotThrownAway) {
+  WriteFile(File() + "-wal", "old wal bytes");
+  WriteFile(File() + "-shm", "old shm bytes");
+  auto store = PreferencesStore::Open(File());
+  store->SetInt("coins", 5);
+  auto moved = FilesStartingWith(dir.path(), "prefs.sqlite.corrupt-");
+  ASSERT_EQ(moved.size(), 2u);
+  const std::string base = moved[0].substr(0, moved[0].size() - 4);
+  EXPECT_EQ(moved[0], base + "-shm");
+  EXPECT_EQ(moved[1], base + "-wal");
+  EXPECT_EQ(ReadFile(dir.path() / moved[1]), "old wal bytes");
+  EXPECT_EQ(ReadFile(dir.path() / moved[0]), "old shm bytes");
+  const std::vector<std::string> errors = log.Texts(LogLevel::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("is missing but its -wal and -shm were left beside it; moved them to " + dir.str() + "/" +
+                           base + "-wal/-shm"),
+            std::string::npos)
+      << errors[0];
+  store.reset();
+  EXPECT_EQ(PreferencesStore::Open(File())->GetInt("coins"), 5);
+}
 
 TEST_F(PreferencesStoreTest, ASecondBadFileNeverReplacesTheFirstOneMovedAside) {
   for (const char* text : {"first junk", "second junk", "third junk"}) {
