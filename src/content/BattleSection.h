@@ -41,6 +41,12 @@ struct BattleSectionOptions {
   /// Walking speed of the player's giants and of the enemy's, m/s.
   float giantSpeed = 3.2f;
   float enemyGiantSpeed = 3.2f;
+  /// How wide an enemy giant's reach is, metres: it fights a player's giant
+  /// that comes this close across the stretch. Its own width (0.8 m) lets the
+  /// two sides walk past each other in their own lanes; the whole width of
+  /// the stretch makes one front that the stronger side pushes. (The
+  /// player's giants keep their width: they must pass one gate, not three.)
+  float enemyReach = 0.8f;
   /// Small enemy giants between two big ones.
   int bigGiantAfter = 5;
   /// Ids of the gates, left to right (distinct); the one at deleteGate
@@ -79,6 +85,6 @@ BattleSection BuildBattleSection(platform::Transform* parent, const BattleSectio
 /// trigger box, a Rigidbody, a NavAgent and a Giant, its meshes modelled so
 /// that scale 100 stands about 1.5 m tall.
 platform::Prefab GiantTemplate(const char* name, const char* tag, int layer, platform::Color body, platform::Color head,
-                               float speed);
+                               float speed, float reach = 0.8f);
 
 }  // namespace content

@@ -146,6 +146,8 @@ void BuildGameScene(Scene&) {
     // The player's giants march faster than the enemy's: the base can fall
     // before the first enemy reaches the cannon, if enough giants get there.
     battleOptions.giantSpeed = tuning.battleGiantSpeed;
+    // One front across the stretch: the side that sends more pushes it.
+    battleOptions.enemyReach = 2 * battleOptions.halfWidth;
   }
   BattleSection battle = BuildBattleSection(nullptr, battleOptions);
   level.Enemy = battle.enemyBase;

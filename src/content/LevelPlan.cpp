@@ -79,25 +79,21 @@ LevelPlan PlanLevel(const LevelTuning& t, int index) {
   const int all = static_cast<int>(kFirstLevels.size());
   int unlocked = 0;
   while (unlocked < all && kFirstLevels[static_cast<size_t>(unlocked)] <= shown) ++unlocked;
-  if (p.kind == LevelKind::Rest) {
-    // A rest draws from the clear-middle patches with money along the sides,
-    // the junk posts, and its own newest piece: easy for whoever steers.
+  const int late = all - kLateFirst;
+  if (p.kind != LevelKind::Normal) {
+    // A rest, and a battle level, whose test is the battle, draw from the
+    // clear-middle patches with money along the sides, putting one of them
+    // forward in turn; a rest that brings a new piece lays it too.
+    std::vector<int> clear;
     for (int t : kWarmUps)
-      if (t < unlocked) p.templates.push_back(t);
-    const int newest = shown <= kFirstLevels.back()
-                           ? unlocked - 1
-                           : kLateFirst + (shown - kFirstLevels.back() - 1) * kLateStep % (all - kLateFirst);
-    p.featured = newest;
-    if (newest != kRestPosts && std::find(p.templates.begin(), p.templates.end(), newest) == p.templates.end())
-      p.templates.push_back(newest);
-  } else if (p.kind == LevelKind::Battle) {
-    // A battle level's test is the battle: its track draws from the
-    // clear-middle patches, with the newest of the others laid once.
-    for (int t : kWarmUps)
-      if (t < unlocked) p.templates.push_back(t);
-    const int late = all - kLateFirst;
-    p.featured =
-        shown <= kFirstLevels.back() ? unlocked - 1 : kLateFirst + (shown - kFirstLevels.back() - 1) * kLateStep % late;
+      if (t < unlocked) clear.push_back(t);
+    p.templates = clear;
+    p.featured = clear[static_cast<size_t>(shown / kBattleEvery) % clear.size()];
+    const int newest = unlocked - 1;
+    if (p.kind == LevelKind::Rest && kFirstLevels[static_cast<size_t>(newest)] == shown) {
+      p.featured = newest;
+      if (std::find(clear.begin(), clear.end(), newest) == clear.end()) p.templates.push_back(newest);
+    }
   } else if (shown <= kFirstLevels.back()) {
     // The newest few. The newest is sure to be laid on the level that brings
     // it, the one before it on the next level, and so on: each level between
@@ -106,7 +102,6 @@ LevelPlan PlanLevel(const LevelTuning& t, int index) {
     const int since = shown - kFirstLevels[static_cast<size_t>(unlocked - 1)];
     p.featured = p.templates[p.templates.size() - 1 - static_cast<size_t>(since) % p.templates.size()];
   } else {
-    const int late = all - kLateFirst;
     const int step = shown - kFirstLevels.back() - 1;
     const int start = step * kLateStep % late;
     for (int i = 0; i < kPoolSize; ++i) p.templates.push_back(kLateFirst + (start + i) % late);

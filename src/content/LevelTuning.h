@@ -68,7 +68,7 @@ struct LevelTuning {
   /// The rest after each battle level: a patch shorter, and its pick-ups
   /// this much likelier to be money (in tenths), one fewer on each patch.
   int restShorterBy = 1;
-  int restRicherBy = 2;
+  int restRicherBy = 3;
   /// Metres per forward step, by wealth status (Poor first): the richer, the faster.
   std::array<float, 7> speedWalk{1.0f, 1.1f, 1.2f, 1.3f, 1.45f, 1.65f, 1.9f};
   /// Half a step's duration at the start of a run, seconds.
@@ -91,9 +91,9 @@ struct LevelTuning {
   // Battle levels (every fifth) -----------------------------------------------
   /// Seconds between enemy giants at the first battle, less this step at
   /// each battle after it, down to the floor.
-  float battleSpawnInterval = 0.26f;
+  float battleSpawnInterval = 0.3f;
   float battleSpawnIntervalStep = 0.004f;
-  float battleSpawnIntervalFloor = 0.2f;
+  float battleSpawnIntervalFloor = 0.22f;
   /// Small enemy giants between two big ones at the first battle; one fewer
   /// every fourth battle after it (at least 1).
   int battleBigGiantAfter = 3;
@@ -101,7 +101,7 @@ struct LevelTuning {
   int battleBaseHealth = 6;
   int battleBaseHealthStep = 1;
   /// Metres from the cannon to the base on a battle level.
-  float battleStretchLength = 24;
+  float battleStretchLength = 18;
   /// Walking speed of the player's giants on a battle level, m/s (the
   /// enemy's keep giantSpeed).
   float battleGiantSpeed = 1.8f;
