@@ -36,8 +36,12 @@ TEST(BallCatalogue, TheFirstSixStayAndEighteenMoreFollowEachPlayingItsOwnWay) {
     EXPECT_GT(balls[i].weight, 0);
     EXPECT_GE(balls[i].bounce, 0);
     EXPECT_LE(balls[i].bounce, 1);
-    if (i > 0) EXPECT_GT(balls[i].price, balls[i - 1].price);
-    if (i >= 6) EXPECT_NE(balls[i].marks, content::BallMarks::Own);
+    if (i > 0) {
+      EXPECT_GT(balls[i].price, balls[i - 1].price);
+    }
+    if (i >= 6) {
+      EXPECT_NE(balls[i].marks, content::BallMarks::Own);
+    }
   }
 }
 

@@ -82,7 +82,9 @@ TEST(LevelPlan, ANewPieceEveryFewLevelsUpToSixtyFirstOnANonBattleLevel) {
     for (int t : laid) {
       if (!possible.insert(t).second) continue;
       fresh = true;
-      if (shown > 1) EXPECT_TRUE(opening.count(t)) << "template " << t << " comes unannounced";
+      if (shown > 1) {
+        EXPECT_TRUE(opening.count(t)) << "template " << t << " comes unannounced";
+      }
     }
     if (fresh) {
       EXPECT_NE(p.kind, LevelKind::Battle);

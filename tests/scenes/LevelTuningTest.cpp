@@ -98,10 +98,11 @@ TEST(LevelTuning, ALateTrackIsMadeOfTheLateTemplates) {
       SCOPED_TRACE("seed " + std::to_string(seed) + ", patch " + std::to_string(i));
       EXPECT_NE(name, "Patch_TwoLanes");
       EXPECT_NE(name, "Patch_Columns");
-      if (i < static_cast<int>(plan.opening.size()))
+      if (i < static_cast<int>(plan.opening.size())) {
         EXPECT_EQ(name, all[static_cast<size_t>(plan.opening[static_cast<size_t>(i)])].name);
-      else
+      } else {
         EXPECT_TRUE(planned.count(name)) << name;
+      }
     }
   }
 }
