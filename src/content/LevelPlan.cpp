@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <sstream>
 
 #include "content/LevelThemes.h"
 
@@ -149,32 +150,32 @@ std::string DefinitionHash(const LevelPlan& p) {
   // not depend on the layout of the struct.
   char share[32];
   std::snprintf(share, sizeof share, "|share %.4f", static_cast<double>(p.pickupShare));
-  std::string text = std::string(LevelKindName(p.kind)) + share + "|theme " + std::to_string(p.theme) + "|patches " +
-                     std::to_string(p.patches) + "|odds " + std::to_string(p.richOdds) + "|items " +
-                     std::to_string(p.items.min) + "-" + std::to_string(p.items.max) + "|featured " +
-                     std::to_string(p.featured) + "|from";
-  for (int i : p.templates) text += " " + std::to_string(i);
-  text += "|opening";
-  for (int i : p.opening) text += " " + std::to_string(i);
+  // A stream, not string sums: g++ 12 at -O3 warns (falsely) of overlapping
+  // copies in chains of them.
+  std::ostringstream out;
+  out << LevelKindName(p.kind) << share << "|theme " << p.theme << "|patches " << p.patches << "|odds " << p.richOdds
+      << "|items " << p.items.min << "-" << p.items.max << "|featured " << p.featured << "|from";
+  for (int i : p.templates) out << " " << i;
+  out << "|opening";
+  for (int i : p.opening) out << " " << i;
+  char enemy[160];
   if (p.enemy.fromLevelManager) {
     // The level manager's interval: 3 s over the level index, from 1 to 10.
-    char enemy[48];
     std::snprintf(enemy, sizeof enemy, "|enemy every %.3f", 3.0 / std::clamp(p.index, 1, 10));
-    text += enemy;
   } else {
-    char enemy[160];
     std::snprintf(enemy, sizeof enemy, "|enemy %.3f %d %d %.2f", static_cast<double>(p.enemy.spawnInterval),
                   p.enemy.bigGiantAfter, p.enemy.baseHealth, static_cast<double>(p.enemy.stretchLength));
-    text += enemy;
   }
+  out << enemy;
+  const std::string text = out.str();
   uint32_t h = 2166136261u;
   for (unsigned char ch : text) {
     h ^= ch;
     h *= 16777619u;
   }
-  char out[9];
-  std::snprintf(out, sizeof out, "%08x", h);
-  return out;
+  char hex[9];
+  std::snprintf(hex, sizeof hex, "%08x", h);
+  return hex;
 }
 
 }  // namespace content
