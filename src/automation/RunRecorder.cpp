@@ -27,12 +27,17 @@ RunRecorder::RunRecorder()
 void RunRecorder::OnSceneLoaded(platform::Scene& scene) {
   inLevel_ = scene.name() == std::string(content::kGameScene);
   hud_ = nullptr;
+  ground_ = nullptr;
   opened_ = nullptr;
   if (!inLevel_) return;
   hud_ = platform::FindFirst<CanvasController>();
+  ground_ = platform::FindFirst<GroundManager>();
   // A new level: what came before is replaced, the report is about the last one.
   level_.emplace();
   level_->index = GameManager::level().index;
+  level_->kind = GameManager::level().kind;
+  level_->theme = GameManager::level().theme;
+  level_->definition = GameManager::level().definition;
   level_->status = GameManager::welthStatus;
 }
 
@@ -55,12 +60,16 @@ void RunRecorder::TakeSettledOutcome() {
   level_->outcome = won ? "won" : "lost";
   level_->decidedAt = platform::Time::preciseTime();
   level_->stars = won ? LevelStars(GameManager::welthStatus) : 0;
+  level_->endedBy = RunEndName(GameManager::endedBy);
 }
 
 void RunRecorder::EndFrame() {
   if (!inLevel_ || !level_) return;
   LevelRecord& r = *level_;
   TakeSettledOutcome();
+  // The track is laid over the first frames.
+  if (GroundManager* ground = ground_.get(); ground && ground->laidPatches.size() != r.track.size())
+    r.track = ground->laidPatches;
   // The character's points are the run's money from the moment it wakes.
   r.wealth = GameManager::CurrentMoney;
   r.peakWealth = std::max(r.peakWealth, r.wealth);
@@ -112,7 +121,12 @@ std::string RunReportJson(const RunSummary& run, const std::optional<LevelRecord
   if (level) {
     nlohmann::ordered_json l;
     l["index"] = level->index;
+    l["kind"] = level->kind;
+    l["theme"] = level->theme;
+    l["definition"] = level->definition;
+    l["track"] = level->track;
     l["outcome"] = level->outcome;
+    l["endedBy"] = level->endedBy.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(level->endedBy);
     l["wealth"] = level->wealth;
     l["peakWealth"] = level->peakWealth;
     l["status"] = WelthStatusName(level->status);

@@ -7,9 +7,12 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "gameplay/CanvasController.h"
 #include "gameplay/GameCompleteUIPanel.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/GroundManager.h"
 #include "gameplay/welthStatus.h"
 #include "platform/core/Event.h"
 #include "platform/core/World.h"
@@ -32,6 +35,15 @@ struct LevelRecord {
   /// Game seconds when the outcome was settled / the result panel opened.
   std::optional<double> decidedAt;
   std::optional<double> panelAt;
+  /// What the level's content says it is: "normal", "battle" or "rest", its
+  /// theme's name, and the hash of its definition.
+  std::string kind = "normal";
+  std::string theme;
+  std::string definition;
+  /// What decided the run: "finish", "broke", "base", "cannon"; empty while open.
+  std::string endedBy;
+  /// The names of the track's patch templates, in order.
+  std::vector<std::string> track;
 };
 
 class RunRecorder final : public platform::Subsystem {
@@ -59,6 +71,7 @@ class RunRecorder final : public platform::Subsystem {
   std::optional<LevelRecord> level_;
   bool inLevel_ = false;
   platform::Ref<CanvasController> hud_;        // the level's HUD, found once as the level loads
+  platform::Ref<GroundManager> ground_;        // the level's track layer, found once as the level loads
   platform::Ref<GameCompleteUIPanel> opened_;  // the panel that came up this frame, read at its end
   platform::Action<> win_;
   platform::Action<> lose_;

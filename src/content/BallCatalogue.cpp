@@ -1,6 +1,7 @@
-// BallCatalogue: the six balls, a picture of each drawn pixel by pixel (a
-// shaded sphere with the ball's own markings: stripe, seams, finger holes,
-// beach panels, a golden shine, facets), and the saved selection read back
+// BallCatalogue: the shop's balls, a picture of each drawn pixel by pixel (a
+// shaded sphere with the ball's markings: the first six their own stripe,
+// seams, finger holes, beach panels, golden shine and facets, the others a
+// pattern in their second colour), and the saved selection read back
 // from the preferences store. Pictures are cached per World in its
 // AssetCache. Main thread.
 #include "content/BallCatalogue.h"
@@ -21,13 +22,36 @@ using namespace platform;
 
 namespace {
 
-constexpr std::array<BallKind, 6> kBalls = {{
+// The six first balls keep their keys ("Ball0" to "Ball5"), values and
+// prices; the others follow, each heavier or bouncier than its neighbours in
+// a way that shows beside the track, and dearer the later it comes: the last
+// ones are a long game's goal (docs/balance.md).
+using enum BallMarks;
+constexpr std::array<BallKind, 24> kBalls = {{
     {"Rubber", 0xe03131, 1, 0.8f, 0, true},
     {"Tennis", 0xc0eb75, 0.5f, 0.7f, 500, false},
     {"Bowling", 0x364fc7, 6, 0.1f, 1000, false},
     {"Beach", 0xffa8a8, 0.3f, 0.9f, 1500, false},
     {"Golden", 0xffd23f, 2.5f, 0.5f, 2500, false},
     {"Diamond", 0x99e9f2, 1.5f, 0.95f, 5000, false},
+    {"Ping Pong", 0xf8f9fa, 0.05f, 0.85f, 8000, false, Plain},
+    {"Basketball", 0xf76707, 0.6f, 0.75f, 12000, false, Seams, 0x2b1a0e},
+    {"Snowball", 0xf1f3f5, 0.4f, 0.2f, 18000, false, Speckles, 0xc5d8f0},
+    {"Marble", 0x4dabf7, 0.1f, 0.4f, 26000, false, Swirl, 0xe7f5ff},
+    {"Melon", 0x2f9e44, 3, 0.25f, 36000, false, Stripes, 0x8ce99a},
+    {"Super Bounce", 0xe64980, 0.2f, 0.98f, 50000, false, Dots, 0xfff3bf},
+    {"Lava Rock", 0x5c1a1a, 4, 0.3f, 70000, false, Speckles, 0xff922b},
+    {"Football", 0xf8f9fa, 0.45f, 0.6f, 95000, false, Dots, 0x212529},
+    {"Moon", 0xadb5bd, 8, 0.6f, 125000, false, Speckles, 0x868e96},
+    {"Cannonball", 0x343a40, 12, 0.05f, 190000, false, Rings, 0x495057},
+    {"Disco", 0xced4da, 1.2f, 0.7f, 240000, false, Facets, 0xffffff},
+    {"Pearl", 0xfff9db, 0.8f, 0.9f, 300000, false, Swirl, 0xffffff},
+    {"Planet", 0xfab005, 5, 0.45f, 380000, false, Rings, 0xe8590c},
+    {"Rainbow", 0x845ef7, 0.9f, 0.85f, 460000, false, Stripes, 0x63e6be},
+    {"Ruby", 0xc92a2a, 1.8f, 0.8f, 560000, false, Facets, 0xffc9c9},
+    {"Emerald", 0x087f5b, 2.2f, 0.65f, 680000, false, Facets, 0xb2f2bb},
+    {"Meteor", 0x495057, 10, 0.35f, 820000, false, Swirl, 0xff6b6b},
+    {"Crown Jewel", 0x7048e8, 3.5f, 0.99f, 1200000, false, Rings, 0xffd23f},
 }};
 
 constexpr int kPictureSize = 128;
@@ -42,8 +66,48 @@ bool Band(float d, float width) { return std::abs(d) < width; }
 
 /// The colour of ball `index` at (u, v), -1..1 across the picture, +v up,
 /// before the sphere's shading.
+Color Marked(const BallKind& ball, float u, float v) {
+  const Color base = Color::Hex(ball.colour), second = Color::Hex(ball.second);
+  const float r = std::hypot(u, v), a = std::atan2(v, u);
+  switch (ball.marks) {
+    case Stripes:  // bands round the ball, bent as a sphere bends them
+      return static_cast<int>(std::floor((u + 0.15f * v * v) * 3.5f + 10)) % 2 ? second : base;
+    case Dots: {  // a spot at the middle and five round it
+      if (r < 0.2f) return second;
+      for (int i = 0; i < 5; ++i) {
+        const float at = static_cast<float>(i) * 2 * kPi / 5 + 0.3f;
+        if (std::hypot(u - 0.62f * std::cos(at), v - 0.62f * std::sin(at)) < 0.17f) return second;
+      }
+      return base;
+    }
+    case Rings:
+      return std::cos(r * 11.0f) > 0.55f ? second : base;
+    case Facets: {
+      const int facet = static_cast<int>((a / (2 * kPi) + 0.5f) * 10) % 10;
+      return Mix(base, second, facet % 2 ? 0.15f : (r < 0.4f ? 0.6f : 0.35f));
+    }
+    case Speckles: {  // a fixed scatter, the same in every picture
+      const float n = std::sin(u * 41.0f + 3.1f) * std::sin(v * 37.0f - 1.7f) + std::sin((u + v) * 23.0f);
+      return n > 1.1f ? second : base;
+    }
+    case Swirl:
+      return std::sin(a * 2 + r * 9.0f) > 0.6f ? Mix(base, second, 0.7f) : base;
+    case Seams: {  // a cross of seams and two curves
+      const bool seam = Band(u, 0.04f) || Band(v, 0.04f) || Band(std::hypot(u + 1.1f, v) - 0.75f, 0.035f) ||
+                        Band(std::hypot(u - 1.1f, v) - 0.75f, 0.035f);
+      return seam ? second : base;
+    }
+    case Plain:
+    case Own:
+      break;
+  }
+  return base;
+}
+
 Color Surface(int index, float u, float v) {
-  const Color base = Color::Hex(kBalls[static_cast<size_t>(index)].colour);
+  const BallKind& ball = kBalls[static_cast<size_t>(index)];
+  const Color base = Color::Hex(ball.colour);
+  if (ball.marks != BallMarks::Own) return Marked(ball, u, v);
   switch (index) {
     case 0: {  // rubber: a yellow band round the middle
       return Band(v + 0.12f * u * u, 0.13f) ? Color::Hex(0xffd43b) : base;

@@ -11,6 +11,9 @@
 
 namespace content {
 
+/// The markings a ball's picture carries over its main colour.
+enum class BallMarks { Own, Plain, Stripes, Dots, Rings, Facets, Speckles, Swirl, Seams };
+
 struct BallKind {
   const char* name;
   unsigned colour;  ///< 0xRRGGBB, the ball's main colour
@@ -18,6 +21,10 @@ struct BallKind {
   float bounce;     ///< restitution, 0..1
   int price;        ///< coins
   bool free;
+  /// The first six balls draw their own markings (Own); the others a pattern
+  /// in their second colour.
+  BallMarks marks = BallMarks::Own;
+  unsigned second = 0xffffff;
 };
 
 /// Every ball, by its index (the value the shop saves as the selection).

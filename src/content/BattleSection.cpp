@@ -64,10 +64,10 @@ constexpr Color kEnemyHead = Color::Hex(0x4a1020);
 
 }  // namespace
 
-Prefab GiantTemplate(const char* name, const char* tag, int layer, Color body, Color head, float speed) {
+Prefab GiantTemplate(const char* name, const char* tag, int layer, Color body, Color head, float speed, float reach) {
   std::string tagName = tag;
   return Prefab{
-      name, [tagName, layer, body, head, speed](GameObject& root) {
+      name, [tagName, layer, body, head, speed, reach](GameObject& root) {
         root.tag(tagName);
         root.layer(layer);
         auto& nav = root.Add<NavAgent>();
@@ -75,8 +75,9 @@ Prefab GiantTemplate(const char* name, const char* tag, int layer, Color body, C
         root.Add<Rigidbody>();
         auto& box = root.Add<BoxCollider>();
         box.isTrigger = true;
-        // 0.8 m wide and 1.5 m tall at scale 100, standing on the ground.
-        box.size = {0.008f, 0.015f, 0.008f};
+        // `reach` wide (0.8 m, the giant's own width, by default) and 1.5 m
+        // tall at scale 100, standing on the ground.
+        box.size = {reach / 100, 0.015f, 0.008f};
         box.center = {0, 0.0075f, 0};
         // Its thump when it meets the other side, heard before its rules settle the contact.
         if (tagName == "MyGiant") root.Add<BattleSound>().place = BattleSound::Place::PlayerGiant;
@@ -101,7 +102,8 @@ BattleSection BuildBattleSection(Transform* parent, const BattleSectionOptions& 
   Physics::IgnoreLayerCollision(kEnemyGiantLayer, kEnemyGiantLayer);
   out.playerGiant =
       GiantTemplate("My Giant", "MyGiant", kPlayerGiantLayer, kPlayerBody, kPlayerHead, options.giantSpeed);
-  out.enemyGiant = GiantTemplate("Enemy Giant", "Enemy", kEnemyGiantLayer, kEnemyBody, kEnemyHead, options.giantSpeed);
+  out.enemyGiant = GiantTemplate("Enemy Giant", "Enemy", kEnemyGiantLayer, kEnemyBody, kEnemyHead,
+                                 options.enemyGiantSpeed, options.enemyReach);
 
   const float w = std::max(options.halfWidth, 1.5f);
   const float len = std::max(options.length, 8.0f);
@@ -150,6 +152,7 @@ BattleSection BuildBattleSection(Transform* parent, const BattleSectionOptions& 
   barrel.transform().localEulerAngles({80, 0, 0});  // the cylinder's axis tipped from +y toward +z
   GameObject& muzzle = Point("Muzzle", &carriage.transform(), {0, 0, 1.6f});  // on the ground ahead of the barrel
   out.muzzle = muzzle;
+  out.carriage = carriage;
 
   auto& cannonSpawner = cannonObj.Add<Spawner>();
   cannonSpawner.smallGaint = out.playerGiant;
@@ -172,9 +175,10 @@ BattleSection BuildBattleSection(Transform* parent, const BattleSectionOptions& 
                             }});
   Ref<GameObject> slide = carriage;
   const float sweep = w - 0.4f, period = clip->length;
-  clip->sample = [slide, sweep, period](GameObject&, float time) {
-    if (slide) slide->transform().localPosition({sweep * std::sin(2 * kPi * time / period), 0, 0});
-  };
+  if (!options.aimedByCharacter)
+    clip->sample = [slide, sweep, period](GameObject&, float time) {
+      if (slide) slide->transform().localPosition({sweep * std::sin(2 * kPi * time / period), 0, 0});
+    };
   animator.AddState(clip);
   animator.enabled(false);  // stands still until the first press
   auto& cannon = cannonObj.Add<Cannon>();

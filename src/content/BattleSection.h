@@ -38,14 +38,24 @@ struct BattleSectionOptions {
   float timeBetweenEnemySpawn = 3;
   /// Giants the cannon fires per second while the screen is held.
   float firesPerSecond = 2;
-  /// Walking speed of every giant, m/s.
+  /// Walking speed of the player's giants and of the enemy's, m/s.
   float giantSpeed = 3.2f;
+  float enemyGiantSpeed = 3.2f;
+  /// How wide an enemy giant's reach is, metres: it fights a player's giant
+  /// that comes this close across the stretch. Its own width (0.8 m) lets the
+  /// two sides walk past each other in their own lanes; the whole width of
+  /// the stretch makes one front that the stronger side pushes. (The
+  /// player's giants keep their width: they must pass one gate, not three.)
+  float enemyReach = 0.8f;
   /// Small enemy giants between two big ones.
   int bigGiantAfter = 5;
   /// Ids of the gates, left to right (distinct); the one at deleteGate
   /// (an index into gateIds, -1 for none) is a delete gate.
   std::vector<int> gateIds{1, 2, 3};
   int deleteGate = 0;
+  /// The carriage keeps still on its own: something else (CannonAim) moves
+  /// it across the rail. The cannon fires at the same beat either way.
+  bool aimedByCharacter = false;
 };
 
 /// What the level needs from the stretch. Refs read as none once the scene goes.
@@ -58,6 +68,8 @@ struct BattleSection {
   std::vector<platform::Ref<multiplaier>> gates;
   /// The point the cannon fires from; it slides across the stretch with the carriage.
   platform::Ref<platform::GameObject> muzzle;
+  /// The carriage the muzzle rides on, across the rail.
+  platform::Ref<platform::GameObject> carriage;
   /// The stretch as laid: half its width and cannon-to-base length (metres).
   float halfWidth = 0;
   float length = 0;
@@ -73,6 +85,6 @@ BattleSection BuildBattleSection(platform::Transform* parent, const BattleSectio
 /// trigger box, a Rigidbody, a NavAgent and a Giant, its meshes modelled so
 /// that scale 100 stands about 1.5 m tall.
 platform::Prefab GiantTemplate(const char* name, const char* tag, int layer, platform::Color body, platform::Color head,
-                               float speed);
+                               float speed, float reach = 0.8f);
 
 }  // namespace content

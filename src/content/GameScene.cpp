@@ -7,11 +7,15 @@
 
 #include "content/AdObject.h"
 #include "content/BattleSection.h"
+#include "content/CannonAim.h"
 #include "content/Character.h"
 #include "content/ContentKit.h"
 #include "content/GameHud.h"
 #include "content/LevelBall.h"
 #include "content/LevelPalette.h"
+#include "content/LevelPlan.h"
+#include "content/LevelStartTitle.h"
+#include "content/LevelThemes.h"
 #include "content/LevelTuning.h"
 #include "content/NotificationObject.h"
 #include "content/PickupAmounts.h"
@@ -51,63 +55,6 @@ constexpr float kCameraPitch = 46;  // degrees down
 // How far the level's surroundings reach along +z: ten patches and the finish.
 constexpr float kLevelReach = 12 * kPatchLength + 30;
 
-void Tree(Transform& parent, Vec3 at, float size, Color leaves) {
-  GameObject& tree = CreateObject("Tree", &parent);
-  tree.transform().localPosition(at);
-  Shape("Trunk", PrimitiveType::Cylinder, &tree.transform(), {0, 0.6f * size, 0},
-        {0.3f * size, 0.6f * size, 0.3f * size}, Color::Hex(0x8b5a2b));
-  Shape("Leaves", PrimitiveType::Sphere, &tree.transform(), {0, 1.7f * size, 0},
-        {1.6f * size, 1.5f * size, 1.6f * size}, leaves);
-}
-
-void Tower(Transform& parent, Vec3 at, Vec3 size, Color color) {
-  GameObject& o = Shape("Building", PrimitiveType::Box, &parent, {at.x, size.y / 2, at.z}, size, color);
-  // Rows of windows on the side that faces the track.
-  float face = at.x < 0 ? size.x / 2 + 0.01f : -size.x / 2 - 0.01f;
-  for (float y = 1.5f; y < size.y - 0.5f; y += 2.2f)
-    Shape("Windows", PrimitiveType::Box, &o.transform(), {face / size.x, (y - size.y / 2) / size.y, 0},
-          {0.02f / size.x, 0.8f / size.y, 0.8f}, Color::Hex(0xbfe3ff));
-}
-
-GameObject& Field(Transform& parent, Color color) {
-  GameObject& f = Shape("Field", PrimitiveType::Plane, &parent, {0, -0.45f, kLevelReach / 2 - 20},
-                        {10, 1, kLevelReach / 10 + 4}, color);
-  return f;
-}
-
-// Three looks for a level; the level manager turns one of them on.
-void LayoutVariants(Transform& levelParent) {
-  GameObject& meadow = CreateObject("Meadow", &levelParent);
-  Field(meadow.transform(), Color::Hex(0x6ccf5f));
-  for (float z = 4; z < kLevelReach; z += 9) {
-    Tree(meadow.transform(), {-8.5f, -0.45f, z}, 1.2f, Color::Hex(0x2f9e44));
-    Tree(meadow.transform(), {8.5f + (static_cast<int>(z) % 3), -0.45f, z + 4}, 1.0f, Color::Hex(0x40c057));
-  }
-  meadow.SetActive(false);
-
-  GameObject& city = CreateObject("City", &levelParent);
-  Field(city.transform(), Color::Hex(0x9aa5b1));
-  const Color towers[] = {Color::Hex(0x6c7a89), Color::Hex(0xf59f00), Color::Hex(0x748ffc), Color::Hex(0xe64980)};
-  int i = 0;
-  for (float z = 6; z < kLevelReach; z += 12, ++i) {
-    Tower(city.transform(), {-11, 0, z}, {5, 6.0f + (i % 3) * 3, 6}, towers[i % 4]);
-    Tower(city.transform(), {12, 0, z + 6}, {5, 8.0f + (i % 2) * 4, 6}, towers[(i + 2) % 4]);
-  }
-  city.SetActive(false);
-
-  GameObject& beach = CreateObject("Beach", &levelParent);
-  Field(beach.transform(), Color::Hex(0xf4d58d));
-  Shape("Sea", PrimitiveType::Plane, &beach.transform(), {-40, -0.5f, kLevelReach / 2}, {6, 1, kLevelReach / 10 + 4},
-        Color::Hex(0x3bc9db));
-  for (float z = 8; z < kLevelReach; z += 14) {
-    Tree(beach.transform(), {-9, -0.45f, z}, 1.3f, Color::Hex(0x37b24d));
-    Shape("Umbrella", PrimitiveType::Cylinder, &beach.transform(), {9, 1.6f, z + 5}, {2.4f, 0.1f, 2.4f},
-          Color::Hex(0xff6b6b));
-    Shape("Pole", PrimitiveType::Cylinder, &beach.transform(), {9, 0.4f, z + 5}, {0.1f, 1.0f, 0.1f}, Color::white());
-  }
-  beach.SetActive(false);
-}
-
 }  // namespace
 
 void BuildGameScene(Scene&) {
@@ -119,9 +66,14 @@ void BuildGameScene(Scene&) {
   GameObject& levelObj = CreateObject("LevelManager");
   auto& level = levelObj.Add<LevelManager>();
   level.start = definition.run;
+  const LevelPlan& plan = definition.plan;
+  const LevelTheme& theme = LevelThemes()[static_cast<size_t>(plan.theme)];
+  // The level's look is its theme's: the level manager turns on the one layout there is.
   GameObject& layouts = CreateObject("Level");
   level.levelParent = layouts;
-  LayoutVariants(layouts.transform());
+  GameObject& scenery = CreateObject(theme.name, &layouts.transform());
+  BuildThemeScenery(scenery.transform(), theme, kLevelReach);
+  scenery.SetActive(false);
 
   GameObject& camObj = CreateObject("Main Camera");
   camObj.transform().position({0, kCameraHeight, -kCameraBehind});
@@ -134,26 +86,40 @@ void BuildGameScene(Scene&) {
   auto& framing = camObj.Add<TrackFraming>();
   framing.baseFieldOfView = camera.fieldOfView;
   framing.ahead = kCameraBehind;
-  camera.backgroundColor = Color::Hex(0x7fd3ff);
+  camera.backgroundColor = theme.sky;
   // The ball selected in the shop, bouncing beside the track as the level goes.
   BuildLevelBall(camObj);
 
   GameObject& track = CreateObject("Track");
   // Where the character stands before the first patch.
   GameObject& start = Shape("StartPad", PrimitiveType::Box, &track.transform(), {0, -0.2f, -6},
-                            {2 * kTrackHalfWidth, 0.4f, 12}, palette::kTrack);
+                            {2 * kTrackHalfWidth, 0.4f, 12}, Lit(theme, theme.track));
   start.Get<MeshRenderer>()->ground = true;
   GameObject& patches = CreateObject("Patches", &track.transform());
   auto& ground = track.Add<GroundManager>();
   ground.PatchParent = patches;
-  ground.Patches = PatchTemplates();
-  ground.endPatch = FinishPatchTemplate();
+  const TrackLook look{Lit(theme, theme.track), Lit(theme, theme.lane), Lit(theme, theme.rail)};
+  // The track opens with the plan's patches, then draws evenly from the
+  // plan's templates: those are the first of the ground's list (patches in
+  // play from the start, none unlocked by level), the opening's others after.
+  const std::vector<Prefab> all = PatchTemplates(look);
+  std::vector<int> listed = plan.templates;
+  for (int t : plan.templates) ground.Patches.push_back(all[static_cast<size_t>(t)]);
+  for (int t : plan.opening) {
+    auto at = std::find(listed.begin(), listed.end(), t);
+    if (at == listed.end()) {
+      listed.push_back(t);
+      ground.Patches.push_back(all[static_cast<size_t>(t)]);
+      at = listed.end() - 1;
+    }
+    ground.patchOrder.push_back(static_cast<int>(at - listed.begin()));
+  }
+  ground.patchesAtStart = static_cast<int>(plan.templates.size());
+  ground.changePatchAfterLevel = 0;
+  ground.endPatch = FinishPatchTemplate(look);
   ground.patchLength = kPatchLength;
-  ground.maxNumberOfPatches = tuning.maxNumberOfPatches;
+  ground.maxNumberOfPatches = plan.patches;
   ground.levelOffset = tuning.trackLevelOffset;
-  ground.patchesAtStart = tuning.patchesAtStart;
-  ground.changePatchAfterLevel = tuning.levelsPerNewPatch;
-  ground.patchesInPlayAtMost = tuning.patchesInPlayAtMost;
 
   // The battle of giants runs beside the track, from near the start to near the finish.
   // Its length follows the level's track, so walking and fighting race each
@@ -164,12 +130,52 @@ void BuildGameScene(Scene&) {
   battleOptions.length = std::max(
       18.0f, kPatchLength * static_cast<float>(ground.PatchPerLevel(definition.run.index + ground.levelOffset)) + 4);
   battleOptions.giantSpeed = tuning.giantSpeed;
+  battleOptions.enemyGiantSpeed = tuning.giantSpeed;
   battleOptions.firesPerSecond = tuning.firesPerSecond;
   battleOptions.bigGiantAfter = tuning.bigGiantAfter;
+  const bool battleLevel = plan.kind == LevelKind::Battle;
+  if (battleLevel) {
+    // A battle level: a short stretch, so the giants meet while the walk is
+    // on; the cannon aims where the character walks, and the delete gate
+    // stands in the middle, so steering picks the gates.
+    battleOptions.length = plan.enemy.stretchLength;
+    battleOptions.bigGiantAfter = plan.enemy.bigGiantAfter;
+    battleOptions.deleteGate = 1;
+    battleOptions.aimedByCharacter = true;
+    // The player's giants march faster than the enemy's: the base can fall
+    // before the first enemy reaches the cannon, if enough giants get there.
+    battleOptions.giantSpeed = tuning.battleGiantSpeed;
+    // One front across the stretch: the side that sends more pushes it.
+    battleOptions.enemyReach = 2 * battleOptions.halfWidth;
+  }
   BattleSection battle = BuildBattleSection(nullptr, battleOptions);
   level.Enemy = battle.enemyBase;
 
   GameHudParts hud = BuildGameHud(&battle);
+  // The level's name over the track while it starts.
+  if (hud.canvas) {
+    RectTransform& banner = UiElement("LevelTitle", hud.canvas->transform(), {.size = {1000, 220}, .offset = {0, 430}});
+    auto& title = banner.gameObject().Add<LevelStartTitle>();
+    title.plate = UiImage("Plate", banner.transform(),
+                          {.place = {.size = {900, 220}},
+                           .color = Color(0.08f, 0.05f, 0.2f, 0.6f),
+                           .sprite = RoundedRectSprite({900, 220})});
+    title.theme = UiText("Theme", banner.transform(),
+                         {.place = {.size = {1000, 120}, .offset = {0, 40}},
+                          .style = {.fontSize = 88, .color = palette::kGold, .bold = true}});
+    title.kind = UiText("Kind", banner.transform(),
+                        {.place = {.size = {1000, 80}, .offset = {0, -60}},
+                         .style = {.fontSize = 48, .color = Color::white(), .bold = true}});
+    if (hud.resultPanel) title.resultPanel = hud.resultPanel->gameObject();
+    // Under the HUD's panels (pause, result, start offer), which cover it.
+    Transform& canvas = hud.canvas->transform();
+    int under = canvas.childCount() - 1;
+    for (int i = 0; i < canvas.childCount(); ++i) {
+      const std::string& name = canvas.GetChild(i).gameObject().name();
+      if (name == "PausePanel" || name == "CompletePanel" || name == "StartOffer") under = std::min(under, i);
+    }
+    banner.transform().SetSiblingIndex(under);
+  }
   // A gate's label hides under the HUD's plates rather than show through them.
   if (auto* labels = battle.root->Get<WholeLabelsOnly>())
     for (RectTransform* cover : hud.covers) labels->covers.emplace_back(*cover);
@@ -210,6 +216,14 @@ void BuildGameScene(Scene&) {
   controller.speedBounceInSeconds = tuning.speedBounceInSeconds;
   controller.camGame = camera;
   controller.CameraOfSet = {0, 0, kCameraBehind};
+  if (battleLevel && battle.carriage) {
+    auto& aim = battle.carriage->Add<CannonAim>();
+    aim.character = *character.root;
+    // Two metres off the middle puts the carriage at the rail's end, where its
+    // giants walk through the side gates on their way in to the base.
+    aim.trackHalfWidth = 2.0f;
+    aim.sweep = battle.halfWidth - 0.4f;
+  }
 }
 
 }  // namespace content

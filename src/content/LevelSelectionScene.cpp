@@ -3,6 +3,7 @@
 #include "content/LevelSelectionScene.h"
 
 #include "content/ContentKit.h"
+#include "content/LevelButtonCaption.h"
 #include "content/MenuKit.h"
 #include "menus/LevelItem.h"
 #include "menus/LevelPage.h"
@@ -37,6 +38,8 @@ struct LevelsStyle {
   Color header = Color::Hex(0x24154f);
   TextStyle number{.fontSize = 84, .bold = true, .shrinkToFit = true};
   TextStyle title{.fontSize = 100, .color = kMenuLook.gold, .bold = true};
+  TextStyle theme{.fontSize = 24, .bold = true, .shrinkToFit = true};
+  TextStyle kind{.fontSize = 22, .bold = true, .shrinkToFit = true};
 };
 constexpr LevelsStyle kStyle;
 
@@ -56,9 +59,18 @@ void FillLevelButton(GameObject& o) {
   UiImage("ClearBg", t, cleared).gameObject().Add<Button>();
   UiImage("ActiveBg", t, current).gameObject().Add<Button>();
   UiImage("LockedBg", t, locked);
-  UiText("Number", t, {.place = {.size = kCell, .offset = {0, 16}}, .text = "1", .style = kStyle.number});
+  Text& number = UiText("Number", t, {.place = {.size = kCell, .offset = {0, 4}}, .text = "1", .style = kStyle.number});
   UiImage("Lock", t, {.place = {.size = {90, 90}, .offset = {0, 6}}, .color = kStyle.lock, .sprite = LockSprite()});
   UiImage("Stars", t, {.place = {.anchor = {0.5f, 0}, .size = {128, 64}, .offset = {0, 40}}, .sprite = StarsSprite(0)});
+  // Under the number, so that the button keeps the six children the screen
+  // counts and reads by their place, and the captions hide with the number.
+  auto& caption = o.Add<LevelButtonCaption>();
+  caption.number = number;
+  Transform& n = number.transform();
+  caption.theme = UiText(
+      "Theme", n, {.place = {.anchor = {0.5f, 1}, .size = {186, 30}, .offset = {0, -24}}, .style = kStyle.theme});
+  caption.kind =
+      UiText("Kind", n, {.place = {.anchor = {0.5f, 1}, .size = {186, 26}, .offset = {0, -50}}, .style = kStyle.kind});
 }
 
 /// The scrolling grid of level buttons: the window, the page in it, and the page's grid.

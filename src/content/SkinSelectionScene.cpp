@@ -1,5 +1,5 @@
 // SkinSelectionScene: builder of the "SkinSelection" scene (the ball shop),
-// its cards wired to rewards' SkinSelection. Main thread, inside a scene build.
+// its cards, in a window that scrolls, wired to rewards' SkinSelection. Main thread, inside a scene build.
 #include "content/SkinSelectionScene.h"
 
 #include <string>
@@ -8,8 +8,10 @@
 #include "content/CentredWhenAlone.h"
 #include "content/ContentKit.h"
 #include "content/MenuKit.h"
+#include "content/Oriented.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ScrollRect.h"
 #include "rewards/ConfirmationPanel.h"
 #include "rewards/SkinItem.h"
 #include "rewards/SkinSelection.h"
@@ -31,11 +33,17 @@ struct ShopStyle {
 };
 constexpr ShopStyle kStyle;
 
+// The cards scroll in a window between the header (title, coins) and the
+// PLAY button: two to a row in portrait, three in landscape.
+constexpr Vec2 kView{1080, 1290}, kWideView{1500, 860};
+constexpr float kViewY = -100, kWideViewX = -110, kWideViewY = -50;
+constexpr float kRowStep = 430, kWideRowStep = 420;
+
 SkinItem& BallCard(Transform& parent, SkinSelection& shop, int index, Vec2 at, Vec2 wideAt) {
   const BallKind& ball = Balls()[static_cast<size_t>(index)];
   Image& card = UiImage("Ball" + std::to_string(index), parent,
-                        {.place = {.size = kCard, .offset = at},
-                         .landscape = UiPlace{.size = kCard, .offset = wideAt},
+                        {.place = {.anchor = {0.5f, 1}, .size = kCard, .offset = at},
+                         .landscape = UiPlace{.anchor = {0.5f, 1}, .size = kCard, .offset = wideAt},
                          .color = kMenuLook.plate,
                          .sprite = RoundedRectSprite(kCard)});
   Transform& t = card.transform();
@@ -75,15 +83,49 @@ void BuildSkinSelectionScene(Scene&) {
   Transform& c = canvas.transform();
   auto& shop = canvas.Add<SkinSelection>();
   SkinSelection* self = &shop;
+
+  // The cards first, so that the header and footer drawn after them cover
+  // the cards scrolled beneath. The window's clear image catches the drags.
+  Image& viewImage = UiImage("Cards", c,
+                             {.place = {.size = kView, .offset = {0, kViewY}},
+                              .landscape = UiPlace{.size = kWideView, .offset = {kWideViewX, kWideViewY}},
+                              .color = Color::clear(),
+                              .raycastTarget = true});
+  const int count = static_cast<int>(Balls().size());
+  const int rows = (count + 1) / 2, wideRows = (count + 2) / 3;
+  RectTransform& content = UiElement("Content", viewImage.transform(),
+                                     {.anchor = {0.5f, 1}, .size = {kView.x, static_cast<float>(rows) * kRowStep}});
+  content.pivot = {0.5f, 1};
+  for (int i = 0; i < count; ++i) {
+    const float x = i % 2 == 0 ? -250.0f : 250.0f, y = -kCard.y / 2 - 20 - static_cast<float>(i / 2) * kRowStep;
+    const float wideX = -490.0f + 490.0f * static_cast<float>(i % 3),
+                wideY = -kCard.y / 2 - 10 - static_cast<float>(i / 3) * kWideRowStep;
+    BallCard(content.transform(), shop, i, {x, y}, {wideX, wideY});
+  }
+  auto& scroll = viewImage.gameObject().Add<ScrollRect>();
+  scroll.content = content;
+  scroll.horizontal = false;
+  scroll.movementType = ScrollRect::MovementType::Clamped;
+  RectTransform* contentRt = &content;
+  viewImage.gameObject().Add<Oriented>().apply = [contentRt, rows, wideRows](bool wide) {
+    contentRt->sizeDelta = wide ? Vec2{kWideView.x, static_cast<float>(wideRows) * kWideRowStep}
+                                : Vec2{kView.x, static_cast<float>(rows) * kRowStep};
+  };
+  // Above and below the window, in the menus' own colour.
+  const float viewTop = kViewY + kView.y / 2, viewBottom = kViewY - kView.y / 2;
+  const float wideTop = kWideViewY + kWideView.y / 2, wideBottom = kWideViewY - kWideView.y / 2;
+  UiImage("Header", c,
+          {.place = {.size = {1080, 960 - viewTop}, .offset = {0, (960 + viewTop) / 2}},
+           .landscape = UiPlace{.size = {1920, 540 - wideTop}, .offset = {0, (540 + wideTop) / 2}},
+           .color = kMenuLook.background,
+           .raycastTarget = true});
+  UiImage("Footer", c,
+          {.place = {.size = {1080, 960 + viewBottom}, .offset = {0, (-960 + viewBottom) / 2}},
+           .landscape = UiPlace{.size = {1920, 540 + wideBottom}, .offset = {0, (-540 + wideBottom) / 2}},
+           .color = kMenuLook.background,
+           .raycastTarget = true});
   TitleWithBack(c, "Ball Shop").onClick.AddPersistentListener([self] { self->BackButtonClick(); });
   shop.coinTxt = CoinCounter(c, -340);
-
-  // Two to a row in portrait, three in landscape (PLAY then on their right).
-  for (int i = 0; i < static_cast<int>(Balls().size()); ++i) {
-    const float x = i % 2 == 0 ? -250.0f : 250.0f, y = 330.0f - static_cast<float>(i / 2) * 430;
-    const float wideX = -600.0f + 490.0f * static_cast<float>(i % 3), wideY = i < 3 ? 160.0f : -260.0f;
-    BallCard(c, shop, i, {x, y}, {wideX, wideY});
-  }
   Button& next = UiButton("NextButton", c,
                           {.place = {.anchor = {0.5f, 0}, .size = {520, 140}, .offset = {0, 120}},
                            .landscape = UiPlace{.size = {240, 140}, .offset = {800, -50}},

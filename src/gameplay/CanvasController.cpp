@@ -92,6 +92,8 @@ void CanvasController::EnemyHealthReduce(int maxHealth, int Current) {
   if (enemyHealthFill)
     enemyHealthFill->fillAmount(maxHealth - Current > 0 ? static_cast<float>(Current) / static_cast<float>(maxHealth)
                                                         : 0.0f);
+  // A battle level's base stands several hits; it falls at its last.
+  if (GameManager::level().winWhenBaseFalls && Current > 0) return;
   GameManager::CallOnGameWin();
 }
 
@@ -101,7 +103,8 @@ void CanvasController::ChangeEnemyHealthFill(float fill) {
 
 void CanvasController::GameLoseOver() {
   // Every enemy at the cannon raises game over again; a won run stays won.
-  if (!GameManager::SettleOutcome(RunOutcome::Lost)) return;
+  // Still open here, it is an enemy at the cannon: the broke wait settles first.
+  if (!GameManager::SettleOutcome(RunOutcome::Lost, RunEnd::Cannon)) return;
   if (!gameComplete && CompletePanel) gameComplete = CompletePanel->Get<GameCompleteUIPanel>();
   if (!gameComplete) return;
   gameComplete->isLose = true;

@@ -14,6 +14,7 @@ void GameManager::BeginLevel(const LevelStart& start) {
   run.isControllerOn = true;
   run.isGameOver = false;
   run.outcome = RunOutcome::Open;
+  run.endedBy = RunEnd::None;
   run.WinningThreshHold = start.winningThreshold;
   run.probablity = start.richOdds;
   run.HideProbablity = start.richOdds;
@@ -33,10 +34,29 @@ bool GameManager::RunWaits() {
   return run.outcome == RunOutcome::Open && !run.isControllerOn && !run.isGameOver;
 }
 
-bool GameManager::SettleOutcome(RunOutcome result) {
+bool GameManager::SettleOutcome(RunOutcome result, RunEnd by) {
   RunState& run = Run();
-  if (run.outcome == RunOutcome::Open) run.outcome = result;
+  if (run.outcome == RunOutcome::Open) {
+    run.outcome = result;
+    run.endedBy = by;
+  }
   return run.outcome == result;
+}
+
+const char* RunEndName(RunEnd end) {
+  switch (end) {
+    case RunEnd::Finish:
+      return "finish";
+    case RunEnd::Broke:
+      return "broke";
+    case RunEnd::Base:
+      return "base";
+    case RunEnd::Cannon:
+      return "cannon";
+    case RunEnd::None:
+      break;
+  }
+  return "";
 }
 
 void GameManager::RegisterOnGameOver(platform::Action<> onPress) { Run().OnGameOver.Add(std::move(onPress)); }

@@ -50,6 +50,8 @@ class GameManager {
   /// keep coming (every hit on the enemy base, every enemy at the cannon);
   /// whoever settles a result asks SettleOutcome first.
   static constexpr Field<&RunState::outcome> outcome{};
+  /// What settled the outcome (None while it is open).
+  static constexpr Field<&RunState::endedBy> endedBy{};
   /// The level this run plays, fixed when it starts (see RunState::level).
   static const ::LevelStart& level();
 
@@ -64,9 +66,9 @@ class GameManager {
   /// battle beside the track holds still then, as the walk does.
   static bool RunWaits();
 
-  /// Records `result` as the run's outcome unless another outcome came first.
-  /// True when the run's outcome is `result` (now or already).
-  static bool SettleOutcome(RunOutcome result);
+  /// Records `result` as the run's outcome, decided by `by`, unless another
+  /// outcome came first. True when the run's outcome is `result` (now or already).
+  static bool SettleOutcome(RunOutcome result, RunEnd by = RunEnd::None);
 
   static void RegisterOnGameOver(platform::Action<> onPress);
   static void DeRegisterOnGameOver(const platform::Action<>& onPress);

@@ -39,14 +39,19 @@ Routine GroundManager::BuildTrack() {
   const int total = PatchPerLevel();
   // The parent is looked up at each placement: it may go away between frames.
   auto parent = [this]() -> platform::Transform* { return PatchParent ? &PatchParent->transform() : nullptr; };
+  laidPatches.clear();
   int p = 0;
   for (int i = 0; i < total; ++i) {
     co_await WaitFrame();
     if (Patches.empty()) break;
     int r = platform::Random::Range(0, 100);
     const int oldest = OldestPatchInPlay();
-    const platform::Prefab& patch = Patches[static_cast<size_t>(oldest + r % (PatchesInPlay() - oldest))];
+    const int drawn = oldest + r % (PatchesInPlay() - oldest);
+    const int fixed = i < static_cast<int>(patchOrder.size()) ? patchOrder[static_cast<size_t>(i)] : -1;
+    const bool usable = fixed >= 0 && fixed < static_cast<int>(Patches.size());
+    const platform::Prefab& patch = Patches[static_cast<size_t>(usable ? fixed : drawn)];
     platform::Instantiate(patch, {0, 0, patchLength * static_cast<float>(p)}, platform::Quat::identity(), parent());
+    laidPatches.push_back(patch.name);
     ++p;
   }
   if (endPatch)

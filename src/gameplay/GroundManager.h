@@ -2,6 +2,7 @@
 // +z from the origin, closed by the finish patch.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -29,6 +30,13 @@ class GroundManager : public platform::Component {
   /// oldest (easiest) leave the draw as newer ones come in, so that a late
   /// track is made of the late templates. 0 keeps every unlocked one.
   int patchesInPlayAtMost = 0;
+  /// The templates of `Patches` laid first, one per patch from the start,
+  /// in place of drawn ones; -1 draws that patch as usual. Content uses it
+  /// to put a level's own new piece early in its track.
+  std::vector<int> patchOrder;
+  /// The names of the templates laid so far, in order along the track (the
+  /// finish patch not counted).
+  std::vector<std::string> laidPatches;
 
   /// The level the track is laid for: the zero-based index of the level this
   /// run plays plus levelOffset.

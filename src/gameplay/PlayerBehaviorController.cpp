@@ -115,7 +115,7 @@ void PlayerBehaviorController::OnTriggerEntry(platform::Collider& other) {
     // Home and dry: the run is won now, whatever reaches the cannon in the
     // wait, and booked now (stars, unlock, reward owed), so that a game that
     // closes or dies before the win event a second later keeps it.
-    GameManager::SettleOutcome(RunOutcome::Won);
+    GameManager::SettleOutcome(RunOutcome::Won, RunEnd::Finish);
     if (ScoreUpdate* score = platform::FindFirst<ScoreUpdate>()) score->BookWin();
     StartRoutine(GameWin());
   }
@@ -140,7 +140,7 @@ void PlayerBehaviorController::moneyLose() {
   if (currentPoint < 0) {
     GameManager::isControllerOn = false;
     // Broke: the run is lost now, whatever reaches the enemy base in the wait.
-    GameManager::SettleOutcome(RunOutcome::Lost);
+    GameManager::SettleOutcome(RunOutcome::Lost, RunEnd::Broke);
     StartRoutine(GameOver());
   }
   ChangeStatus();

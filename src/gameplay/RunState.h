@@ -7,6 +7,8 @@
 // Dependencies: platform/core. Main thread.
 #pragma once
 
+#include <string>
+
 #include "gameplay/welthStatus.h"
 #include "platform/core/Event.h"
 #include "platform/core/World.h"
@@ -15,6 +17,11 @@ class GameCompleteUIPanel;
 
 /// How the current run ended, as far as it is decided.
 enum class RunOutcome { Open, Won, Lost };
+/// What decided the run: the character at the finish or gone broke, the
+/// enemy base falling to the player's giants, an enemy at the cannon.
+enum class RunEnd { None, Finish, Broke, Base, Cannon };
+/// "finish", "broke", "base", "cannon"; "" for None.
+const char* RunEndName(RunEnd end);
 
 /// What a level is, as its run plays it: made by the scene content's level
 /// definition (content::DefineLevel) when the level scene is built, from the
@@ -36,11 +43,22 @@ struct LevelStart {
   int maxItemsPerPatch = 8;
   /// A win pays its score and this share of it on top.
   float winBonusShare = 0.2f;
-  /// Coins a lost level pays on collect.
+  /// Coins a lost level pays on collect, and the least a win pays, whatever
+  /// its score (above a loss, so that a poor win never pays like giving up).
   int lossPay = 500;
+  int winPayFloor = 0;
   /// The enemy base: seconds between two enemies, and its health.
   float enemySpawnSeconds = 3.0f;
   int enemyHealth = 0;
+  /// The enemy base falls only at its last hit (a battle level's base stands
+  /// several); false: the first hit of a player's giant wins.
+  bool winWhenBaseFalls = false;
+  /// What the level's content says it is, for the HUD and the tools: its
+  /// kind ("normal", "battle", "rest"), its theme's name, and a short hash of
+  /// everything that defines it apart from the seed.
+  std::string kind = "normal";
+  std::string theme;
+  std::string definition;
 };
 
 struct RunState final : platform::Subsystem {
@@ -60,6 +78,8 @@ struct RunState final : platform::Subsystem {
   bool canStartHidePath = false;
   int HideProbablity = 2;
   RunOutcome outcome = RunOutcome::Open;
+  /// What settled the outcome (None while it is open).
+  RunEnd endedBy = RunEnd::None;
   /// The level being played, as it was defined when it started. Whatever
   /// another game on the same save selects later, this run's stars, unlock
   /// and report go to this level.

@@ -51,12 +51,17 @@ GameCompleteUIPanel* ScoreUpdate::Panel() const {
 }
 
 int ScoreUpdate::Bonus(int score) {
-  return static_cast<int>(static_cast<float>(score) * GameManager::level().winBonusShare);
+  const int share = static_cast<int>(static_cast<float>(score) * GameManager::level().winBonusShare);
+  // A poor win is topped up to the level's floor, above what a loss pays: the
+  // card's score and bonus then still add up to the reward.
+  const int toFloor = GameManager::level().winPayFloor - std::max(0, score);
+  return std::max(share, toFloor);
 }
 
 void ScoreUpdate::BookWin() {
   // Every hit on the enemy base raises the win again; the first one books.
-  if (booked_ || !GameManager::SettleOutcome(RunOutcome::Won)) return;
+  // Still open here, it is the base that fell: the finish settles first.
+  if (booked_ || !GameManager::SettleOutcome(RunOutcome::Won, RunEnd::Base)) return;
   booked_ = true;
   score_ = GameManager::CurrentMoney;
   const int bonus = Bonus(score_);

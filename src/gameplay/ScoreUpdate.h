@@ -14,7 +14,8 @@ class ScoreUpdate : public platform::Component {
  public:
   platform::Ref<CanvasController> cc;
 
-  /// The bonus a win of the level being played adds to its score (its share of it), in whole coins.
+  /// The bonus a win of the level being played adds to its score (its share of
+  /// it, or what tops a poor win up to the level's floor), in whole coins.
   static int Bonus(int score);
 
   /// Books the win, once: the run's outcome settled as won, the stars, the

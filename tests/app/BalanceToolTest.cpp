@@ -53,27 +53,36 @@ TEST(BalanceTool, AFixedSeedGivesTheSameCsvEveryTimeAndItParses) {
 
   auto rows = ParseCsv(csv);
   ASSERT_EQ(rows.size(), 5u);  // header, 2 bots x 2 seeds
-  EXPECT_EQ(rows[0], (std::vector<std::string>{"level", "bot", "seed", "outcome", "run_length", "score", "stars",
-                                               "coins_paid"}));
+  EXPECT_EQ(rows[0],
+            (std::vector<std::string>{"level", "bot", "seed", "kind", "theme", "definition", "outcome", "ended_by",
+                                      "run_length", "panel_time", "score", "stars", "coins_paid", "track"}));
   const char* expected[][2] = {{"money", "1"}, {"money", "2"}, {"junk", "1"}, {"junk", "2"}};
   for (size_t i = 1; i < rows.size(); ++i) {
     const auto& r = rows[i];
-    ASSERT_EQ(r.size(), 8u) << i;
+    ASSERT_EQ(r.size(), 14u) << i;
     EXPECT_EQ(r[0], "3");
     EXPECT_EQ(r[1], expected[i - 1][0]);
     EXPECT_EQ(r[2], expected[i - 1][1]);
-    EXPECT_TRUE(r[3] == "won" || r[3] == "lost") << r[3];
-    double length = std::stod(r[4]);
+    EXPECT_EQ(r[3], "normal");
+    EXPECT_EQ(r[4], "Meadow");
+    EXPECT_EQ(r[5], rows[1][5]) << "one level, one definition";
+    EXPECT_TRUE(r[6] == "won" || r[6] == "lost") << r[6];
+    EXPECT_TRUE(r[7] == "finish" || r[7] == "broke") << r[7];
+    double length = std::stod(r[8]);
     EXPECT_GT(length, 5);
     EXPECT_LT(length, 180);
-    int stars = std::stoi(r[6]);
+    int stars = std::stoi(r[11]);
     EXPECT_GE(stars, 0);
     EXPECT_LE(stars, 2);
-    if (r[3] == "lost") {
+    if (r[6] == "lost") {
       EXPECT_EQ(stars, 0);
     }
+    EXPECT_EQ(r[13].rfind("Patch_", 0), 0u) << r[13];
   }
   EXPECT_NE(ReadFile(a + "/summary.txt").find("targets hold"), std::string::npos);
+  auto table = ParseCsv(ReadFile(a + "/targets.csv"));
+  ASSERT_EQ(table.size(), 2u);  // the header and level 3
+  EXPECT_EQ(table[1][0], "3");
 }
 
 TEST(BalanceTool, BadOptionsStopWithExitTwoAndWriteNothing) {

@@ -31,10 +31,12 @@ TEST(LevelParameters, FollowTheLevelIndex) {
     int enemyHealth;
   };
   const Case cases[] = {
-      {0, 500, 8, false, 3.0f, 0},    {1, 500, 7, false, 3.0f, 5},     {2, 1000, 7, false, 1.5f, 10},
-      {4, 2000, 6, false, 0.75f, 20}, {10, 5000, 3, false, 0.3f, 50},  {11, 5500, 2, true, 0.3f, 55},
-      {12, 6000, 2, true, 0.3f, 60},  {40, 20000, 2, true, 0.3f, 200},
+      {0, 500, 8, false, 3.0f, 0},   {1, 500, 7, false, 3.0f, 5},     {2, 1000, 7, false, 1.5f, 10},
+      {3, 1500, 6, false, 1.0f, 15}, {10, 5000, 3, false, 0.3f, 50},  {11, 5500, 2, true, 0.3f, 55},
+      {12, 6000, 2, true, 0.3f, 60}, {42, 21000, 2, true, 0.3f, 210},
   };
+  // (Normal levels, and index 10, the rest after level 10's battle, whose
+  // odds are kinder by the tuning's restRicherBy; battles set their own base.)
   for (const Case& c : cases) {
     testing_support::TestWorld tw;
     LevelManager* level = nullptr;
@@ -50,8 +52,9 @@ TEST(LevelParameters, FollowTheLevelIndex) {
     });
     SCOPED_TRACE(c.level);
     EXPECT_EQ(GameManager::WinningThreshHold, c.threshold);
-    EXPECT_EQ(GameManager::probablity, c.odds);
-    EXPECT_EQ(GameManager::HideProbablity, c.odds);
+    const int odds = c.odds + (c.level == 10 ? classic.restRicherBy : 0);
+    EXPECT_EQ(GameManager::probablity, odds);
+    EXPECT_EQ(GameManager::HideProbablity, odds);
     EXPECT_EQ(GameManager::canStartHidePath, c.hiding);
     EXPECT_FLOAT_EQ(enemy->timeBetweenEnemySpawn, c.spawnInterval);
     EXPECT_EQ(enemy->maxHealth, c.enemyHealth);

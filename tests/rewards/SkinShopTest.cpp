@@ -30,9 +30,11 @@ class BallShop : public ::testing::Test {
   }
   static platform::GameObject* At(const std::string& path) { return platform::World::Get().FindByPath(path); }
   static std::string Text(const std::string& path) { return At(path)->Get<platform::Text>()->text; }
-  static std::string Label(int ball) { return Text("Canvas/Ball" + std::to_string(ball) + "/BuyButton/Label"); }
+  static std::string Label(int ball) {
+    return Text("Canvas/Cards/Content/Ball" + std::to_string(ball) + "/BuyButton/Label");
+  }
   void Press(int ball) {
-    ASSERT_TRUE(UiSystem::ClickButtonAtPath("Canvas/Ball" + std::to_string(ball) + "/BuyButton"));
+    ASSERT_TRUE(UiSystem::ClickButtonAtPath("Canvas/Cards/Content/Ball" + std::to_string(ball) + "/BuyButton"));
   }
   static std::string Question() { return Text("Canvas/ConfirmationPanel/Box/Text"); }
   static bool DialogShown() { return At("Canvas/ConfirmationPanel")->activeSelf(); }
@@ -43,12 +45,12 @@ class BallShop : public ::testing::Test {
 TEST_F(BallShop, EntriesShowTheirBallAndTheFreeOneIsSelected) {
   Open(1234);
   EXPECT_EQ(Text("Canvas/CoinText"), "1,234");
-  EXPECT_EQ(Text("Canvas/Ball0/Name"), "Rubber");
-  EXPECT_EQ(Text("Canvas/Ball0/Weight"), "Weight : 1Kg");
-  EXPECT_EQ(Text("Canvas/Ball0/Bounce"), "Bounce : 0.8e");
-  EXPECT_EQ(Text("Canvas/Ball1/Weight"), "Weight : 0.5Kg");
+  EXPECT_EQ(Text("Canvas/Cards/Content/Ball0/Name"), "Rubber");
+  EXPECT_EQ(Text("Canvas/Cards/Content/Ball0/Weight"), "Weight : 1Kg");
+  EXPECT_EQ(Text("Canvas/Cards/Content/Ball0/Bounce"), "Bounce : 0.8e");
+  EXPECT_EQ(Text("Canvas/Cards/Content/Ball1/Weight"), "Weight : 0.5Kg");
   EXPECT_EQ(Label(0), "SELECTED");
-  EXPECT_FALSE(At("Canvas/Ball0/Owned")->activeSelf());  // free: never the owned mark
+  EXPECT_FALSE(At("Canvas/Cards/Content/Ball0/Owned")->activeSelf());  // free: never the owned mark
   EXPECT_EQ(Label(1), "BUY : 500");
   EXPECT_EQ(Label(3), "BUY : 1,500");
 }
@@ -62,7 +64,7 @@ TEST_F(BallShop, BuyingWithExactlyThePriceLeavesNothingAndOwnsTheBallUnselected)
   ASSERT_TRUE(UiSystem::ClickButtonAtPath("Canvas/ConfirmationPanel/Box/ConfirmButton"));
   EXPECT_EQ(PlayerData::Coins(), 0);
   EXPECT_EQ(PlayerData::GetInt("Ball1", 0), 1);
-  EXPECT_TRUE(At("Canvas/Ball1/Owned")->activeSelf());
+  EXPECT_TRUE(At("Canvas/Cards/Content/Ball1/Owned")->activeSelf());
   EXPECT_EQ(Label(1), "SELECT");
   EXPECT_EQ(PlayerData::selectedSkin(), 0);
   EXPECT_EQ(Text("Canvas/CoinText"), "00");

@@ -34,7 +34,7 @@ TEST(LevelBall, IsTheSelectedBallWithItsSavedValuesAndBall0sWhenNoneIsSelected) 
       {std::nullopt, 0, 1, 0.8f, false},  // a fresh player: ball 0, as the shop lists it
       {Saved{2, 6, 0.1f}, 2, 6, 0.1f, false},
       {Saved{5, 1.5f, 0}, 5, 1.5f, 0, false},  // a bounce of 0 is kept (the ball copes with it)
-      {Saved{9, -1, 3}, 0, 1, 0.8f, true},     // a broken save: ball 0's values, said so
+      {Saved{99, -1, 3}, 0, 1, 0.8f, true},    // a broken save: ball 0's values, said so
   };
   for (const Case& c : cases) {
     testing_support::TestWorld tw;

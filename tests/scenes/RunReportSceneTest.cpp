@@ -12,8 +12,10 @@
 #include "gameplay/CollectableItem.h"
 #include "gameplay/GameCompleteUIPanel.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/GroundManager.h"
 #include "gameplay/PlayerBehaviorController.h"
 #include "gameplay/PlayerController.h"
+#include "gameplay/battle/AnemySpawner.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
@@ -148,10 +150,65 @@ TEST(RunReportJson, NamesEveryFieldAndWritesNullsForWhatDidNotHappen) {
   level.peakWealth = 300;
   level.status = welthStatus::BelewRich;
   run.seed = 7;
+  level.kind = "battle";
+  level.theme = "Meadow";
+  level.definition = "0123abcd";
+  level.track = {"Patch_Sides", "Patch_Spine"};
   auto running = nlohmann::json::parse(RunReportJson(run, level));
   EXPECT_EQ(running["seed"], 7);
-  EXPECT_EQ(running["level"], nlohmann::json::parse(R"({"index":4,"outcome":"running","wealth":250,
-      "peakWealth":300,"status":"BelewRich","score":0,"stars":0,"reward":0,"decidedAt":null,"panelAt":null})"));
+  EXPECT_EQ(running["level"], nlohmann::json::parse(R"({"index":4,"kind":"battle","theme":"Meadow",
+      "definition":"0123abcd","track":["Patch_Sides","Patch_Spine"],"outcome":"running","endedBy":null,
+      "wealth":250,"peakWealth":300,"status":"BelewRich","score":0,"stars":0,"reward":0,"decidedAt":null,
+      "panelAt":null})"));
+  level.outcome = "lost";
+  level.endedBy = "cannon";
+  EXPECT_EQ(nlohmann::json::parse(RunReportJson(run, level))["level"]["endedBy"], "cannon");
+}
+
+// What decided a run, as the report says it: the finish, the points below
+// zero, the enemy base falling, an enemy at the cannon; the first one stays.
+TEST_F(RunReportScene, TheReportSaysWhatEndedTheRunAndWhatTheLevelIs) {
+  struct Case {
+    int index;
+    const char* how;
+    const char* kind;
+  } cases[] = {{2, "finish", "normal"}, {8, "broke", "normal"}, {4, "base", "battle"}, {9, "cannon", "battle"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    Prefs::SetInt("Level", c.index);
+    Prefs::SetInt("SelectedLevel", c.index);
+    tw.LoadScene("Game");
+    tw.StepFrames(12);  // the track is laid
+    const std::string how = c.how;
+    if (how == "finish") {
+      At("Battle")->SetActive(false);
+      tw.Hold(0.5f);
+    } else if (how == "broke") {
+      GameManager::probablity = -1;
+      tw.Hold(0.5f);
+    } else if (how == "base") {
+      // Hit after hit until the base has none left; the last one wins.
+      auto* base = platform::FindFirst<AnemySpawner>();
+      for (int left = base->maxHealth - 1; left > 0; --left) AnemySpawner::healthReduce.Invoke(base->maxHealth, left);
+      EXPECT_EQ(GameManager::outcome, RunOutcome::Open) << "the base stands while it has health";
+      AnemySpawner::healthReduce.Invoke(base->maxHealth, 0);
+    } else {
+      GameManager::CallGameOver();  // as the cannon does when an enemy reaches it
+    }
+    double end = platform::Time::preciseTime() + 90;
+    while (recorder.level()->outcome == "running" && platform::Time::preciseTime() < end) {
+      if (how == "broke") SteerTowardPoor();
+      tw.StepFrames(1);
+    }
+    const LevelRecord& r = *recorder.level();
+    EXPECT_EQ(r.endedBy, c.how);
+    EXPECT_EQ(r.outcome, how == "finish" || how == "base" ? "won" : "lost");
+    EXPECT_EQ(r.kind, c.kind);
+    EXPECT_EQ(r.theme, "Meadow");
+    EXPECT_EQ(r.definition.size(), 8u);
+    EXPECT_EQ(r.track.size(), static_cast<size_t>(platform::FindFirst<GroundManager>()->PatchPerLevel()));
+    tw.Release();
+  }
 }
 
 }  // namespace
