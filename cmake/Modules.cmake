@@ -1,12 +1,20 @@
-# blingroad_module(NAME DIR [DEPS ...] [LIBS ...])
+# blingroad_module(NAME DIR [DEPS ...] [LIBS ...] [EXCLUDE ...])
 # One static library per folder of src/: every .cpp below DIR (not below a
-# sub-folder that is a module of its own, listed in EXCLUDE).
+# sub-folder that is a module of its own, listed in EXCLUDE), less the files of
+# the other front end: a desktop build leaves out Web*.cpp and FetchTransfers.cpp,
+# the browser build Desktop*.cpp and CurlTransfers.cpp (and what
+# BLINGROAD_DESKTOP_ONLY names).
 function(blingroad_module name dir)
   cmake_parse_arguments(M "" "" "DEPS;LIBS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp")
   foreach(ex IN LISTS M_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "/src/${ex}/")
   endforeach()
+  if(EMSCRIPTEN)
+    list(FILTER sources EXCLUDE REGEX "/(Desktop[^/]*|CurlTransfers)\\.cpp$")
+  else()
+    list(FILTER sources EXCLUDE REGEX "/(Web[^/]*|FetchTransfers)\\.cpp$")
+  endif()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")

@@ -137,6 +137,10 @@ platform::Routine AdsDownloader::ShowAd() {
   if (const gameData* entry = Entry(currentAdIndex()))
     if (platform::Text* name = platform::FirstChildText(houseAd.get())) name->text = ShownName(entry->gameName);
   houseAd->SetActive(true);
+  // Said once per pop-up: whoever publishes a catalogue can see it arrive.
+  if (const gameData* entry = Entry(currentAdIndex()))
+    platform::Log::Info("house ads: showing '" + ShownName(entry->gameName) + "' from " +
+                        DownloadedCatalogue()->sourceUrl);
   float size = 0;
   while (panel.localScale().x <= 1.5f) {
     size += 0.1f;

@@ -27,10 +27,15 @@
 #include "app/StopSignals.h"
 #include "automation/PlayerBot.h"
 #include "automation/RunRecorder.h"
+#include "content/CharacterOnScreen.h"
 #include "content/Scenes.h"
 #include "content/Urls.h"
 #include "platform/backend/CoverPlayer.h"
+#if defined(__EMSCRIPTEN__)
+#include "platform/backend/WebPage.h"
+#else
 #include "platform/backend/DesktopUrlOpener.h"
+#endif
 #include "platform/backend/GameWindow.h"
 #include "platform/backend/GamepadRumble.h"
 #include "platform/backend/GlContext.h"
@@ -57,11 +62,20 @@
 #include "platform/services/Notifications.h"
 #include "platform/services/ServiceScriptCommands.h"
 #include "platform/services/Session.h"
+#include "platform/ui/UiDump.h"
 #include "platform/ui/UiScriptCommands.h"
 #include "playerdata/CoinsInFlight.h"
 #include "playerdata/PlayerData.h"
+#include "playerdata/Settings.h"
 
 namespace app {
+
+/// A step that can stop the run: the exit status and the line to print.
+struct Stop {
+  int exitCode;
+  std::string message;
+};
+
 namespace {
 
 constexpr double kHeadlessFrame = 1.0 / 60.0;
@@ -74,17 +88,16 @@ void SayError(const std::string& text) {
   std::fprintf(stderr, "blingroad: %s\n", platform::EscapeControlCharacters(text).c_str());
 }
 
-/// A step that can stop the run: the exit status and the line to print.
-struct Stop {
-  int exitCode;
-  std::string message;
-};
-
 /// Log lines to stderr and, with --log, to a file.
 std::optional<Stop> OpenLogs(const Options& options, platform::LogSinks& sinks) {
+#if defined(__EMSCRIPTEN__)
+  // The page's log is the browser's console, one LEVEL<TAB>text line each.
+  sinks.Add(&platform::WriteToConsole);
+#else
   sinks.Add([](platform::LogLevel level, const std::string& text) {
     std::fprintf(stderr, "[%s] %s\n", platform::LogLevelName(level), text.c_str());
   });
+#endif
   if (options.logFile.empty()) return std::nullopt;
   // Never a wait at the start: a FIFO that nobody reads is refused here.
   std::string why;
@@ -135,14 +148,15 @@ std::optional<Stop> CheckFirstScene(const platform::World& world, const std::str
   return Stop{kExitBadInput, "unknown scene '" + first + "' (scenes: " + names + ")"};
 }
 
-/// The screenshot is written at the end of the run: check at the start that
-/// it can be, rather than fail after a long run.
-std::optional<Stop> CheckScreenshotPath(const std::string& path) {
+/// The screenshot and the UI dump are written at the end of the run: check at
+/// the start that they can be, rather than fail after a long run. `what`
+/// names the file in the message ("screenshot").
+std::optional<Stop> CheckOutputPath(const std::string& path, const std::string& what) {
   if (path.empty()) return std::nullopt;
   namespace fs = std::filesystem;
   std::error_code ec;
   auto bad = [&](const std::string& why) {
-    return Stop{kExitBadInput, "cannot write the screenshot '" + path + "': " + why};
+    return Stop{kExitBadInput, "cannot write the " + what + " '" + path + "': " + why};
   };
   if (fs::is_directory(path, ec)) return bad("it is a folder");
   fs::path folder = fs::path(path).parent_path();
@@ -168,20 +182,20 @@ std::optional<Stop> CheckReportPath(const std::string& path) {
   return std::nullopt;
 }
 
-/// Writes the report beside its place and moves it there, so a reader never
+/// Writes a file of the run (the report, the UI dump: `what`) beside its place and moves it there, so a reader never
 /// sees half a file; a path that is no plain file (/dev/stdout, a pipe) is
 /// written as it is, never replaced by a file. Returns false (with a line on
 /// stderr) when it cannot.
-bool WriteReport(const std::string& path, const std::string& text) {
+bool WriteRunFile(const std::string& path, const std::string& text, const std::string& what) {
   if (platform::IsSpecialFile(path)) {
     std::string why;
     const int fd = platform::OpenOutputFile(path, why);
     const bool written = fd >= 0 && platform::WriteAll(fd, text.data(), text.size(), why);
     if (fd >= 0 && ::close(fd) != 0 && written) why = std::strerror(errno);
-    if (!written || !why.empty()) SayError("cannot write the report '" + path + "': " + why);
+    if (!written || !why.empty()) SayError("cannot write the " + what + " '" + path + "': " + why);
     return written && why.empty();
   }
-  // A link is followed: the file it names is the report, and the link stays.
+  // A link is followed: the file it names is the one written, and the link stays.
   std::string target = path;
   std::error_code linkError;
   if (std::filesystem::is_symlink(path, linkError))
@@ -191,7 +205,7 @@ bool WriteReport(const std::string& path, const std::string& text) {
   std::string temp = target + ".part-XXXXXX";
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) {
-    SayError("cannot write the report '" + path + "': " + std::strerror(errno));
+    SayError("cannot write the " + what + " '" + path + "': " + std::strerror(errno));
     return false;
   }
   ::fchmod(fd, 0644);  // as an ordinary file of the player's, not mkstemp's owner-only
@@ -202,7 +216,7 @@ bool WriteReport(const std::string& path, const std::string& text) {
     why = std::strerror(errno);
   }
   if (!written) {
-    SayError("cannot write the report '" + path + "': " + why);
+    SayError("cannot write the " + what + " '" + path + "': " + why);
     std::error_code ec;
     std::filesystem::remove(temp, ec);
     return false;
@@ -210,7 +224,7 @@ bool WriteReport(const std::string& path, const std::string& text) {
   std::error_code ec;
   std::filesystem::rename(temp, target, ec);
   if (ec) {
-    SayError("cannot write the report '" + path + "': " + ec.message());
+    SayError("cannot write the " + what + " '" + path + "': " + ec.message());
     std::filesystem::remove(temp, ec);
     return false;
   }
@@ -254,6 +268,11 @@ struct Output {
   // The window, or none: headless runs never touch SDL video, so they work
   // without a display (a screenshot needs only the software renderer).
   std::unique_ptr<platform::GameWindow> window;
+#if defined(__EMSCRIPTEN__)
+  // Reminders through the browser's notifications too, beside the toasts (declared before the
+  // presenters, whose end withdraws every presenter from the services).
+  std::unique_ptr<platform::WebNotifications> webNotifications;
+#endif
   // Ads, toasts and the review card in the window; headless runs have none
   // and the sandboxes apply scripted outcomes at once. A scripted run in the
   // window has none either: its script cannot close an overlay (no game time
@@ -419,12 +438,22 @@ std::optional<Stop> OpenOutput(const Options& options, const std::string& config
   }
   const platform::WindowPlacement placement = ChoosePlacement(options, configDir, out);
   if (auto stop = OpenWindow(options, placement, out)) return stop;
+#if defined(__EMSCRIPTEN__)
+  // In the page: the phone's vibration, and addresses in a new tab.
+  world.Service<platform::DeviceService>().vibrationOutput(std::make_unique<platform::WebVibration>());
+  world.Service<platform::DeviceService>().urlOpener(std::make_unique<platform::WebUrlOpener>());
+#else
   world.Service<platform::DeviceService>().vibrationOutput(std::make_unique<platform::GamepadVibration>());
   // Web addresses open in the desktop's browser; headless runs only record them.
   world.Service<platform::DeviceService>().urlOpener(std::make_unique<platform::DesktopUrlOpener>());
+#endif
   if (options.scriptFile.empty()) {
     out.presenters = std::make_unique<platform::WindowPresenters>();
     out.presenters->Install(world);
+#if defined(__EMSCRIPTEN__)
+    out.webNotifications = std::make_unique<platform::WebNotifications>(out.presenters->toasts());
+    world.Service<platform::NotificationService>().presenter(out.webNotifications.get());
+#endif
   }
   platform::InputFeed::SetScreenSize(out.window->screenWidth(), out.window->screenHeight());
   // The sound device opens once the first frame is shown (OpenPendingAudio):
@@ -433,71 +462,47 @@ std::optional<Stop> OpenOutput(const Options& options, const std::string& config
   return std::nullopt;
 }
 
-/// The frames a run ran, and the longest wall-clock interval between two
-/// passes of the frame loop (seconds).
-struct FramesRun {
-  int64_t frames = 0;
-  double maxGap = 0;
-  int64_t maxGapPass = 0;  // the pass of the loop that came after it (2 = the third)
-};
+/// Whether the run should end before another frame: --frames or --seconds
+/// reached, or a stop signal arrived.
+bool RunIsOver(const Options& options, int64_t frames) {
+  if (StopSignals::Received()) return true;  // like the close button, in the window or not
+  if (options.frames && frames >= *options.frames) return true;
+  if (options.seconds && platform::Time::preciseTime() >= *options.seconds - 1e-9) return true;
+  return false;
+}
 
-/// Runs frames until --frames or --seconds is reached, the window closes, the
-/// script quits or a stop signal arrives.
-FramesRun RunFrames(const Options& options, platform::Session& session, Output& out,
-                    const platform::ScriptRunner* script, const PlayerBot* bot) {
-  platform::World& world = session.world();
-  FramesRun run;
-  int64_t& frames = run.frames;
-  std::optional<std::chrono::steady_clock::time_point> lastStart;
-  int64_t passes = 0;
-  bool toShow = false;  // a frame is drawn in the window and not shown yet
-  for (;;) {
-    if (StopSignals::Received()) break;  // like the close button, in the window or not
-    if (options.frames && frames >= *options.frames) break;
-    if (options.seconds && platform::Time::preciseTime() >= *options.seconds - 1e-9) break;
-    if (out.window && !out.window->PumpEvents()) break;
-    double frameTime = out.window ? out.window->NextFrameTime() : kHeadlessFrame;
-    // Each pass is a frame on screen (in a window also while a cover holds
-    // the game's frames back): the gap between two is what a player sees.
-    const auto start = std::chrono::steady_clock::now();
-    // The first interval is the start's, not play's: the first frame drawn
-    // in a window also readies the renderer (GL compiles its shaders then).
-    if (lastStart && passes >= 2) {
-      const double gap = std::chrono::duration<double>(start - *lastStart).count();
-      if (gap > run.maxGap) {
-        run.maxGap = gap;
-        run.maxGapPass = passes;
-      }
-    }
-    lastStart = start;
-    ++passes;
-    // A bot gets past the covers as a player would; its own input feeds the game's frames only.
-    if (bot && out.presenters)
-      out.coverPlayer.Feed(*out.presenters, frameTime, out.window->screenWidth(), out.window->screenHeight());
-    // While an ad or the review card covers the game it takes the pointer and
-    // keys, and no frame runs.
-    std::optional<double> gameFrame =
-        out.presenters ? out.presenters->Pass(frameTime, out.window->screenWidth(), out.window->screenHeight())
-                       : std::optional<double>(frameTime);
-    if (gameFrame) {
-      session.Frame(*gameFrame);
-      ++frames;
-    }
-    if (out.window) {
-      // Last frame is shown only now, after this frame's game logic: a GL
-      // driver that works on a thread of its own has drawn it meanwhile, so
-      // the two run side by side instead of in turn. What is shown lags the
-      // game by this frame's logic, not by a frame.
-      if (toShow) out.Present();
-      out.OpenPendingAudio(world);
-      out.Render(world, out.window->screenWidth(), out.window->screenHeight());
-      toShow = true;
-    }
-    if (script && script->quitRequested()) break;
-    if (bot && bot->finished()) break;
+/// One frame of the loop: the window's events, the covers, the game's frame
+/// and the drawing. The desktop calls it in a loop, the browser once per
+/// animation frame. `frameTime` is the frame's time in seconds; `frames`
+/// counts the game's frames. False when the run ends here (the window
+/// closed, the script quit, the bot finished).
+bool StepFrame(platform::Session& session, Output& out, const platform::ScriptRunner* script, const PlayerBot* bot,
+               double frameTime, int64_t& frames, bool& toShow) {
+  // A bot gets past the covers as a player would; its own input feeds the game's frames only.
+  if (bot && out.presenters)
+    out.coverPlayer.Feed(*out.presenters, frameTime, out.window->screenWidth(), out.window->screenHeight());
+  // While an ad or the review card covers the game it takes the pointer and
+  // keys, and no frame runs.
+  std::optional<double> gameFrame =
+      out.presenters ? out.presenters->Pass(frameTime, out.window->screenWidth(), out.window->screenHeight())
+                     : std::optional<double>(frameTime);
+  if (gameFrame) {
+    session.Frame(*gameFrame);
+    ++frames;
   }
-  if (toShow) out.Present();
-  return run;
+  if (out.window) {
+    // Last frame is shown only now, after this frame's game logic: a GL
+    // driver that works on a thread of its own has drawn it meanwhile, so
+    // the two run side by side instead of in turn. What is shown lags the
+    // game by this frame's logic, not by a frame.
+    if (toShow) out.Present();
+    out.OpenPendingAudio(session.world());
+    out.Render(session.world(), out.window->screenWidth(), out.window->screenHeight());
+    toShow = true;
+  }
+  if (script && script->quitRequested()) return false;
+  if (bot && bot->finished()) return false;
+  return true;
 }
 
 /// Writes --screenshot; false (and a line on stderr) when it cannot.
@@ -515,12 +520,24 @@ bool WriteScreenshot(const Options& options, platform::World& world, Output& out
   }
 }
 
+/// The visible UI of the last frame, with the level character's place.
+std::string UiDumpOf(const std::string& scene) {
+  const platform::Vec2 window{static_cast<float>(platform::Input::screenWidth()),
+                              static_cast<float>(platform::Input::screenHeight())};
+  return platform::UiDumpJson(platform::VisibleUiElements(), window, scene, content::CharacterScreenRect());
+}
+
 int Fail(const Stop& stop) {
   SayError(stop.message);
   return stop.exitCode;
 }
 
 }  // namespace
+
+int Game::Fail(const Stop& stop) {
+  state_.reset();
+  return app::Fail(stop);
+}
 
 std::string ResolveDataDir(const Options& options) {
   if (!options.dataDir.empty()) return options.dataDir;
@@ -529,7 +546,34 @@ std::string ResolveDataDir(const Options& options) {
   return "blingroad-data";
 }
 
-int Run(const Options& options) {
+/// What a running game holds between its frames: everything Run() set up,
+/// so that the browser, which calls one frame at a time, keeps it too.
+struct Game::State {
+  Options options;
+  // The run's log sinks outlive the Session, so that what the stores say as
+  // they open and close is written too.
+  platform::LogSinks sinks;
+  std::optional<platform::Session> session;
+  RunRecorder* recorder = nullptr;
+  platform::ScriptRunner* script = nullptr;
+  PlayerBot* bot = nullptr;
+  std::optional<Output> output;  // ended before the World, as the end of the run would
+  int64_t frames = 0;
+  bool toShow = false;  // a frame is drawn in the window and not shown yet
+  bool over = false;
+  // The longest wall-clock interval between two passes of the frame loop (seconds), and the last pass's start.
+  double maxGap = 0;
+  int64_t maxGapPass = 0;  // the pass of the loop that came after it (2 = the third)
+  int64_t passes = 0;
+  std::optional<std::chrono::steady_clock::time_point> lastStart;
+};
+
+Game::Game() = default;
+Game::~Game() = default;
+Game::Game(Game&&) noexcept = default;
+Game& Game::operator=(Game&&) noexcept = default;
+
+std::optional<int> Game::Start(const Options& options) {
   if (options.help) {
     std::fputs(HelpText().c_str(), stdout);
     return 0;
@@ -538,11 +582,10 @@ int Run(const Options& options) {
     std::printf("%s %s\n", BLINGROAD_DISPLAY_NAME, BLINGROAD_VERSION_STRING);
     return 0;
   }
-
-  // The run's log sinks outlive the Session, so that what the stores say as
-  // they open and close is written too.
-  platform::LogSinks sinks;
-  if (auto stop = OpenLogs(options, sinks)) return Fail(*stop);
+  state_ = std::make_unique<State>();
+  State& st = *state_;
+  st.options = options;
+  if (auto stop = OpenLogs(options, st.sinks)) return Fail(*stop);
   const std::string dataDir = ResolveDataDir(options);
   const std::string configDir = ResolveConfigDir(options);
   if (auto stop = PrepareDataDir(dataDir)) return Fail(*stop);
@@ -554,7 +597,8 @@ int Run(const Options& options) {
   // Every path the command line names is checked before anything is opened;
   // what needs the World (scene names, the start clock) right after, before
   // anything is played.
-  if (auto stop = CheckScreenshotPath(options.screenshotFile)) return Fail(*stop);
+  if (auto stop = CheckOutputPath(options.screenshotFile, "screenshot")) return Fail(*stop);
+  if (auto stop = CheckOutputPath(options.uiDumpFile, "UI dump")) return Fail(*stop);
   if (auto stop = CheckReportPath(options.reportFile)) return Fail(*stop);
   platform::ScriptFile scriptFile;
   if (!options.scriptFile.empty()) {
@@ -566,7 +610,8 @@ int Run(const Options& options) {
   // generator's fixed start made each launch play the same level the same way); the log names it
   // once the run is sure to start, so that any run can be played again.
   const uint64_t seed = options.seed ? *options.seed : std::random_device{}();
-  platform::Session session({.dataDir = dataDir, .seed = seed, .clock = options.clock});
+  platform::Session& session =
+      st.session.emplace(platform::SessionOptions{.dataDir = dataDir, .seed = seed, .clock = options.clock});
   platform::World& world = session.world();
   // Addresses are read by scene content as it builds: set them before the first scene.
   // A broken settings file is said once and left as it is; the run goes on without it.
@@ -575,7 +620,7 @@ int Run(const Options& options) {
     platform::Log::Warning(error);
   for (const auto& [name, url] : options.urls) content::Urls::Set(name, url);
   content::RegisterScenes(world);
-  RunRecorder* recorder = options.reportFile.empty() ? nullptr : &world.Service<RunRecorder>();
+  st.recorder = options.reportFile.empty() ? nullptr : &world.Service<RunRecorder>();
   const std::string first = options.scene.empty() ? content::kFirstScene : options.scene;
   if (auto stop = CheckFirstScene(world, first)) return Fail(*stop);
   std::vector<platform::ScriptLine> scriptLines;
@@ -585,16 +630,13 @@ int Run(const Options& options) {
 
   OpenServices(options, world);
   auto& input = world.Service<platform::InputSystem>();
-  platform::ScriptRunner* script = nullptr;
   if (!options.scriptFile.empty())
-    script =
+    st.script =
         &input.AddSource(std::make_unique<platform::ScriptRunner>(std::move(scriptLines), std::move(scriptCommands)));
-  PlayerBot* bot = nullptr;
   if (!options.bot.empty())
-    if (auto profile = BotByName(options.bot)) bot = &input.AddSource(std::make_unique<PlayerBot>(*profile, seed));
+    if (auto profile = BotByName(options.bot)) st.bot = &input.AddSource(std::make_unique<PlayerBot>(*profile, seed));
 
-  std::optional<Output> output;  // ended before the World, as the end of this scope would
-  Output& out = output.emplace();
+  Output& out = st.output.emplace();
   if (auto stop = OpenOutput(options, configDir, world, out)) return Fail(*stop);
   if (!options.seed)
     platform::Log::Info("random seed: " + std::to_string(seed) + " (--seed " + std::to_string(seed) +
@@ -604,15 +646,52 @@ int Run(const Options& options) {
   // mid-turn) is paid before anything is played, once, with one line each.
   CoinsInFlight::PayWhatAnEndedRunOwed();
   world.LoadSceneNow(first);
-  const FramesRun ran = RunFrames(options, session, out, script, bot);
-  const int64_t frames = ran.frames;
+  return std::nullopt;
+}
+
+bool Game::Step() {
+  State& st = *state_;
+  if (st.over) return false;
+  Output& out = *st.output;
+  if (RunIsOver(st.options, st.frames) || (out.window && !out.window->PumpEvents())) {
+    st.over = true;
+    return false;
+  }
+#if defined(__EMSCRIPTEN__)
+  if (out.webNotifications) out.webNotifications->Watch(Settings::isNotifications());
+#endif
+  const double frameTime = out.window ? out.window->NextFrameTime() : kHeadlessFrame;
+  // Each pass is a frame on screen (in a window also while a cover holds
+  // the game's frames back): the gap between two is what a player sees.
+  const auto start = std::chrono::steady_clock::now();
+  // The first interval is the start's, not play's: the first frame drawn
+  // in a window also readies the renderer (GL compiles its shaders then).
+  if (st.lastStart && st.passes >= 2) {
+    const double gap = std::chrono::duration<double>(start - *st.lastStart).count();
+    if (gap > st.maxGap) {
+      st.maxGap = gap;
+      st.maxGapPass = st.passes;
+    }
+  }
+  st.lastStart = start;
+  ++st.passes;
+  st.over = !StepFrame(*st.session, out, st.script, st.bot, frameTime, st.frames, st.toShow);
+  return !st.over;
+}
+
+int Game::Finish() {
+  State& st = *state_;
+  const Options& options = st.options;
+  platform::World& world = st.session->world();
+  Output& out = *st.output;
+  if (st.toShow) out.Present();
   // A window's stalls are what a player sees; a headless run's log stays the
   // same from run to run (its figure is in the report).
   if (out.window) {
     char gap[48];
-    std::snprintf(gap, sizeof gap, "%.4f", ran.maxGap);
+    std::snprintf(gap, sizeof gap, "%.4f", st.maxGap);
     platform::Log::Info(std::string("frames: the longest interval between two frames was ") + gap +
-                        " s (before frame " + std::to_string(ran.maxGapPass + 1) + ")");
+                        " s (before frame " + std::to_string(st.maxGapPass + 1) + ")");
   }
   KeepPlacement(options, out);
 
@@ -620,21 +699,33 @@ int Run(const Options& options) {
   if (!options.screenshotFile.empty() && !WriteScreenshot(options, world, out)) exitCode = kExitFailure;
   const std::string lastScene = platform::SceneManager::ActiveSceneName();
   const double lastTime = platform::Time::preciseTime();
-  const std::optional<LevelRecord> lastLevel = recorder ? recorder->level() : std::nullopt;
+  // What the last frame showed, taken before the World settles and goes.
+  if (!options.uiDumpFile.empty() && !WriteRunFile(options.uiDumpFile, UiDumpOf(lastScene), "UI dump"))
+    exitCode = kExitFailure;
+  const std::optional<LevelRecord> lastLevel = st.recorder ? st.recorder->level() : std::nullopt;
   // The run ends as a closing game does: the window first, then the World,
   // whose objects settle what they owe on the way out (a result panel still
   // on show pays its reward). The report then gives the coins as saved.
-  output.reset();
-  session.EndWorld();
-  if (recorder) {
-    RunSummary summary{lastScene, options.seed,        static_cast<long long>(frames),
-                       lastTime,  PlayerData::Coins(), ran.maxGap};
-    if (!WriteReport(options.reportFile, RunReportJson(summary, lastLevel))) exitCode = kExitFailure;
+  st.output.reset();
+  st.session->EndWorld();
+  if (st.recorder) {
+    RunSummary summary{lastScene, options.seed,        static_cast<long long>(st.frames),
+                       lastTime,  PlayerData::Coins(), st.maxGap};
+    if (!WriteRunFile(options.reportFile, RunReportJson(summary, lastLevel), "report")) exitCode = kExitFailure;
   }
   if (StopSignals::Received()) exitCode = StopSignals::ExitStatus();
-  std::printf("scene=%s frames=%lld time=%.3f\n", lastScene.c_str(), static_cast<long long>(frames), lastTime);
+  std::printf("scene=%s frames=%lld time=%.3f\n", lastScene.c_str(), static_cast<long long>(st.frames), lastTime);
   std::fflush(stdout);
+  state_.reset();
   return exitCode;
+}
+
+int Run(const Options& options) {
+  Game game;
+  if (std::optional<int> exitCode = game.Start(options)) return *exitCode;
+  while (game.Step()) {
+  }
+  return game.Finish();
 }
 
 }  // namespace app

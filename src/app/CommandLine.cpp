@@ -118,6 +118,8 @@ const std::vector<OptionSpec>& Table() {
        }},
       {"--report", "FILE", "at the end, write a JSON summary of the run to FILE",
        [](Options& o, const std::string& v) { return NonEmpty("--report", "a file", v, o.reportFile); }},
+      {"--ui-dump", "FILE", "at the end, write every visible UI element (path, text, rect, alpha) to FILE as JSON",
+       [](Options& o, const std::string& v) { return NonEmpty("--ui-dump", "a file", v, o.uiDumpFile); }},
       {"--bot", "NAME", "let a bot play (idle, hold-centre, random, money, junk)",
        [](Options& o, const std::string& v) {
          if (!BotByName(v)) return "--bot needs one of " + BotNames() + ", not '" + v + "'";
@@ -178,7 +180,7 @@ std::string HelpText() {
   }
   text +=
       "\n"
-      "Exit status: 0 done, 1 a failure at start or at the end (window, screenshot),\n"
+      "Exit status: 0 done, 1 a failure at start or at the end (window, screenshot, report, UI dump),\n"
       "2 a bad command line, script or path, 130, 143 or 129 when ended by SIGINT,\n"
       "SIGTERM or SIGHUP.\n";
   return text;

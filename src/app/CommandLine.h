@@ -33,6 +33,7 @@ struct Options {
   std::optional<int> openNotification;             // --open-notification ID
   bool listNotifications = false;                  // --notifications
   std::string reportFile;                          // --report FILE: a JSON summary of the run
+  std::string uiDumpFile;                          // --ui-dump FILE: the visible UI as JSON at the end
   std::string bot;                                 // --bot NAME: a stand-in player feeds the input
   RendererChoice renderer = RendererChoice::Auto;  // --renderer auto|gl|software
   bool help = false;

@@ -25,6 +25,9 @@ std::string ResolveConfigDir(const Options& options) {
 }
 
 std::string FindGameFiles() {
+#if defined(__EMSCRIPTEN__)
+  return "/share/blingroad";  // where the page's data file puts them (src/CMakeLists.txt)
+#endif
   namespace fs = std::filesystem;
   char* base = SDL_GetBasePath();  // the executable's folder, links resolved, with a trailing '/'
   if (!base) return "";

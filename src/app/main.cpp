@@ -11,6 +11,12 @@
 #include "app/StopSignals.h"
 #include "platform/core/Log.h"
 
+#if defined(__EMSCRIPTEN__)
+#include "app/WebApp.h"
+
+// In the page the address is the command line, and the browser runs the frames.
+int main() { return app::RunInPage(); }
+#else
 int main(int argc, char** argv) {
   // First of all: a SIGTERM in the first milliseconds of a start must end the
   // run with its summary line and status, not kill it the default way.
@@ -28,3 +34,4 @@ int main(int argc, char** argv) {
   }
   return app::Run(parsed.options);
 }
+#endif

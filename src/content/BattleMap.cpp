@@ -5,7 +5,10 @@
 #include "content/BattleMap.h"
 
 #include <algorithm>
+#include <string>
 
+#include "gameplay/battle/AnemySpawner.h"
+#include "gameplay/battle/Cannon.h"
 #include "gameplay/battle/Giant.h"
 #include "gameplay/battle/Spawner.h"
 #include "gameplay/battle/multiplaier.h"
@@ -18,15 +21,23 @@ using namespace platform;
 namespace {
 
 constexpr BattleMapStyle kStyle;
-// A delete gate removes every giant that enters: none come out.
-constexpr const char* kDeleteLabel = "X0";
-
 // The caption row above the lane, and the lane's inset in the panel (units).
-constexpr float kCaptionRow = 34, kLaneTop = 66, kLaneInset = 14;
+constexpr float kCaptionRow = 40, kLaneTop = 78, kLaneInset = 14;
 constexpr float kGateBarWidth = 14;
-// A factor's plate: room for the widest one ("X9", "X0") at the label's size,
-// and no more, so that the dots it covers as they pass stay few.
-constexpr Vec2 kGateLabelPlate{60, 40};
+// A factor's plate: room for the widest one ("X9") at the label's size, and
+// no more, so that the figures it covers as they pass stay few. A delete gate
+// shows a no-entry sign on it instead: it makes no copies, and "X0" read as a
+// factor.
+constexpr Vec2 kGateLabelPlate{76, 50};
+
+// "LEAD 12 : 5": appended piece by piece, as GCC 12 at -O3 warns falsely about "..." + std::to_string(n).
+std::string Standing(const char* words, int first, int second) {
+  std::string s = words;
+  s += std::to_string(first);
+  s += " : ";
+  s += std::to_string(second);
+  return s;
+}
 
 }  // namespace
 
@@ -44,25 +55,53 @@ Vec2 BattleMap::LanePoint(Vec3 world) const {
 
 void BattleMap::OnStart() { LateEveryFrame(); }
 
-void BattleMap::PlaceMarkers(const Spawner* side, Color color) {
-  if (!side) return;
+int BattleMap::PlaceMarkers(const Spawner* side, Color color) {
+  if (!side) return 0;
+  int onField = 0;
   for (const Ref<GameObject>& giantObject : side->pool()) {
-    if (shown_ >= maxMarkers) return;
     if (!giantObject || !giantObject->activeInHierarchy()) continue;
+    ++onField;
+    if (shown_ >= maxMarkers) continue;
     const Giant* giant = giantObject->Get<Giant>();
     if (static_cast<size_t>(shown_) == markers_.size()) {
       Image& dot = UiImage("Giant", (crowd ? crowd : lane)->transform(),
-                           {.place = {.anchor = {0, 0}, .size = {20, 20}}, .sprite = DotSprite()});
+                           {.place = {.anchor = {0, 0}, .size = {20, 25}}, .sprite = GiantFigureSprite()});
       markers_.push_back(dot);
     }
     Image& dot = *markers_[shown_++];
-    // As a giant's size follows its health, so does its dot.
+    // As a giant's size follows its health, so does its figure.
     float size = giant && giant->health > 100 ? bigDot : smallDot;
     auto* rt = dot.Get<RectTransform>();
-    rt->sizeDelta = {size, size};
+    rt->sizeDelta = {size * 0.8f, size};
     rt->anchoredPosition = LanePoint(giantObject->transform().position());
     dot.color = color;
     dot.gameObject().SetActive(true);
+  }
+  return onField;
+}
+
+void BattleMap::TellState(int yours, int theirs) {
+  if (cannonState)
+    cannonState->text = cannon && cannon->anim && cannon->anim->enabled() ? "CANNON FIRING" : "CANNON READY";
+  if (standing) {
+    // The leader's count first, in the leader's colour.
+    if (yours > theirs) {
+      standing->text = Standing("YOU LEAD ", yours, theirs);
+      standing->color = playerColor;
+    } else if (theirs > yours) {
+      standing->text = Standing("ENEMY LEADS ", theirs, yours);
+      standing->color = enemyColor;
+    } else {
+      standing->text = Standing("EVEN ", yours, theirs);
+      standing->color = Color::white();
+    }
+  }
+  if (baseState && enemyBase && enemyBase->maxHealth > 0) {
+    const int left = std::clamp(enemyBase->health() * 100 / enemyBase->maxHealth, 0, 100);
+    std::string text = "BASE ";
+    text += std::to_string(left);
+    text += "%";
+    baseState->text = text;
   }
 }
 
@@ -70,15 +109,16 @@ void BattleMap::LateEveryFrame() {
   if (!lane) return;
   for (GateMark& g : gates) {
     if (!g.gate || !g.label) continue;
-    g.label->text = g.gate->canDelete ? kDeleteLabel : (g.gate->text ? g.gate->text->text : "");
+    g.label->text = g.gate->canDelete ? "" : (g.gate->text ? g.gate->text->text : "");
   }
   if (cannonIcon && muzzle) {
     Vec2 at = LanePoint(muzzle->transform().position());
     cannonIcon->anchoredPosition = {cannonIcon->anchoredPosition.x, at.y};
   }
   shown_ = 0;
-  PlaceMarkers(playerSide.get(), playerColor);
-  PlaceMarkers(enemySide.get(), enemyColor);
+  const int yours = PlaceMarkers(playerSide.get(), playerColor);
+  const int theirs = PlaceMarkers(enemySide.get(), enemyColor);
+  TellState(yours, theirs);
   for (size_t i = static_cast<size_t>(shown_); i < markers_.size(); ++i)
     if (markers_[i]) markers_[i]->gameObject().SetActive(false);
 }
@@ -93,38 +133,26 @@ BattleMapParts BuildBattleMap(Transform& parent, const UiPlace& place, const Bat
   parts.map = &map;
   const Vec2 size = place.size;
 
-  // The caption row: your cannon at the left, the legend, the enemy base and its health at the right.
-  UiText("CannonLabel", p,
-         // Room for the bold caps at any window's rounding of the type (a square window rounds it up).
-         {.place = {.anchor = {0, 1}, .size = {300, 40}, .offset = {kLaneInset + 150, -kCaptionRow}},
-          .text = "YOUR CANNON",
-          .style = kStyle.caption});
-  UiImage("YoursDot", p,
-          {.place = {.anchor = {0.5f, 1}, .size = {22, 22}, .offset = {-150, -kCaptionRow}},
-           .color = map.playerColor,
-           .sprite = DotSprite()});
-  UiText("YoursLabel", p,
-         {.place = {.anchor = {0.5f, 1}, .size = {110, 40}, .offset = {-80, -kCaptionRow}},
-          .text = "YOURS",
-          .style = kStyle.legend});
-  UiImage("EnemyDot", p,
-          {.place = {.anchor = {0.5f, 1}, .size = {22, 22}, .offset = {-5, -kCaptionRow}},
-           .color = map.enemyColor,
-           .sprite = DotSprite()});
-  UiText("EnemyLabel", p,
-         {.place = {.anchor = {0.5f, 1}, .size = {110, 40}, .offset = {65, -kCaptionRow}},
-          .text = "ENEMY",
-          .style = kStyle.legend});
-  UiText("EnemyHealthLabel", p,
-         {.place = {.anchor = {1, 1}, .size = {250, 40}, .offset = {-kLaneInset - 125, -kCaptionRow}},
-          .text = "ENEMY BASE",
-          .style = kStyle.endCaption});
+  // The caption row, the battle's state in words: the cannon at the left, who leads in the middle (blue
+  // for you, red for the enemy), the enemy base's health at the right.
+  map.cannonState = UiText("CannonLabel", p,
+                           {.place = {.anchor = {0, 1}, .size = {310, 46}, .offset = {kLaneInset + 155, -kCaptionRow}},
+                            .text = "CANNON READY",
+                            .style = kStyle.caption});
+  map.standing = UiText("Standing", p,
+                        {.place = {.anchor = {0.5f, 1}, .size = {330, 46}, .offset = {-30, -kCaptionRow}},
+                         .text = "EVEN 0 : 0",
+                         .style = kStyle.legend});
+  map.baseState = UiText("EnemyHealthLabel", p,
+                         {.place = {.anchor = {1, 1}, .size = {200, 46}, .offset = {-kLaneInset - 100, -kCaptionRow}},
+                          .text = "BASE 100%",
+                          .style = kStyle.endCaption});
   // Its health bar just before the caption.
   UiImage("EnemyHealthFrame", p,
-          {.place = {.anchor = {1, 1}, .size = {130, 26}, .offset = {-kLaneInset - 315, -kCaptionRow}},
+          {.place = {.anchor = {1, 1}, .size = {130, 26}, .offset = {-kLaneInset - 280, -kCaptionRow}},
            .color = Color(0, 0, 0, 0.5f)});
   Image& fill = UiImage("EnemyHealthFill", p,
-                        {.place = {.anchor = {1, 1}, .size = {120, 16}, .offset = {-kLaneInset - 315, -kCaptionRow}},
+                        {.place = {.anchor = {1, 1}, .size = {120, 16}, .offset = {-kLaneInset - 280, -kCaptionRow}},
                          .color = kStyle.health});
   fill.type = Image::Type::Filled;
   parts.enemyHealthFill = &fill;
@@ -143,6 +171,8 @@ BattleMapParts BuildBattleMap(Transform& parent, const UiPlace& place, const Bat
   map.playerSide = battle.cannonSpawner;
   map.enemySide = battle.enemySpawner;
   map.muzzle = battle.muzzle;
+  map.cannon = battle.cannon;
+  map.enemyBase = battle.enemyBase;
 
   UiImage("Base", l,
           {.place = {.anchor = {1, 0.5f}, .size = {50, laneSize.y * 0.8f}, .offset = {-30, 0}},
@@ -169,9 +199,10 @@ BattleMapParts BuildBattleMap(Transform& parent, const UiPlace& place, const Bat
                                  .color = kStyle.gateLabelPlate,
                                  .sprite = RoundedRectSprite(plateSize)});
     Text& label = UiText("GateLabel", labelPlate.transform(),
-                         {.place = {.size = {plateSize.x - 6, plateSize.y}},
-                          .text = deletes ? kDeleteLabel : "",
-                          .style = deletes ? kStyle.deleteLabel : kStyle.gateLabel});
+                         {.place = {.size = {plateSize.x - 6, plateSize.y}}, .text = "", .style = kStyle.gateLabel});
+    if (deletes)
+      UiImage("DeleteMark", labelPlate.transform(),
+              {.place = {.size = {plateSize.y - 6, plateSize.y - 6}}, .sprite = NoEntrySprite()});
     map.gates.push_back({gate, label});
   }
 

@@ -17,6 +17,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+class AnemySpawner;
+class Cannon;
 class multiplaier;
 
 namespace content {
@@ -37,14 +39,20 @@ class BattleMap : public platform::Component {
   /// factors so that a crowd passing a gate never hides what it multiplies by.
   platform::Ref<platform::RectTransform> crowd;
   platform::Ref<platform::RectTransform> cannonIcon;
-  /// The dots' sizes, lane units: a small giant, a big one.
-  float smallDot = 20;
-  float bigDot = 34;
+  /// The figures' heights, lane units: a small giant, a big one (a figure is 4/5 as wide as high).
+  float smallDot = 34;
+  float bigDot = 50;
   struct GateMark {
     platform::Ref<multiplaier> gate;
     platform::Ref<platform::Text> label;
   };
   std::vector<GateMark> gates;
+  /// The captions that tell the battle's state: the cannon's, who leads (with both sides' counts), the base's.
+  platform::Ref<platform::Text> cannonState;
+  platform::Ref<platform::Text> standing;
+  platform::Ref<platform::Text> baseState;
+  platform::Ref<Cannon> cannon;
+  platform::Ref<AnemySpawner> enemyBase;
   platform::Color playerColor = platform::Color::Hex(0x4dabff);
   platform::Color enemyColor = platform::Color::Hex(0xff4d5e);
   /// Lane units kept free at the left (the cannon) and the right (the base).
@@ -62,7 +70,9 @@ class BattleMap : public platform::Component {
   void LateEveryFrame() override;
 
  private:
-  void PlaceMarkers(const Spawner* side, platform::Color color);
+  /// Places the side's figures; returns how many of its giants are on the field.
+  int PlaceMarkers(const Spawner* side, platform::Color color);
+  void TellState(int yours, int theirs);
   std::vector<platform::Ref<platform::Image>> markers_;
   int shown_ = 0;
 };
@@ -85,17 +95,19 @@ struct BattleMapStyle {
   /// The dark plate a gate's factor sits on, readable over the field and the dots.
   platform::Color gateLabelPlate = platform::Color(0.08f, 0.05f, 0.2f, 0.88f);
   platform::Color health = platform::Color::Hex(0xe03131);
-  TextStyle caption{.fontSize = 28,
+  // 38 units: 13 px high even in a 360 x 640 window.
+  TextStyle caption{.fontSize = 38,
                     .color = platform::Color::Hex(0xffd23f),
                     .bold = true,
-                    .alignment = platform::TextAnchor::MiddleLeft};
-  TextStyle endCaption{.fontSize = 28,
+                    .alignment = platform::TextAnchor::MiddleLeft,
+                    .shrinkToFit = true};
+  TextStyle endCaption{.fontSize = 38,
                        .color = platform::Color::Hex(0xffd23f),
                        .bold = true,
-                       .alignment = platform::TextAnchor::MiddleRight};
-  TextStyle legend{.fontSize = 26, .bold = true, .alignment = platform::TextAnchor::MiddleLeft};
-  TextStyle gateLabel{.fontSize = 32, .bold = true};
-  TextStyle deleteLabel{.fontSize = 32, .color = platform::Color::Hex(0xff8a8a), .bold = true};
+                       .alignment = platform::TextAnchor::MiddleRight,
+                       .shrinkToFit = true};
+  TextStyle legend{.fontSize = 38, .bold = true, .shrinkToFit = true};
+  TextStyle gateLabel{.fontSize = 40, .bold = true};
 };
 
 /// Builds the map on `parent` at `place` for the stretch `battle`.

@@ -206,6 +206,81 @@ std::shared_ptr<Sprite> StarsSprite(int filled) {
   return AssetCache::Of().Get<Sprite>(name, [&] { return Draw(128, 64, name.c_str(), shades[n]); });
 }
 
+namespace {
+
+/// One star of the level choice's picture, in the place the picture gives it (the left one of two).
+template <bool Earned>
+Color StarShade(float x, float y, int, int h) {
+  float d = StarDistance(x, y, h / 2.0f, h / 2.0f, h * 0.46f, h * 0.2f);
+  Color c = Earned ? Color::Hex(0xffc31f) : Color(0.1f, 0.05f, 0.25f, 0.45f);
+  c.a *= Coverage(d);
+  return c;
+}
+
+/// Signed distance (pixels) to a rounded box centred at (cx, cy) with half sizes hx, hy and corner radius r.
+float RoundedBoxDistance(float x, float y, float cx, float cy, float hx, float hy, float r) {
+  float dx = std::max(std::abs(x - cx) - (hx - r), 0.0f), dy = std::max(std::abs(y - cy) - (hy - r), 0.0f);
+  return std::hypot(dx, dy) - r;
+}
+
+/// A pointing hand seen from the back: palm, three folded fingers, the thumb, and the index finger up. White
+/// with a dark rim, so it reads on the light track and on the grass alike.
+Color HandShade(float px, float py, int w, int) {
+  const float k = static_cast<float>(w) / 64;  // the design is on a 64-pixel grid, y down
+  const float x = px / k, y = py / k;
+  const float shapes[] = {
+      RoundedBoxDistance(x, y, 26, 6 + 16, 5.5f, 16, 5.5f),  // the index finger, pointing up
+      RoundedBoxDistance(x, y, 33, 44, 17, 14, 8),           // the palm
+      RoundedBoxDistance(x, y, 36.5f, 32, 5, 8, 5),          // folded fingers
+      RoundedBoxDistance(x, y, 46.5f, 34, 5, 7, 5),         RoundedBoxDistance(x, y, 14, 40, 5, 10, 5),  // the thumb
+  };
+  float d = *std::min_element(std::begin(shapes), std::end(shapes));
+  const float rim = 2.2f;
+  const float ink = 1 - Coverage((d + rim) * k);  // 0 inside the white, 1 on the rim
+  const Color white = Color::white(), dark = Color::Hex(0x1f1440);
+  return Color(white.r + (dark.r - white.r) * ink, white.g + (dark.g - white.g) * ink,
+               white.b + (dark.b - white.b) * ink, Coverage(d * k));
+}
+
+/// A small standing figure seen from the front, white to be tinted: a head, a body with arms, two legs.
+Color GiantShade(float px, float py, int w, int) {
+  const float k = static_cast<float>(w) / 32;  // the design is on a 32 x 40 grid, y down
+  const float x = px / k, y = py / k;
+  const float head = std::hypot(x - 16, y - 7) - 6;
+  const float body = RoundedBoxDistance(x, y, 16, 20, 9, 8, 4);
+  const float legs = std::min(RoundedBoxDistance(x, y, 12, 32, 3, 7, 3), RoundedBoxDistance(x, y, 20, 32, 3, 7, 3));
+  return Color(1, 1, 1, Coverage(std::min({head, body, legs}) * k));
+}
+
+/// A no-entry sign: a red disc with a white bar across, ringed in white.
+Color NoEntryShade(float x, float y, int w, int h) {
+  const float r = std::hypot(x - w / 2.0f, y - h / 2.0f), outer = w / 2.0f - 1;
+  const float bar = RoundedBoxDistance(x, y, w / 2.0f, h / 2.0f, outer * 0.62f, outer * 0.17f, 2);
+  Color c = r > outer * 0.86f || bar < 0 ? Color::white() : Color::Hex(0xd6202f);
+  c.a = Coverage(r - outer);
+  return c;
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> GiantFigureSprite() {
+  return AssetCache::Of().Get<Sprite>("giant", [] { return Draw(64, 80, "giant", GiantShade); });
+}
+
+std::shared_ptr<Sprite> NoEntrySprite() {
+  return AssetCache::Of().Get<Sprite>("no-entry", [] { return Draw(64, 64, "no-entry", NoEntryShade); });
+}
+
+std::shared_ptr<Sprite> StarSprite(bool earned) {
+  const char* name = earned ? "star-earned" : "star-empty";
+  return AssetCache::Of().Get<Sprite>(name,
+                                      [&] { return Draw(64, 64, name, earned ? StarShade<true> : StarShade<false>); });
+}
+
+std::shared_ptr<Sprite> HandSprite() {
+  return AssetCache::Of().Get<Sprite>("hand", [] { return Draw(128, 128, "hand", HandShade); });
+}
+
 std::shared_ptr<Sprite> GiftSprite() {
   return AssetCache::Of().Get<Sprite>("gift", [] {
     return Draw(256, 256, "gift", [](float px, float py, int w, int) {

@@ -107,6 +107,14 @@ std::shared_ptr<platform::Sprite> DotSprite();
 std::shared_ptr<platform::Sprite> CoinSprite();
 /// Two star places side by side, the first `filled` of them (0 to 2) gold.
 std::shared_ptr<platform::Sprite> StarsSprite(int filled);
+/// One star of StarsSprite's picture, gold when `earned` ("star-earned", "star-empty").
+std::shared_ptr<platform::Sprite> StarSprite(bool earned);
+/// A white pointing hand with a dark rim, the index finger up (the hint in the level).
+std::shared_ptr<platform::Sprite> HandSprite();
+/// A small standing figure, white to be tinted (a giant on the battle map).
+std::shared_ptr<platform::Sprite> GiantFigureSprite();
+/// A red no-entry sign (the delete gate on the battle map).
+std::shared_ptr<platform::Sprite> NoEntrySprite();
 /// A wrapped present: a red box with a gold ribbon and bow.
 std::shared_ptr<platform::Sprite> GiftSprite();
 /// A white loudspeaker with sound waves (`on`) or struck through.

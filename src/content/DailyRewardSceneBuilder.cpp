@@ -2,6 +2,7 @@
 // DailyRewardScene. Main thread, inside a scene build.
 #include "content/DailyRewardSceneBuilder.h"
 
+#include "content/CoinFlight.h"
 #include "content/ContentKit.h"
 #include "content/MenuKit.h"
 #include "platform/core/World.h"
@@ -31,6 +32,7 @@ void BuildDailyRewardScene(Scene&) {
   Transform& c = scene.canvas.transform();
   Button& back = TitleWithBack(c, "Daily Reward", 88);
   Text& coins = CoinCounter(c, -360);
+  RectTransform* coinIcon = c.Find("CoinIcon")->gameObject().Get<RectTransform>();
 
   UiText("Caption", c,
          {.place = {.size = {900, 100}, .offset = {0, 420}},
@@ -70,6 +72,12 @@ void BuildDailyRewardScene(Scene&) {
   screen.InsuficientPanel = dialog.panel;
   screen.claimButton = claim;
   screen.coinTxt = coins;
+  // The present's coins fly from its amount, shown in its place on a claim, to the counter; the amount is
+  // the screen's own, so the flight brings no "+N" of its own.
+  CoinFlight& flight = AddCoinFlight(c, false);
+  flight.from = amount.rectTransform();
+  flight.to = coinIcon;
+  flight.counter = coins;
   DailyRewardScene* self = &screen;
   claim.onClick.AddPersistentListener([self] { self->onClamButtonClick(); });
   back.onClick.AddPersistentListener([self] { self->OnBackButtonClick(); });

@@ -1,6 +1,7 @@
 // GameHud: the level's screen overlay: level number, coins, the enemy base's
-// health on a map of the battle, the wealth bar with its status and points, the pause menu, the level-start
-// video offer and the result panel. Object names are stable paths for the
+// health on a map of the battle, the run's wealth bar with its status and points, the pick-ups' amounts, the
+// level's hint, the pause menu, the level-start video offer, the result panel with its stars, and the
+// coins that fly from it to the counter. Object names are stable paths for the
 // `click` script command (docs/automation.md lists them).
 #pragma once
 
@@ -8,6 +9,7 @@
 
 #include "content/BattleSection.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -18,7 +20,9 @@ class GameStartRVPanel;
 namespace content {
 
 class BattleMap;
+class LevelHint;
 class OrientationLayout;
+class PickupAmounts;
 
 struct GameHudParts {
   platform::GameObject* canvas = nullptr;
@@ -33,6 +37,14 @@ struct GameHudParts {
   OrientationLayout* layout = nullptr;
   /// The HUD's plates, which hide the scene under them (the battle map's too).
   std::vector<platform::RectTransform*> covers;
+  /// The wealth bar, the coin counter's icon, the pause button, the result's reward coin.
+  platform::RectTransform* statusBar = nullptr;
+  platform::RectTransform* coinIcon = nullptr;
+  platform::Button* pauseButton = nullptr;
+  platform::RectTransform* rewardCoin = nullptr;
+  /// The pick-ups' amounts over the track, and the level's hint.
+  PickupAmounts* amounts = nullptr;
+  LevelHint* hint = nullptr;
 };
 
 /// Builds the HUD; the level-start offer comes after the HUD's controller, so

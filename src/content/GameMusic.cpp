@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "content/MusicNotes.h"
 #include "content/SceneNames.h"
 #include "platform/media/AssetCache.h"
 
@@ -16,6 +17,13 @@ namespace content {
 using namespace platform;
 
 namespace {
+
+using namespace notes;
+
+// The drums' pitches: the kick's thump, the snare's body and the hat's hiss.
+constexpr int kKickPitch = G1;
+constexpr int kSnarePitch = G3;
+constexpr int kHatPitch = Gb6;
 
 /// A melody note within a bar: beat offset, length in beats, MIDI pitch.
 struct Tune {
@@ -122,18 +130,18 @@ Score MenuScore() {
   enum { kPad, kBass, kBell, kPluck };
   struct Bar {
     std::array<int, 3> pad;
-    int root;  // bass, octave 2
+    int root;  // the bass note
     std::array<int, 4> arp;
   };
   const std::array<Bar, 8> bars = {{
-      {{57, 60, 65}, 41, {53, 57, 60, 65}},
-      {{57, 60, 64}, 45, {57, 60, 64, 69}},
-      {{58, 62, 65}, 46, {58, 62, 65, 70}},
-      {{55, 60, 64}, 48, {55, 60, 64, 67}},
-      {{57, 60, 65}, 41, {53, 57, 60, 65}},
-      {{57, 62, 65}, 50, {57, 62, 65, 69}},
-      {{55, 58, 62}, 43, {55, 58, 62, 67}},
-      {{55, 60, 64}, 48, {55, 58, 64, 67}},
+      {{A3, C4, F4}, F2, {F3, A3, C4, F4}},
+      {{A3, C4, E4}, A2, {A3, C4, E4, A4}},
+      {{Bb3, D4, F4}, Bb2, {Bb3, D4, F4, Bb4}},
+      {{G3, C4, E4}, C3, {G3, C4, E4, G4}},
+      {{A3, C4, F4}, F2, {F3, A3, C4, F4}},
+      {{A3, D4, F4}, D3, {A3, D4, F4, A4}},
+      {{G3, Bb3, D4}, G2, {G3, Bb3, D4, G4}},
+      {{G3, C4, E4}, C3, {G3, Bb3, E4, G4}},
   }};
   for (size_t b = 0; b < bars.size(); ++b) {
     const double at = 4.0 * static_cast<double>(b);
@@ -148,14 +156,14 @@ Score MenuScore() {
       Add(s, kPluck, at + 0.5 * static_cast<double>(e), 0.45, bar.arp[kPattern[e]], e % 2 == 0 ? 0.2f : 0.14f);
   }
   const float v = 0.55f;
-  AddMelody(s, kBell, 0, {{0, 1, 69}, {1, 1, 72}, {2, 1.5, 77}, {3.5, 0.5, 76}}, v);
-  AddMelody(s, kBell, 4, {{0, 1, 76}, {1, 0.5, 72}, {1.5, 0.5, 69}, {2, 2, 72}}, v);
-  AddMelody(s, kBell, 8, {{0, 1, 74}, {1, 1, 77}, {2, 1, 74}, {3, 1, 70}}, v);
-  AddMelody(s, kBell, 12, {{0, 1.5, 72}, {1.5, 0.5, 70}, {2, 2, 67}}, v);
-  AddMelody(s, kBell, 16, {{0, 1, 69}, {1, 1, 72}, {2, 1.5, 77}, {3.5, 0.5, 79}}, v);
-  AddMelody(s, kBell, 20, {{0, 1, 81}, {1, 0.5, 79}, {1.5, 0.5, 77}, {2, 2, 74}}, v);
-  AddMelody(s, kBell, 24, {{0, 1, 70}, {1, 1, 74}, {2, 1, 72}, {3, 1, 70}}, v);
-  AddMelody(s, kBell, 28, {{0, 2, 72}, {2, 1, 70}, {3, 1, 67}}, v);
+  AddMelody(s, kBell, 0, {{0, 1, A4}, {1, 1, C5}, {2, 1.5, F5}, {3.5, 0.5, E5}}, v);
+  AddMelody(s, kBell, 4, {{0, 1, E5}, {1, 0.5, C5}, {1.5, 0.5, A4}, {2, 2, C5}}, v);
+  AddMelody(s, kBell, 8, {{0, 1, D5}, {1, 1, F5}, {2, 1, D5}, {3, 1, Bb4}}, v);
+  AddMelody(s, kBell, 12, {{0, 1.5, C5}, {1.5, 0.5, Bb4}, {2, 2, G4}}, v);
+  AddMelody(s, kBell, 16, {{0, 1, A4}, {1, 1, C5}, {2, 1.5, F5}, {3.5, 0.5, G5}}, v);
+  AddMelody(s, kBell, 20, {{0, 1, A5}, {1, 0.5, G5}, {1.5, 0.5, F5}, {2, 2, D5}}, v);
+  AddMelody(s, kBell, 24, {{0, 1, Bb4}, {1, 1, D5}, {2, 1, C5}, {3, 1, Bb4}}, v);
+  AddMelody(s, kBell, 28, {{0, 2, C5}, {2, 1, Bb4}, {3, 1, G4}}, v);
   return s;
 }
 
@@ -173,39 +181,39 @@ Score LevelScore() {
     int root;
   };
   const std::array<Bar, 8> bars = {{
-      {{60, 64, 67}, 36},
-      {{59, 62, 67}, 43},
-      {{60, 64, 69}, 45},
-      {{60, 65, 69}, 41},
-      {{60, 64, 67}, 36},
-      {{59, 62, 67}, 43},
-      {{60, 65, 69}, 41},
-      {{59, 62, 67}, 43},
+      {{C4, E4, G4}, C2},
+      {{B3, D4, G4}, G2},
+      {{C4, E4, A4}, A2},
+      {{C4, F4, A4}, F2},
+      {{C4, E4, G4}, C2},
+      {{B3, D4, G4}, G2},
+      {{C4, F4, A4}, F2},
+      {{B3, D4, G4}, G2},
   }};
   for (size_t b = 0; b < bars.size(); ++b) {
     const double at = 4.0 * static_cast<double>(b);
     const Bar& bar = bars[b];
     AddChord(s, kPad, at, 3.8, {bar.pad[0], bar.pad[1], bar.pad[2]}, 0.2f);
     for (int e = 0; e < 8; ++e) Add(s, kBass, at + 0.5 * e, 0.4, bar.root + (e % 2 == 1 ? 12 : 0), 0.55f);
-    Add(s, kKick, at, 0.25, 31, 0.9f);
-    Add(s, kKick, at + 2, 0.25, 31, 0.9f);
-    if (b % 4 == 3) Add(s, kKick, at + 2.5, 0.25, 31, 0.6f);
-    Add(s, kSnare, at + 1, 0.2, 55, 0.45f);
-    Add(s, kSnare, at + 3, 0.2, 55, 0.45f);
-    for (int e = 0; e < 4; ++e) Add(s, kHat, at + e + 0.5, 0.1, 90, 0.22f);
+    Add(s, kKick, at, 0.25, kKickPitch, 0.9f);
+    Add(s, kKick, at + 2, 0.25, kKickPitch, 0.9f);
+    if (b % 4 == 3) Add(s, kKick, at + 2.5, 0.25, kKickPitch, 0.6f);
+    Add(s, kSnare, at + 1, 0.2, kSnarePitch, 0.45f);
+    Add(s, kSnare, at + 3, 0.2, kSnarePitch, 0.45f);
+    for (int e = 0; e < 4; ++e) Add(s, kHat, at + e + 0.5, 0.1, kHatPitch, 0.22f);
   }
   const float v = 0.6f;
-  AddMelody(s, kLead, 0, {{0, 0.75, 72}, {0.75, 0.75, 76}, {1.5, 0.5, 79}, {2, 1, 76}, {3, 0.5, 74}, {3.5, 0.5, 72}},
+  AddMelody(s, kLead, 0, {{0, 0.75, C5}, {0.75, 0.75, E5}, {1.5, 0.5, G5}, {2, 1, E5}, {3, 0.5, D5}, {3.5, 0.5, C5}},
             v);
-  AddMelody(s, kLead, 4, {{0, 1.5, 74}, {1.5, 0.5, 71}, {2, 1, 67}, {3, 1, 71}}, v);
-  AddMelody(s, kLead, 8, {{0, 0.75, 72}, {0.75, 0.75, 76}, {1.5, 0.5, 81}, {2, 1, 79}, {3, 0.5, 76}, {3.5, 0.5, 74}},
+  AddMelody(s, kLead, 4, {{0, 1.5, D5}, {1.5, 0.5, B4}, {2, 1, G4}, {3, 1, B4}}, v);
+  AddMelody(s, kLead, 8, {{0, 0.75, C5}, {0.75, 0.75, E5}, {1.5, 0.5, A5}, {2, 1, G5}, {3, 0.5, E5}, {3.5, 0.5, D5}},
             v);
-  AddMelody(s, kLead, 12, {{0, 1.5, 77}, {1.5, 0.5, 76}, {2, 2, 72}}, v);
-  AddMelody(s, kLead, 16, {{0, 0.75, 72}, {0.75, 0.75, 76}, {1.5, 0.5, 79}, {2, 1, 76}, {3, 0.5, 74}, {3.5, 0.5, 72}},
+  AddMelody(s, kLead, 12, {{0, 1.5, F5}, {1.5, 0.5, E5}, {2, 2, C5}}, v);
+  AddMelody(s, kLead, 16, {{0, 0.75, C5}, {0.75, 0.75, E5}, {1.5, 0.5, G5}, {2, 1, E5}, {3, 0.5, D5}, {3.5, 0.5, C5}},
             v);
-  AddMelody(s, kLead, 20, {{0, 1.5, 74}, {1.5, 0.5, 79}, {2, 1, 79}, {3, 1, 77}}, v);
-  AddMelody(s, kLead, 24, {{0, 0.75, 76}, {0.75, 0.75, 77}, {1.5, 0.5, 76}, {2, 1, 74}, {3, 1, 72}}, v);
-  AddMelody(s, kLead, 28, {{0, 2, 74}, {2, 1, 71}, {3, 0.5, 74}, {3.5, 0.5, 71}}, v);
+  AddMelody(s, kLead, 20, {{0, 1.5, D5}, {1.5, 0.5, G5}, {2, 1, G5}, {3, 1, F5}}, v);
+  AddMelody(s, kLead, 24, {{0, 0.75, E5}, {0.75, 0.75, F5}, {1.5, 0.5, E5}, {2, 1, D5}, {3, 1, C5}}, v);
+  AddMelody(s, kLead, 28, {{0, 2, D5}, {2, 1, B4}, {3, 0.5, D5}, {3.5, 0.5, B4}}, v);
   return s;
 }
 

@@ -14,6 +14,7 @@
 #include "content/LevelPalette.h"
 #include "content/LevelTuning.h"
 #include "content/NotificationObject.h"
+#include "content/PickupAmounts.h"
 #include "content/PickupSounds.h"
 #include "content/TrackFraming.h"
 #include "content/TrackPieces.h"
@@ -194,11 +195,10 @@ void BuildGameScene(Scene&) {
   behaviour.fill = hud.statusFill;
   behaviour.statusTxt = hud.statusText;
   GameObject& feedbackObj = CreateObject("WealthFeedback");
-  auto& numbers = CreateObject("PickupAmounts").Add<FloatingNumbers>();
   auto& feedback = feedbackObj.Add<WealthFeedback>();
   RequireCreatedBefore(behaviour, feedback, "the feedback's start reads the first status the character drew");
   feedback.behaviour = behaviour;
-  feedback.numbers = numbers;
+  feedback.amounts = hud.amounts;
   feedback.statusName = *hud.statusName;
   behaviour.gradient.SetKeys({{Color::Hex(0xe03131), 0}, {Color::Hex(0xfab005), 0.5f}, {Color::Hex(0x2fbf4a), 1}},
                              {{1, 0}, {1, 1}});

@@ -62,13 +62,9 @@ Button& Arrow(const std::string& name, Transform& parent, UiPlace place, const c
 constexpr Vec2 kWidePages{-400, -60};
 constexpr UiPlace kWideScreens{.size = {760, 420}, .offset = {520, -60}};
 
-}  // namespace
-
-void BuildHelpScene(Scene&) {
-  Transform& c = BeginMenuScene().canvas.transform();
-  TitleWithBack(c, "How to play", 88).onClick.AddPersistentListener([] { SceneManager::LoadScene("HomeScreen"); });
-
-  // The pages: a scroll view one page wide, its content the pages side by side.
+/// The tips, one page each, in a scroll view one page wide that the player
+/// drags, with its scroll bar; returns the view.
+Transform& BuildTipPages(Transform& c) {
   // The view's clear image catches the drags.
   Image& viewImage = UiImage("Pages", c,
                              {.place = {.size = {1080, 900}, .offset = {0, 230}},
@@ -77,19 +73,18 @@ void BuildHelpScene(Scene&) {
                               .raycastTarget = true});
   Transform& view = viewImage.transform();
   RectTransform& content = UiElement("Content", view, {.size = {1080, 900}});
-  const auto count = static_cast<int>(std::size(kPages));
-  for (int i = 0; i < count; ++i) {
-    RectTransform& page = UiElement(kPages[i].name, content.transform(), {.size = {1080, 900}});
+  for (const auto& tip : kPages) {
+    RectTransform& page = UiElement(tip.name, content.transform(), {.size = {1080, 900}});
     UiImage("Picture", page.transform(),
             // Narrower than the page, so that its paging arrows stand beside it, not over it.
             {.place = {.size = {760, 570}, .offset = {0, 140}},
              .landscape = UiPlace{.size = {600, 450}, .offset = {0, 150}},
              .color = kStyle.picture,
-             .sprite = HelpTipPicture(kPages[i].picture, 800)});
+             .sprite = HelpTipPicture(tip.picture, 800)});
     UiText("Text", page.transform(),
            {.place = {.size = {900, 260}, .offset = {0, -320}},
             .landscape = UiPlace{.size = {860, 240}, .offset = {0, -230}},
-            .text = kPages[i].text,
+            .text = tip.text,
             .style = kStyle.tip});
   }
   auto& scroll = view.gameObject().Add<ScrollRect>();
@@ -101,11 +96,15 @@ void BuildHelpScene(Scene&) {
               {.place = {.anchor = {0.5f, 0}, .size = {600, 12}, .offset = {0, -20}}, .color = Color::clear()});
   auto& bar = barTrack.gameObject().Add<Scrollbar>();
   scroll.horizontalScrollbar = bar;
+  return view;
+}
 
+/// The page dots and the paging arrows, and the pager on `view` that they drive.
+void BuildPager(Transform& c, Transform& view) {
   RectTransform& dots = UiElement("PageIcons", c, {.size = {300, 60}, .offset = {0, -270}});
   PlaceByOrientation(dots, {.size = {300, 60}, .offset = {0, -270}},
                      {.size = {300, 60}, .offset = {kWidePages.x, -490}});
-  for (int i = 0; i < count; ++i)
+  for (size_t i = 0; i < std::size(kPages); ++i)
     UiImage("Dot" + std::to_string(i), dots.transform(),
             {.place = {.size = {20, 20}, .offset = {-80.0f + 80.0f * static_cast<float>(i), 0}},
              .sprite = RoundedRectSprite({40, 40})});
@@ -124,8 +123,10 @@ void BuildHelpScene(Scene&) {
   ScrollSnapRect* pager = &snap;
   prev.onClick.AddPersistentListener([pager] { pager->PreviousScreen(); });
   next.onClick.AddPersistentListener([pager] { pager->NextScreen(); });
+}
 
-  // The hub's screens, one panel at a time; the title is the panel's name.
+/// The hub's screens, one panel at a time, with their arrows; the title is the panel's name.
+void BuildScreensBox(Transform& c) {
   Image& box = UiImage("Screens", c,
                        {.place = {.anchor = {0.5f, 0}, .size = {960, 420}, .offset = {0, 330}},
                         .landscape = kWideScreens,
@@ -155,6 +156,16 @@ void BuildHelpScene(Scene&) {
   CtrPanel* ctr = &screens;
   back.onClick.AddPersistentListener([ctr] { ctr->Click_Prev(); });
   forward.onClick.AddPersistentListener([ctr] { ctr->Click_Next(); });
+}
+
+}  // namespace
+
+void BuildHelpScene(Scene&) {
+  Transform& c = BeginMenuScene().canvas.transform();
+  TitleWithBack(c, "How to play", 88).onClick.AddPersistentListener([] { SceneManager::LoadScene("HomeScreen"); });
+  Transform& view = BuildTipPages(c);
+  BuildPager(c, view);
+  BuildScreensBox(c);
 }
 
 }  // namespace content

@@ -108,20 +108,10 @@ Button& HubButton(Transform& c, const std::string& name, const std::string& labe
                    .fontSize = fontSize});
 }
 
-}  // namespace
-
-void BuildHomeScreenScene(Scene&) {
-  GameObject& canvas = BeginMenuScene().canvas;
-  Transform& c = canvas.transform();
-  auto& home = canvas.Add<HomeScreen>();
+/// The way into the levels: the next level's number, the play button, the
+/// runner beside it and the loading bar that fills while the levels load.
+void BuildWayIntoLevels(Transform& c, HomeScreen& home) {
   HomeScreen* self = &home;
-
-  UiText("Title", c,
-         {.place = {.anchor = {0.5f, 1}, .size = {1000, 180}, .offset = {0, -260}},
-          .landscape = UiPlace{.anchor = {0.5f, 1}, .size = {1000, 180}, .offset = {0, -130}},
-          .text = "Bling Road",
-          .style = kStyle.title});
-  CoinCounter(c, -460, -270);
   // The first level not yet completed is the one to play.
   UiText("NextLevel", c,
          {.place = {.size = {600, 100}, .offset = {0, 220}},
@@ -131,10 +121,11 @@ void BuildHomeScreenScene(Scene&) {
   Button& play = HubButton(c, "PlayButton", "PLAY", {600, 170}, {0, 40}, {kWidePlayX, -50}, kMenuLook.go, 80);
   play.onClick.AddPersistentListener([self] { self->PlayButton(); });
   // The runner in bling beside the way into the levels, as the player wants to end a level.
-  constexpr float kRunnerWidth = 210;
+  // Clear of the window's left edge by a margin, and of PLAY's left end.
+  constexpr float kRunnerWidth = 190;
   constexpr Vec2 kRunner{kRunnerWidth, kRunnerWidth * kHubRunnerAspect.y / kHubRunnerAspect.x};
   UiImage("Runner", c,
-          {.place = {.size = kRunner, .offset = {-425, 130}},
+          {.place = {.size = kRunner, .offset = {-410, 130}},
            .landscape = UiPlace{.size = kRunner, .offset = {kWidePlayX - 440, 20}},
            .sprite = HubRunnerPicture(kRunnerWidth)});
   // The loading bar under it, filling while the level selection loads.
@@ -148,7 +139,11 @@ void BuildHomeScreenScene(Scene&) {
   bar.type = Image::Type::Filled;
   bar.fillAmount(0);
   home.fill = bar;
+}
 
+/// The hub's buttons to the other screens, two to a row, with their badges.
+void BuildHubButtons(Transform& c, HomeScreen& home) {
+  HomeScreen* self = &home;
   Button& daily = HubButton(c, "DailyButton", "DAILY GIFT", {420, 140}, {-225, -260}, {225, 110}, kStyle.daily, 52);
   daily.onClick.AddPersistentListener([self] { self->OpenDailyReward(); });
   Badge(daily, "AvilableDailyReward");
@@ -164,6 +159,11 @@ void BuildHomeScreenScene(Scene&) {
   Button& help = HubButton(c, "HelpButton", "HOW TO PLAY", {420, 120}, {225, -600}, {675, -200}, kMenuLook.quiet, 48);
   help.onClick.AddPersistentListener([] { SceneManager::LoadScene("Help"); });
   story.onClick.AddPersistentListener([] { SceneManager::LoadScene("Story"); });
+}
+
+/// The settings and privacy buttons in the top corners.
+void BuildCornerButtons(Transform& c, HomeScreen& home) {
+  HomeScreen* self = &home;
   Button& settings = UiButton("SettingsButton", c,
                               {.place = {.anchor = {1, 1}, .size = {150, 120}, .offset = {-110, -90}},
                                .label = "\u2699",
@@ -176,6 +176,24 @@ void BuildHomeScreenScene(Scene&) {
                               .color = kMenuLook.quiet,
                               .fontSize = 44});
   privacy.onClick.AddPersistentListener([self] { self->PpButton(); });
+}
+
+}  // namespace
+
+void BuildHomeScreenScene(Scene&) {
+  GameObject& canvas = BeginMenuScene().canvas;
+  Transform& c = canvas.transform();
+  auto& home = canvas.Add<HomeScreen>();
+
+  UiText("Title", c,
+         {.place = {.anchor = {0.5f, 1}, .size = {1000, 180}, .offset = {0, -260}},
+          .landscape = UiPlace{.anchor = {0.5f, 1}, .size = {1000, 180}, .offset = {0, -130}},
+          .text = "Bling Road",
+          .style = kStyle.title});
+  CoinCounter(c, -460, -270);
+  BuildWayIntoLevels(c, home);
+  BuildHubButtons(c, home);
+  BuildCornerButtons(c, home);
   UiText("Hint", c,
          {.place = {.anchor = {0.5f, 0}, .size = {1000, 160}, .offset = {0, 130}},
           .landscape = UiPlace{.anchor = {0.5f, 0}, .size = {1600, 130}, .offset = {0, 90}},

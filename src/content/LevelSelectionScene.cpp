@@ -61,14 +61,16 @@ void FillLevelButton(GameObject& o) {
   UiImage("Stars", t, {.place = {.anchor = {0.5f, 0}, .size = {128, 64}, .offset = {0, 40}}, .sprite = StarsSprite(0)});
 }
 
-}  // namespace
+/// The scrolling grid of level buttons: the window, the page in it, and the page's grid.
+struct LevelGrid {
+  RectTransform& view;
+  RectTransform& page;
+  GridLayoutGroup& grid;
+};
 
-void BuildLevelSelectionScene(Scene&) {
-  GameObject& canvas = BeginMenuScene().canvas;
-  Transform& c = canvas.transform();
-
-  // The grid scrolls in the window below the header. Its clear image
-  // catches the drag between the buttons.
+/// The grid scrolls in the window below the header. Its clear image catches
+/// the drag between the buttons.
+LevelGrid BuildLevelGrid(Transform& c) {
   Image& viewImage = UiImage("Viewport", c, {.color = Color::clear(), .raycastTarget = true});
   RectTransform& view = *viewImage.rectTransform();
   RectTransform& page = UiElement("Page0", view.transform(), {.anchor = {0.5f, 1}, .size = {0, kCell.y}});
@@ -84,6 +86,38 @@ void BuildLevelSelectionScene(Scene&) {
   scroll.content = page;
   scroll.horizontal = false;
   scroll.movementType = ScrollRect::MovementType::Clamped;
+  return {view, page, grid};
+}
+
+/// Header and window span the screen's width; a landscape window has a lower
+/// header and more buttons to a row.
+void FitToOrientation(LevelGrid grid, RectTransform& header) {
+  RectTransform* headerRt = &header;
+  RectTransform& view = grid.view;
+  RectTransform& page = grid.page;
+  GridLayoutGroup& layout = grid.grid;
+  view.gameObject().Add<Oriented>().apply = [&view, headerRt, &page, &layout](bool wide) {
+    const float height = wide ? kWideHeaderHeight : kHeaderHeight;
+    headerRt->anchorMin = {0, 1};
+    headerRt->anchorMax = {1, 1};
+    headerRt->sizeDelta = {0, height};
+    headerRt->anchoredPosition = {0, -height / 2};
+    view.anchorMin = {0, 0};
+    view.anchorMax = {1, 1};
+    view.sizeDelta = {0, -height};
+    view.anchoredPosition = {0, -height / 2};
+    layout.columns = wide ? kWideColumns : kColumns;
+    page.sizeDelta.x =
+        static_cast<float>(layout.columns) * kCell.x + static_cast<float>(layout.columns - 1) * layout.spacing.x;
+  };
+}
+
+}  // namespace
+
+void BuildLevelSelectionScene(Scene&) {
+  GameObject& canvas = BeginMenuScene().canvas;
+  Transform& c = canvas.transform();
+  const LevelGrid grid = BuildLevelGrid(c);
 
   // The highlight that slides onto the level to play.
   Image& effect =
@@ -106,27 +140,11 @@ void BuildLevelSelectionScene(Scene&) {
                 .color = kMenuLook.stop,
                 .fontSize = 80});
 
-  // Header and window span the screen's width; a landscape window has a
-  // lower header and more buttons to a row.
-  RectTransform* headerRt = header.rectTransform();
-  view.gameObject().Add<Oriented>().apply = [&view, headerRt, &page, &grid](bool wide) {
-    const float height = wide ? kWideHeaderHeight : kHeaderHeight;
-    headerRt->anchorMin = {0, 1};
-    headerRt->anchorMax = {1, 1};
-    headerRt->sizeDelta = {0, height};
-    headerRt->anchoredPosition = {0, -height / 2};
-    view.anchorMin = {0, 0};
-    view.anchorMax = {1, 1};
-    view.sizeDelta = {0, -height};
-    view.anchoredPosition = {0, -height / 2};
-    grid.columns = wide ? kWideColumns : kColumns;
-    page.sizeDelta.x =
-        static_cast<float>(grid.columns) * kCell.x + static_cast<float>(grid.columns - 1) * grid.spacing.x;
-  };
+  FitToOrientation(grid, *header.rectTransform());
 
   auto& screen = canvas.Add<LevelSelection::LevelSelection>();
   screen.starsSprites = {StarsSprite(0), StarsSprite(1), StarsSprite(2)};
-  screen.pageParent = view.gameObject();
+  screen.pageParent = grid.view.gameObject();
   screen.btnEffect = effect.gameObject();
   auto& click = canvas.Add<AudioSource>();
   click.clip = AudioClip::Tone("level click", 880, 0.08f, 0.4f);

@@ -2,7 +2,10 @@
 // player's effects volume. Main thread.
 #include "content/PickupSounds.h"
 
+#include <algorithm>
+
 #include "content/SoundEffects.h"
+#include "platform/core/Time.h"
 
 namespace content {
 
@@ -16,9 +19,16 @@ void PickupSounds::LateEveryFrame() {
   if (!behaviour) return;
   int points = behaviour->currentPoint;
   if (points == lastPoints_) return;
-  AudioSource* sound = (points > lastPoints_ ? gain : loss).get();
+  const bool up = points > lastPoints_;
   lastPoints_ = points;
-  if (sound) sound->Play();
+  const double now = Time::preciseTime();
+  if (up) {
+    // A run of money, each pick-up within half a second of the last, climbs a semitone at a time.
+    climb_ = now - lastGainAt_ < kClimbWindowSeconds ? std::min(climb_ + 1, kClimbSteps) : 0;
+    lastGainAt_ = now;
+    if (gain) gain->clip = MoneyPickupClip(climb_);
+  }
+  if (AudioSource* sound = (up ? gain : loss).get()) sound->Play();
 }
 
 void AddPickupSounds(GameObject& object, PlayerBehaviorController& behaviour) {

@@ -114,13 +114,22 @@ Score ImpactScore(float weightKg) {
   return s;
 }
 
-Score MoneyPickupScore() {
-  // Money in the hand: two bright pings a fourth apart, the second ringing on.
+Score MoneyPickupScore(int step) {
+  // Money in the hand: a glassy "cha-ching", two high pings a fourth apart with a shimmer of
+  // harmonics and a breath of noise above them, so that a good share of it sparkles above 4 kHz.
   Score s = Seconds(0.36f);
   Instrument ping = Ping(0.09f);
-  ping.harmonics = {1, 0.5f, 0.2f, 0.08f};
-  s.instruments = {ping};
-  s.notes = {{0, 0.05, 83, 0, 0.8f}, {0.06, 0.16, 88, 0, 1}, {0.06, 0.16, 100, 0, 0.18f}};
+  ping.harmonics = {1, 0.5f, 0.25f, 0.12f};
+  ping.damping = 2;
+  Instrument shimmer = Ping(0.06f);
+  shimmer.harmonics = {1, 0.4f, 0, 0};
+  shimmer.noise = 0.12f;
+  s.instruments = {ping, shimmer};
+  const int k = std::clamp(step, 0, 6);
+  s.notes = {{0, 0.05, 91 + k, 0, 0.75f},
+             {0.06, 0.16, 96 + k, 0, 1},
+             {0.06, 0.12, 108 + k, 1, 0.35f},
+             {0.09, 0.1, 115 + k, 1, 0.2f}};
   return s;
 }
 
@@ -204,6 +213,27 @@ Score BaseHitScore() {
   return s;
 }
 
+Score CoinCountScore() {
+  // A coin dropping onto the pile: one tiny, bright tick.
+  Score s = Seconds(0.16f);
+  Instrument tick = Ping(0.03f);
+  tick.harmonics = {1, 0.3f, 0.1f, 0};
+  s.instruments = {tick};
+  s.notes = {{0, 0.02, 100, 0, 1}, {0, 0.02, 107, 0, 0.3f}};
+  return s;
+}
+
+Score StarFillScore() {
+  // A star lighting up: a bell's ding with a fifth on top, under the win jingle's last note.
+  Score s = Seconds(0.4f);
+  Instrument bell = Ping(0.35f);
+  bell.sustain = 0.1f;
+  bell.release = 0.3f;
+  s.instruments = {bell};
+  s.notes = {{0, 0.3, 84, 0, 1}, {0.03, 0.3, 91, 0, 0.45f}, {0.05, 0.2, 96, 0, 0.25f}};
+  return s;
+}
+
 std::shared_ptr<AudioClip> Cached(const std::string& name, Score (*score)()) {
   return AssetCache::Of().Get<AudioClip>("sound/" + name, [&] { return ScoreClip(name, score(), false); });
 }
@@ -225,7 +255,7 @@ std::shared_ptr<AudioClip> EffectClip(Effect effect) {
     case Effect::BallImpact:
       return BallImpactClip(1);
     case Effect::MoneyPickup:
-      return Cached("Money pick-up", MoneyPickupScore);
+      return MoneyPickupClip(0);
     case Effect::JunkPickup:
       return Cached("Junk pick-up", JunkPickupScore);
     case Effect::DeleteGate:
@@ -234,8 +264,23 @@ std::shared_ptr<AudioClip> EffectClip(Effect effect) {
       return Cached("Giant clash", ClashScore);
     case Effect::BaseHit:
       return Cached("Base hit", BaseHitScore);
+    case Effect::CoinCount:
+      return Cached("Coin count", CoinCountScore);
+    case Effect::StarFill:
+      return Cached("Star fill", StarFillScore);
   }
   return nullptr;
+}
+
+std::shared_ptr<AudioClip> MoneyPickupClip(int step) {
+  const int k = std::clamp(step, 0, 6);
+  std::string name = "Money pick-up";
+  if (k > 0) {
+    name += " +";
+    name += std::to_string(k);
+  }
+  return AssetCache::Of().Get<AudioClip>("sound/" + name,
+                                         [&] { return RenderScore(name, MoneyPickupScore(k), false); });
 }
 
 std::shared_ptr<AudioClip> GateClip(int factor) {

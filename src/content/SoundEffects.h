@@ -3,7 +3,8 @@
 // wheel, a burst of coins, the win jingle, the lose sound, the decorative
 // ball's impact, the level's pick-ups (money and junk) and the battle's
 // moments (a gate's copies, the delete gate, two giants meeting, a hit on
-// the enemy base).
+// the enemy base), a coin landing on its counter and a star of the result
+// filling.
 #pragma once
 
 #include <memory>
@@ -24,10 +25,15 @@ enum class Effect {
   DeleteGate,
   GiantClash,
   BaseHit,
+  CoinCount,
+  StarFill,
 };
 
 /// The clip of `effect`, made once per World.
 std::shared_ptr<platform::AudioClip> EffectClip(Effect effect);
+
+/// Money picked up, `step` semitones up (0 to 6): pick-ups in quick succession climb.
+std::shared_ptr<platform::AudioClip> MoneyPickupClip(int step);
 
 /// A giant through a gate that makes `factor` giants of it (the "X" it
 /// shows): the more, the higher the run ends.

@@ -3,9 +3,11 @@
 #include "content/SpinSceneBuilder.h"
 
 #include "content/CentredWhenAlone.h"
+#include "content/CoinFlight.h"
 #include "content/ContentKit.h"
 #include "content/MenuKit.h"
 #include "content/Oriented.h"
+#include "content/WheelPrizeGlow.h"
 #include "content/WheelTicks.h"
 #include "platform/core/World.h"
 #include "platform/media/Camera.h"
@@ -54,7 +56,7 @@ GameObject& Disc(const std::string& name, Transform& parent, Vec3 at, float radi
   return o;
 }
 
-SpinWheel& BuildWheel() {
+SpinWheel& BuildWheel(std::vector<Ref<MeshRenderer>>& sectors) {
   GameObject& wheelObj = CreateObject("Wheel");
   wheelObj.transform().localPosition(kWheelCentre);
   Transform& w = wheelObj.transform();
@@ -66,7 +68,7 @@ SpinWheel& BuildWheel() {
     // Sector i sits where a turn of i sectors brings it under the pointer at the top.
     Quat at = Quat::Euler(0, 0, -step * static_cast<float>(i));
     Vec3 pad = at * Vec3{0, kWheelRadius * 0.66f, -0.12f};
-    Disc("Sector", w, pad, 0.62f, 0.1f, kStyle.sectors[i % 4]);
+    sectors.emplace_back(Disc("Sector", w, pad, 0.62f, 0.1f, kStyle.sectors[i % 4]).Get<MeshRenderer>());
     GameObject& spoke =
         Shape("Spoke", PrimitiveType::Box, &w,
               Quat::Euler(0, 0, -step * (static_cast<float>(i) + 0.5f)) * Vec3{0, kWheelRadius / 2, -0.12f},
@@ -90,19 +92,12 @@ SpinWheel& BuildWheel() {
   return wheel;
 }
 
-}  // namespace
-
-void BuildSpinScene(Scene&) {
-  MenuScene scene = BeginMenuScene();
-  scene.camera.transform().position(kTallView);
-  scene.camera.Get<Camera>()->fieldOfView = 45;
-
-  SpinWheel& wheel = BuildWheel();
-  // The pointer over the top of the wheel.
+/// The pointer over the top of the wheel, and the coins a prize throws out
+/// with sparkles among them; returns the coins.
+ParticleSystem& BuildPointerAndBurst() {
   GameObject& pointer = Shape("Pointer", PrimitiveType::Box, nullptr,
                               kWheelCentre + Vec3{0, kWheelRadius + 0.35f, -0.4f}, {0.5f, 0.5f, 0.2f}, kStyle.pointer);
   pointer.transform().localEulerAngles({0, 0, 45});
-  // The coins a prize throws out, and sparkles with them.
   GameObject& burst = CreateObject("Burst");
   burst.transform().localPosition(kWheelCentre + Vec3{0, 0, -1.5f});
   auto& coins = burst.Add<ParticleSystem>();
@@ -121,20 +116,21 @@ void BuildSpinScene(Scene&) {
   sparkles.startLifetime = 0.8f;
   sparkles.startSize = 0.06f;
   sparkles.firstBurstCount(40);
-  wheel.particle_System = coins;
+  return coins;
+}
 
-  GameObject& canvas = scene.canvas;
-  Transform& c = canvas.transform();
-  Button& back = TitleWithBack(c, "Lucky Spin");
-  // The camera frames the wheel for the window's shape (the view's height is what a turn changes).
-  Transform* view = &scene.camera.transform();
-  canvas.Add<Oriented>().apply = [view](bool landscape) { view->position(landscape ? kWideView : kTallView); };
+/// The spins and coins counters, each a pill with its count.
+struct Counters {
+  Image& spins;
+  Image& coins;
+};
 
+/// Side by side under the title; in landscape one above the other left of the
+/// wheel. The coins' pill is the wider, for long balances.
+Counters BuildCounters(Transform& c) {
   const UiImageDef pill{.place = {.anchor = {0.5f, 1}, .size = {360, 110}},
                         .color = kMenuLook.plate,
                         .sprite = RoundedRectSprite({360, 110})};
-  // Side by side under the title; in landscape one above the other left of the wheel.
-  // The coins' pill is the wider, for long balances.
   UiImageDef spinsAt = pill, coinsAt = pill;
   spinsAt.place.offset = {-220, -350};
   coinsAt.place = {.anchor = {0.5f, 1}, .size = {420, 110}, .offset = {250, -350}};
@@ -151,7 +147,11 @@ void BuildSpinScene(Scene&) {
          {.place = {.size = {290, 100}, .offset = {45, 0}}, .text = "00", .style = kStyle.coinCount});
   UiImage("CoinIcon", coinsPill.transform(),
           {.place = {.size = {76, 76}, .offset = {-150, 0}}, .sprite = CoinSprite()});
+  return {spinsPill, coinsPill};
+}
 
+/// The spin button: the spins it costs, and SPIN under it.
+Button& BuildSpinButton(Transform& c) {
   Button& spin = UiButton("SpinButton", c,
                           {.place = {.anchor = {0.5f, 0}, .size = {520, 210}, .offset = {0, 260}},
                            .landscape = UiPlace{.size = {520, 210}, .offset = {620, 0}},
@@ -161,8 +161,16 @@ void BuildSpinScene(Scene&) {
   spin.gameObject().transform().GetChild(0).gameObject().Get<RectTransform>()->anchoredPosition = {0, -28};
   UiText("Caption", spin.transform(),
          {.place = {.size = {520, 80}, .offset = {0, 52}}, .text = "SPIN", .style = kStyle.spinCaption});
+  return spin;
+}
 
-  // The dialog when no spin is left.
+/// The dialog when no spin is left, and its video button (which the screen wires).
+struct NoSpinsDialog {
+  InsuficientSpinsUiPanel& panel;
+  Button& watch;
+};
+
+NoSpinsDialog BuildNoSpinsDialog(Transform& c) {
   Dialog dialog = DimmedDialog(c, "InsuficientPanel", {880, 560});
   dialog.text.text = "Insufficient spins";
   Button& close = UiButton("CloseButton", dialog.box,
@@ -182,17 +190,51 @@ void BuildSpinScene(Scene&) {
   panel.closeButton = close;
   panel.watchVideoButton = watch;
   ClosesDialog(close, dialog.panel);
-  GameObject* dialogObject = &dialog.panel;
+  return {panel, watch};
+}
+
+}  // namespace
+
+void BuildSpinScene(Scene&) {
+  MenuScene scene = BeginMenuScene();
+  scene.camera.transform().position(kTallView);
+  scene.camera.Get<Camera>()->fieldOfView = 45;
+
+  std::vector<Ref<MeshRenderer>> sectors;
+  SpinWheel& wheel = BuildWheel(sectors);
+  wheel.particle_System = BuildPointerAndBurst();
+
+  GameObject& canvas = scene.canvas;
+  Transform& c = canvas.transform();
+  Button& back = TitleWithBack(c, "Lucky Spin");
+  // The camera frames the wheel for the window's shape (the view's height is what a turn changes).
+  Transform* view = &scene.camera.transform();
+  canvas.Add<Oriented>().apply = [view](bool landscape) { view->position(landscape ? kWideView : kTallView); };
+  const Counters counters = BuildCounters(c);
+  Button& spin = BuildSpinButton(c);
+  const NoSpinsDialog dialog = BuildNoSpinsDialog(c);
+  GameObject* dialogObject = &dialog.panel.gameObject();
+
+  // The winning plate flashes, and its coins fly from over it to the coins' pill, "+N" rising from it.
+  auto& glow = wheel.gameObject().Add<WheelPrizeGlow>();
+  glow.wheel = wheel;
+  glow.sectors = sectors;
+  glow.winningPlace = kWheelCentre + Vec3{0, kWheelRadius * 0.66f, -0.3f};
+  glow.spot = UiElement("PrizeSpot", c, {.anchor = {0, 0}, .size = {10, 10}});
+  CoinFlight& flight = AddCoinFlight(c);
+  flight.from = glow.spot;
+  flight.to = counters.coins.transform().Find("CoinIcon")->gameObject().Get<RectTransform>();
+  flight.counter = counters.coins.transform().Find("Count")->gameObject().Get<Text>();
 
   auto& screen = canvas.Add<SpinScene>();
   screen.spinWheel = wheel;
   screen.spinButton = spin;
-  screen.spinsParent = spinsPill.gameObject();
-  screen.coinsParent = coinsPill.gameObject();
-  screen.InsuficientPanel = panel;
+  screen.spinsParent = counters.spins.gameObject();
+  screen.coinsParent = counters.coins.gameObject();
+  screen.InsuficientPanel = dialog.panel;
   SpinScene* self = &screen;
   spin.onClick.AddPersistentListener([self] { self->OnSpinButtonCLick(); });
-  watch.onClick.AddPersistentListener([self, dialogObject] {
+  dialog.watch.onClick.AddPersistentListener([self, dialogObject] {
     dialogObject->SetActive(false);
     self->WatchVideoButtonClick();
   });

@@ -51,15 +51,10 @@ struct StoryStyle {
 };
 constexpr StoryStyle kStyle;
 
-}  // namespace
-
-void BuildStoryScene(Scene&) {
-  GameObject& canvas = BeginMenuScene().canvas;
-  Transform& c = canvas.transform();
-
-  GameObject& cutScenes = CreateObject("CutScenes", &c);
-  cutScenes.Add<RectTransform>().Stretch();
-  GameObject& story = CreateObject("Story0", &cutScenes.transform());
+/// The story's cut scene: three slides, picture and caption, under `cutScenes`;
+/// its object starts inactive (the cut scene switches it on).
+CutScene BuildStorySlides(Transform& cutScenes) {
+  GameObject& story = CreateObject("Story0", &cutScenes);
   story.Add<RectTransform>().Stretch();
   // Each caption with the width (portrait, canvas units) at which its lines
   // break evenly, no word left alone on the last one.
@@ -90,10 +85,14 @@ void BuildStoryScene(Scene&) {
     slide.gameObject().SetActive(i == 0);
     scene.slides.emplace_back(slide.gameObject());
   }
-  story.SetActive(false);  // the cut scene switches it on
+  story.SetActive(false);
+  return scene;
+}
 
-  // The closing slide: the player's own pictures so far, and on to the levels.
-  RectTransform& closing = UiElement("Continue", cutScenes.transform(), {.size = {1000, 1300}, .offset = {0, 80}});
+/// The closing slide under `cutScenes`: the player's own pictures so far, and
+/// on to the levels. Starts inactive; returns what fills it.
+CutSceneContent& BuildClosingSlide(Transform& cutScenes) {
+  RectTransform& closing = UiElement("Continue", cutScenes, {.size = {1000, 1300}, .offset = {0, 80}});
   PlaceByOrientation(closing, {.size = {1000, 1300}, .offset = {0, 80}}, kWideSlide);
   UiText("Caption", closing.transform(),
          // Clear of the first picture below it (its top at 480).
@@ -120,6 +119,19 @@ void BuildStoryScene(Scene&) {
   CutSceneContent* panel = &content;
   play.onClick.AddPersistentListener([panel] { panel->NextButtonClick(); });
   closing.gameObject().SetActive(false);
+  return content;
+}
+
+}  // namespace
+
+void BuildStoryScene(Scene&) {
+  GameObject& canvas = BeginMenuScene().canvas;
+  Transform& c = canvas.transform();
+
+  GameObject& cutScenes = CreateObject("CutScenes", &c);
+  cutScenes.Add<RectTransform>().Stretch();
+  const CutScene scene = BuildStorySlides(cutScenes.transform());
+  CutSceneContent& closing = BuildClosingSlide(cutScenes.transform());
 
   auto& manager = cutScenes.Add<CutSceneManager>();
   manager.cutScenes = {scene};

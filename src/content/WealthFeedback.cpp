@@ -1,5 +1,5 @@
-// WealthFeedback: turns changes of the behaviour's points into floating
-// amounts at the character, and changes of its status into the status name's
+// WealthFeedback: turns changes of the behaviour's points into amounts
+// rising above the character, and changes of its status into the status name's
 // pop: the name swells and shows white, then settles back to the bar's
 // colour. Main thread only.
 #include "content/WealthFeedback.h"
@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/PickupAmounts.h"
 #include "platform/core/Time.h"
 
 namespace content {
@@ -58,9 +59,7 @@ void WealthFeedback::LateEveryFrame() {
     // The real change, whatever the level's pick-up is worth (two pick-ups in one frame show as one).
     const long long delta = static_cast<long long>(points) - lastPoints_;
     lastPoints_ = points;
-    if (numbers)
-      numbers->Show(behaviour->transform().position() + Vec3{0, numberHeight, 0},
-                    static_cast<int>(std::clamp<long long>(delta, INT32_MIN, INT32_MAX)));
+    if (amounts) amounts->Show(static_cast<int>(std::clamp<long long>(delta, INT32_MIN + 1, INT32_MAX)));
   }
   if (status != lastStatus_) {
     lastStatus_ = status;

@@ -1,5 +1,5 @@
 // WealthFeedback: what the level shows when the character's wealth moves:
-// the amount of each pick-up rising from where the character took it, and
+// the amount of each pick-up rising above the character, and
 // the status name beside the wealth bar, which pops and flashes when the
 // status changes. Content only: it watches the behaviour's points and
 // status once a frame, after they were updated.
@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "effects/FloatingNumbers.h"
 #include "gameplay/PlayerBehaviorController.h"
 #include "gameplay/welthStatus.h"
 #include "platform/core/Component.h"
@@ -15,18 +14,18 @@
 
 namespace content {
 
+class PickupAmounts;
+
 /// The status as players read it, spelt out ("Below Normal", "Bling").
 const char* StatusDisplayName(::welthStatus status);
 
 class WealthFeedback : public platform::Component {
  public:
   platform::Ref<PlayerBehaviorController> behaviour;
-  /// Where the amounts rise (a child of the scene root).
-  platform::Ref<FloatingNumbers> numbers;
+  /// Where the amounts rise (on the HUD's canvas).
+  platform::Ref<PickupAmounts> amounts;
   /// The status name beside the wealth bar.
   platform::Ref<platform::Text> statusName;
-  /// Metres above the character's feet where an amount appears.
-  float numberHeight = 2.3f;
   /// Seconds of the pop when the status changes.
   float popSeconds = 0.5f;
   /// How much larger the name grows at the height of the pop.

@@ -131,16 +131,21 @@ void GameCompleteUIPanel::PayUnshown() {
 
 void GameCompleteUIPanel::Pay(bool canTryAgain) {
   if (paid_) return;
-  if (!CoinsInFlight::Pay(CoinsInFlight::kOwedReward, promised_, canTryAgain ? "Reward" : "")) {
-    // Another program holds the saved game: nothing is paid, and the reward
-    // stays saved as owed. On the panel Collect can be tried again; a panel
-    // that goes leaves it to the next start.
-    if (canTryAgain) {
-      if (collectButton) collectButton->SetActive(true);
-    } else {
-      platform::Log::Warning("Coins owed: the level's reward, " + platform::Format::Grouped(reward) +
-                             " coins, waits for the next start: another program holds the saved game");
-    }
+  if (!canTryAgain) {
+    // The panel goes: what another program's lock refuses now is tried again
+    // as the game closes, and left to the next start only if the lock outlasts that.
+    paid_ = true;
+    if (CoinsInFlight::PayNowOrAsTheGameCloses(
+            CoinsInFlight::kOwedReward, promised_,
+            "Coins owed: the level's reward, " + platform::Format::Grouped(reward) +
+                " coins, waits for the next start: another program holds the saved game"))
+      ShowCollected();
+    return;
+  }
+  if (!CoinsInFlight::Pay(CoinsInFlight::kOwedReward, promised_, "Reward")) {
+    // Another program holds the saved game: nothing is paid, the reward stays
+    // saved as owed, and Collect can be tried again.
+    if (collectButton) collectButton->SetActive(true);
     return;
   }
   paid_ = true;

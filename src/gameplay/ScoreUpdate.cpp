@@ -38,9 +38,11 @@ void ScoreUpdate::OnDeactivation() {
     // A panel that went first never showed, so it paid nothing: its saved promise is paid here.
     if (panel)
       panel->PayUnshown();
-    else if (!CoinsInFlight::Pay(CoinsInFlight::kOwedReward, owed_))
-      platform::Log::Warning("Coins owed: the level's reward, " + platform::Format::Grouped(owed_) +
-                             " coins, waits for the next start: another program holds the saved game");
+    else
+      CoinsInFlight::PayNowOrAsTheGameCloses(
+          CoinsInFlight::kOwedReward, owed_,
+          "Coins owed: the level's reward, " + platform::Format::Grouped(owed_) +
+              " coins, waits for the next start: another program holds the saved game");
   }
 }
 
@@ -48,12 +50,16 @@ GameCompleteUIPanel* ScoreUpdate::Panel() const {
   return cc && cc->CompletePanel ? cc->CompletePanel->Get<GameCompleteUIPanel>() : nullptr;
 }
 
+int ScoreUpdate::Bonus(int score) {
+  return static_cast<int>(static_cast<float>(score) * GameManager::level().winBonusShare);
+}
+
 void ScoreUpdate::BookWin() {
   // Every hit on the enemy base raises the win again; the first one books.
   if (booked_ || !GameManager::SettleOutcome(RunOutcome::Won)) return;
   booked_ = true;
   score_ = GameManager::CurrentMoney;
-  const int bonus = static_cast<int>(static_cast<float>(score_) * GameManager::level().winBonusShare);
+  const int bonus = Bonus(score_);
   owed_ = std::max(0, PlayerData::SaturatingAdd(score_, bonus));
   // The outcome is saved whole, or not at all: a game that closes or dies
   // from here on keeps the stars, the unlock and the reward it owes.

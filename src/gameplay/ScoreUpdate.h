@@ -14,6 +14,9 @@ class ScoreUpdate : public platform::Component {
  public:
   platform::Ref<CanvasController> cc;
 
+  /// The bonus a win of the level being played adds to its score (its share of it), in whole coins.
+  static int Bonus(int score);
+
   /// Books the win, once: the run's outcome settled as won, the stars, the
   /// unlock and the owed reward saved together. Called as the finish is
   /// entered (a second before the win event) and by CompleteWin.

@@ -6,6 +6,6 @@
 void Splash::OnStart() { StartRoutine(ShowThenGoHome()); }
 
 platform::Routine Splash::ShowThenGoHome() {
-  co_await platform::WaitSeconds(5);
+  co_await platform::WaitSeconds(kStaySeconds);
   platform::SceneManager::LoadScene("HomeScreen");
 }

@@ -5,6 +5,9 @@
 
 class Splash : public platform::Component {
  public:
+  /// Seconds the first scene stays before the home screen opens.
+  static constexpr float kStaySeconds = 5;
+
   void OnStart() override;
 
  private:

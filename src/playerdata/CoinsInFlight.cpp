@@ -57,6 +57,14 @@ std::optional<int> CoinsInFlight::Pay(const char* key, int amount, const std::st
   return paid;
 }
 
+bool CoinsInFlight::PayNowOrAsTheGameCloses(const char* key, int amount, const std::string& ifLeftOwed) {
+  if (Pay(key, amount)) return true;
+  // The key is one of this file's constants, so the pointer outlives the store.
+  Prefs::Store().RetryAsTheGameCloses([key, amount] { return Pay(key, amount).has_value(); },
+                                      [ifLeftOwed] { platform::Log::Warning(ifLeftOwed); });
+  return false;
+}
+
 void CoinsInFlight::Withdraw(const char* key, int amount) { Promise(key, -amount); }
 
 void CoinsInFlight::PayWhatAnEndedRunOwed() {

@@ -35,6 +35,12 @@ struct CoinsInFlight {
   /// stays saved. `what` names it in the refusal's line ("<what>: saving is
   /// blocked, try again"); "" says nothing.
   static std::optional<int> Pay(const char* key, int amount, const std::string& what = "");
+  /// Pays as Pay does, with no line on a refusal; a payment refused under
+  /// another program's lock is tried again while the game closes (the store
+  /// waits for the lock then), and only if the lock outlasts that wait does it
+  /// stay owed for the next start, with the one line `ifLeftOwed`. True when
+  /// paid now.
+  static bool PayNowOrAsTheGameCloses(const char* key, int amount, const std::string& ifLeftOwed);
   /// Takes `amount` off `key` without paying it (a spin whose screen was left).
   static void Withdraw(const char* key, int amount);
   /// At a start: whatever a run that ended before paying left under either

@@ -89,7 +89,9 @@ int PlayerData::SaturatingAdd(int value, int amount, int lo, int hi) {
 void PlayerData::AddCoins(int amount) {
   Coins();
   Prefs::Store().AddInt("coins", amount, 0, INT_MAX);
-  if (!OnCoinsChange.Empty()) OnCoinsChange.Invoke(Coins());
+  // A payment as the game closes comes after its World has gone, and with it
+  // every listener.
+  if (platform::World::Exists() && !OnCoinsChange.Empty()) OnCoinsChange.Invoke(Coins());
 }
 void PlayerData::AddSpins(int amount) {
   Spins();
@@ -111,7 +113,9 @@ int PlayerData::Coins() { return ReadInRange("coins", 0, INT_MAX); }
 void PlayerData::Coins(int value) {
   Prefs::SetInt("coins", value);
   // Listeners get the balance as stored, read back.
-  if (!OnCoinsChange.Empty()) OnCoinsChange.Invoke(Coins());
+  // A payment as the game closes comes after its World has gone, and with it
+  // every listener.
+  if (platform::World::Exists() && !OnCoinsChange.Empty()) OnCoinsChange.Invoke(Coins());
 }
 
 int PlayerData::Spins() { return ReadInRange("spins", 0, GameConstants::totalSpins); }

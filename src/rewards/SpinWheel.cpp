@@ -88,7 +88,7 @@ void SpinWheel::Stop(float restAngle) {
   const int price = prize[static_cast<size_t>(itemNumber)];
   if (particle_System && gameObject().activeInHierarchy()) particle_System->Play();
   platform::Log::Info("Prise " + std::to_string(price));
-  if (!CoinsInFlight::Pay(CoinsInFlight::kSpinInFlight, price))
-    platform::Log::Warning("Coins owed: the prize of a spin, " + platform::Format::Grouped(price) +
-                           " coins, waits for the next start: another program holds the saved game");
+  CoinsInFlight::PayNowOrAsTheGameCloses(CoinsInFlight::kSpinInFlight, price,
+                                         "Coins owed: the prize of a spin, " + platform::Format::Grouped(price) +
+                                             " coins, waits for the next start: another program holds the saved game");
 }

@@ -15,19 +15,22 @@
 #include <vector>
 
 #include "content/BattleMap.h"
+#include "content/CharacterOnScreen.h"
 #include "content/OrientationLayout.h"
+#include "content/PickupAmounts.h"
 #include "content/Scenes.h"
 #include "content/WealthFeedback.h"
 #include "content/WholeLabelsOnly.h"
-#include "effects/FloatingNumbers.h"
 #include "gameplay/CanvasController.h"
 #include "gameplay/GameCompleteUIPanel.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/PlayerBehaviorController.h"
+#include "gameplay/PlayerController.h"
 #include "gameplay/battle/Giant.h"
 #include "gameplay/battle/Spawner.h"
 #include "gameplay/battle/multiplaier.h"
 #include "platform/core/Format.h"
+#include "platform/input/Input.h"
 #include "platform/media/Camera.h"
 #include "platform/media/SpriteRenderer.h"
 #include "platform/services/AdNetworks.h"
@@ -206,9 +209,18 @@ TEST_F(LevelScreen, TheBattleMapShowsEveryGateWithItsFactorAndEveryGiant) {
   auto* map = platform::FindFirst<content::BattleMap>();
   ASSERT_NE(map, nullptr);
   ASSERT_EQ(map->gates.size(), 3u);
+  // A gate shows its factor; the delete gate a no-entry sign of its own, and no factor ("X0" read as one).
   for (const auto& mark : map->gates) {
     const std::string shown = mark.label->text;
-    EXPECT_EQ(shown, mark.gate->canDelete ? "X0" : "X" + std::to_string(mark.gate->numberToMul + 1));
+    platform::Transform* sign = mark.label->transform().parent()->Find("DeleteMark");
+    if (mark.gate->canDelete) {
+      EXPECT_EQ(shown, "");
+      ASSERT_NE(sign, nullptr);
+      EXPECT_EQ(sign->gameObject().Get<platform::Image>()->sprite->name, "no-entry");
+    } else {
+      EXPECT_EQ(shown, "X" + std::to_string(mark.gate->numberToMul + 1));
+      EXPECT_EQ(sign, nullptr);
+    }
   }
   int active = 0, players = 0;
   for (const Spawner* side : {map->playerSide.get(), map->enemySide.get()})
@@ -217,6 +229,18 @@ TEST_F(LevelScreen, TheBattleMapShowsEveryGateWithItsFactorAndEveryGiant) {
   EXPECT_GT(players, 0);
   EXPECT_LT(players, active);  // both sides are on the field
   EXPECT_EQ(map->markersShown(), active);
+  // The captions tell the battle: the cannon fires while the screen is held, who leads by how many, the base's health.
+  const int enemies = active - players;
+  EXPECT_EQ(map->cannonState->text, "CANNON FIRING");
+  const std::string lead = players > enemies ? "YOU LEAD " + std::to_string(players) + " : " + std::to_string(enemies)
+                           : enemies > players
+                               ? "ENEMY LEADS " + std::to_string(enemies) + " : " + std::to_string(players)
+                               : "EVEN " + std::to_string(players) + " : " + std::to_string(enemies);
+  EXPECT_EQ(map->standing->text, lead);
+  EXPECT_EQ(map->baseState->text.rfind("BASE ", 0), 0u);
+  tw.Release();
+  tw.StepFrames(2);
+  EXPECT_EQ(map->cannonState->text, "CANNON READY");
   // A giant where each factor is drawn: the crowd passing a gate leaves its factor readable.
   std::vector<platform::GameObject*> giants;
   for (const Spawner* side : {map->playerSide.get(), map->enemySide.get()})
@@ -277,37 +301,71 @@ TEST_F(LevelScreen, AGateLabelInTheSceneShowsOnlyClearOfTheHudsPlates) {
   }
 }
 
+// A canvas rect in window pixels, from the top-left corner as CharacterScreenRect gives them.
+platform::PixelRect OnScreen(const platform::RectTransform& rt) {
+  const float k = rt.canvas()->scaleFactor();
+  const platform::Rect r = rt.CanvasRect();
+  return {r.x * k, static_cast<float>(platform::Input::screenHeight()) - (r.y + r.height) * k, r.width * k,
+          r.height * k};
+}
+
+bool Overlap(const platform::PixelRect& a, const platform::PixelRect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
 TEST_F(LevelScreen, APickUpRisesAsTheAmountItMovedAndAStatusChangePops) {
   Prefs::SetInt("Level", 5);
   Prefs::SetInt("SelectedLevel", 5);
-  tw.LoadScene("Game");
-  tw.StepFrames(2);
+  // In every shape the amounts stand wholly in the window and clear of the character, at either side of the track.
+  for (testing_support::WindowSize window :
+       {testing_support::kPortrait, testing_support::kLandscape, testing_support::WindowSize{360, 640},
+        testing_support::WindowSize{1080, 1920}}) {
+    for (float lane : {-5.5f, 5.5f}) {
+      SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height) + " at x " +
+                   std::to_string(lane));
+      testing_support::SetWindowSize(window);
+      tw.LoadScene("Game");
+      tw.StepFrames(2);
+      auto& player = Player();
+      auto* amounts = platform::FindFirst<content::PickupAmounts>();
+      ASSERT_NE(amounts, nullptr);
+      const int step = GameManager::amountPerItem;
+      ASSERT_NE(step, 50) << "the level's pick-up is worth its own amount; pick a level where it is not 50";
+      platform::Transform& walker = platform::FindFirst<PlayerController>()->playerParent->transform();
+      walker.position({lane, walker.position().y, walker.position().z});
+      tw.StepFrames(2);
+      player.moneyCollect();
+      tw.StepFrames(1);
+      player.moneyLose();
+      tw.StepFrames(1);
+      auto shown = amounts->showing();
+      ASSERT_EQ(shown.size(), 2u);
+      EXPECT_EQ(shown[0]->text->text, "+" + std::to_string(step));
+      EXPECT_EQ(shown[1]->text->text, "\xE2\x88\x92" + std::to_string(step));
+      const auto body = content::CharacterScreenRect();
+      ASSERT_TRUE(body.has_value());
+      const float y0 = shown[0]->plate->anchoredPosition.y;
+      for (int frame = 0; frame < 55; ++frame) {
+        for (const auto* s : amounts->showing()) {
+          const platform::PixelRect r = OnScreen(*s->plate);
+          ASSERT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= window.width && r.y + r.height <= window.height)
+              << s->text->text << " at " << r.x << "," << r.y << " leaves the window";
+          const auto now = content::CharacterScreenRect();
+          ASSERT_FALSE(now && Overlap(r, *now)) << s->text->text << " covers the character";
+        }
+        tw.StepFrames(1);
+      }
+      // It rises, money flies into the bar, which pops; and then they are gone.
+      EXPECT_GT(amounts->showing()[0]->plate->anchoredPosition.y, y0);
+      tw.StepSeconds(1);
+      EXPECT_TRUE(amounts->showing().empty());
+    }
+  }
   auto& player = Player();
-  auto* numbers = platform::FindFirst<FloatingNumbers>();
   auto* feedback = platform::FindFirst<content::WealthFeedback>();
-  ASSERT_TRUE(numbers && feedback);
-  const int step = GameManager::amountPerItem;
-  ASSERT_NE(step, 50) << "the level's pick-up is worth its own amount; pick a level where it is not 50";
+  ASSERT_NE(feedback, nullptr);
   const std::string status = Label("Canvas/HUD/StatusName");
   EXPECT_EQ(status, content::StatusDisplayName(player.welthStatus));
-
-  player.moneyCollect();
-  tw.StepFrames(1);
-  player.moneyLose();
-  tw.StepFrames(1);
-  auto shown = numbers->showing();
-  ASSERT_EQ(shown.size(), 2u);
-  EXPECT_EQ(shown[0].text->text, "+" + std::to_string(step));
-  EXPECT_EQ(shown[1].text->text, "\xE2\x88\x92" + std::to_string(step));
-  const platform::Vec3 at = player.transform().position();
-  EXPECT_NEAR(shown[0].from.x, at.x, 0.01f);
-  EXPECT_NEAR(shown[0].from.z, at.z, 0.5f);
-  // It rises and is gone after its life.
-  const float y0 = shown[0].text->transform().position().y;
-  tw.StepSeconds(0.5);
-  EXPECT_GT(numbers->showing()[0].text->transform().position().y, y0);
-  tw.StepSeconds(1.5);
-  EXPECT_TRUE(numbers->showing().empty());
 
   // Rich enough for the next status: its name shows and pops.
   const welthStatus before = player.welthStatus;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "gameplay/battle/Spawner.h"
 #include "gameplay/battle/multiplaier.h"
 #include "platform/core/World.h"
+#include "platform/media/AudioClip.h"
 #include "platform/media/AudioMixer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiSystem.h"
@@ -172,6 +174,44 @@ TEST_F(SceneSounds, EventsPlayTheirSounds) {
 
 namespace {
 
+/// The share of a clip's energy above `hertz`, from its spectrum (a radix-2 FFT of the clip, zero-padded).
+double EnergyAbove(const AudioClip& clip, double hertz) {
+  size_t n = 1;
+  while (n < clip.samples.size()) n <<= 1;
+  std::vector<std::complex<double>> x(n);
+  for (size_t i = 0; i < clip.samples.size(); ++i) x[i] = clip.samples[i];
+  for (size_t i = 1, j = 0; i < n; ++i) {  // bit-reversed order
+    size_t bit = n >> 1;
+    for (; j & bit; bit >>= 1) j ^= bit;
+    j ^= bit;
+    if (i < j) std::swap(x[i], x[j]);
+  }
+  for (size_t len = 2; len <= n; len <<= 1) {
+    const std::complex<double> step = std::polar(1.0, -2 * M_PI / static_cast<double>(len));
+    for (size_t i = 0; i < n; i += len) {
+      std::complex<double> w = 1;
+      for (size_t k = 0; k < len / 2; ++k, w *= step) {
+        const std::complex<double> a = x[i + k], b = x[i + k + len / 2] * w;
+        x[i + k] = a + b, x[i + k + len / 2] = a - b;
+      }
+    }
+  }
+  double above = 0, all = 0;
+  for (size_t k = 1; k < n / 2; ++k) {
+    const double e = std::norm(x[k]);
+    all += e;
+    if (static_cast<double>(k) * clip.sampleRate / static_cast<double>(n) > hertz) above += e;
+  }
+  return all > 0 ? above / all : 0;
+}
+
+// Money sparkles: a good share of its cue lies above 4 kHz, at every step of its climb, where the junk cue is dull.
+TEST(PickupCues, MoneySparklesAboveFourKilohertzAndJunkStaysDull) {
+  testing_support::TestWorld tw;
+  for (int step = 0; step <= 6; ++step) EXPECT_GE(EnergyAbove(*content::MoneyPickupClip(step), 4000), 0.10) << step;
+  EXPECT_LT(EnergyAbove(*content::EffectClip(content::Effect::JunkPickup), 4000), 0.05);
+}
+
 // The level's moments a player cares about each sound: money taken and a
 // poor pick-up, a giant through a gate (the higher the more giants it makes),
 // one lost to the delete gate, giants meeting, a hit on the enemy base.
@@ -198,6 +238,23 @@ TEST_F(SceneSounds, TheLevelsPickUpsAndTheBattlesMomentsPlayTheirSounds) {
     if (source->clip && source->clip->name.rfind("Ball impact", 0) == 0) ball = source;
   ASSERT_NE(ball, nullptr);
   EXPECT_LE(loudest(*ball), loudest(*player.Get<content::PickupSounds>()->gain) / 3);
+
+  // Money in quick succession climbs a semitone a pick-up, up to six; after a pause it starts again at the bottom.
+  tw.StepSeconds(1);
+  std::vector<std::string> climb;
+  for (int i = 0; i < 8; ++i) {
+    player.moneyCollect();
+    tw.StepFrames(1);
+    climb.push_back(player.Get<content::PickupSounds>()->gain->clip->name);
+    tw.StepSeconds(0.3);
+  }
+  EXPECT_EQ(climb,
+            (std::vector<std::string>{"Money pick-up", "Money pick-up +1", "Money pick-up +2", "Money pick-up +3",
+                                      "Money pick-up +4", "Money pick-up +5", "Money pick-up +6", "Money pick-up +6"}));
+  tw.StepSeconds(0.6);
+  player.moneyCollect();
+  tw.StepFrames(1);
+  EXPECT_TRUE(Hears("Money pick-up"));
 
   // The battle on its own, the cannon firing while the screen is held.
   tw.LoadScene("Battle");

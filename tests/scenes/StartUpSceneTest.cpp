@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "content/Scenes.h"
 #include "menus/CCPA.h"
@@ -39,8 +40,19 @@ class StartUp : public ::testing::Test {
 
 TEST_F(StartUp, AFreshInstallShowsTheSplashForFiveSecondsThenTheHub) {
   tw.LoadScene(content::kFirstScene);
-  tw.StepSeconds(4.9);
+  // Never a still picture: the coin turns, and the bar fills over the five seconds.
+  auto* fill = platform::World::Get().FindByPath("Canvas/LoadingBar/Fill")->Get<platform::Image>();
+  auto& coin = platform::World::Get().FindByPath("Canvas/Coin")->transform();
+  std::vector<float> widths;
+  for (double at : {1.25, 2.5, 3.75}) {
+    tw.StepSeconds(1.25);
+    EXPECT_NEAR(fill->fillAmount(), at / 5, 0.02) << at;
+    widths.push_back(coin.localScale().x);
+  }
+  EXPECT_GT(*std::max_element(widths.begin(), widths.end()) - *std::min_element(widths.begin(), widths.end()), 0.2f);
+  tw.StepSeconds(4.9 - 3.75);
   EXPECT_EQ(Scene(), content::kFirstScene);
+  EXPECT_GT(fill->fillAmount(), 0.97f);
   tw.StepSeconds(0.2);
   EXPECT_EQ(Scene(), "HomeScreen");
   tw.StepSeconds(10);

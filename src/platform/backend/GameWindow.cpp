@@ -91,15 +91,22 @@ bool GameWindow::PumpEvents() {
       case SDL_QUIT:
         open = false;
         break;
-      case SDL_WINDOWEVENT:
+      case SDL_WINDOWEVENT: {
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) Layout();
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+#if defined(__EMSCRIPTEN__)
+        // In the browser a hidden tab (its frames stop until it is shown again) is a focus loss too.
+        const bool lost = e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_HIDDEN;
+#else
+        const bool lost = e.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
+#endif
+        if (lost) {
           // A button let go in another program never comes back up here.
           mouseHeld_ = false;
           finger_ = -1;
           InputFeed::LoseFocus();
         }
         break;
+      }
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         // Touches arrive as finger events; SDL's mouse copies of them are skipped.
@@ -224,6 +231,12 @@ double GameWindow::NextFrameTime() {
     lastTick_ = now;
     return 1.0 / 60.0;
   }
+#if defined(__EMSCRIPTEN__)
+  // The browser paces the page's frames (requestAnimationFrame): never wait.
+  const double elapsed = static_cast<double>(now - lastTick_) / static_cast<double>(freq);
+  lastTick_ = now;
+  return elapsed;
+#endif
   const uint64_t frame = freq / 60;
   // A swap that returns in under half a frame is not waiting for the display
   // (a virtual display accepts the swap interval and ignores it): pace it.

@@ -5,10 +5,9 @@
 // Threading: main thread, with the renderer's context current.
 #include "platform/backend/GlAtlas.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 
+#include "platform/backend/GlApi.h"
 #include "platform/backend/TextRasterizer.h"
 
 namespace platform {

@@ -7,7 +7,8 @@
 #include "platform/backend/GlContext.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+
+#include "platform/backend/GlApi.h"
 
 #if defined(__linux__)
 #include <dlfcn.h>
@@ -24,7 +25,12 @@ struct Attempt {
   int profile, major, minor;
   bool es;
 };
+#if defined(__EMSCRIPTEN__)
+// A canvas makes one kind of context: WebGL 2, which is OpenGL ES 3.0.
+constexpr Attempt kAttempts[] = {{SDL_GL_CONTEXT_PROFILE_ES, 3, 0, true}};
+#else
 constexpr Attempt kAttempts[] = {{SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, false}, {SDL_GL_CONTEXT_PROFILE_ES, 3, 0, true}};
+#endif
 
 void SetAttributes(const Attempt& a) {
   SDL_GL_ResetAttributes();

@@ -9,8 +9,6 @@
 // Threading: main thread, with the context current.
 #include "platform/backend/GlRenderer.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -18,6 +16,7 @@
 #include <cstring>
 #include <map>
 
+#include "platform/backend/GlApi.h"
 #include "platform/backend/GlContext.h"
 #include "platform/backend/MultisampleChoice.h"
 #include "platform/core/Error.h"

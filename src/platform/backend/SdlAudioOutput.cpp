@@ -4,7 +4,9 @@
 #include "platform/backend/SdlAudioOutput.h"
 
 #include <SDL.h>
+#if defined(__linux__)
 #include <dlfcn.h>
+#endif
 
 #include <string>
 
@@ -24,12 +26,14 @@ extern "C" void IgnoreAlsaError(const char*, int, const char*, int, const char*,
 /// and set a handler that drops the lines. Without libasound there is
 /// nothing to silence.
 void SilenceAlsa() {
+#if defined(__linux__)
   using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
   void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
   if (!alsa) return;
   using SetHandler = int (*)(ErrorHandler);
   if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&IgnoreAlsaError);
-  // The library stays loaded for the process (its handler lives in it).
+    // The library stays loaded for the process (its handler lives in it).
+#endif  // the page's sound is the browser's, with no ALSA below it
 }
 
 }  // namespace

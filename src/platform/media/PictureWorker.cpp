@@ -22,8 +22,16 @@ PictureWorker::~PictureWorker() {
 
 PictureWorker::Ticket PictureWorker::Submit(std::vector<uint8_t> bytes) {
   const Ticket ticket = next_++;
-  if (!thread_.joinable()) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  // The page has one thread: the picture is decoded here (the game's
+  // downloaded pictures are small enough not to hold a frame up).
+  const bool threads = false;
+#else
+  const bool threads = true;
+#endif
+  if (!threads || !thread_.joinable()) {
     try {
+      if (!threads) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
       thread_ = std::thread([this] { Run(); });
     } catch (const std::system_error&) {
       // No thread to be had: decode here rather than lose the picture.

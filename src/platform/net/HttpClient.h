@@ -48,6 +48,9 @@ namespace platform {
 
 class Texture;
 
+/// True when `url` starts with `scheme` ("http://"), in any case.
+bool HasScheme(const std::string& url, const char* scheme);
+
 /// Bounds of one transfer. Defaults suit the game's small JSON files and pictures.
 struct HttpLimits {
   /// Whole transfer, connection included, in seconds.
@@ -149,7 +152,7 @@ class Request : public AsyncOperation {
   bool transferEnded_ = false;              // libcurl is done with it ...
   int transferCode_ = 0;                    // ... with this CURLcode
   PictureWorker::Ticket decodeTicket_ = 0;  // its body is being decoded
-  void* easy_ = nullptr;                    // CURL*, owned while the transfer runs
+  void* easy_ = nullptr;                    // the front end's transfer (a CURL*), owned while it runs
   class HttpClient* client_ = nullptr;      // set while the request runs
 };
 
@@ -207,6 +210,11 @@ class HttpClient : public Subsystem {
   void Advance(Request& request, bool wait);
   void ReadFile(Request& request);
   void ApplyTransfer(Request& request);
+  // The front end's transfers (CurlTransfers.cpp, FetchTransfers.cpp): start
+  // one (false with `why`), drop one that runs, advance them all, wait for any.
+  bool StartTransfer(Request& request, std::string& why);
+  void EndTransfer(Request& request);
+  void PollTransfers();
   void BodyArrived(Request& request);
   void Fail(Request& request, std::string error);
 

@@ -73,7 +73,7 @@ struct AdLocation {
   static AdLocation Default() { return AdLocation("Default"); }
   const std::string& ToString() const { return name; }
   bool operator==(const AdLocation&) const = default;
-  auto operator<=>(const AdLocation&) const = default;
+  bool operator<(const AdLocation& other) const { return name < other.name; }
 };
 
 enum class LoadError { NoAdFound, InternetUnavailable, DisplayFailed, Internal };

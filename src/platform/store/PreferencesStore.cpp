@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <limits>
 #include <thread>
 
@@ -139,6 +140,12 @@ struct PreferencesStore::Impl {
 
   // Changes the file has not taken, in order; every read sees them.
   std::vector<Change> waiting;
+  /// Claims refused under the lock that the close tries again (RetryAsTheGameCloses).
+  struct CloseClaim {
+    std::function<bool()> tryNow;
+    std::function<void()> givenUp;
+  };
+  std::vector<CloseClaim> closeClaims;
   enum class Saving { Now, Blocked, Suspended };
   // Blocked: another program holds the lock (retried). Suspended: the disk
   // is full (said once; kept in memory for the rest of the run).
@@ -598,16 +605,34 @@ void PreferencesStore::RetryWaitingSaves() {
   s.Retry();
 }
 
+void PreferencesStore::RetryAsTheGameCloses(std::function<bool()> tryNow, std::function<void()> givenUp) {
+  impl_->closeClaims.push_back({std::move(tryNow), std::move(givenUp)});
+}
+
 void PreferencesStore::FinishSaving(double waitSeconds) {
   Impl& s = *impl_;
   if (s.batchDepth > 0) return;
   const auto deadline = SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(
                                                  std::chrono::duration<double>(std::max(0.0, waitSeconds)));
+  // A claim goes once the lock has gone; it may add changes that then wait
+  // like the rest. The list is taken first: a claim may register again.
+  auto tryClaims = [&s] {
+    std::vector<Impl::CloseClaim> claims = std::move(s.closeClaims);
+    s.closeClaims.clear();
+    for (Impl::CloseClaim& claim : claims)
+      if (!claim.tryNow()) s.closeClaims.push_back(std::move(claim));
+  };
   s.Retry();
-  while (s.saving == Impl::Saving::Blocked && (!s.waiting.empty() || s.fileLocked) && SteadyClock::now() < deadline) {
+  tryClaims();
+  while (((s.saving == Impl::Saving::Blocked && (!s.waiting.empty() || s.fileLocked)) || !s.closeClaims.empty()) &&
+         SteadyClock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(kRetryIntervalMs));
     s.Retry();
+    tryClaims();
   }
+  for (Impl::CloseClaim& claim : s.closeClaims)
+    if (claim.givenUp) claim.givenUp();
+  s.closeClaims.clear();
   if (s.waiting.empty()) return;
   std::string keys;
   for (const std::string& key : WaitingKeys()) keys += (keys.empty() ? "" : ", ") + key;

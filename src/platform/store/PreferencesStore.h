@@ -30,6 +30,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -103,6 +104,12 @@ class PreferencesStore {
   /// The destructor does it with kWaitAtCloseSeconds.
   void FinishSaving(double waitSeconds);
   static constexpr double kWaitAtCloseSeconds = 10;
+  /// A claim that was refused under another program's lock and must not be
+  /// left to a later start when the lock goes before the game has closed (a
+  /// reward owed as the game ends). FinishSaving tries `tryNow` while it waits
+  /// (true: done); when its wait ends with the claim still refused,
+  /// `givenUp` says so. Main thread only; the calls must not outlive the store.
+  void RetryAsTheGameCloses(std::function<bool()> tryNow, std::function<void()> givenUp);
 
   /// Batches: the sets made between BeginBatch and the matching EndBatch
   /// commit together, or none of them does (a set that fails inside, or

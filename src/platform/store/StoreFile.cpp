@@ -542,8 +542,10 @@ bool AnyExists(const std::string& base) {
 
 /// Renames `from` to `to` unless `to` exists. 0, or the errno.
 int RenameNoReplace(const std::string& from, const std::string& to) {
+#if defined(__linux__)
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
   if (errno != EINVAL && errno != ENOSYS) return errno;
+#endif
   // A file system without the no-replace rename: look first.
   std::error_code ec;
   if (fs::exists(to, ec)) return EEXIST;

@@ -250,4 +250,20 @@ void ScrollRect::LateEveryFrame() {
   havePrevious_ = true;
 }
 
+std::optional<Rect> ScrollRect::ClipOf(const Component& g) {
+  if (alive_ == 0) return std::nullopt;
+  for (const Transform* t = &g.transform(); t; t = t->parent()) {
+    auto* scroll = t->gameObject().Get<ScrollRect>();
+    if (!scroll || !scroll->isActiveAndEnabled() || !scroll->content) continue;
+    // It holds g only if its content lies on the way from g up to here.
+    bool holds = false;
+    for (const Transform* u = &g.transform(); u && u != t; u = u->parent())
+      holds = holds || u == &scroll->content->transform();
+    if (!holds) continue;
+    const RectTransform* view = scroll->viewport ? scroll->viewport.get() : t->gameObject().Get<RectTransform>();
+    if (view) return view->CanvasRect();
+  }
+  return std::nullopt;
+}
+
 }  // namespace platform

@@ -6,6 +6,8 @@
 // content's parent units (canvas units at scale 1). Main thread only.
 #pragma once
 
+#include <optional>
+
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
@@ -28,6 +30,10 @@ class ScrollRect : public Component, public PointerHandler {
   /// element can lie in one, and the painter need not look for one above
   /// every element it draws. Main thread only, as every component.
   static int AliveCount() { return alive_; }
+  /// The view (canvas units) of the nearest scroll view whose content holds
+  /// `g`: what scrolls out of it is not drawn. None when it lies in no content
+  /// (and at once when no scroll view exists).
+  static std::optional<Rect> ClipOf(const Component& g);
 
   Ref<RectTransform> content;
   /// The visible window; this object's own rectangle when unset.

@@ -38,23 +38,6 @@ struct CanvasToDrawList {
   }
 };
 
-/// The view (canvas units) of the nearest scroll view whose content holds
-/// `g`: what scrolls out of it is not drawn. None when it lies in no content.
-std::optional<Rect> ScrollClipOf(const Graphic& g) {
-  for (const Transform* t = &g.transform(); t; t = t->parent()) {
-    auto* scroll = t->gameObject().Get<ScrollRect>();
-    if (!scroll || !scroll->isActiveAndEnabled() || !scroll->content) continue;
-    // It holds g only if its content lies on the way from g up to here.
-    bool holds = false;
-    for (const Transform* u = &g.transform(); u && u != t; u = u->parent())
-      holds = holds || u == &scroll->content->transform();
-    if (!holds) continue;
-    const RectTransform* view = scroll->viewport ? scroll->viewport.get() : t->gameObject().Get<RectTransform>();
-    if (view) return view->CanvasRect();
-  }
-  return std::nullopt;
-}
-
 TextAlignment ToAlignment(TextAnchor a) { return static_cast<TextAlignment>(static_cast<int>(a)); }
 
 FillMethod ToFill(Image::FillMethod m) {
@@ -138,7 +121,7 @@ void UiPainter::Paint(DrawList& list) {
       canvas = c;
       toList = CanvasToDrawList::Of(c, ui->screenSize());
     }
-    const std::optional<Rect> clip = ScrollRect::AliveCount() > 0 ? ScrollClipOf(*g) : std::nullopt;
+    const std::optional<Rect> clip = ScrollRect::ClipOf(*g);
     if (clip) list.PushClip(toList(*clip));
     if (auto* image = dynamic_cast<Image*>(g))
       PaintImage(*image, frame, toList, list);
