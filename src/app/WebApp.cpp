@@ -143,10 +143,10 @@ PageOptions OptionsFromQuery(const std::string& query) {
       if (value != "0") result.printReport = true;
       continue;
     }
-    const OptionSpec* spec = nullptr;
+    const OptionSpec* option = nullptr;
     for (const OptionSpec& s : OptionTable())
-      if (std::string(s.name) == "--" + name) spec = &s;
-    if (spec && !spec->valueName) {  // a switch: ?headless=1 (or no value); ?headless=0 leaves it off
+      if (std::string(s.name) == "--" + name) option = &s;
+    if (option && !option->valueName) {  // a switch: ?headless=1 (or no value); ?headless=0 leaves it off
       if (value != "0") args.push_back("--" + name);
       continue;
     }
