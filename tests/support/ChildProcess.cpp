@@ -115,4 +115,29 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
+std::string FindingsOfChild(const std::function<std::string()>& body) {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return "pipe failed";
+  const pid_t child = fork();
+  if (child < 0) return "fork failed";
+  if (child == 0) {
+    close(pipeFds[0]);
+    const std::string findings = body();
+    ssize_t ignored = write(pipeFds[1], findings.data(), findings.size());
+    (void)ignored;
+    _exit(0);
+  }
+  close(pipeFds[1]);
+  std::string findings;
+  char buffer[512];
+  ssize_t n;
+  while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0) findings.append(buffer, static_cast<size_t>(n));
+  close(pipeFds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    findings += " (child ended with status " + std::to_string(status) + ")";
+  return findings;
+}
+
 }  // namespace testing_support

@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,5 +62,11 @@ ProgramResult RunProgram(const std::string& args);
 std::string ReadFile(const std::filesystem::path& path);
 /// Writes `bytes` as the whole of a file.
 void WriteFile(const std::filesystem::path& path, const std::string& bytes);
+
+/// Runs `body` in a forked child of this test process and returns what it
+/// reports: its findings ("" when all held), with how the child ended added
+/// when it did not exit with status 0. For checks that change what a process
+/// may do (its rights, its file size limit) and so must not touch the test's.
+std::string FindingsOfChild(const std::function<std::string()>& body);
 
 }  // namespace testing_support

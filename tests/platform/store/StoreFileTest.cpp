@@ -200,31 +200,11 @@ void PrintTo(const StoreKind& kind, std::ostream* out) { *out << kind.name; }
 /// read-only to it. Returns the body's findings ("" when all held), or how
 /// the child failed.
 std::string RunWithoutPrivileges(const std::function<std::string()>& body) {
-  int pipeFds[2];
-  if (pipe(pipeFds) != 0) return "pipe failed";
-  pid_t child = fork();
-  if (child < 0) return "fork failed";
-  if (child == 0) {
-    close(pipeFds[0]);
-    std::string findings;
+  return testing_support::FindingsOfChild([&body]() -> std::string {
     if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
-      findings = "cannot drop root";
-    if (findings.empty()) findings = body();
-    ssize_t ignored = write(pipeFds[1], findings.data(), findings.size());
-    (void)ignored;
-    _exit(0);
-  }
-  close(pipeFds[1]);
-  std::string findings;
-  char buffer[512];
-  ssize_t n;
-  while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0) findings.append(buffer, static_cast<size_t>(n));
-  close(pipeFds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    findings += " (child ended with status " + std::to_string(status) + ")";
-  return findings;
+      return "cannot drop root";
+    return body();
+  });
 }
 
 /// "" when `got` equals `want`, else a line saying what differs.

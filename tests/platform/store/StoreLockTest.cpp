@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "platform/store/PreferencesStore.h"
+#include "support/ChildProcess.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -220,48 +221,30 @@ TEST_F(StoreLock, ADiskThatFillsDuringARunKeepsTheChangesInMemoryAndSaysSoOnce) 
     auto store = PreferencesStore::Open(File());
     store->SetInt("coins", 100);
   }
-  int pipeFds[2];
-  ASSERT_EQ(pipe(pipeFds), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(pipeFds[0]);
+  const std::string findings = testing_support::FindingsOfChild([this] {
     std::string findings;
-    {
-      LogCapture childLog;
-      std::signal(SIGXFSZ, SIG_IGN);
-      auto store = PreferencesStore::Open(File());
-      // The -shm is made; from now on no file may grow.
-      const rlimit limit{0, RLIM_INFINITY};
-      setrlimit(RLIMIT_FSIZE, &limit);
-      store->AddInt("coins", 50, 0, INT_MAX);
-      store->SetString("name", std::string(4000, 'n'));
-      store->SetInt("Level", 3);
-      if (store->GetInt("coins") != 150) findings += "coins read " + std::to_string(store->GetInt("coins")) + "; ";
-      if (store->GetString("name").size() != 4000) findings += "the name was not kept; ";
-      if (store->GetInt("Level") != 3) findings += "Level was not kept; ";
-      if (!store->sessionOnly()) findings += "not said to be in memory; ";
-      store.reset();
-      const std::vector<std::string> errors = childLog.Texts(LogLevel::Error);
-      if (errors.size() != 2 || errors[0].find("the disk is full and progress cannot be saved") == std::string::npos ||
-          errors[1].find("these changes are not in " + File() + ": coins, name, Level") == std::string::npos) {
-        findings += "lines:";
-        for (auto& e : childLog.Texts()) findings += " [" + e + "]";
-      }
+    LogCapture childLog;
+    std::signal(SIGXFSZ, SIG_IGN);
+    auto store = PreferencesStore::Open(File());
+    // The -shm is made; from now on no file may grow.
+    const rlimit limit{0, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    store->AddInt("coins", 50, 0, INT_MAX);
+    store->SetString("name", std::string(4000, 'n'));
+    store->SetInt("Level", 3);
+    if (store->GetInt("coins") != 150) findings += "coins read " + std::to_string(store->GetInt("coins")) + "; ";
+    if (store->GetString("name").size() != 4000) findings += "the name was not kept; ";
+    if (store->GetInt("Level") != 3) findings += "Level was not kept; ";
+    if (!store->sessionOnly()) findings += "not said to be in memory; ";
+    store.reset();
+    const std::vector<std::string> errors = childLog.Texts(LogLevel::Error);
+    if (errors.size() != 2 || errors[0].find("the disk is full and progress cannot be saved") == std::string::npos ||
+        errors[1].find("these changes are not in " + File() + ": coins, name, Level") == std::string::npos) {
+      findings += "lines:";
+      for (auto& e : childLog.Texts()) findings += " [" + e + "]";
     }
-    ssize_t ignored = write(pipeFds[1], findings.data(), findings.size());
-    (void)ignored;
-    _exit(0);
-  }
-  close(pipeFds[1]);
-  std::string findings;
-  char buffer[512];
-  ssize_t n;
-  while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0) findings.append(buffer, static_cast<size_t>(n));
-  close(pipeFds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status)) << status;
+    return findings;
+  });
   EXPECT_EQ(findings, "");
   EXPECT_EQ(PreferencesStore::Open(File())->GetInt("coins"), 100);  // the file as it was
 }
